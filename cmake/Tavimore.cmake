@@ -1,0 +1,67 @@
+# Shared build settings and helpers for every target of the project.
+
+set(TAVIMORE_WARNINGS -Wall -Wextra)
+if(TAVIMORE_WERROR)
+  list(APPEND TAVIMORE_WARNINGS -Werror)
+endif()
+
+# No fast-math anywhere: replays depend on exact IEEE arithmetic.
+set(TAVIMORE_CXX_FLAGS ${TAVIMORE_WARNINGS} -fno-fast-math -ffp-contract=off)
+
+if(TAVIMORE_SANITIZE)
+  set(TAVIMORE_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${TAVIMORE_SAN_FLAGS})
+  add_link_options(${TAVIMORE_SAN_FLAGS})
+endif()
+
+# A project library: every .cpp below the given folders (relative to src/).
+# Classes register themselves with the class registry from static objects in
+# their .cpp files, so project libraries are always linked whole (see
+# tavimore_link) and no registration is dropped by the linker.
+function(tavimore_add_library name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_compile_options(${name} PRIVATE ${TAVIMORE_CXX_FLAGS})
+endfunction()
+
+# Links project libraries whole-archive (consistently everywhere, which CMake requires).
+function(tavimore_link target scope)
+  foreach(lib IN LISTS ARGN)
+    target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()
+
+# A GoogleTest executable from every .cpp below the given folders of tests/,
+# registered with CTest test by test.
+function(tavimore_add_test_suite name)
+  cmake_parse_arguments(T "" "" "DIRS;LIBS" ${ARGN})
+  find_package(GTest REQUIRED)
+  set(sources)
+  foreach(dir IN LISTS T_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${TAVIMORE_CXX_FLAGS})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  tavimore_link(${name} PRIVATE ${T_LIBS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A Google Benchmark executable from the given sources (relative to bench/).
+function(tavimore_add_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  list(TRANSFORM B_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/bench/")
+  add_executable(${name} ${B_SOURCES})
+  target_compile_options(${name} PRIVATE ${TAVIMORE_CXX_FLAGS})
+  tavimore_link(${name} PRIVATE ${B_LIBS})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Hashable.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Value.h"
+
+namespace orvik::object {
+
+// An ordering of two values of any kind; a comparator is a value in its own
+// right (compared and hashed).
+class Comparator : public Equalable, public Hashable {
+    ORVIK_INTERFACE(Comparator)
+public:
+    virtual int32_t compare(const runtime::Value& a, const runtime::Value& b) const = 0;
+};
+
+}  // namespace orvik::object

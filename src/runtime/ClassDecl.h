@@ -1,0 +1,23 @@
+#pragma once
+
+// Declaration macros for registered classes; definitions go through
+// ORVIK_DEFINE_CLASS (runtime/ClassBuilder.h) in the class's .cpp file.
+
+namespace runtime {
+class ClassInfo;
+}
+
+#define ORVIK_CONCAT_INNER(a, b) a##b
+#define ORVIK_CONCAT(a, b) ORVIK_CONCAT_INNER(a, b)
+
+// In a class body: declares the class's metadata accessor and its own getClass.
+#define ORVIK_CLASS(T)                                                  \
+public:                                                                 \
+    static const ::runtime::ClassInfo& staticClass();                   \
+    const ::runtime::ClassInfo& getClass() const override { return staticClass(); }
+
+// In an interface body (an abstract class that does not derive from Object).
+#define ORVIK_INTERFACE(T) \
+public:                    \
+    static const ::runtime::ClassInfo& staticClass();
+

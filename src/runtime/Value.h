@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace runtime {
+
+class Object;
+class ClassInfo;
+using ObjectPtr = std::shared_ptr<Object>;
+
+// A value of any kind: no value at all (a missing entry or an unset array
+// place, `undefined`), null, a boolean, a number (always a 64-bit real), a
+// text, a class handle, or a shared object (instances, arrays, plain objects,
+// dictionaries, typed vectors, functions). Numbers and booleans allocate
+// nothing; texts use the string's own small-buffer storage.
+class Value {
+public:
+    enum class Kind : uint8_t { Undefined, Null, Boolean, Number, String, Object, Class };
+
+    Value() noexcept = default;
+    Value(std::nullptr_t) noexcept : _v(nullptr) {}
+    Value(bool b) noexcept : _v(b) {}
+    template <class N>
+        requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool> && !std::is_same_v<N, char>)
+    Value(N n) noexcept : _v(static_cast<double>(n)) {}
+    Value(const char* s) : _v(std::string(s)) {}
+    Value(std::string s) noexcept : _v(std::move(s)) {}
+    Value(std::string_view s) : _v(std::string(s)) {}
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    Value(std::shared_ptr<T> p) noexcept {
+        if (p) {
+            _v = ObjectPtr(std::move(p));
+        } else {
+            _v = nullptr;
+        }
+    }
+    Value(const ClassInfo& c) noexcept : _v(&c) {}
+
+    static Value undefined() noexcept { return Value(); }
+
+    Kind kind() const noexcept { return static_cast<Kind>(_v.index()); }
+    bool isUndefined() const noexcept { return _v.index() == 0; }
+    bool isNull() const noexcept { return _v.index() == 1; }
+    // Null or no value.
+    bool isNullish() const noexcept { return _v.index() <= 1; }
+    bool isBoolean() const noexcept { return _v.index() == 2; }
+    bool isNumber() const noexcept { return _v.index() == 3; }
+    bool isString() const noexcept { return _v.index() == 4; }
+    bool isObject() const noexcept { return _v.index() == 5; }
+    bool isClass() const noexcept { return _v.index() == 6; }
+    bool isPrimitive() const noexcept { return _v.index() >= 2 && _v.index() <= 4; }
+
+    // Typed access; each throws a type error when the value is of another kind.
+    bool boolean() const;
+    double number() const;
+    const std::string& string() const;
+    const ObjectPtr& object() const;
+    const ClassInfo& classInfo() const;
+
+    // The object as T, or null when the value is not an object of class T
+    // (like the language's `as`): never throws.
+    template <class T>
+    std::shared_ptr<T> as() const noexcept {
+        if (auto* p = std::get_if<ObjectPtr>(&_v)) {
+            return std::dynamic_pointer_cast<T>(*p);
+        }
+        return nullptr;
+    }
+    // The object as T; null for null or no value; a type error for anything
+    // else that is not a T (like a coercion).
+    template <class T>
+    std::shared_ptr<T> cast() const {
+        if (isNullish()) {
+            return nullptr;
+        }
+        auto p = as<T>();
+        if (!p) {
+            throwCastError();
+        }
+        return p;
+    }
+    template <class T>
+    bool is() const noexcept {
+        return as<T>() != nullptr;
+    }
+
+    // Raw pointer to the object, or null.
+    Object* get() const noexcept {
+        auto* p = std::get_if<ObjectPtr>(&_v);
+        return p ? p->get() : nullptr;
+    }
+
+    // The same primitive (by kind and value; NaN is never the same) or the
+    // same object or class: the identity used by dictionaries and stream maps.
+    static bool same(const Value& a, const Value& b) noexcept;
+
+    // The text form used in messages and trace lines.
+    std::string toString() const;
+
+private:
+    [[noreturn]] void throwCastError() const;
+    std::variant<std::monostate, std::nullptr_t, bool, double, std::string, ObjectPtr, const ClassInfo*> _v;
+};
+
+}  // namespace runtime
