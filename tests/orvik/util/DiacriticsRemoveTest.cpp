@@ -71,7 +71,7 @@ TEST(DiacriticsRemove, Examples) {
         {"Ǖ", "U"},                 // two marks, through Ü
         {"ẛ ſ", "s s"},
         {"Œuvre ĳ", "OEuvre ij"},
-        {"Ðað ŉ Ŀɐ ƕ Þþ", "Daad n La hv THth"},
+        {"Ðað ŉ Ŀɐ ƕ Þþ", "Dad n La hv THth"},
         {"", ""},
     };
     for (const auto& c : cases) {
