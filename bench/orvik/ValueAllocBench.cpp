@@ -1,6 +1,9 @@
 // Counts heap allocations while values are made, copied, hashed and compared:
 // numbers and booleans must never allocate. Reported as the counter
 // "allocs/iter" next to the timing.
+
+// The counting allocator pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
 #include <atomic>

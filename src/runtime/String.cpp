@@ -1,5 +1,7 @@
 #include "runtime/String.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 namespace {
@@ -81,8 +83,25 @@ private:
 }  // namespace
 
 int String::compare(std::string_view a, std::string_view b) noexcept {
-    // Unit by unit, so that a lone surrogate stored on its own compares like
-    // the same unit inside a pair.
+    // Fast path: the first differing bytes are both ASCII. ASCII bytes only
+    // ever stand for themselves, so everything before them is the same
+    // sequence of units and they decide.
+    size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    if (i < n) {
+        auto ca = static_cast<unsigned char>(a[i]);
+        auto cb = static_cast<unsigned char>(b[i]);
+        if (ca < 0x80 && cb < 0x80) return ca < cb ? -1 : 1;
+    } else if (a.size() == b.size()) {
+        return 0;
+    } else if (static_cast<unsigned char>((a.size() < b.size() ? b : a)[n]) < 0x80) {
+        // One is a prefix of the other and the longer goes on with an ASCII
+        // byte: the shorter's units are a prefix of the longer's.
+        return a.size() < b.size() ? -1 : 1;
+    }
+    // Otherwise unit by unit, so that a lone surrogate stored on its own
+    // compares like the same unit inside a pair.
     Units ua(a), ub(b);
     for (;;) {
         Units::skipCommonAscii(ua, ub);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/String.h"
 
@@ -55,6 +56,32 @@ TEST(String, OrderFollowsUtf16CodeUnits) {
     };
     for (const OrderCase& c : cases) {
         EXPECT_EQ(String::compare(c.a, c.b), c.expected) << "'" << c.a << "' vs '" << c.b << "'";
+    }
+}
+
+TEST(String, OrderOfMalformedTextFollowsItsReplacementUnits) {
+    // A cut-off sequence reads as U+FFFD per byte, which orders after U+20AC.
+    EXPECT_EQ(String::compare("\xE2\x82", "\xE2\x82\xAC"), 1);
+    EXPECT_EQ(String::compare("\xE2\x82\xAC", "\xE2\x82"), -1);
+    EXPECT_EQ(String::compare("\xE2\x82", "\xE2\x82x"), -1);
+    EXPECT_EQ(String::compare("\xFF", "\xEF\xBF\xBD"), 0);
+}
+
+// Every pair of texts made of these pieces orders as their UTF-16 forms do.
+TEST(String, OrderAgreesWithUtf16Forms) {
+    const std::vector<std::string> pieces = {"a", "b", "z", kEAcute, kD7FF, kE000, kFFFF, kGrin,
+                                             kLoneHigh, kLoneLow, "\xE2\x82", "\xFF", "\xF0\x9F"};
+    std::vector<std::string> texts = {""};
+    for (const auto& p : pieces) texts.push_back(p);
+    for (const auto& p : pieces) {
+        for (const auto& q : pieces) texts.push_back(p + q);
+    }
+    for (const auto& a : texts) {
+        for (const auto& b : texts) {
+            std::u16string ua = String::toUtf16(a), ub = String::toUtf16(b);
+            int expected = ua < ub ? -1 : ub < ua ? 1 : 0;
+            ASSERT_EQ(String::compare(a, b), expected) << "'" << a << "' vs '" << b << "'";
+        }
     }
 }
 

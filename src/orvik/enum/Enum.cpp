@@ -106,15 +106,25 @@ int32_t checkedIndex(const Enum& e) {
 }
 }  // namespace
 
+namespace {
+// Whether o is an instance of e's class; the exact class, by far the most
+// common case, is told without a dynamic cast.
+bool sameClass(const Enum& e, const runtime::Object* o) {
+    if (!o) return false;
+    const runtime::ClassInfo& clazz = e.getClass();
+    return &o->getClass() == &clazz || clazz.isInstance(*o);
+}
+}  // namespace
+
 bool Enum::equals(const runtime::Value& other) const {
     runtime::Object* o = other.get();
-    if (!o || !getClass().isInstance(*o)) return false;
+    if (!sameClass(*this, o)) return false;
     return checkedIndex(*static_cast<const Enum*>(o)) == checkedIndex(*this);
 }
 
 int32_t Enum::compareTo(const runtime::Value& other) const {
     runtime::Object* o = other.get();
-    if (!o || !getClass().isInstance(*o)) {
+    if (!sameClass(*this, o)) {
         throw runtime::error::ArgumentError("object (" + other.toString() + ") is not of class " +
                                             runtime::Value(getClass()).toString());
     }

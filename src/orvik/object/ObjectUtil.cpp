@@ -48,8 +48,15 @@ bool dictionariesEqual(const runtime::Dictionary& a, const runtime::Dictionary& 
 
 // The identity text: "@" and the object's serial in hexadecimal.
 std::string_view identityText(const runtime::Object& o, char (&buf)[24]) {
-    int n = std::snprintf(buf, sizeof buf, "@%llx", static_cast<unsigned long long>(o.identitySerial()));
-    return std::string_view(buf, static_cast<size_t>(n));
+    uint64_t serial = o.identitySerial();
+    char* end = buf + sizeof buf;
+    char* p = end;
+    do {
+        *--p = "0123456789abcdef"[serial & 15];
+        serial >>= 4;
+    } while (serial != 0);
+    *--p = '@';
+    return std::string_view(p, static_cast<size_t>(end - p));
 }
 
 // The text hash of the identity text, without making the text.

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "orvik/random/Random.h"
+#include "runtime/Number.h"
 #include "runtime/PlainObject.h"
 #include "runtime/error/ArgumentError.h"
 #include "support/ExpectError.h"
@@ -118,6 +120,28 @@ TEST(Random, IntegerRangeAtTheEdges) {
         int32_t v = neg.nextIntegerInRange(-3, -1);
         EXPECT_GE(v, -3);
         EXPECT_LE(v, -1);
+    }
+}
+
+// The draw as the rule words it, on 64-bit reals.
+int32_t rangeOnReals(uint32_t draw, int32_t min, int32_t max) {
+    if (min > max) std::swap(min, max);
+    double maxPlusOne = runtime::Number::toInt32(static_cast<double>(max) + 1);
+    double r = draw & 2147483647u;
+    return runtime::Number::toInt32(min + std::fmod(r, maxPlusOne - min));
+}
+
+TEST(Random, IntegerRangeAgreesWithRealArithmetic) {
+    const int32_t lo = -2147483647 - 1, hi = 2147483647;
+    const std::pair<int32_t, int32_t> ranges[] = {{1, 6},   {0, 1},          {-5, 5},   {lo, hi}, {lo, 0},
+                                                  {0, hi},  {1, hi},         {lo, -1},  {hi, hi}, {lo, lo},
+                                                  {-1, hi}, {1000000, hi}, {lo, 12345}, {7, -7}};
+    Random r(8086), twin(8086);
+    for (const auto& [min, max] : ranges) {
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_EQ(r.nextIntegerInRange(min, max), rangeOnReals(twin.nextUnsignedInteger(), min, max))
+                << min << ".." << max;
+        }
     }
 }
 
