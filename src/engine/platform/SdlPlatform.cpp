@@ -78,6 +78,15 @@ SdlPlatform::SdlPlatform(const Options& options) {
         }
         const char* current = SDL_GetCurrentVideoDriver();
         _impl->driver = current ? current : "?";
+        if (!options.headless && (_impl->driver == "offscreen" || _impl->driver == "dummy")) {
+            // SDL falls back to an invisible window when there is no display;
+            // a window nobody can see is only right when asked for by name.
+            const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+            if (!asked || _impl->driver != asked) {
+                throw runtime::error::Error("cannot open a window: no display found (SDL chose the " +
+                                            _impl->driver + " video driver)");
+            }
+        }
 
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -32,8 +32,10 @@ public:
         double frameRate = 60;
     };
 
-    // A plain error when SDL cannot start a video driver or open the window;
-    // an illegal-operation error when another SDL platform exists.
+    // A plain error when SDL cannot start a video driver or open the window,
+    // and outside headless mode when there is no display (unless
+    // SDL_VIDEODRIVER names the invisible driver SDL fell back to); an
+    // illegal-operation error when another SDL platform exists.
     explicit SdlPlatform(const Options& options);
     ~SdlPlatform() override;
 
