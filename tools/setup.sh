@@ -5,6 +5,10 @@ packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  # The window and its OpenGL ES 2.0 context; Mesa's drivers also give the
+  # headless tests a GL context (SDL's offscreen driver through EGL).
+  libsdl2-dev libgles-dev libegl-dev
+  libegl-mesa0 libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,203 @@
+#include "engine/core/Engine.h"
+
+#include <cmath>
+
+#include "engine/event/EnterFrameEvent.h"
+#include "engine/event/Event.h"
+#include "engine/event/ResizeEvent.h"
+#include "engine/render/Painter.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/error/ArgumentError.h"
+#include "runtime/error/TypeError.h"
+
+namespace engine::core {
+
+using runtime::display::Rectangle;
+
+namespace {
+
+int32_t toPixels(double units, double factor) {
+    double p = std::round(units * factor);
+    if (!std::isfinite(p)) {
+        return 0;
+    }
+    if (p > 1e9) {
+        return 1000000000;
+    }
+    if (p < -1e9) {
+        return -1000000000;
+    }
+    return static_cast<int32_t>(p);
+}
+
+}  // namespace
+
+Engine::Engine(std::shared_ptr<platform::Platform> platform, RootFactory rootFactory)
+    : _platform(std::move(platform)), _rootFactory(std::move(rootFactory)) {
+    if (!_platform) {
+        throw runtime::error::ArgumentError("platform must not be null");
+    }
+    if (!_rootFactory) {
+        throw runtime::error::ArgumentError("root factory must not be empty");
+    }
+    _platform->setFrameHandler([this](double dt) { onFrame(dt); });
+    _stage = std::make_shared<display::Stage>(_platform->stageWidth(), _platform->stageHeight());
+    updateNativeScale();
+    _activateListener = _platform->addEventListener(event::Event::ACTIVATE, [this](event::Event&) {
+        if (_suspendOnDeactivate) {
+            start();
+        }
+    });
+    _deactivateListener = _platform->addEventListener(event::Event::DEACTIVATE, [this](event::Event&) {
+        if (_suspendOnDeactivate) {
+            stop(true);
+        }
+    });
+    _resizeListener = _platform->addEventListener(event::Event::RESIZE, [this](event::Event& e) {
+        auto* resize = dynamic_cast<event::ResizeEvent*>(&e);
+        if (!resize) {
+            return;
+        }
+        updateNativeScale();
+        event::ResizeEvent onStage(resize->width(), resize->height());
+        _stage->dispatchEvent(onStage);
+    });
+    updateFramesWanted();
+}
+
+Engine::~Engine() {
+    dispose();
+}
+
+Engine::RootFactory Engine::rootFactoryOf(const runtime::ClassInfo& rootClass) {
+    if (!rootClass.isSubclassOf(display::DisplayObject::staticClass())) {
+        throw runtime::error::ArgumentError("root class is no display object class: " + rootClass.qualifiedName());
+    }
+    if (!rootClass.canCreate()) {
+        throw runtime::error::ArgumentError("root class cannot be made without arguments: " +
+                                            rootClass.qualifiedName());
+    }
+    const runtime::ClassInfo* cls = &rootClass;
+    return [cls]() -> display::DisplayObjectPtr {
+        return std::dynamic_pointer_cast<display::DisplayObject>(cls->create());
+    };
+}
+
+void Engine::start() {
+    if (_disposed) {
+        return;
+    }
+    if (!_started) {
+        _started = true;
+        _platform->restartFrameClock();
+    }
+    _renderingSuspended = false;
+    updateFramesWanted();
+}
+
+void Engine::stop(bool suspendRendering) {
+    if (_disposed) {
+        return;
+    }
+    _started = false;
+    _renderingSuspended = suspendRendering;
+    updateFramesWanted();
+}
+
+void Engine::setViewPort(const Rectangle& viewPort) {
+    _stage->setViewPort(viewPort);
+}
+
+void Engine::setSupportHighResolutions(bool value) {
+    _supportHighResolutions = value;
+    updateNativeScale();
+}
+
+Engine::ListenerId Engine::addFrameListener(FrameListener listener) {
+    if (!listener) {
+        throw runtime::error::ArgumentError("listener must not be empty");
+    }
+    return addEventListener(event::Event::ENTER_FRAME, [fn = std::move(listener)](event::Event& e) {
+        if (auto* frame = dynamic_cast<event::EnterFrameEvent*>(&e)) {
+            fn(frame->passedTime());
+        }
+    });
+}
+
+void Engine::onFrame(double dt) {
+    if (_disposed) {
+        return;
+    }
+    if (_started) {
+        if (!_root) {
+            createRoot();
+        }
+        // A "rootCreated" listener may have stopped or disposed the engine.
+        if (_disposed) {
+            return;
+        }
+        if (_started) {
+            ++_frameCount;
+            event::EnterFrameEvent frame(dt);
+            dispatchEvent(frame);
+            if (_disposed) {
+                return;
+            }
+            event::EnterFrameEvent onStage(dt);
+            _stage->broadcastEvent(onStage);
+            if (_disposed) {
+                return;
+            }
+        }
+    }
+    if (!_renderingSuspended) {
+        render();
+        _platform->present();
+    }
+}
+
+void Engine::createRoot() {
+    display::DisplayObjectPtr root = _rootFactory();
+    if (!root) {
+        throw runtime::error::TypeError("the root factory made no display object");
+    }
+    _root = root;
+    _stage->addChildAt(root, 0);
+    event::Event created(event::Event::ROOT_CREATED);
+    dispatchEvent(created);
+}
+
+void Engine::render() {
+    render::RenderBackend& backend = _platform->renderBackend();
+    double factor = _platform->contentScaleFactor();
+    const Rectangle& vp = _stage->viewPort();
+    render::PixelRect pixels{toPixels(vp.x, factor), toPixels(vp.y, factor), toPixels(vp.width, factor),
+                             toPixels(vp.height, factor)};
+    backend.beginFrame(_platform->drawableWidth(), _platform->drawableHeight(), pixels, _stage->color());
+    render::Painter painter(backend);
+    _stage->render(painter);
+    backend.endFrame();
+}
+
+void Engine::dispose() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    _started = false;
+    _platform->setFrameHandler(nullptr);
+    _platform->removeEventListener(_activateListener);
+    _platform->removeEventListener(_deactivateListener);
+    _platform->removeEventListener(_resizeListener);
+    _platform->setFramesWanted(false);
+}
+
+void Engine::updateNativeScale() {
+    _stage->setNativeContentScaleFactor(_supportHighResolutions ? _platform->contentScaleFactor() : 1.0);
+}
+
+void Engine::updateFramesWanted() {
+    _platform->setFramesWanted(!_disposed && !_renderingSuspended);
+}
+
+}  // namespace engine::core

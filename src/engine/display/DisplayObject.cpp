@@ -1,0 +1,189 @@
+#include "engine/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/ArgumentError.h"
+
+namespace engine::display {
+
+ORVIK_DEFINE_CLASS(DisplayObject, "engine.display::DisplayObject", runtime::Object)
+
+using runtime::display::Point;
+using runtime::display::Rectangle;
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setAlpha(double a) noexcept {
+    _alpha = a > 1 ? 1 : (a < 0 ? 0 : a);
+}
+
+double DisplayObject::width() const {
+    return getBounds(_parent).width;
+}
+
+double DisplayObject::height() const {
+    return getBounds(_parent).height;
+}
+
+void DisplayObject::setWidth(double width) {
+    double actual;
+    if (_scaleX == 0 || std::isnan(_scaleX)) {
+        _scaleX = 1;
+        actual = this->width();
+    } else {
+        actual = std::abs(this->width() / _scaleX);
+    }
+    if (actual != 0 && std::isfinite(actual)) {
+        _scaleX = width / actual;
+    }
+}
+
+void DisplayObject::setHeight(double height) {
+    double actual;
+    if (_scaleY == 0 || std::isnan(_scaleY)) {
+        _scaleY = 1;
+        actual = this->height();
+    } else {
+        actual = std::abs(this->height() / _scaleY);
+    }
+    if (actual != 0 && std::isfinite(actual)) {
+        _scaleY = height / actual;
+    }
+}
+
+DisplayObject* DisplayObject::base() const noexcept {
+    const DisplayObject* o = this;
+    while (o->_parent) {
+        o = o->_parent;
+    }
+    return const_cast<DisplayObject*>(o);
+}
+
+DisplayObject* DisplayObject::root() const noexcept {
+    const DisplayObject* o = this;
+    while (o->_parent) {
+        if (o->_parent->asStage()) {
+            return const_cast<DisplayObject*>(o);
+        }
+        o = o->_parent;
+    }
+    return nullptr;
+}
+
+Stage* DisplayObject::stage() const noexcept {
+    return base()->asStage();
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::removeFromParent() {
+    if (!_parent) {
+        return nullptr;
+    }
+    return _parent->removeChild(this);
+}
+
+geom::Matrix DisplayObject::transformationMatrix() const noexcept {
+    return geom::Matrix::compose(_x, _y, _scaleX, _scaleY, _rotation, _pivotX, _pivotY);
+}
+
+geom::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+    if (targetSpace == this) {
+        return geom::Matrix();
+    }
+    if (targetSpace == _parent || (!targetSpace && !_parent)) {
+        return transformationMatrix();
+    }
+    if (!targetSpace) {
+        geom::Matrix m;
+        for (const DisplayObject* o = this; o; o = o->_parent) {
+            m = m.then(o->transformationMatrix());
+        }
+        return m;
+    }
+    if (targetSpace->_parent == this) {
+        return targetSpace->transformationMatrix().inverted();
+    }
+    // Through the nearest common ancestor.
+    std::vector<const DisplayObject*> ancestors;
+    for (const DisplayObject* o = this; o; o = o->_parent) {
+        ancestors.push_back(o);
+    }
+    const DisplayObject* common = nullptr;
+    for (const DisplayObject* o = targetSpace; o && !common; o = o->_parent) {
+        if (std::find(ancestors.begin(), ancestors.end(), o) != ancestors.end()) {
+            common = o;
+        }
+    }
+    if (!common) {
+        throw runtime::error::ArgumentError("object not connected to target");
+    }
+    geom::Matrix up;
+    for (const DisplayObject* o = this; o != common; o = o->_parent) {
+        up = up.then(o->transformationMatrix());
+    }
+    geom::Matrix targetUp;
+    for (const DisplayObject* o = targetSpace; o != common; o = o->_parent) {
+        targetUp = targetUp.then(o->transformationMatrix());
+    }
+    return up.then(targetUp.inverted());
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    geom::Matrix m = getTransformationMatrix(targetSpace);
+    return Rectangle(m.tx, m.ty, 0, 0);
+}
+
+Point DisplayObject::localToGlobal(const Point& local) const {
+    geom::Matrix m = getTransformationMatrix(nullptr);
+    return Point(m.transformX(local.x, local.y), m.transformY(local.x, local.y));
+}
+
+Point DisplayObject::globalToLocal(const Point& global) const {
+    geom::Matrix m = getTransformationMatrix(nullptr).inverted();
+    return Point(m.transformX(global.x, global.y), m.transformY(global.x, global.y));
+}
+
+void DisplayObject::render(render::Painter&) {}
+
+void DisplayObject::dispatchEvent(event::Event& event) {
+    if (!event.bubbles()) {
+        runtime::ObjectPtr keep = weak_from_this().lock();
+        EventDispatcher::dispatchEvent(event);
+        return;
+    }
+    // The chain is fixed before the first listener runs, so listeners may
+    // move or drop objects of it.
+    Receivers chain;
+    for (DisplayObject* o = this; o; o = o->_parent) {
+        chain.emplace_back(o, o->weak_from_this().lock());
+    }
+    beginDispatch(event, *this);
+    for (auto& [object, keep] : chain) {
+        object->invokeListeners(event);
+        if (event.stopsPropagation()) {
+            break;
+        }
+    }
+}
+
+void DisplayObject::broadcastEvent(event::Event& event) {
+    if (event.bubbles()) {
+        throw runtime::error::ArgumentError("a broadcast event must not bubble");
+    }
+    Receivers receivers;
+    collectListeners(event.type(), receivers);
+    for (auto& [object, keep] : receivers) {
+        object->EventDispatcher::dispatchEvent(event);
+    }
+}
+
+void DisplayObject::collectListeners(const std::string& type, Receivers& out) {
+    if (hasEventListener(type)) {
+        out.emplace_back(this, weak_from_this().lock());
+    }
+}
+
+}  // namespace engine::display

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/geom/Matrix.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+#include "runtime/display/Point.h"
+#include "runtime/display/Rectangle.h"
+
+namespace engine::render {
+class Painter;
+}
+
+namespace engine::display {
+
+class DisplayObjectContainer;
+class Stage;
+
+// A node of the engine's display tree: position, scale, rotation around a
+// pivot, alpha, visibility, touchability and a name, placed in at most one
+// container. Containers own their children; the parent link is a plain
+// pointer that the container clears. Always made with std::make_shared.
+//
+// Notices (see event::Event): "added" and "removed" bubble to every
+// ancestor; "addedToStage" and "removedFromStage" reach every object of the
+// subtree that joins or leaves the stage, parents before children.
+class DisplayObject : public runtime::Object, public event::EventDispatcher {
+    ORVIK_CLASS(DisplayObject)
+public:
+    DisplayObject() = default;
+    ~DisplayObject() override;
+
+    const std::string& name() const noexcept { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+
+    double x() const noexcept { return _x; }
+    void setX(double x) noexcept { _x = x; }
+    double y() const noexcept { return _y; }
+    void setY(double y) noexcept { _y = y; }
+    double scaleX() const noexcept { return _scaleX; }
+    void setScaleX(double s) noexcept { _scaleX = s; }
+    double scaleY() const noexcept { return _scaleY; }
+    void setScaleY(double s) noexcept { _scaleY = s; }
+    // The horizontal scale; setting it sets both scales.
+    double scale() const noexcept { return _scaleX; }
+    void setScale(double s) noexcept { _scaleX = _scaleY = s; }
+    // Radians, clockwise (y points down).
+    double rotation() const noexcept { return _rotation; }
+    void setRotation(double r) noexcept { _rotation = r; }
+    // The point of the object's own space that sits at (x, y) and around which it scales and turns.
+    double pivotX() const noexcept { return _pivotX; }
+    void setPivotX(double p) noexcept { _pivotX = p; }
+    double pivotY() const noexcept { return _pivotY; }
+    void setPivotY(double p) noexcept { _pivotY = p; }
+    // Kept within 0 … 1.
+    double alpha() const noexcept { return _alpha; }
+    void setAlpha(double a) noexcept;
+    // An invisible object is neither drawn nor touched.
+    bool visible() const noexcept { return _visible; }
+    void setVisible(bool v) noexcept { _visible = v; }
+    // Whether the object (and, for a container, its children) takes touches.
+    bool touchable() const noexcept { return _touchable; }
+    void setTouchable(bool t) noexcept { _touchable = t; }
+
+    // Width and height of the bounds in the parent's space. Setting one
+    // changes the scale on that axis; an object without extent keeps its scale.
+    double width() const;
+    void setWidth(double width);
+    double height() const;
+    void setHeight(double height);
+
+    // The container holding this object, or null.
+    DisplayObjectContainer* parent() const noexcept { return _parent; }
+    // The top-most ancestor (this object when it has no parent).
+    DisplayObject* base() const noexcept;
+    // The top-most ancestor below the stage (on the engine's stage: the
+    // engine's root object), or null when the object is not on a stage.
+    DisplayObject* root() const noexcept;
+    // The stage the object is on, or null.
+    Stage* stage() const noexcept;
+    // Takes the object out of its container (with the notices); returns it, or null without a parent.
+    std::shared_ptr<DisplayObject> removeFromParent();
+
+    // The object's own transformation (into its parent's space).
+    geom::Matrix transformationMatrix() const noexcept;
+    // From this object's space into the target's space; null: into the
+    // space of the top-most ancestor (the stage's for an object on stage).
+    // An argument error when the two are in different trees.
+    geom::Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+    // The axis-aligned box around everything the object draws, in the
+    // target's space (null as above). An object that draws nothing is a
+    // box of no size at its origin.
+    virtual runtime::display::Rectangle getBounds(const DisplayObject* targetSpace) const;
+    runtime::display::Point localToGlobal(const runtime::display::Point& local) const;
+    runtime::display::Point globalToLocal(const runtime::display::Point& global) const;
+
+    // Draws the object in the painter's current state (already including
+    // this object's transformation and alpha). Draws nothing here.
+    virtual void render(render::Painter& painter);
+
+    // Bubbling events go on to every ancestor after this object (unless stopped).
+    void dispatchEvent(event::Event& event) override;
+    // Dispatches a non-bubbling event on this object and every descendant
+    // that listens for its type, parents before children and in child order;
+    // the receivers are chosen before the first is called. An argument error
+    // for a bubbling event.
+    void broadcastEvent(event::Event& event);
+
+protected:
+    // Adds this object (when it listens for the type) and its descendants, in broadcast order.
+    // Each entry keeps its object alive through the dispatch (null for an
+    // object that no shared pointer owns).
+    using Receivers = std::vector<std::pair<DisplayObject*, runtime::ObjectPtr>>;
+    virtual void collectListeners(const std::string& type, Receivers& out);
+    virtual Stage* asStage() noexcept { return nullptr; }
+
+private:
+    friend class DisplayObjectContainer;
+    DisplayObjectContainer* _parent = nullptr;
+    std::string _name;
+    double _x = 0;
+    double _y = 0;
+    double _scaleX = 1;
+    double _scaleY = 1;
+    double _rotation = 0;
+    double _pivotX = 0;
+    double _pivotY = 0;
+    double _alpha = 1;
+    bool _visible = true;
+    bool _touchable = true;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace engine::display

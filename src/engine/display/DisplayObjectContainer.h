@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+
+namespace engine::display {
+
+// A display object with an ordered list of children, drawn first to last
+// (the last child on top). It owns its children.
+class DisplayObjectContainer : public DisplayObject {
+    ORVIK_CLASS(DisplayObjectContainer)
+public:
+    DisplayObjectContainer() = default;
+    ~DisplayObjectContainer() override;
+
+    int32_t numChildren() const noexcept { return static_cast<int32_t>(_children.size()); }
+    // The children in order; do not keep the reference across changes of the list.
+    const std::vector<DisplayObjectPtr>& children() const noexcept { return _children; }
+
+    // Adds the child on top. A child of another container leaves it first
+    // (with its notices); a child of this container moves to the top without
+    // notices. Then "added" is dispatched on the child and, when it is now
+    // on a stage, "addedToStage" is broadcast to its subtree. Returns the child.
+    // Errors: a null child (argument error), this object or one of its
+    // ancestors (argument error), a stage (argument error).
+    DisplayObjectPtr addChild(DisplayObjectPtr child);
+    // As addChild, at the index 0 … numChildren (a range error otherwise).
+    // A child of this container is moved so that it ends at that index, or last.
+    DisplayObjectPtr addChildAt(DisplayObjectPtr child, int32_t index);
+    // Removes a child: "removed" is dispatched on it and, when it is on a
+    // stage, "removedFromStage" is broadcast to its subtree while it is still
+    // attached; then it leaves the list. Returns the child, or null when the
+    // object is null or not a child of this container.
+    DisplayObjectPtr removeChild(const DisplayObject* child);
+    DisplayObjectPtr removeChild(const DisplayObjectPtr& child) { return removeChild(child.get()); }
+    // A range error for an index outside 0 … numChildren - 1.
+    DisplayObjectPtr removeChildAt(int32_t index);
+    // Removes every child, first to last.
+    void removeChildren();
+
+    // A range error for an index outside 0 … numChildren - 1.
+    DisplayObjectPtr getChildAt(int32_t index) const;
+    // The first child with this name, or null.
+    DisplayObjectPtr getChildByName(const std::string& name) const;
+    // The child's index, or -1 when it is not a child of this container.
+    int32_t getChildIndex(const DisplayObject* child) const noexcept;
+    // Moves a child to the index 0 … numChildren - 1, without notices.
+    // Errors: not a child (argument error), a bad index (range error).
+    void setChildIndex(const DisplayObject* child, int32_t index);
+    // Whether the object is this container or one of its descendants.
+    bool contains(const DisplayObject* object) const noexcept;
+
+    // The union of the children's bounds; without children, a box of no size at the origin.
+    runtime::display::Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    // Draws the visible children (not invisible, not transparent, not scaled to nothing) in order.
+    void render(render::Painter& painter) override;
+
+protected:
+    void collectListeners(const std::string& type, Receivers& out) override;
+
+private:
+    std::vector<DisplayObjectPtr> _children;
+};
+
+using DisplayObjectContainerPtr = std::shared_ptr<DisplayObjectContainer>;
+
+}  // namespace engine::display

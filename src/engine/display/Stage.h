@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "runtime/display/Rectangle.h"
+
+namespace engine::display {
+
+// The top of the engine's display tree. Its logical size (stage units) is
+// what the application lays out in; the viewport is the part of the window
+// (in window units) into which the stage is drawn. The engine's root object
+// is the stage's first child. The stage reports the window's resizes with a
+// "resize" event (event::ResizeEvent) and changes nothing by itself.
+class Stage : public DisplayObjectContainer {
+    ORVIK_CLASS(Stage)
+public:
+    Stage() = default;
+    Stage(double stageWidth, double stageHeight, uint32_t color = 0);
+
+    double stageWidth() const noexcept { return _stageWidth; }
+    void setStageWidth(double w) noexcept { _stageWidth = w; }
+    double stageHeight() const noexcept { return _stageHeight; }
+    void setStageHeight(double h) noexcept { _stageHeight = h; }
+    // The colour (0xRRGGBB) the window is cleared with every frame.
+    uint32_t color() const noexcept { return _color; }
+    void setColor(uint32_t c) noexcept { _color = c & 0xFFFFFF; }
+
+    // In window units; the engine draws the stage's whole extent into it.
+    const runtime::display::Rectangle& viewPort() const noexcept { return _viewPort; }
+    void setViewPort(const runtime::display::Rectangle& r);
+    // Device pixels per window unit, as the engine uses them (1 without high-resolution support).
+    double nativeContentScaleFactor() const noexcept { return _nativeContentScaleFactor; }
+    void setNativeContentScaleFactor(double f) noexcept { _nativeContentScaleFactor = f; }
+    // Device pixels per stage unit: viewport width × native factor ÷ stage width (1 for an empty stage).
+    double contentScaleFactor() const noexcept;
+
+    // The stage's extent (0, 0, stageWidth, stageHeight), whatever its children draw.
+    runtime::display::Rectangle getBounds(const DisplayObject* targetSpace) const override;
+
+protected:
+    Stage* asStage() noexcept override { return this; }
+
+private:
+    double _stageWidth = 0;
+    double _stageHeight = 0;
+    uint32_t _color = 0;
+    runtime::display::Rectangle _viewPort;
+    double _nativeContentScaleFactor = 1;
+};
+
+using StagePtr = std::shared_ptr<Stage>;
+
+}  // namespace engine::display

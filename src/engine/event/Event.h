@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+namespace engine::event {
+
+class EventDispatcher;
+
+// A notice of the display engine, dispatched to the listeners of its type on
+// a dispatcher (and, when it bubbles, on every ancestor of a display object).
+// Events are made by the sender for one dispatch; listeners never keep them.
+class Event {
+public:
+    // A display object was added to a container; bubbles to every ancestor.
+    static constexpr const char* ADDED = "added";
+    // A display object was removed from its container; bubbles, sent while still attached.
+    static constexpr const char* REMOVED = "removed";
+    // Sent to every object of a subtree that has just joined the stage.
+    static constexpr const char* ADDED_TO_STAGE = "addedToStage";
+    // Sent to every object of a subtree that leaves the stage, while still attached.
+    static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
+    // Once per advanced frame (an EnterFrameEvent).
+    static constexpr const char* ENTER_FRAME = "enterFrame";
+    // The application window (the runtime stage) changed its size (a ResizeEvent).
+    static constexpr const char* RESIZE = "resize";
+    // The engine has created its root display object.
+    static constexpr const char* ROOT_CREATED = "rootCreated";
+    // The application came to the foreground, or went to the background.
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
+    // The application is about to end (its window was closed).
+    static constexpr const char* EXITING = "exiting";
+
+    explicit Event(std::string type, bool bubbles = false) : _type(std::move(type)), _bubbles(bubbles) {}
+    virtual ~Event() = default;
+    Event(const Event&) = default;
+    Event& operator=(const Event&) = default;
+
+    const std::string& type() const noexcept { return _type; }
+    bool bubbles() const noexcept { return _bubbles; }
+    // The dispatcher the event was sent to; null before dispatch.
+    EventDispatcher* target() const noexcept { return _target; }
+    // The dispatcher whose listeners run now (an ancestor of the target while bubbling).
+    EventDispatcher* currentTarget() const noexcept { return _currentTarget; }
+    template <class T>
+    T* targetAs() const noexcept {
+        return dynamic_cast<T*>(_target);
+    }
+    template <class T>
+    T* currentTargetAs() const noexcept {
+        return dynamic_cast<T*>(_currentTarget);
+    }
+
+    // No further dispatcher hears the event; the current one's listeners all run.
+    void stopPropagation() noexcept { _stopsPropagation = true; }
+    // Not even the current dispatcher's remaining listeners hear it.
+    void stopImmediatePropagation() noexcept {
+        _stopsPropagation = true;
+        _stopsImmediatePropagation = true;
+    }
+    bool stopsPropagation() const noexcept { return _stopsPropagation; }
+    bool stopsImmediatePropagation() const noexcept { return _stopsImmediatePropagation; }
+
+private:
+    friend class EventDispatcher;
+    std::string _type;
+    bool _bubbles;
+    bool _stopsPropagation = false;
+    bool _stopsImmediatePropagation = false;
+    EventDispatcher* _target = nullptr;
+    EventDispatcher* _currentTarget = nullptr;
+};
+
+}  // namespace engine::event

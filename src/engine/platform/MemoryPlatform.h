@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/NullBackend.h"
+
+namespace engine::platform {
+
+// A platform without window, GPU or clock, for tests of code built on the
+// engine: the test advances frames by hand with the dt it chooses and plays
+// the window's notices (activation, resize, close).
+class MemoryPlatform : public Platform {
+    ORVIK_CLASS(MemoryPlatform)
+public:
+    // An argument error for a size or scale factor that is negative, zero or not finite.
+    MemoryPlatform(double width = 1280, double height = 800, double contentScaleFactor = 1);
+
+    // One frame of exactly `dt` seconds, if frames are wanted; returns whether
+    // it was delivered. An argument error for a negative or non-finite dt.
+    bool advanceFrame(double dt);
+    // `count` frames of `dt` each; returns how many were delivered.
+    int32_t advanceFrames(int32_t count, double dt);
+
+    void activate() { setActive(true); }
+    void deactivate() { setActive(false); }
+    // The window gets a new size (window units), and a new scale factor when given one.
+    void resize(double width, double height);
+    void resize(double width, double height, double contentScaleFactor);
+    // The window's close button.
+    void close() { requestQuit(); }
+
+    render::RenderBackend& renderBackend() override { return _backend; }
+    render::NullBackend& nullBackend() noexcept { return _backend; }
+    void present() override { ++_presentedFrames; }
+    uint64_t presentedFrames() const noexcept { return _presentedFrames; }
+
+private:
+    render::NullBackend _backend;
+    uint64_t _presentedFrames = 0;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,64 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/event/Event.h"
+#include "engine/event/ResizeEvent.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/IllegalOperationError.h"
+
+namespace engine::platform {
+
+ORVIK_DEFINE_CLASS(Platform, "engine.platform::Platform", runtime::Object)
+
+Platform::~Platform() = default;
+
+void Platform::setFrameHandler(FrameHandler handler) {
+    if (handler && _frameHandler) {
+        throw runtime::error::IllegalOperationError("the platform already has a frame handler");
+    }
+    _frameHandler = std::move(handler);
+}
+
+void Platform::requestQuit() {
+    if (_quitRequested) {
+        return;
+    }
+    _quitRequested = true;
+    event::Event e(event::Event::EXITING);
+    dispatchEvent(e);
+}
+
+bool Platform::deliverFrame(double dt) {
+    if (!_framesWanted || !_frameHandler) {
+        return false;
+    }
+    // A copy: the handler may detach itself.
+    FrameHandler handler = _frameHandler;
+    handler(dt);
+    return true;
+}
+
+void Platform::setActive(bool active) {
+    if (active == _active) {
+        return;
+    }
+    _active = active;
+    event::Event e(active ? event::Event::ACTIVATE : event::Event::DEACTIVATE);
+    dispatchEvent(e);
+}
+
+void Platform::setSize(double width, double height, int32_t drawableWidth, int32_t drawableHeight,
+                       double factor, bool notify) {
+    bool changed = width != _width || height != _height || factor != _contentScaleFactor ||
+                   drawableWidth != _drawableWidth || drawableHeight != _drawableHeight;
+    _width = width;
+    _height = height;
+    _drawableWidth = drawableWidth;
+    _drawableHeight = drawableHeight;
+    _contentScaleFactor = factor;
+    if (changed && notify) {
+        event::ResizeEvent e(width, height);
+        dispatchEvent(e);
+    }
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,260 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cmath>
+
+#include "engine/render/GlesBackend.h"
+#include "engine/render/NullBackend.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/Error.h"
+#include "runtime/error/IllegalOperationError.h"
+
+namespace engine::platform {
+
+ORVIK_DEFINE_CLASS(SdlPlatform, "engine.platform::SdlPlatform", Platform)
+
+namespace {
+
+// SDL's video system and event queue are one per process.
+std::atomic<bool> gSdlPlatformAlive{false};
+
+// Starts SDL's video system, with the given driver or SDL's own choice
+// (which follows SDL_VIDEODRIVER). True when it runs.
+bool startVideo(const char* driver) {
+    if (driver) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    }
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (driver) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    return ok;
+}
+
+}  // namespace
+
+struct SdlPlatform::Impl {
+    Options options;
+    std::string driver;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<render::RenderBackend> backend;
+    bool videoStarted = false;
+    bool focused = true;
+    bool minimized = false;
+    uint64_t frequency = 1;
+    uint64_t lastFrame = 0;
+
+    ~Impl() {
+        backend.reset();
+        if (context) {
+            SDL_GL_DeleteContext(context);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        if (videoStarted) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+    }
+};
+
+SdlPlatform::SdlPlatform(const Options& options) {
+    if (gSdlPlatformAlive.exchange(true)) {
+        throw runtime::error::IllegalOperationError("only one SDL platform can exist at a time");
+    }
+    try {
+        _impl = std::make_unique<Impl>();
+        _impl->options = options;
+        if (options.headless) {
+            _impl->videoStarted = startVideo("offscreen") || startVideo("dummy");
+        } else {
+            _impl->videoStarted = startVideo(nullptr);
+        }
+        if (!_impl->videoStarted) {
+            throw runtime::error::Error(std::string("cannot start the video system: ") + SDL_GetError());
+        }
+        const char* current = SDL_GetCurrentVideoDriver();
+        _impl->driver = current ? current : "?";
+        if (!options.headless && (_impl->driver == "offscreen" || _impl->driver == "dummy")) {
+            // SDL falls back to an invisible window when there is no display;
+            // a window nobody can see is only right when asked for by name.
+            const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+            if (!asked || _impl->driver != asked) {
+                throw runtime::error::Error("cannot open a window: no display found (SDL chose the " +
+                                            _impl->driver + " video driver)");
+            }
+        }
+
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        // Masks draw through the stencil buffer.
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+        int w = options.width > 0 ? options.width : 1280;
+        int h = options.height > 0 ? options.height : 800;
+        _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                         flags | SDL_WINDOW_OPENGL);
+        if (!_impl->window) {
+            // A driver without GL (dummy) still runs frames.
+            _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                             h, flags);
+        } else {
+            _impl->context = SDL_GL_CreateContext(_impl->window);
+        }
+        if (!_impl->window) {
+            throw runtime::error::Error(std::string("cannot open the window: ") + SDL_GetError());
+        }
+        if (_impl->context) {
+            SDL_GL_MakeCurrent(_impl->window, _impl->context);
+            SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+            _impl->backend = std::make_unique<render::GlesBackend>(&SDL_GL_GetProcAddress);
+        } else {
+            _impl->backend = std::make_unique<render::NullBackend>();
+        }
+        _impl->frequency = SDL_GetPerformanceFrequency();
+        _impl->lastFrame = SDL_GetPerformanceCounter();
+        updateSize(false);
+    } catch (...) {
+        _impl.reset();
+        gSdlPlatformAlive = false;
+        throw;
+    }
+}
+
+SdlPlatform::~SdlPlatform() {
+    _impl.reset();
+    gSdlPlatformAlive = false;
+}
+
+const std::string& SdlPlatform::videoDriver() const noexcept {
+    return _impl->driver;
+}
+
+bool SdlPlatform::hasGraphics() const noexcept {
+    return _impl->context != nullptr;
+}
+
+render::RenderBackend& SdlPlatform::renderBackend() {
+    return *_impl->backend;
+}
+
+void SdlPlatform::present() {
+    if (_impl->context) {
+        SDL_GL_SwapWindow(_impl->window);
+    }
+}
+
+void SdlPlatform::restartFrameClock() {
+    _impl->lastFrame = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::updateSize(bool notify) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(_impl->window, &w, &h);
+    if (_impl->context) {
+        SDL_GL_GetDrawableSize(_impl->window, &pw, &ph);
+    } else {
+        SDL_GetWindowSizeInPixels(_impl->window, &pw, &ph);
+    }
+    if (w <= 0 || h <= 0) {
+        // Minimised windows may report no size; keep the last one.
+        return;
+    }
+    setSize(w, h, pw, ph, static_cast<double>(pw) / w, notify);
+}
+
+void SdlPlatform::updateActive() {
+    setActive(_impl->focused && !_impl->minimized);
+}
+
+void SdlPlatform::handle(const void* sdlEvent) {
+    const SDL_Event& ev = *static_cast<const SDL_Event*>(sdlEvent);
+    switch (ev.type) {
+        case SDL_QUIT:
+            requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.windowID != SDL_GetWindowID(_impl->window)) {
+                break;
+            }
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    requestQuit();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    _impl->focused = true;
+                    updateActive();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    _impl->focused = false;
+                    updateActive();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    _impl->minimized = true;
+                    updateActive();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    _impl->minimized = false;
+                    updateActive();
+                    updateSize(true);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    updateSize(true);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlPlatform::runOnce() {
+    SDL_Event ev;
+    if (!framesWanted() && !quitRequested()) {
+        // Nothing to draw: sleep until the window has news.
+        if (SDL_WaitEventTimeout(&ev, 250)) {
+            handle(&ev);
+        }
+    }
+    while (!quitRequested() && SDL_PollEvent(&ev)) {
+        handle(&ev);
+    }
+    if (quitRequested()) {
+        return false;
+    }
+    uint64_t start = SDL_GetPerformanceCounter();
+    if (framesWanted() && hasFrameHandler()) {
+        double dt = static_cast<double>(start - _impl->lastFrame) / static_cast<double>(_impl->frequency);
+        _impl->lastFrame = start;
+        deliverFrame(dt);
+    }
+    if (framesWanted() && _impl->options.frameRate > 0) {
+        double period = 1.0 / _impl->options.frameRate;
+        double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(_impl->frequency);
+        if (spent < period) {
+            SDL_Delay(static_cast<Uint32>(std::floor((period - spent) * 1000.0)));
+        }
+    }
+    return !quitRequested();
+}
+
+void SdlPlatform::run() {
+    while (runOnce()) {
+    }
+}
+
+}  // namespace engine::platform

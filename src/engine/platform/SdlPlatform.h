@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+namespace engine::platform {
+
+// The desktop platform on SDL2: one window with an OpenGL ES 2.0 context
+// (high-DPI aware), the window's focus and minimise events as the
+// application's activation notices, its close button as the end of the run,
+// and a frame clock paced to the display (or to `frameRate` without vsync).
+//
+// Headless mode, for tests and CI, uses SDL's "offscreen" video driver (which
+// still gives a GL context through EGL where the system has one) and falls
+// back to "dummy" (no GL: frames run and nothing is drawn). Only one SDL
+// platform may exist at a time; it belongs to the main thread.
+class SdlPlatform : public Platform {
+    ORVIK_CLASS(SdlPlatform)
+public:
+    struct Options {
+        std::string title = "Tavimore";
+        // The window's size in window units.
+        int32_t width = 1280;
+        int32_t height = 800;
+        bool resizable = true;
+        bool headless = false;
+        bool vsync = true;
+        // The most frames per second (0: no limit); the pace when vsync does not hold frames back.
+        double frameRate = 60;
+    };
+
+    // A plain error when SDL cannot start a video driver or open the window,
+    // and outside headless mode when there is no display (unless
+    // SDL_VIDEODRIVER names the invisible driver SDL fell back to); an
+    // illegal-operation error when another SDL platform exists.
+    explicit SdlPlatform(const Options& options);
+    ~SdlPlatform() override;
+
+    // The video driver in use ("x11", "wayland", "offscreen", "dummy", ...).
+    const std::string& videoDriver() const noexcept;
+    // Whether a GL context was made (otherwise frames are counted, not drawn).
+    bool hasGraphics() const noexcept;
+
+    // One pass of the loop: the pending notices (waiting for one while no
+    // frames are wanted), then one frame when frames are wanted. False once
+    // the application is to end.
+    bool runOnce();
+    // Passes until the application is to end (its window closed).
+    void run();
+
+    render::RenderBackend& renderBackend() override;
+    void present() override;
+    void restartFrameClock() override;
+
+private:
+    struct Impl;
+    void handle(const void* sdlEvent);
+    void updateSize(bool notify);
+    void updateActive();
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine::platform

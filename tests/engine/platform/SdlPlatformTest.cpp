@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/display/Sprite.h"
+#include "engine/event/Event.h"
+#include "engine/platform/SdlPlatform.h"
+#include "runtime/error/Error.h"
+
+using engine::core::Engine;
+using engine::event::Event;
+using engine::platform::SdlPlatform;
+
+namespace {
+
+// The GL driver's libraries keep their allocations in their own globals;
+// once SDL unloads them, LeakSanitizer reports those as leaks. Keeping every
+// loaded library loaded for the rest of the test process avoids that.
+void keepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](struct dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
+// A headless platform, or null when SDL has no headless driver here.
+std::shared_ptr<SdlPlatform> headless(std::string& why) {
+    SdlPlatform::Options options;
+    options.headless = true;
+    options.width = 320;
+    options.height = 200;
+    try {
+        auto platform = std::make_shared<SdlPlatform>(options);
+        keepLoadedLibraries();
+        return platform;
+    } catch (const runtime::error::Error& e) {
+        why = e.message();
+        return nullptr;
+    }
+}
+
+void pushWindowEvent(const SdlPlatform&, Uint8 kind) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = kind;
+    ev.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&ev);
+}
+
+}  // namespace
+
+TEST(SdlPlatform, HeadlessEngineStepsFramesWithPositiveDt) {
+    std::string why;
+    auto platform = headless(why);
+    if (!platform) {
+        GTEST_SKIP() << "SDL cannot start a headless video driver: " << why;
+    }
+    EXPECT_TRUE(platform->videoDriver() == "offscreen" || platform->videoDriver() == "dummy")
+        << platform->videoDriver();
+    EXPECT_EQ(platform->stageWidth(), 320);
+    EXPECT_EQ(platform->stageHeight(), 200);
+
+    Engine engine(platform, [] { return std::make_shared<engine::display::Sprite>(); });
+    engine.stage()->setColor(0x3366CC);
+    std::vector<double> steps;
+    engine.addFrameListener([&](double dt) { steps.push_back(dt); });
+    engine.start();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(platform->runOnce());
+    }
+    ASSERT_EQ(steps.size(), 5u);
+    for (double dt : steps) {
+        EXPECT_GT(dt, 0);
+        EXPECT_LT(dt, 5);
+    }
+    ASSERT_NE(engine.root(), nullptr);
+
+    if (platform->hasGraphics()) {
+        engine.render();
+        uint32_t pixel = 0;
+        ASSERT_TRUE(platform->renderBackend().readPixel(10, 10, pixel));
+        EXPECT_EQ(pixel, 0x3366CCFFu) << platform->renderBackend().description();
+    } else {
+        std::cout << "[ note ] " << platform->videoDriver() << " driver: no GL context, frames ran without drawing\n";
+    }
+}
+
+TEST(SdlPlatform, WindowEventsBecomeApplicationNotices) {
+    std::string why;
+    auto platform = headless(why);
+    if (!platform) {
+        GTEST_SKIP() << "SDL cannot start a headless video driver: " << why;
+    }
+    if (!platform->hasGraphics()) {
+        GTEST_SKIP() << "the window id is reached through the GL context, which the dummy driver lacks";
+    }
+    Engine engine(platform, [] { return std::make_shared<engine::display::Sprite>(); });
+    engine.setSuspendOnDeactivate(true);
+    std::vector<std::string> notices;
+    for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE, Event::EXITING}) {
+        platform->addEventListener(type, [&notices](Event& e) { notices.push_back(e.type()); });
+    }
+    int steps = 0;
+    engine.addFrameListener([&](double) { ++steps; });
+    engine.start();
+    ASSERT_TRUE(platform->runOnce());
+    EXPECT_EQ(steps, 1);
+
+    pushWindowEvent(*platform, SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(platform->runOnce());
+    EXPECT_FALSE(platform->active());
+    EXPECT_FALSE(platform->framesWanted());
+    ASSERT_TRUE(platform->runOnce());  // waits briefly for news, draws nothing
+    EXPECT_EQ(steps, 1);
+
+    pushWindowEvent(*platform, SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(platform->runOnce());
+    EXPECT_EQ(steps, 2);
+
+    pushWindowEvent(*platform, SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(platform->runOnce());
+    pushWindowEvent(*platform, SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(platform->runOnce());
+
+    pushWindowEvent(*platform, SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(platform->runOnce());
+    EXPECT_TRUE(platform->quitRequested());
+    EXPECT_EQ(notices, (std::vector<std::string>{"deactivate", "activate", "deactivate", "activate", "exiting"}));
+}
+
+TEST(SdlPlatform, OnlyOneAtATime) {
+    std::string why;
+    auto platform = headless(why);
+    if (!platform) {
+        GTEST_SKIP() << "SDL cannot start a headless video driver: " << why;
+    }
+    std::string refused;
+    EXPECT_EQ(headless(refused), nullptr);
+    EXPECT_EQ(refused, "only one SDL platform can exist at a time");
+    platform.reset();
+    EXPECT_NE(headless(why), nullptr);
+}
