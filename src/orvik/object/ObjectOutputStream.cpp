@@ -39,7 +39,10 @@ const char* const kFileIOError = "Error #2038: File I/O Error.";
 }  // namespace
 
 struct ObjectOutputStream::State {
-    explicit State(ObjectOutputStream& owner) : owner(owner) { attach(); }
+    explicit State(ObjectOutputStream& owner) : owner(owner) {
+        attach();
+        makeTemplates();
+    }
 
     ObjectOutputStream& owner;
     JsonData data;
@@ -53,6 +56,58 @@ struct ObjectOutputStream::State {
     // writer lives (a temporary written twice would otherwise look shared).
     std::unordered_map<const runtime::Object*, uint32_t> indexes;
     std::vector<runtime::ObjectPtr> written;
+
+    // The small objects every document is made of, copied from templates:
+    // a copy gets exactly the members it needs, where adding members one by
+    // one would reserve room for sixteen. Their keys are literals, held by
+    // reference.
+    rapidjson::MemoryPoolAllocator<> templateAlloc{1024};
+    JsonValue referenceTemplate, nullTemplate, nanTemplate, negInfTemplate, posInfTemplate, enumTemplate,
+        recordTemplate;
+
+    // How each class is written, found once per class.
+    enum class Way : uint8_t { Enumeration, Array, Dictionary, Plain, Serializable, Unwritable };
+    std::unordered_map<const runtime::ClassInfo*, Way> ways;
+
+    void makeTemplates() {
+        auto flag = [&](JsonValue& t, const char* name) {
+            t.SetObject();
+            t.AddMember(rapidjson::StringRef(name), JsonValue(true), templateAlloc);
+        };
+        flag(nullTemplate, "thisIsANullObject");
+        flag(nanTemplate, "thisIsNaN");
+        flag(negInfTemplate, "thisIsNegInf");
+        flag(posInfTemplate, "thisIsPosInf");
+        referenceTemplate.SetObject();
+        referenceTemplate.AddMember("objectIndex", JsonValue(0u), templateAlloc);
+        enumTemplate.SetObject();
+        enumTemplate.AddMember("thisIsAnEnum", rapidjson::StringRef(""), templateAlloc);
+        enumTemplate.AddMember("className", rapidjson::StringRef(""), templateAlloc);
+        recordTemplate.SetObject();
+        recordTemplate.AddMember("className", rapidjson::StringRef(""), templateAlloc);
+        recordTemplate.AddMember("members", JsonValue(rapidjson::kObjectType), templateAlloc);
+    }
+
+    Way wayOf(const runtime::Object& o) {
+        const runtime::ClassInfo& cls = o.getClass();
+        auto it = ways.find(&cls);
+        if (it != ways.end()) return it->second;
+        Way w = Way::Unwritable;
+        if (dynamic_cast<const enum_::Enum*>(&o)) {
+            w = Way::Enumeration;
+        } else if (&cls == &runtime::Array::staticClass()) {
+            w = Way::Array;
+        } else if (&cls == &runtime::Dictionary::staticClass()) {
+            w = Way::Dictionary;
+        } else if (&cls == &runtime::Object::staticClass()) {
+            // Other objects without a class of their own are not plain data.
+            if (dynamic_cast<const runtime::PlainObject*>(&o)) return Way::Plain;
+        } else if (cls.protocols().serializable) {
+            w = Way::Serializable;
+        }
+        ways.emplace(&cls, w);
+        return w;
+    }
 
     void attach() {
         rapidjson::Document& d = data.document();
@@ -84,15 +139,11 @@ struct ObjectOutputStream::State {
         m.AddMember(name, v, *alloc);
     }
 
-    JsonValue flagMarker(const char* name) {
-        JsonValue m(rapidjson::kObjectType);
-        m.AddMember(rapidjson::StringRef(name), JsonValue(true), *alloc);
-        return m;
-    }
+    JsonValue copyOf(const JsonValue& t) { return JsonValue(t, *alloc); }
 
     JsonValue reference(uint32_t index) {
-        JsonValue m(rapidjson::kObjectType);
-        m.AddMember("objectIndex", JsonValue(index), *alloc);
+        JsonValue m = copyOf(referenceTemplate);
+        m.MemberBegin()->value.SetUint(index);
         return m;
     }
 
@@ -107,7 +158,7 @@ struct ObjectOutputStream::State {
         JsonValue out;
         switch (v.kind()) {
             case Value::Kind::Undefined:
-            case Value::Kind::Null: out = flagMarker("thisIsANullObject"); break;
+            case Value::Kind::Null: out = copyOf(nullTemplate); break;
             case Value::Kind::Boolean: out.SetBool(v.boolean()); break;
             case Value::Kind::Number: {
                 double d = v.number();
@@ -116,7 +167,7 @@ struct ObjectOutputStream::State {
                 } else if (element) {
                     throw runtime::error::ArgumentError("impossible to save NaN, Infinity or -Infinity values");
                 } else {
-                    out = flagMarker(std::isnan(d) ? "thisIsNaN" : d < 0 ? "thisIsNegInf" : "thisIsPosInf");
+                    out = copyOf(std::isnan(d) ? nanTemplate : d < 0 ? negInfTemplate : posInfTemplate);
                 }
                 break;
             }
@@ -128,14 +179,15 @@ struct ObjectOutputStream::State {
             case Value::Kind::Class: notWritable(v, key);
             case Value::Kind::Object: {
                 const runtime::Object* o = v.get();
-                if (auto* e = dynamic_cast<const enum_::Enum*>(o)) {
+                if (wayOf(*o) == Way::Enumeration) {
                     // Constants and their classes live as long as the program:
                     // their texts are held by reference.
-                    out.SetObject();
-                    const std::string& id = e->value();
-                    const std::string& cls = e->getClass().qualifiedName();
-                    out.AddMember("thisIsAnEnum", rapidjson::StringRef(id.data(), id.size()), *alloc);
-                    out.AddMember("className", rapidjson::StringRef(cls.data(), cls.size()), *alloc);
+                    const auto& e = static_cast<const enum_::Enum&>(*o);
+                    const std::string& id = e.value();
+                    const std::string& cls = e.getClass().qualifiedName();
+                    out = copyOf(enumTemplate);
+                    out.MemberBegin()[0].value.SetString(rapidjson::StringRef(id.data(), id.size()));
+                    out.MemberBegin()[1].value.SetString(rapidjson::StringRef(cls.data(), cls.size()));
                     break;
                 }
                 auto found = indexes.find(o);
@@ -155,9 +207,8 @@ struct ObjectOutputStream::State {
         const runtime::ClassInfo& cls = obj->getClass();
         const std::string& className = cls.qualifiedName();
         auto index = static_cast<uint32_t>(records->Size());
-        JsonValue record(rapidjson::kObjectType);
-        record.AddMember("className", rapidjson::StringRef(className.data(), className.size()), *alloc);
-        record.AddMember("members", JsonValue(rapidjson::kObjectType), *alloc);
+        JsonValue record = copyOf(recordTemplate);
+        record.MemberBegin()->value.SetString(rapidjson::StringRef(className.data(), className.size()));
         records->PushBack(record, *alloc);
         indexes.emplace(obj.get(), index);
         written.push_back(obj);
@@ -180,7 +231,8 @@ struct ObjectOutputStream::State {
             }
         } enter(*this, index);
 
-        if (&cls == &runtime::Array::staticClass()) {
+        Way way = wayOf(*obj);
+        if (way == Way::Array) {
             const auto& a = static_cast<const runtime::Array&>(*obj);
             size_t n = a.length();
             JsonValue len;
@@ -193,7 +245,7 @@ struct ObjectOutputStream::State {
                 auto res = std::to_chars(buf, buf + sizeof buf, i);
                 write(index, std::string_view(buf, static_cast<size_t>(res.ptr - buf)), item, true);
             }
-        } else if (&cls == &runtime::Dictionary::staticClass()) {
+        } else if (way == Way::Dictionary) {
             const auto& d = static_cast<const runtime::Dictionary&>(*obj);
             for (size_t i = 0; i < d.entries().size(); ++i) {
                 auto [k, item] = d.entries()[i];
@@ -202,14 +254,14 @@ struct ObjectOutputStream::State {
                 }
                 write(index, k.string(), item, true);
             }
-        } else if (auto* plain = dynamic_cast<const runtime::PlainObject*>(obj.get());
-                   plain && &cls == &runtime::Object::staticClass()) {
-            for (size_t i = 0; i < plain->entries().size(); ++i) {
-                auto [k, item] = plain->entries()[i];
+        } else if (way == Way::Plain) {
+            const auto& plain = static_cast<const runtime::PlainObject&>(*obj);
+            for (size_t i = 0; i < plain.entries().size(); ++i) {
+                auto [k, item] = plain.entries()[i];
                 write(index, k, item, true);
             }
-        } else if (auto ser = cls.protocols().serializable) {
-            ser(*obj)->writeObject(owner);
+        } else if (way == Way::Serializable) {
+            cls.protocols().serializable(*obj)->writeObject(owner);
         } else {
             notWritable(v, key);
         }
