@@ -13,6 +13,7 @@
 #include <rapidjson/document.h>
 
 #include "orvik/enum/Enum.h"
+#include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Array.h"
 #include "runtime/ClassInfo.h"
@@ -33,6 +34,9 @@ using runtime::Value;
 using JsonValue = rapidjson::Value;
 
 namespace orvik::object {
+
+static_assert(ObjectInputStream::kMaxDepth == ObjectOutputStream::kMaxDepth,
+              "the writer must not write what the reader refuses for its depth");
 
 namespace {
 

@@ -90,6 +90,10 @@ struct ObjectOutputStream::State {
 
     Way wayOf(const runtime::Object& o) {
         const runtime::ClassInfo& cls = o.getClass();
+        if (&cls == &runtime::Object::staticClass()) {
+            // Objects without a class of their own: only plain objects are data.
+            return dynamic_cast<const runtime::PlainObject*>(&o) ? Way::Plain : Way::Unwritable;
+        }
         auto it = ways.find(&cls);
         if (it != ways.end()) return it->second;
         Way w = Way::Unwritable;
@@ -99,9 +103,6 @@ struct ObjectOutputStream::State {
             w = Way::Array;
         } else if (&cls == &runtime::Dictionary::staticClass()) {
             w = Way::Dictionary;
-        } else if (&cls == &runtime::Object::staticClass()) {
-            // Other objects without a class of their own are not plain data.
-            if (dynamic_cast<const runtime::PlainObject*>(&o)) return Way::Plain;
         } else if (cls.protocols().serializable) {
             w = Way::Serializable;
         }

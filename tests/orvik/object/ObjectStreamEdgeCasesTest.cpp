@@ -311,6 +311,16 @@ TEST(ObjectStream, ValuesThatCannotBeWritten) {
     };
     check(std::make_shared<Opaque>(), "opaque");
     check(Value(Link::staticClass()), "[class Link]");
+    check(std::make_shared<runtime::Vector<double>>(), "[object Vector]");
+    // An object without a class of its own is not plain data, and does not
+    // make the plain objects written after it unwritable.
+    struct Bare : runtime::Object {};
+    ObjectOutputStream mixed;
+    expectError<runtime::error::TypeError>(
+        [&] { mixed.writeObject(std::make_shared<Bare>(), "bare"); },
+        "value '[object Object]' for key 'bare' is not an Array or Dictionary and does not implement 'Serializable'");
+    mixed.writeObject(std::make_shared<runtime::PlainObject>(), "plain");
+    EXPECT_NE(mixed.saveToJSONString().find(R"({"className":"Object","members":{}})"), std::string::npos);
     // Inside a record the key is the member's.
     auto link = std::make_shared<Link>("l", std::make_shared<Opaque>());
     ObjectOutputStream out;
