@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  rapidjson-dev
   nlohmann-json3-dev
   # The window and its OpenGL ES 2.0 context; Mesa's drivers also give the
   # headless tests a GL context (SDL's offscreen driver through EGL).

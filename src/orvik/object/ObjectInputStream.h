@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
+#include "orvik/object/JsonData.h"
 #include "runtime/Value.h"
 
 namespace orvik::object {
@@ -11,15 +14,39 @@ namespace orvik::object {
 // Turns an object stream document back into an equal graph with the same
 // sharing. Inside a Serializable's readObject the keys read are members of
 // its own record; at the top level they are the document's global keys.
+//
+// Documents may come from files or other devices, so everything in them is
+// checked: a malformed document gives an error of the runtime's kinds, never
+// a crash, and only registered classes are ever created.
 class ObjectInputStream {
 public:
+    // Records built inside one another (the writer's limit as well).
+    static constexpr int kMaxDepth = 1000;
+    // Longest array a document may describe; unset places across one
+    // document are bounded by the same number.
+    static constexpr uint32_t kMaxArrayLength = 1u << 24;
+
+    // A reader over a document given as plain data (a type error when it is
+    // not an object stream document).
+    explicit ObjectInputStream(JsonData jsonData);
     ~ObjectInputStream();
     ObjectInputStream(const ObjectInputStream&) = delete;
     ObjectInputStream& operator=(const ObjectInputStream&) = delete;
 
     // Parses JSON text (a syntax error when it is not JSON).
     static std::unique_ptr<ObjectInputStream> readFromJSONString(const std::string& text);
+    // Reads the file form at the stream's position: the 4-byte big-endian
+    // length, then exactly that many bytes of UTF-8 JSON text (fewer bytes
+    // is the end-of-file error). Closes a file stream when closeStream is true.
+    static std::unique_ptr<ObjectInputStream> readFromFileStream(std::istream& stream, bool closeStream = true);
+    // Opens the file and reads it as above (an input-output error when it cannot be opened).
+    static std::unique_ptr<ObjectInputStream> readFromFile(const std::filesystem::path& file);
 
+    // The document being read.
+    const JsonData& jsonData() const;
+
+    // True when the current record holds a value under the key; the null
+    // marker counts, a missing key or a JSON null does not.
     bool hasKey(const std::string& key) const;
     bool readBoolean(const std::string& key);
     int32_t readInt(const std::string& key);
@@ -34,9 +61,8 @@ public:
     }
 
 private:
-    ObjectInputStream();
     struct State;
-    State* _state;
+    std::unique_ptr<State> _state;
 };
 
 }  // namespace orvik::object

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "orvik/object/JsonData.h"
 #include "runtime/Value.h"
 
 namespace orvik::object {
@@ -10,9 +14,15 @@ namespace orvik::object {
 // Turns values and object graphs into an object stream document: records of
 // every distinct object in order of discovery, shared objects and cycles by
 // index, global keys at the top level. While a Serializable's writeObject
-// runs, the keys it writes are members of its own record.
+// runs, the keys it writes are members of its own record. Members stand in
+// the order they were first written, so one graph always gives the same bytes.
 class ObjectOutputStream {
 public:
+    // Records nested inside one another while they are written; a deeper
+    // graph path is a range error rather than a stack overflow (the reader
+    // keeps the same limit, so nothing written is unreadable for its depth).
+    static constexpr int kMaxDepth = 1000;
+
     ObjectOutputStream();
     ~ObjectOutputStream();
     ObjectOutputStream(const ObjectOutputStream&) = delete;
@@ -26,12 +36,28 @@ public:
     void writeString(const runtime::Value& value, const std::string& key);
     void writeObject(const runtime::Value& value, const std::string& key);
 
+    // The document as plain data: the writer's own document, not a copy, so
+    // later writes change it. Copy it to send it to another thread.
+    const JsonData& jsonData() const;
+    // Hands the document over without a copy; the writer then starts afresh
+    // (an empty document, no object remembered).
+    JsonData takeJsonData();
+
     // The document as JSON text.
     std::string saveToJSONString() const;
+    // Writes the file form (4-byte big-endian length, then the UTF-8 text) at
+    // the stream's position; closes a file stream when closeStream is true
+    // (any other stream is flushed). A failing stream is an input-output error.
+    void saveToFileStream(std::ostream& stream, bool closeStream = true) const;
+    // Replaces the file whole: the file form goes to a temporary file beside
+    // it, which is flushed to disk and then renamed over the file, so a crash
+    // leaves either the old file or the new one. A directory is an argument
+    // error "file cannot be a directory" and writes nothing.
+    void saveToFile(const std::filesystem::path& file) const;
 
 private:
     struct State;
-    State* _state;  // implementation detail of the stream; replaced by the stream's own representation
+    std::unique_ptr<State> _state;
 };
 
 }  // namespace orvik::object

@@ -1,0 +1,444 @@
+#include "orvik/object/ObjectInputStream.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "orvik/enum/Enum.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/Array.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/ClassRegistry.h"
+#include "runtime/Dictionary.h"
+#include "runtime/Number.h"
+#include "runtime/Object.h"
+#include "runtime/PlainObject.h"
+#include "runtime/error/ArgumentError.h"
+#include "runtime/error/EOFError.h"
+#include "runtime/error/Error.h"
+#include "runtime/error/IOError.h"
+#include "runtime/error/IllegalOperationError.h"
+#include "runtime/error/RangeError.h"
+#include "runtime/error/TypeError.h"
+
+using runtime::Value;
+using JsonValue = rapidjson::Value;
+
+namespace orvik::object {
+
+static_assert(ObjectInputStream::kMaxDepth == ObjectOutputStream::kMaxDepth,
+              "the writer must not write what the reader refuses for its depth");
+
+namespace {
+
+const char* const kMalformed = "malformed object stream document: ";
+const char* const kFileIOError = "Error #2038: File I/O Error.";
+
+[[noreturn]] void malformed(const std::string& what) {
+    throw runtime::error::TypeError(kMalformed + what);
+}
+
+std::string_view nameOf(const JsonValue& s) {
+    return {s.GetString(), s.GetStringLength()};
+}
+
+// The member of a JSON object under key, or null (linear: records are small).
+const JsonValue* member(const JsonValue& object, std::string_view key) {
+    for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) {
+        if (nameOf(it->name) == key) return &it->value;
+    }
+    return nullptr;
+}
+
+// A JSON value in a message: its text form for scalars, its kind otherwise.
+std::string describe(const JsonValue* v) {
+    if (!v) return "undefined";
+    if (v->IsNumber()) return runtime::Number::toString(v->GetDouble());
+    if (v->IsString()) return std::string(nameOf(*v));
+    if (v->IsBool()) return v->GetBool() ? "true" : "false";
+    if (v->IsNull()) return "null";
+    return v->IsArray() ? "an array" : "an object";
+}
+
+// The index that an array member's key names: decimal digits below the
+// length limit; anything else is not an index.
+bool parseIndex(std::string_view key, uint32_t& index) {
+    if (key.empty()) return false;
+    uint64_t n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<uint64_t>(c - '0');
+        if (n >= ObjectInputStream::kMaxArrayLength) return false;
+    }
+    index = static_cast<uint32_t>(n);
+    return true;
+}
+
+}  // namespace
+
+struct ObjectInputStream::State {
+    State(ObjectInputStream& owner, JsonData&& d) : owner(owner), data(std::move(d)) {
+        const rapidjson::Document& doc = data.document();
+        if (!doc.IsObject()) {
+            malformed("the document is not a JSON object");
+        }
+        records = member(doc, "serializedObjects");
+        globals = member(doc, "globalKeys");
+        if (!records || !records->IsArray() || !globals || !globals->IsObject()) {
+            malformed("it needs the array \"serializedObjects\" and the object \"globalKeys\"");
+        }
+        loaded.resize(records->Size());
+    }
+
+    ObjectInputStream& owner;
+    JsonData data;
+    const JsonValue* records = nullptr;
+    const JsonValue* globals = nullptr;
+    const JsonValue* context = nullptr;  // members of the record being read; null at the top level
+    std::vector<Value> loaded;           // the object built for each record; no value until then
+    int depth = 0;
+    uint64_t unsetPlaces = 0;  // unset array places made so far, bounded so a short text cannot claim much memory
+    std::map<std::string, const runtime::ClassInfo*, std::less<>> classes;
+
+    const JsonValue& current() const { return context ? *context : *globals; }
+
+    // Step 1: the raw value under key; missing or JSON null is the argument error.
+    const JsonValue& raw(const std::string& key) const {
+        const JsonValue* v = member(current(), key);
+        if (!v || v->IsNull()) {
+            throw runtime::error::ArgumentError("object for key '" + key + "' does not exist");
+        }
+        return *v;
+    }
+
+    const runtime::ClassInfo& classNamed(std::string_view name) {
+        auto it = classes.find(name);
+        if (it != classes.end()) return *it->second;
+        std::string n(name);
+        const runtime::ClassInfo& c = runtime::ClassRegistry::instance().get(n);
+        classes.emplace(std::move(n), &c);
+        return c;
+    }
+
+    // Steps 2 to 5 for one raw value.
+    Value read(const JsonValue& v, std::string_view key) {
+        switch (v.GetType()) {
+            case rapidjson::kFalseType: return false;
+            case rapidjson::kTrueType: return true;
+            case rapidjson::kNumberType: return v.GetDouble();
+            case rapidjson::kStringType: return Value(nameOf(v));
+            case rapidjson::kNullType: malformed("null value for key '" + std::string(key) + "'");
+            case rapidjson::kArrayType: break;
+            case rapidjson::kObjectType: return readObjectValue(v, key);
+        }
+        malformed("value for key '" + std::string(key) + "' is neither a marker nor a reference");
+    }
+
+    Value readObjectValue(const JsonValue& v, std::string_view key) {
+        // Markers by presence of their keys, tested in this order.
+        enum : unsigned { kNull = 1, kNaN = 2, kNegInf = 4, kPosInf = 8, kEnum = 16 };
+        unsigned found = 0;
+        const JsonValue* enumId = nullptr;
+        const JsonValue* enumClass = nullptr;
+        const JsonValue* objectIndex = nullptr;
+        for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
+            std::string_view n = nameOf(it->name);
+            if (n == "objectIndex") {
+                if (!objectIndex) objectIndex = &it->value;
+            } else if (n == "thisIsANullObject") {
+                found |= kNull;
+            } else if (n == "thisIsNaN") {
+                found |= kNaN;
+            } else if (n == "thisIsNegInf") {
+                found |= kNegInf;
+            } else if (n == "thisIsPosInf") {
+                found |= kPosInf;
+            } else if (n == "thisIsAnEnum") {
+                found |= kEnum;
+                if (!enumId) enumId = &it->value;
+            } else if (n == "className") {
+                if (!enumClass) enumClass = &it->value;
+            }
+        }
+        if (found & kNull) return nullptr;
+        if (found & kNaN) return std::numeric_limits<double>::quiet_NaN();
+        if (found & kNegInf) return -std::numeric_limits<double>::infinity();
+        if (found & kPosInf) return std::numeric_limits<double>::infinity();
+        if (found & kEnum) return readEnum(enumId, enumClass, key);
+        if (!objectIndex || !objectIndex->IsNumber()) {
+            malformed("value for key '" + std::string(key) + "' is neither a marker nor a reference");
+        }
+        double d = objectIndex->GetDouble();
+        if (!(d >= 0 && d < static_cast<double>(records->Size()) && std::trunc(d) == d)) {
+            malformed("no record at index " + runtime::Number::toString(d) + " for key '" + std::string(key) + "'");
+        }
+        auto index = static_cast<size_t>(d);
+        if (!loaded[index].isUndefined()) {
+            return loaded[index];
+        }
+        return build(index, key);
+    }
+
+    Value readEnum(const JsonValue* id, const JsonValue* cls, std::string_view key) {
+        if (!id->IsString() || !cls || !cls->IsString()) {
+            malformed("enumeration marker for key '" + std::string(key) + "' lacks its identifier or class name");
+        }
+        const runtime::ClassInfo& c = classNamed(nameOf(*cls));
+        if (!c.isSubclassOf(enum_::Enum::staticClass())) {
+            // What the enumeration lookup says of a class it does not know,
+            // without running the set-up of a class that is no enumeration.
+            throw runtime::error::IllegalOperationError("initEnums() was not called for class " + c.qualifiedName());
+        }
+        return enum_::Enum::enumForName(std::string(nameOf(*id)), c);
+    }
+
+    // Step 5: builds the object of record index, registered before its members are read.
+    Value build(size_t index, std::string_view key) {
+        const JsonValue& record = (*records)[static_cast<rapidjson::SizeType>(index)];
+        const JsonValue* className = record.IsObject() ? member(record, "className") : nullptr;
+        const JsonValue* members = record.IsObject() ? member(record, "members") : nullptr;
+        if (!className || !className->IsString() || !members || !members->IsObject()) {
+            malformed("record " + std::to_string(index) + " lacks its className or members");
+        }
+        const runtime::ClassInfo& cls = classNamed(nameOf(*className));
+        if (depth >= kMaxDepth) {
+            throw runtime::error::RangeError("object stream document nested deeper than " + std::to_string(kMaxDepth) +
+                                             " records");
+        }
+        struct Enter {
+            State& s;
+            const JsonValue* saved;
+            Enter(State& s, const JsonValue* members) : s(s), saved(s.context) {
+                s.context = members;
+                ++s.depth;
+            }
+            ~Enter() {
+                s.context = saved;
+                --s.depth;
+            }
+        } enter(*this, members);
+
+        if (&cls == &runtime::Array::staticClass()) {
+            return buildArray(index, *members);
+        }
+        if (&cls == &runtime::Dictionary::staticClass()) {
+            auto dict = std::make_shared<runtime::Dictionary>();
+            loaded[index] = dict;
+            for (auto it = members->MemberBegin(); it != members->MemberEnd(); ++it) {
+                std::string_view k = nameOf(it->name);
+                dict->set(Value(k), read(it->value, k));
+            }
+            return dict;
+        }
+        if (&cls == &runtime::Object::staticClass()) {
+            auto plain = std::make_shared<runtime::PlainObject>();
+            loaded[index] = plain;
+            for (auto it = members->MemberBegin(); it != members->MemberEnd(); ++it) {
+                std::string_view k = nameOf(it->name);
+                plain->set(std::string(k), read(it->value, k));
+            }
+            return plain;
+        }
+        // Only registered Serializable classes are ever made from a document.
+        if (!cls.protocols().serializable) {
+            notSerializable(cls, key);
+        }
+        runtime::ObjectPtr obj = cls.create();
+        auto ser = obj->getClass().protocols().serializable;
+        if (!ser) {
+            notSerializable(cls, key);
+        }
+        loaded[index] = obj;
+        ser(*obj)->readObject(owner);
+        return obj;
+    }
+
+    [[noreturn]] static void notSerializable(const runtime::ClassInfo& cls, std::string_view key) {
+        throw runtime::error::TypeError("class '" + Value(cls).toString() + "' for key '" + std::string(key) +
+                                        "' does not implement 'Serializable' (how is that even possible?)");
+    }
+
+    void chargeUnset(uint64_t n) {
+        if (n > kMaxArrayLength - unsetPlaces) {
+            throw runtime::error::RangeError("serialized Arrays hold more than " + std::to_string(kMaxArrayLength) +
+                                             " unset places");
+        }
+        unsetPlaces += n;
+    }
+
+    // The array grows as its elements arrive; its stored length is taken at
+    // the end, so the length field alone never allocates.
+    Value buildArray(size_t index, const JsonValue& members) {
+        auto arr = std::make_shared<runtime::Array>();
+        loaded[index] = arr;
+        const JsonValue* lengthField = member(members, "arrLength");
+        double length = lengthField && lengthField->IsNumber() ? lengthField->GetDouble() : -1;
+        if (!(length >= 0 && length <= kMaxArrayLength && std::trunc(length) == length)) {
+            throw runtime::error::RangeError("serialized Array length is out of range: " + describe(lengthField));
+        }
+        for (auto it = members.MemberBegin(); it != members.MemberEnd(); ++it) {
+            std::string_view k = nameOf(it->name);
+            if (k == "arrLength") continue;
+            uint32_t i = 0;
+            if (!parseIndex(k, i)) {
+                throw runtime::error::Error("serialized Array member's key can not be converted to an index: " +
+                                            std::string(k));
+            }
+            Value element = read(it->value, k);
+            size_t have = arr->length();
+            if (i >= have) {
+                chargeUnset(i - have);
+            } else if (!arr->isSet(i)) {
+                --unsetPlaces;
+            }
+            arr->set(i, std::move(element));
+        }
+        auto n = static_cast<size_t>(length);
+        if (n > arr->length()) {
+            chargeUnset(n - arr->length());
+            arr->setLength(n);
+        }
+        return arr;
+    }
+};
+
+ObjectInputStream::ObjectInputStream(JsonData jsonData)
+    : _state(std::make_unique<State>(*this, std::move(jsonData))) {}
+
+ObjectInputStream::~ObjectInputStream() = default;
+
+std::unique_ptr<ObjectInputStream> ObjectInputStream::readFromJSONString(const std::string& text) {
+    return std::make_unique<ObjectInputStream>(JsonData::parse(text));
+}
+
+std::unique_ptr<ObjectInputStream> ObjectInputStream::readFromFileStream(std::istream& stream, bool closeStream) {
+    auto close = [&] {
+        if (!closeStream) return;
+        if (auto* f = dynamic_cast<std::ifstream*>(&stream)) {
+            f->close();
+        } else if (auto* fs = dynamic_cast<std::fstream*>(&stream)) {
+            fs->close();
+        }
+    };
+    auto endOfFile = [&]() -> runtime::error::EOFError {
+        close();
+        return runtime::error::EOFError("Error #2030: End of file was encountered.", 2030);
+    };
+    unsigned char head[4];
+    stream.read(reinterpret_cast<char*>(head), 4);
+    if (stream.gcount() != 4) {
+        throw endOfFile();
+    }
+    uint32_t n = (uint32_t{head[0]} << 24) | (uint32_t{head[1]} << 16) | (uint32_t{head[2]} << 8) | head[3];
+
+    // Compare the length field with what the stream really holds before
+    // making room for it; a stream that cannot tell grows as bytes arrive.
+    std::string text;
+    std::streampos here = stream.tellg();
+    if (here != std::streampos(-1)) {
+        stream.seekg(0, std::ios::end);
+        std::streampos end = stream.tellg();
+        stream.seekg(here);
+        if (end != std::streampos(-1) && stream.good()) {
+            if (end - here < static_cast<std::streamoff>(n)) {
+                throw endOfFile();
+            }
+            text.reserve(n);
+        }
+        stream.clear(stream.rdstate() & ~std::ios::failbit);
+    }
+    constexpr size_t kChunk = 1 << 20;
+    while (text.size() < n) {
+        size_t old = text.size();
+        size_t want = std::min<size_t>(kChunk, n - old);
+        text.resize(old + want);
+        stream.read(text.data() + old, static_cast<std::streamsize>(want));
+        auto got = static_cast<size_t>(stream.gcount());
+        text.resize(old + got);
+        if (got < want) {
+            throw endOfFile();
+        }
+    }
+    close();
+    return readFromJSONString(text);
+}
+
+std::unique_ptr<ObjectInputStream> ObjectInputStream::readFromFile(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        throw runtime::error::IOError("Error #3003: File or directory does not exist.", 3003);
+    }
+    if (fs::is_directory(file, ec)) {
+        throw runtime::error::IOError(kFileIOError, 2038);
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw runtime::error::IOError(kFileIOError, 2038);
+    }
+    return readFromFileStream(in, true);
+}
+
+const JsonData& ObjectInputStream::jsonData() const {
+    return _state->data;
+}
+
+bool ObjectInputStream::hasKey(const std::string& key) const {
+    const JsonValue* v = member(_state->current(), key);
+    return v && !v->IsNull();
+}
+
+bool ObjectInputStream::readBoolean(const std::string& key) {
+    Value v = readObject(key);
+    if (!v.isBoolean()) {
+        throw runtime::error::TypeError("value for key '" + key + "' is not a Boolean");
+    }
+    return v.boolean();
+}
+
+int32_t ObjectInputStream::readInt(const std::string& key) {
+    Value v = readObject(key);
+    if (!v.isNumber() || !runtime::Number::isInt(v.number())) {
+        throw runtime::error::TypeError("value for key '" + key + "' is not an int");
+    }
+    return static_cast<int32_t>(v.number());
+}
+
+uint32_t ObjectInputStream::readUnsignedInt(const std::string& key) {
+    Value v = readObject(key);
+    if (!v.isNumber() || !runtime::Number::isUint(v.number())) {
+        throw runtime::error::TypeError("value for key '" + key + "' is not an uint");
+    }
+    return static_cast<uint32_t>(v.number());
+}
+
+double ObjectInputStream::readNumber(const std::string& key) {
+    Value v = readObject(key);
+    if (!v.isNumber()) {
+        throw runtime::error::TypeError("value for key '" + key + "' is not a Number");
+    }
+    return v.number();
+}
+
+std::string ObjectInputStream::readString(const std::string& key) {
+    Value v = readObject(key);
+    if (!v.isString()) {
+        throw runtime::error::TypeError("value for key '" + key + "' is not a String");
+    }
+    return v.string();
+}
+
+Value ObjectInputStream::readObject(const std::string& key) {
+    return _state->read(_state->raw(key), key);
+}
+
+}  // namespace orvik::object
