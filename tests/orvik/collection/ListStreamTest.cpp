@@ -46,7 +46,7 @@ std::unique_ptr<ObjectInputStream> document(int size, const std::string& element
 
 }  // namespace
 
-TEST(ListStream, DISABLED_ArrayListStoresSizeAndTheWholeArray) {
+TEST(ListStream, ArrayListStoresSizeAndTheWholeArray) {
     auto list = arrayList({1, "two", nullptr});
     json doc = written(Value(list));
     const json& listRecord = record(doc, doc.at("globalKeys").at("list"));
@@ -64,7 +64,7 @@ TEST(ListStream, DISABLED_ArrayListStoresSizeAndTheWholeArray) {
     for (int i = 3; i < 10; ++i) EXPECT_FALSE(slots.contains(std::to_string(i))) << i;  // unset slots write no key
 }
 
-TEST(ListStream, DISABLED_ClearedSlotsAreWrittenAsNull) {
+TEST(ListStream, ClearedSlotsAreWrittenAsNull) {
     auto list = arrayList({1, 2, 3});
     list->clear();
     json doc = written(Value(list));
@@ -76,7 +76,7 @@ TEST(ListStream, DISABLED_ClearedSlotsAreWrittenAsNull) {
     EXPECT_FALSE(slots.contains("3"));
 }
 
-TEST(ListStream, DISABLED_ArrayListReadsBackWithItsCapacity) {
+TEST(ListStream, ArrayListReadsBackWithItsCapacity) {
     auto list = arrayList({1, "two", nullptr});
     list->removeAt(0);
     list->add(4.5);
@@ -90,7 +90,7 @@ TEST(ListStream, DISABLED_ArrayListReadsBackWithItsCapacity) {
     EXPECT_EQ(back->capacity(), 10);
 }
 
-TEST(ListStream, DISABLED_SharedElementsStayShared) {
+TEST(ListStream, SharedElementsStayShared) {
     auto inner = arrayList({"x"}, 1);
     auto list = arrayList({inner, inner});
     auto back = roundTrip(Value(list));
@@ -102,7 +102,7 @@ TEST(ListStream, DISABLED_SharedElementsStayShared) {
     EXPECT_EQ(first->get(0).string(), "x");
 }
 
-TEST(ListStream, DISABLED_CorruptDocumentsFailClearly) {
+TEST(ListStream, CorruptDocumentsFailClearly) {
     expectError<runtime::error::RangeError>([] { document(3, R"({"objectIndex": 1})")->readObject("list"); },
                                             "size 3 does not fit an elementData of length 2");
     expectError<runtime::error::RangeError>([] { document(-1, R"({"objectIndex": 1})")->readObject("list"); },
@@ -116,7 +116,7 @@ TEST(ListStream, DISABLED_CorruptDocumentsFailClearly) {
     EXPECT_EQ(joined(*fits), "a,b");
 }
 
-TEST(ListStream, DISABLED_LinkedListCannotBeWritten) {
+TEST(ListStream, LinkedListCannotBeWritten) {
     ObjectOutputStream output;
     expectError<runtime::error::DefinitionError>([&] { output.writeObject(Value(linkedList({1})), "list"); },
                                                  "This method is not implemented");
