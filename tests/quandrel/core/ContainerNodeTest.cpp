@@ -397,6 +397,24 @@ TEST(ContainerNode, NestedAdditionDuringATreeEventKeepsTheOuterTarget) {
                                                    "scene addedToParentNode x", "x addedToSceneNode x"}));
 }
 
+TEST(ContainerNode, NestedRemovalDuringATreeEventKeepsTheOuterTarget) {
+    auto c = Node::create<ContainerNode>("c");
+    auto x = Node::create<Node>("x");
+    auto y = Node::create<Node>("y");
+    c->addNode(x);
+    c->addNode(y);
+    c->addEventListener(Event::REMOVED_FROM_PARENT, Listener::keyed(&c, [&](Event& e) {
+        if (e.target() == x.get()) {
+            c->removeNode(y);
+        }
+    }));
+    EventLog log;
+    log.on(*c, Event::REMOVED_FROM_PARENT, "c");
+    c->removeNode(x);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"c removedFromParentNode y", "c removedFromParentNode x"}));
+    EXPECT_EQ(c->nodeCount(), 0);
+}
+
 TEST(ContainerNode, ChildMovedByARemovalListenerKeepsItsNewParent) {
     auto a = Node::create<ContainerNode>("a");
     auto b = Node::create<ContainerNode>("b");
