@@ -77,9 +77,11 @@ public:
         _spec.tags.push_back(ClassTag{std::move(name), std::move(arguments)});
         return std::move(*this);
     }
-    // A tagged field, assigned through its member pointer.
-    template <class M>
-    ClassBuilder&& field(std::string member, std::string tagName, std::string argument, M T::*ptr) && {
+    // A tagged field, assigned through its member pointer (a field of T or of
+    // one of its bases: a subclass may tag an inherited field).
+    template <class M, class B>
+    ClassBuilder&& field(std::string member, std::string tagName, std::string argument, M B::*ptr) && {
+        static_assert(std::is_base_of_v<B, T>, "the field must belong to the class or one of its bases");
         MemberTag t;
         t.kind = MemberTag::Kind::Field;
         t.member = std::move(member);

@@ -1,0 +1,49 @@
+#include "quandrel/QuandrelInternal.h"
+
+#include "quandrel/core/Node.h"
+#include "quandrel/core/SceneNode.h"
+#include "quandrel/core/plugin/ScenePlugin.h"
+#include "quandrel/core/reference/Reference.h"
+#include "quandrel/core/reference/ReferenceHandler.h"
+#include "quandrel/core/reference/ReferenceUtil.h"
+#include "quandrel/event/EventDispatcher.h"
+
+namespace quandrel {
+
+void QuandrelInternal::addReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
+                                                 event::Listener listener) {
+    dispatcher.addReferenceEventListener(type, std::move(listener));
+}
+
+void QuandrelInternal::removeReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
+                                                    const event::Listener& listener) {
+    dispatcher.removeReferenceEventListener(type, listener);
+}
+
+bool QuandrelInternal::isBeingRemoved(const core::Node& node) noexcept {
+    return node._beingRemoved;
+}
+
+const std::vector<std::shared_ptr<core::reference::Reference>>& QuandrelInternal::references(
+    const core::Node& node) noexcept {
+    return node._references;
+}
+
+const std::vector<std::unique_ptr<core::reference::ReferenceHandler>>& QuandrelInternal::referenceHandlers(
+    const core::Node& node) noexcept {
+    return node._referenceHandlers;
+}
+
+void QuandrelInternal::injectReferences(core::Node& node) {
+    core::reference::ReferenceUtil::injectReferences(node);
+}
+
+void QuandrelInternal::step(core::SceneNode& scene, double dt) {
+    scene.step(dt);
+}
+
+void QuandrelInternal::setSceneNode(core::plugin::ScenePlugin& plugin, core::SceneNode* scene) noexcept {
+    plugin.setSceneNode(scene);
+}
+
+}  // namespace quandrel

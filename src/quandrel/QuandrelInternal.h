@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quandrel/event/Listener.h"
+
+namespace quandrel::event {
+class EventDispatcher;
+}
+namespace quandrel::core {
+class Node;
+class SceneNode;
+class SceneStepEvent;
+}  // namespace quandrel::core
+namespace quandrel::core::plugin {
+class ScenePlugin;
+}
+namespace quandrel::core::reference {
+class Reference;
+class ReferenceHandler;
+}  // namespace quandrel::core::reference
+
+namespace quandrel {
+
+// The framework's internal access group: the operations that only the
+// framework's own classes use (reference kinds, the display root, the
+// plugins' activation). Game code never calls these.
+class QuandrelInternal {
+public:
+    QuandrelInternal() = delete;
+
+    // Reference listeners run before ordinary ones and may not stop an event.
+    static void addReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
+                                          event::Listener listener);
+    static void removeReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
+                                             const event::Listener& listener);
+
+    // True while the node's own removal events are delivered.
+    static bool isBeingRemoved(const core::Node& node) noexcept;
+    static const std::vector<std::shared_ptr<core::reference::Reference>>& references(const core::Node& node) noexcept;
+    static const std::vector<std::unique_ptr<core::reference::ReferenceHandler>>& referenceHandlers(
+        const core::Node& node) noexcept;
+    // Makes the node's declared references and handlers (Node::create does it).
+    static void injectReferences(core::Node& node);
+
+    // Dispatches "step" with the frame's elapsed seconds once the scene has started.
+    static void step(core::SceneNode& scene, double dt);
+    static void setSceneNode(core::plugin::ScenePlugin& plugin, core::SceneNode* scene) noexcept;
+};
+
+}  // namespace quandrel

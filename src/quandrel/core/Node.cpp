@@ -1,0 +1,49 @@
+#include "quandrel/core/Node.h"
+
+#include "quandrel/core/ContainerNode.h"
+#include "quandrel/core/SceneNode.h"
+#include "quandrel/core/reference/Reference.h"
+#include "quandrel/core/reference/ReferenceHandler.h"
+#include "quandrel/core/reference/ReferenceUtil.h"
+#include "runtime/ClassBuilder.h"
+
+namespace quandrel::core {
+
+ORVIK_DEFINE_CLASS(Node, "quandrel.core::Node", event::EventDispatcher,
+                   .creator([] { return runtime::ObjectPtr(Node::create<Node>()); }))
+
+Node::Node(std::string name) : _name(std::move(name)) {}
+
+Node::~Node() = default;
+
+void Node::completeCreation(Node& node) {
+    reference::ReferenceUtil::injectReferences(node);
+}
+
+SceneNode* Node::sceneNode() const noexcept {
+    if (_scene) {
+        return _scene;
+    }
+    for (ContainerNode* p = _parentNode; p; p = p->parentNode()) {
+        if (SceneNode* s = p->asScene()) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+std::string Node::toString() const {
+    return "[" + getClass().name() + " name=\"" + _name + "\"]";
+}
+
+void Node::removeFromParent() {
+    if (_parentNode) {
+        _parentNode->removeNode(this);
+    }
+}
+
+event::EventDispatcher* Node::bubbleParent() const noexcept {
+    return _parentNode;
+}
+
+}  // namespace quandrel::core

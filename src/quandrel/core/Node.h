@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "quandrel/event/EventDispatcher.h"
+#include "runtime/ClassDecl.h"
+
+namespace quandrel {
+class QuandrelInternal;
+}
+
+namespace quandrel::core::reference {
+class Reference;
+class ReferenceHandler;
+class ReferenceUtil;
+}  // namespace quandrel::core::reference
+
+namespace quandrel::core {
+
+class ContainerNode;
+class SceneNode;
+
+// A named node of the scene tree. Its name is fixed at construction; its
+// parent is a non-owning back link to the container that owns it.
+//
+// Nodes are made with Node::create<T>(args...), which constructs the node and
+// then makes the references and change handlers that its class declares
+// (they need the most-derived class, which a base constructor cannot see).
+// A constructor therefore never adds its own node to a container.
+class Node : public event::EventDispatcher {
+    ORVIK_CLASS(Node)
+public:
+    explicit Node(std::string name = "Node");
+    ~Node() override;
+
+    // Makes a node of class T and gives it its declared references.
+    template <class T, class... Args>
+    static std::shared_ptr<T> create(Args&&... args) {
+        static_assert(std::is_base_of_v<Node, T>, "Node::create makes nodes");
+        auto node = std::make_shared<T>(std::forward<Args>(args)...);
+        completeCreation(*node);
+        return node;
+    }
+
+    const std::string& name() const noexcept { return _name; }
+    ContainerNode* parentNode() const noexcept { return _parentNode; }
+    // The first scene met walking up from this node (itself included), or null.
+    SceneNode* sceneNode() const noexcept;
+
+    // This node as a container or as a scene, or null.
+    ContainerNode* asContainer() noexcept { return _container; }
+    const ContainerNode* asContainer() const noexcept { return _container; }
+    SceneNode* asScene() noexcept { return _scene; }
+    const SceneNode* asScene() const noexcept { return _scene; }
+
+    // "[Node name=\"x\"]" with the class's short name.
+    std::string toString() const override;
+    // Leaves the parent through its removeNode; nothing without a parent.
+    // Moves to another container go through here too.
+    virtual void removeFromParent();
+
+protected:
+    event::EventDispatcher* bubbleParent() const noexcept override;
+    // Set by the constructors of ContainerNode and SceneNode.
+    void setKind(ContainerNode* container, SceneNode* scene) noexcept {
+        _container = container;
+        _scene = scene;
+    }
+
+private:
+    friend class ContainerNode;
+    friend class reference::ReferenceUtil;
+    friend class ::quandrel::QuandrelInternal;
+
+    static void completeCreation(Node& node);
+    void setParentNode(ContainerNode* parent) noexcept { _parentNode = parent; }
+
+    std::string _name;
+    ContainerNode* _parentNode = nullptr;
+    ContainerNode* _container = nullptr;
+    SceneNode* _scene = nullptr;
+    // Made once, right after construction (or at the first addition of a
+    // node made without Node::create); fixed length afterwards.
+    std::vector<std::shared_ptr<reference::Reference>> _references;
+    std::vector<std::unique_ptr<reference::ReferenceHandler>> _referenceHandlers;
+    bool _hasReferenceList = false;
+    bool _referencesInjected = false;
+    // True while the node's own removal events are delivered; reference
+    // searches pass over such a node.
+    bool _beingRemoved = false;
+};
+
+using NodePtr = std::shared_ptr<Node>;
+
+}  // namespace quandrel::core

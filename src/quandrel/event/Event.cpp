@@ -1,0 +1,23 @@
+#include "quandrel/event/Event.h"
+
+#include "runtime/ClassBuilder.h"
+
+namespace quandrel::event {
+
+ORVIK_DEFINE_CLASS(Event, "quandrel.event::Event", runtime::Object)
+
+Event::Event(std::string type, bool bubbles) : _type(std::move(type)), _bubbles(bubbles) {}
+
+Event& Event::reset() noexcept {
+    _target = nullptr;
+    _currentTarget = nullptr;
+    _stopsPropagation = false;
+    _stopsImmediatePropagation = false;
+    return *this;
+}
+
+std::string Event::toString() const {
+    return "[" + getClass().name() + " type=\"" + _type + "\" bubbles=" + (_bubbles ? "true" : "false") + "]";
+}
+
+}  // namespace quandrel::event

@@ -1,0 +1,236 @@
+#include "quandrel/event/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "quandrel/event/Event.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/Error.h"
+
+namespace quandrel::event {
+
+ORVIK_DEFINE_CLASS(EventDispatcher, "quandrel.event::EventDispatcher", runtime::Object, .implements<IEventDispatcher>())
+
+namespace {
+
+// A dispatcher on the bubble chain, kept alive while the event travels:
+// listeners may take nodes out of the tree and drop them meanwhile.
+struct ChainLink {
+    EventDispatcher* dispatcher;
+    std::shared_ptr<runtime::Object> keep;
+};
+using BubbleChain = std::vector<ChainLink>;
+
+// Each thread (each scene) has its own pool; a nested bubbling dispatch
+// takes another chain from it.
+std::vector<BubbleChain>& bubbleChains() {
+    thread_local std::vector<BubbleChain> pool;
+    return pool;
+}
+
+class ChainLease {
+public:
+    ChainLease() {
+        auto& pool = bubbleChains();
+        if (!pool.empty()) {
+            _chain = std::move(pool.back());
+            pool.pop_back();
+        }
+    }
+    ~ChainLease() {
+        _chain.clear();
+        bubbleChains().push_back(std::move(_chain));
+    }
+    ChainLease(const ChainLease&) = delete;
+    ChainLease& operator=(const ChainLease&) = delete;
+    BubbleChain& chain() noexcept { return _chain; }
+
+private:
+    BubbleChain _chain;
+};
+
+struct DispatchDepth {
+    explicit DispatchDepth(int32_t& depth) noexcept : _depth(depth) { ++_depth; }
+    ~DispatchDepth() { --_depth; }
+    int32_t& _depth;
+};
+
+}  // namespace
+
+const std::shared_ptr<EventDispatcher::ListenerList>* EventDispatcher::find(const ListenerMap& map,
+                                                                          const std::string& type) noexcept {
+    for (const auto& entry : map) {
+        if (entry.first == type) {
+            return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+bool EventDispatcher::holdsAny(const ListenerMap& map, const std::string& type) noexcept {
+    const auto* list = find(map, type);
+    return list && !(*list)->items.empty();
+}
+
+void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener listener) {
+    if (!listener) {
+        return;
+    }
+    for (auto& entry : map) {
+        if (entry.first != type) {
+            continue;
+        }
+        std::shared_ptr<ListenerList>& list = entry.second;
+        if (std::find(list->items.begin(), list->items.end(), listener) != list->items.end()) {
+            return;
+        }
+        if (list->busy > 0) {
+            // A dispatch walks this list: it goes on over the old one, which
+            // it holds, and never sees the newcomer.
+            auto grown = std::make_shared<ListenerList>();
+            grown->items.reserve(list->items.size() + 1);
+            grown->items = list->items;
+            grown->items.push_back(std::move(listener));
+            list = std::move(grown);
+        } else {
+            list->items.push_back(std::move(listener));
+        }
+        return;
+    }
+    auto list = std::make_shared<ListenerList>();
+    list->items.push_back(std::move(listener));
+    map.emplace_back(type, std::move(list));
+}
+
+void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, const Listener& listener) {
+    for (auto& entry : map) {
+        if (entry.first != type) {
+            continue;
+        }
+        auto rest = std::make_shared<ListenerList>();
+        rest->items.reserve(entry.second->items.size());
+        for (const Listener& l : entry.second->items) {
+            if (!(l == listener)) {
+                rest->items.push_back(l);
+            }
+        }
+        entry.second = std::move(rest);
+        return;
+    }
+}
+
+void EventDispatcher::addEventListener(const std::string& type, Listener listener) {
+    addTo(_eventListeners, type, std::move(listener));
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, const Listener& listener) {
+    removeFrom(_eventListeners, type, listener);
+}
+
+void EventDispatcher::removeEventListeners(const std::string& type) {
+    if (type.empty()) {
+        _eventListeners.clear();
+        return;
+    }
+    std::erase_if(_eventListeners, [&](const auto& entry) { return entry.first == type; });
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    return holdsAny(_eventListeners, type) || holdsAny(_referenceEventListeners, type);
+}
+
+void EventDispatcher::addReferenceEventListener(const std::string& type, Listener listener) {
+    addTo(_referenceEventListeners, type, std::move(listener));
+}
+
+void EventDispatcher::removeReferenceEventListener(const std::string& type, const Listener& listener) {
+    removeFrom(_referenceEventListeners, type, listener);
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+    if (!event.bubbles() && !find(_eventListeners, event.type()) && !find(_referenceEventListeners, event.type())) {
+        return;
+    }
+    IEventDispatcher* earlier = event.target();
+    event.setTarget(this);
+    {
+        DispatchDepth depth(event._dispatchDepth);
+        if (event.bubbles()) {
+            bubbleEvent(event);
+        } else {
+            std::shared_ptr<runtime::Object> keep = weak_from_this().lock();
+            invokeEvent(event);
+        }
+    }
+    if (earlier) {
+        event.setTarget(earlier);
+    }
+}
+
+namespace {
+
+// Marks a listener list as walked, so that an addition meanwhile builds a
+// new list and leaves this one as the walk found it.
+class Walk {
+public:
+    explicit Walk(int& busy) noexcept : _busy(busy) { ++_busy; }
+    ~Walk() { --_busy; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+private:
+    int& _busy;
+};
+
+}  // namespace
+
+bool EventDispatcher::invokeEvent(Event& event) {
+    if (const auto* found = find(_referenceEventListeners, event.type())) {
+        std::shared_ptr<ListenerList> list = *found;
+        const size_t count = list->items.size();
+        if (count > 0) {
+            Walk walk(list->busy);
+            event.setCurrentTarget(this);
+            for (size_t i = 0; i < count; ++i) {
+                list->items[i](event);
+                if (event.stopsPropagation() || event.stopsImmediatePropagation()) {
+                    throw runtime::error::Error("reference listener cannot stop event propagation");
+                }
+            }
+        }
+    }
+    const auto* found = find(_eventListeners, event.type());
+    if (!found) {
+        return false;
+    }
+    std::shared_ptr<ListenerList> list = *found;
+    const size_t count = list->items.size();
+    if (count == 0) {
+        return false;
+    }
+    Walk walk(list->busy);
+    event.setCurrentTarget(this);
+    for (size_t i = 0; i < count; ++i) {
+        list->items[i](event);
+        if (event.stopsImmediatePropagation()) {
+            return true;
+        }
+    }
+    return event.stopsPropagation();
+}
+
+void EventDispatcher::bubbleEvent(Event& event) {
+    ChainLease lease;
+    BubbleChain& chain = lease.chain();
+    // The chain is complete before any listener runs: changes to the tree
+    // made by listeners do not change where this event goes.
+    for (EventDispatcher* d = this; d; d = d->bubbleParent()) {
+        chain.push_back(ChainLink{d, d->weak_from_this().lock()});
+    }
+    for (const ChainLink& link : chain) {
+        if (link.dispatcher->invokeEvent(event)) {
+            break;
+        }
+    }
+}
+
+}  // namespace quandrel::event

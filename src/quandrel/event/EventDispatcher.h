@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quandrel/event/IEventDispatcher.h"
+#include "quandrel/event/Listener.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+
+namespace quandrel {
+class QuandrelInternal;
+}
+
+namespace quandrel::event {
+
+class Event;
+
+// The framework's dispatcher. It keeps ordinary listeners, which any code may
+// add, and reference listeners, which only the framework adds (references
+// follow the tree with them); on every dispatcher the reference listeners
+// run first and may not stop the event.
+//
+// Listener lists keep the order of addition and hold a listener at most
+// once. Removal builds a new list (copy on remove) and addition appends past
+// the length that a running dispatch took, so a dispatch neither copies a
+// list nor sees listeners added during it, and still calls those removed
+// during it whose turn has not come. A dispatch allocates nothing in the
+// steady state: bubble chains come from a pool of the calling thread.
+class EventDispatcher : public runtime::Object, public IEventDispatcher {
+    ORVIK_CLASS(EventDispatcher)
+public:
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    void addEventListener(const std::string& type, Listener listener) override;
+    void removeEventListener(const std::string& type, const Listener& listener) override;
+    void removeEventListeners(const std::string& type = {}) override;
+    void dispatchEvent(Event& event) override;
+    bool hasEventListener(const std::string& type) const override;
+
+protected:
+    // The next dispatcher up the tree for bubbling events (nodes give their
+    // parent); none for a dispatcher that is not in a tree.
+    virtual EventDispatcher* bubbleParent() const noexcept { return nullptr; }
+
+private:
+    friend class ::quandrel::QuandrelInternal;
+
+    struct ListenerList {
+        std::vector<Listener> items;
+        // Dispatches running over this list; an addition then builds a new list.
+        int busy = 0;
+    };
+    using ListenerMap = std::vector<std::pair<std::string, std::shared_ptr<ListenerList>>>;
+
+    void addReferenceEventListener(const std::string& type, Listener listener);
+    void removeReferenceEventListener(const std::string& type, const Listener& listener);
+
+    // Delivery at this dispatcher alone; true when propagation stops.
+    bool invokeEvent(Event& event);
+    // Delivery along the bubble chain from this dispatcher to the top.
+    void bubbleEvent(Event& event);
+
+    static void addTo(ListenerMap& map, const std::string& type, Listener listener);
+    static void removeFrom(ListenerMap& map, const std::string& type, const Listener& listener);
+    static const std::shared_ptr<ListenerList>* find(const ListenerMap& map, const std::string& type) noexcept;
+    static bool holdsAny(const ListenerMap& map, const std::string& type) noexcept;
+
+    ListenerMap _eventListeners;
+    ListenerMap _referenceEventListeners;
+};
+
+}  // namespace quandrel::event

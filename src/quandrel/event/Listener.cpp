@@ -1,0 +1,77 @@
+#include "quandrel/event/Listener.h"
+
+#include "quandrel/event/Event.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/error/TypeError.h"
+
+namespace quandrel::event {
+
+Listener Listener::of(void (*function)(Event&)) {
+    if (!function) {
+        nullListener();
+    }
+    Listener l(Kind::Function, nullptr, &functionThunk);
+    l.storeMethod(function);
+    return l;
+}
+
+Listener Listener::of(void (*function)()) {
+    if (!function) {
+        nullListener();
+    }
+    Listener l(Kind::Function, nullptr, &functionThunk0);
+    l.storeMethod(function);
+    return l;
+}
+
+Listener Listener::guardedBy(std::weak_ptr<const runtime::Object> owner) && {
+    _guard = std::move(owner);
+    _guarded = true;
+    return std::move(*this);
+}
+
+void Listener::operator()(Event& event) const {
+    if (!_thunk) {
+        return;
+    }
+    if (_guarded) {
+        std::shared_ptr<const runtime::Object> alive = _guard.lock();
+        if (!alive) {
+            return;
+        }
+        _thunk(*this, event);
+        return;
+    }
+    _thunk(*this, event);
+}
+
+bool Listener::operator==(const Listener& other) const noexcept {
+    if (_kind != other._kind || _object != other._object) {
+        return false;
+    }
+    // A keyed listener is known by its key alone; the others also by the
+    // shape of the call, which tells apart member pointers of unrelated types.
+    if (_kind != Kind::Keyed && _thunk != other._thunk) {
+        return false;
+    }
+    return std::memcmp(_method, other._method, kMethodSize) == 0;
+}
+
+void Listener::wrongEventClass(const Event& event) {
+    throw runtime::error::TypeError("Type Coercion failed: cannot convert " + event.toString() + " (" +
+                                    event.getClass().name() + ") to the listener's event class");
+}
+
+void Listener::nullListener() {
+    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+}
+
+void Listener::functionThunk(const Listener& l, Event& event) {
+    l.loadMethod<void (*)(Event&)>()(event);
+}
+
+void Listener::functionThunk0(const Listener& l, Event&) {
+    l.loadMethod<void (*)()>()();
+}
+
+}  // namespace quandrel::event

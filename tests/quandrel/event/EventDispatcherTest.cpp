@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quandrel/QuandrelInternal.h"
+#include "quandrel/core/ContainerNode.h"
+#include "quandrel/core/Node.h"
+#include "quandrel/core/SceneStepEvent.h"
+#include "quandrel/event/Event.h"
+#include "quandrel/event/EventDispatcher.h"
+#include "quandrel/event/Listener.h"
+#include "runtime/error/Error.h"
+#include "runtime/error/TypeError.h"
+#include "quandrel/support/EventLog.h"
+
+using quandrel::QuandrelInternal;
+using quandrel::core::ContainerNode;
+using quandrel::core::Node;
+using quandrel::event::Event;
+using quandrel::event::EventDispatcher;
+using quandrel::event::Listener;
+using quandrel::tests::EventLog;
+
+namespace {
+
+struct Counter : runtime::Object {
+    int calls = 0;
+    int bare = 0;
+    std::vector<std::string> seen;
+    void onEvent(Event& e) {
+        ++calls;
+        seen.push_back(e.type());
+    }
+    void onBare() { ++bare; }
+    void onStep(quandrel::core::SceneStepEvent& e) { seen.push_back("dt=" + std::to_string(e.dt())); }
+};
+
+int gFreeCalls = 0;
+void freeListener(Event&) {
+    ++gFreeCalls;
+}
+
+}  // namespace
+
+TEST(EventDispatcher, SameMemberFunctionOfSameObjectIsOneListener) {
+    auto d = std::make_shared<EventDispatcher>();
+    Counter c;
+    d->addEventListener("t", Listener::of(&c, &Counter::onEvent));
+    d->addEventListener("t", Listener::of(&c, &Counter::onEvent));
+    Event e("t");
+    d->dispatchEvent(e);
+    EXPECT_EQ(c.calls, 1);
+    d->removeEventListener("t", Listener::of(&c, &Counter::onEvent));
+    d->dispatchEvent(e);
+    EXPECT_EQ(c.calls, 1);
+    EXPECT_FALSE(d->hasEventListener("t"));
+}
+
+TEST(EventDispatcher, ListenerIdentityKinds) {
+    Counter a, b;
+    EXPECT_EQ(Listener::of(&a, &Counter::onEvent), Listener::of(&a, &Counter::onEvent));
+    EXPECT_FALSE(Listener::of(&a, &Counter::onEvent) == Listener::of(&b, &Counter::onEvent));
+    EXPECT_FALSE(Listener::of(&a, &Counter::onEvent) == Listener::of(&a, &Counter::onBare));
+    EXPECT_EQ(Listener::of(&freeListener), Listener::of(&freeListener));
+    // A keyed listener is known by its key and slot, not by its callable.
+    int x = 0;
+    EXPECT_EQ(Listener::keyed(&x, [](Event&) {}), Listener::keyed(&x, [] {}));
+    EXPECT_FALSE(Listener::keyed(&x, 1, [] {}) == Listener::keyed(&x, 2, [] {}));
+
+    auto d = std::make_shared<EventDispatcher>();
+    d->addEventListener("t", Listener::of(&a, &Counter::onBare));
+    d->addEventListener("t", Listener::of(&freeListener));
+    d->addEventListener("t", Listener::of(&freeListener));
+    gFreeCalls = 0;
+    Event e("t");
+    d->dispatchEvent(e);
+    EXPECT_EQ(a.bare, 1);
+    EXPECT_EQ(gFreeCalls, 1);
+}
+
+TEST(EventDispatcher, ListenerAddedDuringDeliveryWaitsForTheNextDispatch) {
+    auto d = std::make_shared<EventDispatcher>();
+    EventLog log;
+    d->addEventListener("t", Listener::keyed(&log, 100, [&](Event&) {
+        log.lines.push_back("first");
+        d->addEventListener("t", log.listener("late"));
+    }));
+    Event e("t");
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"first"}));
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"first", "first", "late t ?"}));
+}
+
+TEST(EventDispatcher, ListenerRemovedDuringDeliveryIsStillCalledThen) {
+    auto d = std::make_shared<EventDispatcher>();
+    EventLog log;
+    Listener second = log.listener("second");
+    d->addEventListener("t", Listener::keyed(&log, 100, [&](Event&) {
+        log.lines.push_back("first");
+        d->removeEventListener("t", second);
+    }));
+    d->addEventListener("t", second);
+    Event e("t");
+    d->dispatchEvent(e);
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"first", "second t ?", "first"}));
+}
+
+TEST(EventDispatcher, ListenerMayRemoveItself) {
+    auto d = std::make_shared<EventDispatcher>();
+    EventLog log;
+    Listener self = Listener::keyed(&log, 100, [&](Event&) {
+        log.lines.push_back("once");
+        d->removeEventListener("t", Listener::keyed(&log, 100, [] {}));
+    });
+    d->addEventListener("t", self);
+    d->addEventListener("t", log.listener("next"));
+    Event e("t");
+    d->dispatchEvent(e);
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"once", "next t ?", "next t ?"}));
+}
+
+TEST(EventDispatcher, ReferenceListenersRunFirstAndSurviveRemoveEventListeners) {
+    auto d = std::make_shared<EventDispatcher>();
+    EventLog log;
+    log.on(*d, "t", "ordinary");
+    QuandrelInternal::addReferenceEventListener(*d, "t", log.listener("reference"));
+    Event e("t");
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"reference t ?", "ordinary t ?"}));
+
+    d->removeEventListeners();
+    EXPECT_TRUE(d->hasEventListener("t"));
+    log.lines.clear();
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"reference t ?"}));
+}
+
+TEST(EventDispatcher, RemoveEventListenersOfOneType) {
+    auto d = std::make_shared<EventDispatcher>();
+    EventLog log;
+    log.on(*d, "a", "a");
+    log.on(*d, "b", "b");
+    d->removeEventListeners("a");
+    EXPECT_FALSE(d->hasEventListener("a"));
+    EXPECT_TRUE(d->hasEventListener("b"));
+    d->removeEventListener("none", log.listener("x"));  // nothing happens
+    EXPECT_TRUE(d->hasEventListener("b"));
+}
+
+TEST(EventDispatcher, ReferenceListenerCannotStopTheEvent) {
+    auto d = std::make_shared<EventDispatcher>();
+    EventLog log;
+    Event e("t");
+    QuandrelInternal::addReferenceEventListener(*d, "t", Listener::keyed(&log, 100, [](Event& ev) {
+        ev.stopPropagation();
+    }));
+    QuandrelInternal::addReferenceEventListener(*d, "t", log.listener("second reference"));
+    log.on(*d, "t", "ordinary");
+    try {
+        d->dispatchEvent(e);
+        FAIL() << "no error";
+    } catch (const runtime::error::Error& err) {
+        EXPECT_STREQ(err.what(), "reference listener cannot stop event propagation");
+        EXPECT_STREQ(err.name(), "Error");
+    }
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(e.target(), d.get());
+}
+
+TEST(EventDispatcher, EventWithoutListenersIsLeftUnchanged) {
+    auto d = std::make_shared<EventDispatcher>();
+    Event e("t");
+    d->dispatchEvent(e);
+    EXPECT_EQ(e.target(), nullptr);
+    // A list that became empty still counts as a list: the target is set.
+    Counter c;
+    d->addEventListener("t", Listener::of(&c, &Counter::onEvent));
+    d->removeEventListener("t", Listener::of(&c, &Counter::onEvent));
+    d->dispatchEvent(e);
+    EXPECT_EQ(e.target(), d.get());
+    EXPECT_EQ(e.currentTarget(), nullptr);
+}
+
+TEST(EventDispatcher, NestedDispatchOnAnotherDispatcherRestoresTheTarget) {
+    auto a = std::make_shared<EventDispatcher>();
+    auto b = std::make_shared<EventDispatcher>();
+    std::vector<const quandrel::event::IEventDispatcher*> targets;
+    Event e("t");
+    b->addEventListener("t", Listener::keyed(&targets, [&](Event& ev) { targets.push_back(ev.target()); }));
+    a->addEventListener("t", Listener::keyed(&targets, [&](Event& ev) {
+        b->dispatchEvent(ev);
+        targets.push_back(ev.target());
+    }));
+    a->dispatchEvent(e);
+    EXPECT_EQ(targets, (std::vector<const quandrel::event::IEventDispatcher*>{b.get(), a.get()}));
+    EXPECT_EQ(e.target(), a.get());
+    EXPECT_FALSE(e.isDispatching());
+}
+
+TEST(EventDispatcher, TypedListenerMeetsAnotherEventClass) {
+    auto d = std::make_shared<EventDispatcher>();
+    Counter c;
+    d->addEventListener("step", Listener::of(&c, &Counter::onStep));
+    Event plain("step");
+    EXPECT_THROW(d->dispatchEvent(plain), runtime::error::TypeError);
+    quandrel::core::SceneStepEvent step;
+    d->dispatchEvent(step);
+    EXPECT_EQ(c.seen, (std::vector<std::string>{"dt=0.000000"}));
+}
+
+TEST(EventDispatcher, ListenerOfAnObjectThatIsGoneIsPassedOver) {
+    auto d = std::make_shared<EventDispatcher>();
+    auto c = std::make_shared<Counter>();
+    d->addEventListener("t", Listener::of(c.get(), &Counter::onEvent));
+    Event e("t");
+    d->dispatchEvent(e);
+    EXPECT_EQ(c->calls, 1);
+    c.reset();
+    d->dispatchEvent(e);  // nothing to call; no crash
+    EXPECT_TRUE(d->hasEventListener("t"));
+}
+
+TEST(EventDispatcher, BubblingEventOnAPlainDispatcherReachesOnlyIt) {
+    auto d = std::make_shared<EventDispatcher>();
+    EventLog log;
+    log.on(*d, "b", "d");
+    Event e("b", true);
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"d b ?"}));
+}
+
+// ---- bubbling through nodes
+
+namespace {
+
+struct Chain {
+    std::shared_ptr<ContainerNode> top = Node::create<ContainerNode>("top");
+    std::shared_ptr<ContainerNode> mid = Node::create<ContainerNode>("mid");
+    std::shared_ptr<Node> leaf = Node::create<Node>("leaf");
+    Chain() {
+        top->addNode(mid);
+        mid->addNode(leaf);
+    }
+};
+
+}  // namespace
+
+TEST(EventBubbling, GoesFromTheTargetToTheTop) {
+    Chain c;
+    EventLog log;
+    log.on(*c.top, "b", "top");
+    log.on(*c.mid, "b", "mid");
+    log.on(*c.leaf, "b", "leaf");
+    Event bubbling("b", true);
+    c.leaf->dispatchEvent(bubbling);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"leaf b leaf", "mid b leaf", "top b leaf"}));
+
+    // A non-bubbling event reaches the node only.
+    log.lines.clear();
+    Event flat("b");
+    c.leaf->dispatchEvent(flat);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"leaf b leaf"}));
+}
+
+TEST(EventBubbling, CurrentTargetFollowsTheChain) {
+    Chain c;
+    std::vector<std::string> seen;
+    auto record = [&](Event& e) { seen.push_back(EventLog::nameOf(e.currentTarget())); };
+    c.leaf->addEventListener("b", Listener::keyed(&seen, 1, record));
+    c.top->addEventListener("b", Listener::keyed(&seen, 2, record));
+    Event e("b", true);
+    c.leaf->dispatchEvent(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"leaf", "top"}));
+}
+
+TEST(EventBubbling, StopPropagationVersusStopImmediatePropagation) {
+    struct Case {
+        bool immediate;
+        std::vector<std::string> expected;
+    };
+    for (const Case& k : {Case{false, {"mid-1 b leaf", "mid-2 b leaf"}}, Case{true, {"mid-1 b leaf"}}}) {
+        Chain c;
+        EventLog log;
+        c.mid->addEventListener("b", Listener::keyed(&log, 100, [&](Event& e) {
+            log.lines.push_back("mid-1 b " + EventLog::nameOf(e.target()));
+            k.immediate ? e.stopImmediatePropagation() : e.stopPropagation();
+        }));
+        log.on(*c.mid, "b", "mid-2");
+        log.on(*c.top, "b", "top");
+        Event e("b", true);
+        c.leaf->dispatchEvent(e);
+        EXPECT_EQ(log.lines, k.expected) << "immediate=" << k.immediate;
+    }
+}
+
+TEST(EventBubbling, AncestorListenersAreReadWhenTheEventArrives) {
+    Chain c;
+    EventLog log;
+    Listener doomed = log.listener("doomed");
+    c.top->addEventListener("b", doomed);
+    c.leaf->addEventListener("b", Listener::keyed(&log, 100, [&](Event&) {
+        c.top->removeEventListener("b", doomed);
+        c.top->addEventListener("b", log.listener("newcomer"));
+    }));
+    Event e("b", true);
+    c.leaf->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"newcomer b leaf"}));
+}
+
+TEST(EventBubbling, ChainIsFixedBeforeAnyListenerRuns) {
+    Chain c;
+    EventLog log;
+    auto other = Node::create<ContainerNode>("other");
+    c.leaf->addEventListener("b", Listener::keyed(&log, 100, [&](Event&) { other->addNode(c.leaf); }));
+    log.on(*c.mid, "b", "mid");
+    log.on(*other, "b", "other");
+    Event e("b", true);
+    c.leaf->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"mid b leaf"}));
+    EXPECT_EQ(c.leaf->parentNode(), other.get());
+}
+
+TEST(EventBubbling, AncestorsDroppedByAListenerStayAliveForTheDelivery) {
+    auto top = Node::create<ContainerNode>("top");
+    auto mid = Node::create<ContainerNode>("mid");
+    auto leaf = Node::create<Node>("leaf");
+    top->addNode(mid);
+    mid->addNode(leaf);
+    EventLog log;
+    leaf->addEventListener("b", Listener::keyed(&log, 100, [&](Event&) {
+        top.reset();  // the last owner of top, and through it of mid
+        mid.reset();
+    }));
+    log.on(*top, "b", "top");
+    Event e("b", true);
+    leaf->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"top b leaf"}));
+    EXPECT_EQ(leaf->parentNode(), nullptr);
+}
+
+TEST(EventDispatcher, ListenerNeedsSomethingToCall) {
+    Counter* none = nullptr;
+    void (*noFunction)(Event&) = nullptr;
+    EXPECT_THROW(Listener::of(none, &Counter::onEvent), runtime::error::TypeError);
+    EXPECT_THROW(Listener::of(noFunction), runtime::error::TypeError);
+}
