@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
 )
 missing=()
 for p in "${packages[@]}"; do
