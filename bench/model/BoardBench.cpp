@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "com/veltrane/model/GameType.h"
+#include "com/veltrane/model/board/BoardModel.h"
+#include "com/veltrane/model/board/HexModel.h"
+#include "com/veltrane/model/board/StandardBoardModelFactoryDelegate.h"
+#include "com/veltrane/model/board/sector/Sector.h"
+#include "com/veltrane/model/board/sector/SectorFactory.h"
+#include "orvik/collection/ArrayList.h"
+
+using namespace com::veltrane::model;
+using board::BoardModel;
+using board::HexModel;
+using orvik::collection::ArrayList;
+using runtime::Value;
+
+namespace {
+
+std::shared_ptr<BoardModel> standardBoard() {
+    return board::StandardBoardModelFactoryDelegate().createBoardModelWithData(Value(nullptr));
+}
+
+// A board with every standard tile laid, as late in a game.
+std::shared_ptr<BoardModel> fullBoard() {
+    auto board = standardBoard();
+    auto tiles = board::sector::SectorFactory().sectorsForGameType(GameType::Standard());
+    for (int32_t i = 0; i < tiles->size(); ++i) {
+        board->hexModels()->getAs<HexModel>(i)->setSector(tiles->getAs<board::sector::Sector>(i));
+    }
+    return board;
+}
+
+}  // namespace
+
+// The set-up's one walk over every path of up to six steps.
+static void BM_StandardBoard(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(standardBoard()->count());
+}
+BENCHMARK(BM_StandardBoard);
+
+static void BM_SectorTable(benchmark::State& state) {
+    board::sector::SectorFactory factory;
+    for (auto _ : state) benchmark::DoNotOptimize(factory.sectorsForGameType(GameType::Standard())->size());
+}
+BENCHMARK(BM_SectorTable);
+
+// The partial copies of the model clone the board.
+static void BM_BoardClone(benchmark::State& state) {
+    auto board = fullBoard();
+    for (auto _ : state) benchmark::DoNotOptimize(board->clone());
+}
+BENCHMARK(BM_BoardClone);
+
+// Neighbours of every cell into one reused list.
+static void BM_NeighboursOfEveryCell(benchmark::State& state) {
+    auto board = standardBoard();
+    auto result = std::make_shared<ArrayList>(6);
+    for (auto _ : state) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < board->count(); ++i) {
+            result->clear();
+            n += board->hexModels()->getAs<HexModel>(i)->hexModelsWithoutHexModelsToIgnore(nullptr, result)->size();
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * board->count());
+}
+BENCHMARK(BM_NeighboursOfEveryCell);

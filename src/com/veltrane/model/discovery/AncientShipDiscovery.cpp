@@ -1,0 +1,54 @@
+#include "com/veltrane/model/discovery/AncientShipDiscovery.h"
+
+#include "com/veltrane/model/ModelUtil.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Number.h"
+#include "runtime/error/RangeError.h"
+#include "runtime/error/TypeError.h"
+
+namespace com::veltrane::model::discovery {
+
+using orvik::collection::ArrayList;
+
+ORVIK_DEFINE_CLASS(AncientShipDiscovery, "com.veltrane.model.discovery::AncientShipDiscovery", Discovery)
+
+AncientShipDiscovery::AncientShipDiscovery(int32_t victoryPoints, const orvik::collection::CollectionPtr& ancientShips)
+    : Discovery(victoryPoints), _ancientShips(std::make_shared<ArrayList>(ancientShips ? ancientShips->size() : 10)) {
+    if (ancientShips) _ancientShips->addAll(*ancientShips);
+}
+
+int32_t AncientShipDiscovery::shipsForShipType(int32_t shipType) const {
+    if (shipType < 0) {
+        throw runtime::error::RangeError("Index: " + std::to_string(shipType) +
+                                         ", Size: " + std::to_string(_ancientShips->size()));
+    }
+    runtime::Value count = _ancientShips->get(shipType);
+    if (!count.isNumber()) throw runtime::error::TypeError("ship count is not a number: " + count.toString());
+    return runtime::Number::toInt32(count.number());
+}
+
+orvik::collection::ArrayListPtr AncientShipDiscovery::allAncientShips() const {
+    auto result = std::make_shared<ArrayList>(_ancientShips->size());
+    result->addAll(*_ancientShips);
+    return result;
+}
+
+bool AncientShipDiscovery::equals(const runtime::Value& other) const {
+    if (!Discovery::equals(other)) return false;
+    auto o = other.as<AncientShipDiscovery>();
+    return o && _ancientShips->equals(runtime::Value(o->_ancientShips));
+}
+
+void AncientShipDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const {
+    Discovery::writeObject(output);
+    output.writeObject(runtime::Value(_ancientShips), "ancientShips");
+}
+
+void AncientShipDiscovery::readObject(orvik::object::ObjectInputStream& input) {
+    Discovery::readObject(input);
+    _ancientShips = ModelUtil::readList(input, "ancientShips");
+}
+
+}  // namespace com::veltrane::model::discovery

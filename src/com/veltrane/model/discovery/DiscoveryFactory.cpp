@@ -1,0 +1,83 @@
+#include "com/veltrane/model/discovery/DiscoveryFactory.h"
+
+#include "com/veltrane/model/GameType.h"
+#include "com/veltrane/model/ResourceType.h"
+#include "com/veltrane/model/discovery/AncientShipDiscovery.h"
+#include "com/veltrane/model/discovery/AncientShipPartDiscovery.h"
+#include "com/veltrane/model/discovery/AncientTechnologyDiscovery.h"
+#include "com/veltrane/model/discovery/ResourceDiscovery.h"
+#include "runtime/ClassBuilder.h"
+
+namespace com::veltrane::model::discovery {
+
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using runtime::Value;
+
+ORVIK_DEFINE_CLASS(DiscoveryFactory, "com.veltrane.model.discovery::DiscoveryFactory", runtime::Object)
+
+namespace {
+// Ship types by index: one count per type, the cruiser second.
+constexpr int32_t kShipTypesCount = 4;
+constexpr int32_t kCruiser = 1;
+// Each common tile stands this many times in the standard supply.
+constexpr int32_t kCommonCopies = 3;
+
+void addCopies(ArrayList& list, const std::shared_ptr<Discovery>& discovery) {
+    for (int32_t i = 0; i < kCommonCopies; ++i) list.add(Value(discovery));
+}
+}  // namespace
+
+ArrayListPtr DiscoveryFactory::discoveries(const std::shared_ptr<GameType>& gameType, int32_t startIdxForShipParts,
+                                           int32_t shipPartsCount) const {
+    if (gameType == GameType::Standard()) return standardDiscoveries(startIdxForShipParts, shipPartsCount);
+    return supernovaDiscoveries(startIdxForShipParts, shipPartsCount);
+}
+
+ArrayListPtr DiscoveryFactory::standardDiscoveries(int32_t startIdxForShipParts, int32_t shipPartsCount) const {
+    auto list = std::make_shared<ArrayList>(STANDARD_DISCOVERIES_COUNT);
+    addCopies(*list, commonMoneyDiscovery());
+    addCopies(*list, commonScienceDiscovery());
+    addCopies(*list, commonMaterialsDiscovery());
+    addCopies(*list, commonAncientTechnologyDiscovery());
+    addCopies(*list, commonAncientShipDiscovery());
+    for (int32_t i = startIdxForShipParts; i < shipPartsCount; ++i) {
+        list->add(Value(std::make_shared<AncientShipPartDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, i)));
+    }
+    return list;
+}
+
+ArrayListPtr DiscoveryFactory::supernovaDiscoveries(int32_t startIdxForShipParts, int32_t shipPartsCount) const {
+    auto list = std::make_shared<ArrayList>(SUPERNOVA_DISCOVERIES_COUNT);
+    for (int32_t i = startIdxForShipParts; i < shipPartsCount; ++i) {
+        list->add(Value(std::make_shared<AncientShipPartDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, i)));
+    }
+    return list;
+}
+
+std::shared_ptr<Discovery> DiscoveryFactory::commonMoneyDiscovery() const {
+    return std::make_shared<ResourceDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, ResourceType::Money(),
+                                               STANDARD_DISCOVERY_MONEY_VALUE);
+}
+
+std::shared_ptr<Discovery> DiscoveryFactory::commonScienceDiscovery() const {
+    return std::make_shared<ResourceDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, ResourceType::Science(),
+                                               STANDARD_DISCOVERY_SCIENCE_VALUE);
+}
+
+std::shared_ptr<Discovery> DiscoveryFactory::commonMaterialsDiscovery() const {
+    return std::make_shared<ResourceDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, ResourceType::Materials(),
+                                               STANDARD_DISCOVERY_MATERIALS_VALUE);
+}
+
+std::shared_ptr<Discovery> DiscoveryFactory::commonAncientTechnologyDiscovery() const {
+    return std::make_shared<AncientTechnologyDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS);
+}
+
+std::shared_ptr<Discovery> DiscoveryFactory::commonAncientShipDiscovery() const {
+    auto ships = std::make_shared<ArrayList>(kShipTypesCount);
+    for (int32_t t = 0; t < kShipTypesCount; ++t) ships->add(Value(t == kCruiser ? 1 : 0));
+    return std::make_shared<AncientShipDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, ships);
+}
+
+}  // namespace com::veltrane::model::discovery

@@ -1,0 +1,87 @@
+// Stream forms of the board and its cells. Disabled until the object
+// streams are built; enable them together with the streams.
+#include <gtest/gtest.h>
+
+#include "../ModelStreamTestSupport.h"
+#include "BoardTestSupport.h"
+#include "com/veltrane/model/GameType.h"
+#include "com/veltrane/model/board/HexModelType.h"
+#include "com/veltrane/model/board/sector/Orbital.h"
+#include "com/veltrane/model/board/sector/SectorFactory.h"
+#include "com/veltrane/model/player/PlayerColor.h"
+
+using namespace board_test;
+using namespace model_stream_test;
+using player::PlayerColor;
+
+namespace {
+// A board in play: the centre tile, a turned and owned start tile with an
+// occupied place and an orbital, ships of two colours.
+std::shared_ptr<BoardModel> boardInPlay() {
+    auto board = standardBoard();
+    auto tiles = board::sector::SectorFactory().sectorsForGameType(GameType::Standard());
+    board->hexCenter()->setSector(tiles->getAs<Sector>(0));
+    auto start = tiles->getAs<Sector>(22);  // 223
+    start->setDirection(HexDirection::BackwardLeft());
+    start->setOwnerColor(PlayerColor::Third());
+    start->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(1)->setIsOccupied(true);
+    start->addSpaceStructure(1, Sector::ORBITAL_STRUCTURE_INDEX);
+    start->setShips(2, *PlayerColor::Third(), 0);
+    start->setShips(1, *PlayerColor::Fifth(), 1);
+    board->hexModelFromHexModelAndDirection(board->hexCenter(), *HexDirection::Backward(), 2)->setSector(start);
+    board->hexModelForIndex(HexModel::idxWithColumnAndRow(-4, 1))->setSector(tiles->getAs<Sector>(35));
+    return board;
+}
+}  // namespace
+
+TEST(BoardStream, DISABLED_RoundTripKeepsTheBoardAndItsSharing) {
+    auto board = boardInPlay();
+    auto read = roundTrip<BoardModel>(Value(board));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->equals(Value(board)));
+    EXPECT_TRUE(board->equals(Value(read)));
+    ASSERT_EQ(read->count(), 127);
+    for (int32_t i = 0; i < read->count(); ++i) {
+        auto cell = read->hexModels()->getAs<HexModel>(i);
+        EXPECT_EQ(cell->boardModel(), read) << position(*cell);
+        EXPECT_EQ(read->hexModelForIndex(cell->idx()), cell) << position(*cell);
+    }
+    ASSERT_EQ(read->sectors()->size(), 3);
+    for (const Value& v : *read->sectors()) {
+        auto tile = v.cast<Sector>();
+        auto cell = read->hexModelForSectorNumber(tile->sectorNumber());
+        ASSERT_NE(cell, nullptr) << tile->sectorNumber();
+        EXPECT_EQ(cell->sector(), tile);
+    }
+    EXPECT_EQ(read->sectorsToHexes(), board->sectorsToHexes());
+    auto start = read->hexModelForSectorNumber(223)->sector();
+    EXPECT_TRUE(start->planets()->get(3).is<board::sector::Orbital>());
+    EXPECT_EQ(start->direction(), HexDirection::BackwardLeft());
+    EXPECT_EQ(start->ownerColor(), PlayerColor::Third());
+    EXPECT_EQ(start->playerColorsArrivalHistory()->size(), 2);
+    EXPECT_EQ(read->hexCenter()->hexModelType(), board::HexModelType::Inner());
+}
+
+TEST(BoardStream, DISABLED_RecordKeysInWrittenOrder) {
+    auto keys = memberKeys(written(Value(boardInPlay())));
+    ASSERT_EQ(keys.size(), 227u);
+    EXPECT_EQ(keys[0], "hexModels0_0");
+    EXPECT_EQ(keys[1], "hexModels0_1");
+    EXPECT_EQ(keys[15], "hexModels1_0");
+    EXPECT_EQ(keys[224], "hexModels14_14");
+    EXPECT_EQ(keys[225], "registeredHexModels");
+    EXPECT_EQ(keys[226], "sectors");
+
+    auto board = standardBoard();
+    EXPECT_EQ(memberKeys(written(Value(board->hexCenter()))),
+              (std::vector<std::string>{"boardModel", "row", "column", "hexModelType", "sector"}));
+}
+
+TEST(BoardStream, DISABLED_CellReadAloneBringsItsBoard) {
+    auto board = boardInPlay();
+    auto input = orvik::object::ObjectInputStream::readFromJSONString(written(Value(board->hexCenter())));
+    auto cell = input->readObjectAs<HexModel>("root");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->equals(Value(board->hexCenter())));
+    EXPECT_EQ(cell->sector()->sectorNumber(), 1);
+}
