@@ -34,7 +34,7 @@ std::shared_ptr<BoardModel> boardInPlay() {
 }
 }  // namespace
 
-TEST(BoardStream, DISABLED_RoundTripKeepsTheBoardAndItsSharing) {
+TEST(BoardStream, RoundTripKeepsTheBoardAndItsSharing) {
     auto board = boardInPlay();
     auto read = roundTrip<BoardModel>(Value(board));
     ASSERT_NE(read, nullptr);
@@ -62,7 +62,7 @@ TEST(BoardStream, DISABLED_RoundTripKeepsTheBoardAndItsSharing) {
     EXPECT_EQ(read->hexCenter()->hexModelType(), board::HexModelType::Inner());
 }
 
-TEST(BoardStream, DISABLED_RecordKeysInWrittenOrder) {
+TEST(BoardStream, RecordKeysInWrittenOrder) {
     auto keys = memberKeys(written(Value(boardInPlay())));
     ASSERT_EQ(keys.size(), 227u);
     EXPECT_EQ(keys[0], "hexModels0_0");
@@ -77,7 +77,7 @@ TEST(BoardStream, DISABLED_RecordKeysInWrittenOrder) {
               (std::vector<std::string>{"boardModel", "row", "column", "hexModelType", "sector"}));
 }
 
-TEST(BoardStream, DISABLED_CellReadAloneBringsItsBoard) {
+TEST(BoardStream, CellReadAloneBringsItsBoard) {
     auto board = boardInPlay();
     auto input = orvik::object::ObjectInputStream::readFromJSONString(written(Value(board->hexCenter())));
     auto cell = input->readObjectAs<HexModel>("root");

@@ -20,7 +20,7 @@ using namespace model_stream_test;
 using orvik::collection::ArrayList;
 using runtime::Value;
 
-TEST(DiscoveryStream, DISABLED_SupplyRoundTripKeepsTheSharedTriples) {
+TEST(DiscoveryStream, SupplyRoundTripKeepsTheSharedTriples) {
     auto supply = DiscoveryFactory().discoveries(GameType::Standard(), 0, 6);
     auto read = roundTrip<ArrayList>(Value(supply));
     ASSERT_NE(read, nullptr);
@@ -37,7 +37,7 @@ TEST(DiscoveryStream, DISABLED_SupplyRoundTripKeepsTheSharedTriples) {
     EXPECT_EQ(read->getAs<AncientShipPartDiscovery>(20)->shipPartFromDiscoveryIdx(), 5);
 }
 
-TEST(DiscoveryStream, DISABLED_RecordKeysInWrittenOrder) {
+TEST(DiscoveryStream, RecordKeysInWrittenOrder) {
     using Keys = std::vector<std::string>;
     EXPECT_EQ(memberKeys(written(Value(std::make_shared<Discovery>(2)))), (Keys{"victoryPoints"}));
     EXPECT_EQ(memberKeys(written(Value(std::make_shared<ResourceDiscovery>(2, ResourceType::Money(), 8)))),

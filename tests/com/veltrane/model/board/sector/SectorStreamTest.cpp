@@ -19,7 +19,7 @@ using namespace model_stream_test;
 using board::sector::Orbital;
 using player::PlayerColor;
 
-TEST(SectorStream, DISABLED_EveryTileRoundTrips) {
+TEST(SectorStream, EveryTileRoundTrips) {
     auto tiles = board::sector::SectorFactory().sectorsForGameType(GameType::Standard());
     tiles->addAll(*board::sector::SectorFactory().sectorsForGameType(GameType::Supernova()));
     auto read = roundTrip<ArrayList>(Value(tiles));
@@ -27,7 +27,7 @@ TEST(SectorStream, DISABLED_EveryTileRoundTrips) {
     EXPECT_TRUE(read->equals(Value(tiles)));
 }
 
-TEST(SectorStream, DISABLED_TileInPlayRoundTripsWithItsOrbitals) {
+TEST(SectorStream, TileInPlayRoundTripsWithItsOrbitals) {
     auto s = sector(1, {Value(planet({Value(place({Value(ResourceType::Money())}, true))}))},
                     {Value(HexDirection::Backward()), Value(HexDirection::Forward())});
     s->setDirection(HexDirection::ForwardLeft());
@@ -49,7 +49,7 @@ TEST(SectorStream, DISABLED_TileInPlayRoundTripsWithItsOrbitals) {
     EXPECT_EQ(read->ownerColor(), PlayerColor::Sixth());
 }
 
-TEST(SectorStream, DISABLED_RecordKeysInWrittenOrder) {
+TEST(SectorStream, RecordKeysInWrittenOrder) {
     std::vector<std::string> expected{"sectorNumber", "direction",   "ownerColor", "victoryPoints",
                                       "isArtifact",   "isDiscovery", "planets",    "wormholes"};
     for (int c = 0; c <= 6; ++c) {
@@ -63,7 +63,7 @@ TEST(SectorStream, DISABLED_RecordKeysInWrittenOrder) {
               (std::vector<std::string>{"isOccupied", "isAdvanced", "acceptedResourcesTypes"}));
 }
 
-TEST(SectorStream, DISABLED_RecordWithoutItsListFailsClearly) {
+TEST(SectorStream, RecordWithoutItsListFailsClearly) {
     const std::string text = R"({"serializedObjects": [{"className": "com.veltrane.model.board.sector::Planet",
                                  "members": {"populationPlaces": {"thisIsANullObject": true}}}],
                                  "globalKeys": {"root": {"objectIndex": 0}}})";
