@@ -1,0 +1,13 @@
+#include "com/veltrane/model/speciesability/ActionSpeciesAbility.h"
+
+#include "runtime/ClassBuilder.h"
+
+namespace com::veltrane::model::speciesability {
+
+ORVIK_DEFINE_CLASS(ActionSpeciesAbility, "com.veltrane.model.speciesability::ActionSpeciesAbility", SpeciesAbility)
+
+bool ActionSpeciesAbility::equals(const runtime::Value& other) const {
+    return SpeciesAbility::equals(other) && other.is<ActionSpeciesAbility>();
+}
+
+}  // namespace com::veltrane::model::speciesability

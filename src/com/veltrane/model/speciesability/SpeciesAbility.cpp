@@ -1,0 +1,18 @@
+#include "com/veltrane/model/speciesability/SpeciesAbility.h"
+
+#include "runtime/ClassBuilder.h"
+
+namespace com::veltrane::model::speciesability {
+
+ORVIK_DEFINE_CLASS(SpeciesAbility, "com.veltrane.model.speciesability::SpeciesAbility", runtime::Object,
+                   .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
+
+void SpeciesAbility::readObject(orvik::object::ObjectInputStream&) {}
+
+void SpeciesAbility::writeObject(orvik::object::ObjectOutputStream&) const {}
+
+bool SpeciesAbility::equals(const runtime::Value& other) const {
+    return other.is<SpeciesAbility>();
+}
+
+}  // namespace com::veltrane::model::speciesability

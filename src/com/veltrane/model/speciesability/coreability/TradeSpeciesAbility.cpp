@@ -1,0 +1,14 @@
+#include "com/veltrane/model/speciesability/coreability/TradeSpeciesAbility.h"
+
+#include "runtime/ClassBuilder.h"
+
+namespace com::veltrane::model::speciesability::coreability {
+
+ORVIK_DEFINE_CLASS(TradeSpeciesAbility, "com.veltrane.model.speciesability.coreability::TradeSpeciesAbility",
+                   speciesability::ActionSpeciesAbility)
+
+bool TradeSpeciesAbility::equals(const runtime::Value& other) const {
+    return speciesability::ActionSpeciesAbility::equals(other) && other.is<TradeSpeciesAbility>();
+}
+
+}  // namespace com::veltrane::model::speciesability::coreability

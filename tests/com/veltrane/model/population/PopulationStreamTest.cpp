@@ -1,0 +1,51 @@
+// Stored form of population patterns and tracks. Disabled until the object
+// streams are built; enable them together with the streams.
+#include <gtest/gtest.h>
+
+#include "com/veltrane/model/ModelStreamSupport.h"
+#include "com/veltrane/model/population/PopulationPattern.h"
+#include "com/veltrane/model/population/PopulationPatternFactory.h"
+#include "com/veltrane/model/population/PopulationTrack.h"
+
+using namespace model_stream_test;
+using namespace com::veltrane::model::population;
+using runtime::Value;
+
+TEST(PopulationStream, DISABLED_PatternKeys) {
+    auto pattern = PopulationPatternFactory().standardPopulationPattern();
+    Json doc = written(Value(pattern));
+    const Json& rec = topRecord(doc);
+    EXPECT_EQ(rec.at("className"), "com.veltrane.model.population::PopulationPattern");
+    EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"moneyPattern", "sciencePattern", "materialsPattern"}));
+    auto back = roundTripAs<PopulationPattern>(Value(pattern));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->equals(Value(pattern)));
+}
+
+TEST(PopulationStream, DISABLED_TrackKeysAndRoundTrip) {
+    auto track = std::make_shared<PopulationTrack>(PopulationPatternFactory().standardPopulationPattern());
+    track->setMoneyIncomeIndex(3);
+    track->setScienceIncomeIndex(-1);
+    track->setMaterialsIncomeIndex(11);
+    Json doc = written(Value(track));
+    const Json& rec = topRecord(doc);
+    EXPECT_EQ(rec.at("className"), "com.veltrane.model.population::PopulationTrack");
+    EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"populationPattern", "moneyIncomeIndex", "scienceIncomeIndex",
+                                                         "materialsIncomeIndex"}));
+    EXPECT_EQ(rec.at("members").at("moneyIncomeIndex"), 3);
+    EXPECT_EQ(rec.at("members").at("scienceIncomeIndex"), -1);
+    EXPECT_EQ(rec.at("members").at("materialsIncomeIndex"), 11);
+    auto back = roundTripAs<PopulationTrack>(Value(track));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->equals(Value(track)));
+    EXPECT_EQ(back->materialsIncome(), 28);
+}
+
+TEST(PopulationStream, DISABLED_SharedPatternIsStoredOnce) {
+    auto pattern = PopulationPatternFactory().standardPopulationPattern();
+    auto both = std::make_shared<orvik::collection::ArrayList>();
+    both->add(Value(pattern));
+    both->add(Value(std::make_shared<PopulationTrack>(pattern)));
+    auto back = roundTripAs<orvik::collection::ArrayList>(Value(both));
+    EXPECT_EQ(back->getAs<PopulationTrack>(1)->populationPattern(), back->getAs<PopulationPattern>(0));
+}

@@ -1,0 +1,49 @@
+// Stored form of technologies. Disabled until the object streams are built;
+// enable them together with the streams.
+#include <gtest/gtest.h>
+
+#include "com/veltrane/model/ModelStreamSupport.h"
+#include "com/veltrane/model/research/technology/Technology.h"
+#include "com/veltrane/model/research/technology/TechnologyFactory.h"
+
+using namespace model_stream_test;
+using com::veltrane::model::research::technology::Technology;
+using com::veltrane::model::research::technology::TechnologyCategory;
+using com::veltrane::model::research::technology::TechnologyFactory;
+using orvik::collection::ArrayList;
+using runtime::Value;
+
+TEST(TechnologyStream, DISABLED_KeysInOrder) {
+    auto t = std::make_shared<Technology>("plasma-cannon", TechnologyCategory::Military(), 6, 4);
+    Json doc = written(Value(t));
+    const Json& rec = topRecord(doc);
+    EXPECT_EQ(rec.at("className"), "com.veltrane.model.research.technology::Technology");
+    EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"name", "category", "cost", "minimalCost"}));
+    EXPECT_EQ(rec.at("members").at("name"), "plasma-cannon");
+    EXPECT_EQ(rec.at("members").at("category"),
+              enumMarker("Military", "com.veltrane.model.research.technology::TechnologyCategory"));
+    EXPECT_EQ(rec.at("members").at("cost"), 6);
+    EXPECT_EQ(rec.at("members").at("minimalCost"), 4);
+}
+
+TEST(TechnologyStream, DISABLED_ReadsBackEqualWithItsHash) {
+    auto t = std::make_shared<Technology>("wormhole-generator", TechnologyCategory::Nano(), 16, 8);
+    auto back = roundTripAs<Technology>(Value(t));
+    ASSERT_TRUE(back);
+    EXPECT_NE(back, t);
+    EXPECT_TRUE(back->equals(Value(t)));
+    EXPECT_EQ(back->category(), TechnologyCategory::Nano());
+    EXPECT_EQ(back->hashCode(), t->hashCode());
+}
+
+TEST(TechnologyStream, DISABLED_DeckKeepsItsSharedCopies) {
+    auto deck = TechnologyFactory().createStandardTechnologies();
+    Json doc = written(Value(deck));
+    // The list, its array and one record per distinct technology.
+    EXPECT_EQ(doc.at("serializedObjects").size(), 2u + 24u);
+    auto back = roundTripAs<ArrayList>(Value(deck));
+    ASSERT_EQ(back->size(), 96);
+    EXPECT_TRUE(back->equals(Value(deck)));
+    EXPECT_EQ(back->get(0).get(), back->get(4).get());
+    EXPECT_NE(back->get(4).get(), back->get(5).get());
+}

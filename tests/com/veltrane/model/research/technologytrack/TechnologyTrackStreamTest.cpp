@@ -1,0 +1,80 @@
+// Stored form of technology tracks. Disabled until the object streams are
+// built; enable them together with the streams.
+#include <gtest/gtest.h>
+
+#include "com/veltrane/model/ModelStreamSupport.h"
+#include "com/veltrane/model/research/technology/Technology.h"
+#include "com/veltrane/model/research/technologytrack/TechnologyTrack.h"
+#include "com/veltrane/model/research/technologytrack/TechnologyTrackField.h"
+#include "com/veltrane/model/research/technologytrack/TechnologyTrackPattern.h"
+#include "com/veltrane/model/research/technologytrack/TechnologyTrackPatternFactory.h"
+#include "runtime/error/TypeError.h"
+#include "support/ExpectError.h"
+
+using namespace model_stream_test;
+using namespace com::veltrane::model::research::technologytrack;
+using com::veltrane::model::research::technology::Technology;
+using com::veltrane::model::research::technology::TechnologyCategory;
+using runtime::Value;
+
+TEST(TechnologyTrackStream, DISABLED_FieldKeys) {
+    auto field = std::make_shared<TechnologyTrackField>(6, 2);
+    Json doc = written(Value(field));
+    const Json& rec = topRecord(doc);
+    EXPECT_EQ(rec.at("className"), "com.veltrane.model.research.technologytrack::TechnologyTrackField");
+    EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"discount", "victoryPoints"}));
+    EXPECT_EQ(rec.at("members").at("discount"), 6);
+    EXPECT_EQ(rec.at("members").at("victoryPoints"), 2);
+    EXPECT_TRUE(roundTripAs<TechnologyTrackField>(Value(field))->equals(Value(field)));
+}
+
+TEST(TechnologyTrackStream, DISABLED_StandardPatternKeepsItsSharedFields) {
+    auto pattern = TechnologyTrackPatternFactory().standardTechnologyTrackPattern();
+    Json doc = written(Value(pattern));
+    EXPECT_EQ(memberKeys(topRecord(doc)), (std::vector<std::string>{"militaryPattern", "gridPattern", "nanoPattern"}));
+    auto back = roundTripAs<TechnologyTrackPattern>(Value(pattern));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->equals(Value(pattern)));
+    EXPECT_NE(back->militaryPattern(), back->gridPattern());
+    EXPECT_NE(back->gridPattern(), back->nanoPattern());
+    for (int32_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(back->militaryPattern()->get(i).get(), back->nanoPattern()->get(i).get());
+        EXPECT_EQ(back->gridPattern()->get(i).get(), back->nanoPattern()->get(i).get());
+    }
+}
+
+TEST(TechnologyTrackStream, DISABLED_TrackKeysAndRoundTrip) {
+    auto pattern = TechnologyTrackPatternFactory().standardTechnologyTrackPattern();
+    auto track = std::make_shared<TechnologyTrack>(pattern);
+    track->addTechnology(std::make_shared<Technology>("starbase", TechnologyCategory::Military(), 4, 3));
+    track->addTechnology(std::make_shared<Technology>("orbital", TechnologyCategory::Nano(), 8, 5));
+    Json doc = written(Value(track));
+    const Json& rec = topRecord(doc);
+    EXPECT_EQ(rec.at("className"), "com.veltrane.model.research.technologytrack::TechnologyTrack");
+    EXPECT_EQ(memberKeys(rec),
+              (std::vector<std::string>{"technologyTrackPattern", "militaryTrack", "gridTrack", "nanoTrack"}));
+    auto back = roundTripAs<TechnologyTrack>(Value(track));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->equals(Value(track)));
+    EXPECT_EQ(back->militaryIndex(), 1);
+    EXPECT_EQ(back->nanoFieldForIndex(back->nanoIndex())->discount(), 1);
+}
+
+TEST(TechnologyTrackStream, DISABLED_TracksOfOneProfileShareThePatternAfterReading) {
+    auto pattern = TechnologyTrackPatternFactory().standardTechnologyTrackPattern();
+    auto both = std::make_shared<orvik::collection::ArrayList>();
+    both->add(Value(std::make_shared<TechnologyTrack>(pattern)));
+    both->add(Value(std::make_shared<TechnologyTrack>(pattern)));
+    auto back = roundTripAs<orvik::collection::ArrayList>(Value(both));
+    EXPECT_EQ(back->getAs<TechnologyTrack>(0)->technologyTrackPattern(),
+              back->getAs<TechnologyTrack>(1)->technologyTrackPattern());
+}
+
+TEST(TechnologyTrackStream, DISABLED_MissingRowIsRefused) {
+    EXPECT_ERROR(readDocument(R"({"serializedObjects": [{"className":
+        "com.veltrane.model.research.technologytrack::TechnologyTrack", "members": {"technologyTrackPattern":
+        {"thisIsANullObject": true}, "militaryTrack": {"thisIsANullObject": true}, "gridTrack":
+        {"thisIsANullObject": true}, "nanoTrack": {"thisIsANullObject": true}}}],
+        "globalKeys": {"value": {"objectIndex": 0}}})"),
+                 runtime::error::TypeError, "value for key 'militaryTrack' is not an ArrayList");
+}

@@ -1,0 +1,120 @@
+// Stored form of the species abilities. Disabled until the object streams
+// are built; enable them together with the streams.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "com/veltrane/model/ModelStreamSupport.h"
+#include "com/veltrane/model/speciesability/AncientAllySpeciesAbility.h"
+#include "com/veltrane/model/speciesability/AncientShipBonusOnEndSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/BuildSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/ExploreSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/InfluenceSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/MoveSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/PopulationDestructionSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/ReputationOnStartSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/ResearchSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/SectorBonusOnEndSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/UpgradeSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/coreability/ColonizeSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/coreability/DiplomacySpeciesAbility.h"
+#include "com/veltrane/model/speciesability/coreability/PassSpeciesAbility.h"
+#include "com/veltrane/model/speciesability/coreability/TradeSpeciesAbility.h"
+#include "orvik/collection/ArrayList.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/error/ArgumentError.h"
+#include "support/ExpectError.h"
+
+using namespace model_stream_test;
+using namespace com::veltrane::model::speciesability;
+using namespace com::veltrane::model::speciesability::coreability;
+using runtime::Value;
+
+namespace {
+
+struct Case {
+    Value ability;
+    const char* className;
+    Json members;  // in written order
+};
+
+std::vector<Case> cases() {
+    return {
+        {Value(std::make_shared<ExploreSpeciesAbility>(1, 2)), "ExploreSpeciesAbility",
+         Json{{"hexesToChoose", 1}, {"sectorsToChoose", 2}}},
+        {Value(std::make_shared<InfluenceSpeciesAbility>(2)), "InfluenceSpeciesAbility", Json{{"influenceFactor", 2}}},
+        {Value(std::make_shared<ResearchSpeciesAbility>(1)), "ResearchSpeciesAbility", Json{{"researchFactor", 1}}},
+        {Value(std::make_shared<UpgradeSpeciesAbility>(3)), "UpgradeSpeciesAbility", Json{{"upgradeFactor", 3}}},
+        {Value(std::make_shared<BuildSpeciesAbility>(2)), "BuildSpeciesAbility", Json{{"buildFactor", 2}}},
+        {Value(std::make_shared<MoveSpeciesAbility>(3)), "MoveSpeciesAbility", Json{{"moveFactor", 3}}},
+        {Value(std::make_shared<ColonizeSpeciesAbility>()), "coreability::ColonizeSpeciesAbility", Json::object()},
+        {Value(std::make_shared<DiplomacySpeciesAbility>()), "coreability::DiplomacySpeciesAbility", Json::object()},
+        {Value(std::make_shared<TradeSpeciesAbility>()), "coreability::TradeSpeciesAbility", Json::object()},
+        {Value(std::make_shared<PassSpeciesAbility>()), "coreability::PassSpeciesAbility", Json::object()},
+        {Value(std::make_shared<AncientAllySpeciesAbility>()), "AncientAllySpeciesAbility", Json::object()},
+        {Value(std::make_shared<AncientShipBonusOnEndSpeciesAbility>(1, 1)), "AncientShipBonusOnEndSpeciesAbility",
+         Json{{"victoryPoints", 1}, {"perAncientShipsCount", 1}}},
+        {Value(std::make_shared<SectorBonusOnEndSpeciesAbility>(1, 2)), "SectorBonusOnEndSpeciesAbility",
+         Json{{"victoryPoints", 1}, {"perSectorCount", 2}}},
+        {Value(std::make_shared<PopulationDestructionSpeciesAbility>()), "PopulationDestructionSpeciesAbility",
+         Json::object()},
+        {Value(std::make_shared<ReputationOnStartSpeciesAbility>(2)), "ReputationOnStartSpeciesAbility",
+         Json{{"_reputationOnStart", 2}}},
+    };
+}
+
+std::string qualified(const std::string& name) {
+    const std::string core = "coreability::";
+    if (name.rfind(core, 0) == 0) {
+        return "com.veltrane.model.speciesability.coreability::" + name.substr(core.size());
+    }
+    return "com.veltrane.model.speciesability::" + name;
+}
+
+}  // namespace
+
+TEST(SpeciesAbilityStream, DISABLED_ExactKeysOfEveryAbility) {
+    for (const Case& c : cases()) {
+        Json doc = written(c.ability);
+        const Json& rec = topRecord(doc);
+        EXPECT_EQ(rec.at("className"), qualified(c.className));
+        // Same keys, same values, same order.
+        EXPECT_EQ(rec.at("members").dump(), c.members.dump()) << c.className;
+    }
+}
+
+TEST(SpeciesAbilityStream, DISABLED_EveryAbilityReadsBackEqual) {
+    for (const Case& c : cases()) {
+        Value back = roundTrip(c.ability);
+        ASSERT_TRUE(back.isObject()) << c.className;
+        EXPECT_EQ(&back.get()->getClass(), &c.ability.get()->getClass()) << c.className;
+        EXPECT_NE(back.get(), c.ability.get());
+        EXPECT_TRUE(orvik::object::ObjectUtil::equals(back, c.ability)) << c.className;
+    }
+}
+
+TEST(SpeciesAbilityStream, DISABLED_ReputationOnStartKeepsItsUnderscore) {
+    auto back = readDocument(R"({"serializedObjects": [{"className":
+        "com.veltrane.model.speciesability::ReputationOnStartSpeciesAbility", "members": {"_reputationOnStart": 2}}],
+        "globalKeys": {"value": {"objectIndex": 0}}})")
+                    .cast<ReputationOnStartSpeciesAbility>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->reputationOnStart(), 2);
+    EXPECT_ERROR(readDocument(R"({"serializedObjects": [{"className":
+        "com.veltrane.model.speciesability::ReputationOnStartSpeciesAbility", "members": {"reputationOnStart": 2}}],
+        "globalKeys": {"value": {"objectIndex": 0}}})"),
+                 runtime::error::ArgumentError, "object for key '_reputationOnStart' does not exist");
+}
+
+TEST(SpeciesAbilityStream, DISABLED_SharedAbilityStaysShared) {
+    auto build = std::make_shared<BuildSpeciesAbility>(2);
+    auto lists = std::make_shared<orvik::collection::ArrayList>();
+    lists->add(Value(build));
+    lists->add(Value(build));
+    auto back = roundTripAs<orvik::collection::ArrayList>(Value(lists));
+    auto first = back->getAs<BuildSpeciesAbility>(0);
+    EXPECT_EQ(first, back->getAs<BuildSpeciesAbility>(1));
+    first->setBuildFactor(3);
+    EXPECT_EQ(back->getAs<BuildSpeciesAbility>(1)->buildFactor(), 3);
+}
