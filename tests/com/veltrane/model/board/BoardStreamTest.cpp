@@ -2,7 +2,7 @@
 // streams are built; enable them together with the streams.
 #include <gtest/gtest.h>
 
-#include "../ModelStreamTestSupport.h"
+#include "../BoardStreamTestSupport.h"
 #include "BoardTestSupport.h"
 #include "com/veltrane/model/GameType.h"
 #include "com/veltrane/model/board/HexModelType.h"
@@ -11,7 +11,7 @@
 #include "com/veltrane/model/player/PlayerColor.h"
 
 using namespace board_test;
-using namespace model_stream_test;
+using namespace board_stream_test;
 using player::PlayerColor;
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../ModelStreamTestSupport.h"
+#include "../BoardStreamTestSupport.h"
 #include "com/veltrane/model/GameType.h"
 #include "com/veltrane/model/ResourceType.h"
 #include "com/veltrane/model/discovery/AncientShipDiscovery.h"
@@ -16,7 +16,7 @@
 
 using namespace com::veltrane::model;
 using namespace com::veltrane::model::discovery;
-using namespace model_stream_test;
+using namespace board_stream_test;
 using orvik::collection::ArrayList;
 using runtime::Value;
 

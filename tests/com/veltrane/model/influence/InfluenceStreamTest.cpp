@@ -14,7 +14,7 @@ using namespace model_stream_test;
 using namespace com::veltrane::model::influence;
 using runtime::Value;
 
-TEST(InfluenceStream, DISABLED_PatternKey) {
+TEST(InfluenceStream, PatternKey) {
     auto pattern = InfluencePatternFactory().standardInfluencePattern();
     Json doc = written(Value(pattern));
     const Json& rec = topRecord(doc);
@@ -23,7 +23,7 @@ TEST(InfluenceStream, DISABLED_PatternKey) {
     EXPECT_TRUE(roundTripAs<InfluencePattern>(Value(pattern))->equals(Value(pattern)));
 }
 
-TEST(InfluenceStream, DISABLED_TrackKeepsItsTableUnderPopulationPattern) {
+TEST(InfluenceStream, TrackKeepsItsTableUnderPopulationPattern) {
     auto track = std::make_shared<InfluenceTrack>(InfluencePatternFactory().standardInfluencePattern());
     track->setInfluenceIndex(5);
     track->setInfluenceStartIndex(-2);
@@ -43,7 +43,7 @@ TEST(InfluenceStream, DISABLED_TrackKeepsItsTableUnderPopulationPattern) {
     EXPECT_EQ(back->influenceSize(), 15);
 }
 
-TEST(InfluenceStream, DISABLED_PopulationTablesAreNoCostTable) {
+TEST(InfluenceStream, PopulationTablesAreNoCostTable) {
     auto population = com::veltrane::model::population::PopulationPatternFactory().standardPopulationPattern();
     auto track = std::make_shared<InfluenceTrack>();
     orvik::object::ObjectOutputStream output;
@@ -59,7 +59,7 @@ TEST(InfluenceStream, DISABLED_PopulationTablesAreNoCostTable) {
                  "requested class");
 }
 
-TEST(InfluenceStream, DISABLED_MissingTableIsRefused) {
+TEST(InfluenceStream, MissingTableIsRefused) {
     EXPECT_ERROR(readDocument(R"({"serializedObjects": [{"className": "com.veltrane.model.influence::InfluencePattern",
         "members": {"pattern": {"thisIsANullObject": true}}}], "globalKeys": {"value": {"objectIndex": 0}}})"),
                  runtime::error::TypeError, "value for key 'pattern' is not an ArrayList");

@@ -11,7 +11,7 @@ using namespace model_stream_test;
 using namespace com::veltrane::model::population;
 using runtime::Value;
 
-TEST(PopulationStream, DISABLED_PatternKeys) {
+TEST(PopulationStream, PatternKeys) {
     auto pattern = PopulationPatternFactory().standardPopulationPattern();
     Json doc = written(Value(pattern));
     const Json& rec = topRecord(doc);
@@ -22,7 +22,7 @@ TEST(PopulationStream, DISABLED_PatternKeys) {
     EXPECT_TRUE(back->equals(Value(pattern)));
 }
 
-TEST(PopulationStream, DISABLED_TrackKeysAndRoundTrip) {
+TEST(PopulationStream, TrackKeysAndRoundTrip) {
     auto track = std::make_shared<PopulationTrack>(PopulationPatternFactory().standardPopulationPattern());
     track->setMoneyIncomeIndex(3);
     track->setScienceIncomeIndex(-1);
@@ -41,7 +41,7 @@ TEST(PopulationStream, DISABLED_TrackKeysAndRoundTrip) {
     EXPECT_EQ(back->materialsIncome(), 28);
 }
 
-TEST(PopulationStream, DISABLED_SharedPatternIsStoredOnce) {
+TEST(PopulationStream, SharedPatternIsStoredOnce) {
     auto pattern = PopulationPatternFactory().standardPopulationPattern();
     auto both = std::make_shared<orvik::collection::ArrayList>();
     both->add(Value(pattern));

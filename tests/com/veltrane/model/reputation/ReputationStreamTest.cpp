@@ -25,7 +25,7 @@ ReputationPatternPtr pattern(std::initializer_list<int32_t> masks) {
 
 }  // namespace
 
-TEST(ReputationStream, DISABLED_TileKeys) {
+TEST(ReputationStream, TileKeys) {
     auto rep = std::make_shared<ReputationTile>(3);
     Json doc = written(Value(rep));
     EXPECT_EQ(topRecord(doc).at("className"), "com.veltrane.model.reputation::ReputationTile");
@@ -45,7 +45,7 @@ TEST(ReputationStream, DISABLED_TileKeys) {
     EXPECT_EQ(back->ownerColor(), PlayerColor::Fifth());
 }
 
-TEST(ReputationStream, DISABLED_PatternKey) {
+TEST(ReputationStream, PatternKey) {
     auto p = pattern({1, 3, 3, 2});
     Json doc = written(Value(p));
     EXPECT_EQ(topRecord(doc).at("className"), "com.veltrane.model.reputation::ReputationPattern");
@@ -53,7 +53,7 @@ TEST(ReputationStream, DISABLED_PatternKey) {
     EXPECT_TRUE(roundTripAs<ReputationPattern>(Value(p))->equals(Value(p)));
 }
 
-TEST(ReputationStream, DISABLED_TrackWithEmptySlots) {
+TEST(ReputationStream, TrackWithEmptySlots) {
     auto track = std::make_shared<ReputationTrack>(pattern({1, 3, 2}));
     auto amb = std::make_shared<AmbassadorTile>(1, PlayerColor::First());
     track->setReputationTile(amb, 1);
@@ -74,7 +74,7 @@ TEST(ReputationStream, DISABLED_TrackWithEmptySlots) {
     EXPECT_EQ(back->optimalFreeIndexForReputationType(ReputationType::Reputation()), 2);
 }
 
-TEST(ReputationStream, DISABLED_TileSharedByTwoTracksStaysShared) {
+TEST(ReputationStream, TileSharedByTwoTracksStaysShared) {
     auto p = pattern({3});
     auto a = std::make_shared<ReputationTrack>(p);
     auto b = std::make_shared<ReputationTrack>(p);

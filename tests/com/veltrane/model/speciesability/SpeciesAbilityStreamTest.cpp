@@ -74,7 +74,7 @@ std::string qualified(const std::string& name) {
 
 }  // namespace
 
-TEST(SpeciesAbilityStream, DISABLED_ExactKeysOfEveryAbility) {
+TEST(SpeciesAbilityStream, ExactKeysOfEveryAbility) {
     for (const Case& c : cases()) {
         Json doc = written(c.ability);
         const Json& rec = topRecord(doc);
@@ -84,7 +84,7 @@ TEST(SpeciesAbilityStream, DISABLED_ExactKeysOfEveryAbility) {
     }
 }
 
-TEST(SpeciesAbilityStream, DISABLED_EveryAbilityReadsBackEqual) {
+TEST(SpeciesAbilityStream, EveryAbilityReadsBackEqual) {
     for (const Case& c : cases()) {
         Value back = roundTrip(c.ability);
         ASSERT_TRUE(back.isObject()) << c.className;
@@ -94,7 +94,7 @@ TEST(SpeciesAbilityStream, DISABLED_EveryAbilityReadsBackEqual) {
     }
 }
 
-TEST(SpeciesAbilityStream, DISABLED_ReputationOnStartKeepsItsUnderscore) {
+TEST(SpeciesAbilityStream, ReputationOnStartKeepsItsUnderscore) {
     auto back = readDocument(R"({"serializedObjects": [{"className":
         "com.veltrane.model.speciesability::ReputationOnStartSpeciesAbility", "members": {"_reputationOnStart": 2}}],
         "globalKeys": {"value": {"objectIndex": 0}}})")
@@ -107,7 +107,7 @@ TEST(SpeciesAbilityStream, DISABLED_ReputationOnStartKeepsItsUnderscore) {
                  runtime::error::ArgumentError, "object for key '_reputationOnStart' does not exist");
 }
 
-TEST(SpeciesAbilityStream, DISABLED_SharedAbilityStaysShared) {
+TEST(SpeciesAbilityStream, SharedAbilityStaysShared) {
     auto build = std::make_shared<BuildSpeciesAbility>(2);
     auto lists = std::make_shared<orvik::collection::ArrayList>();
     lists->add(Value(build));

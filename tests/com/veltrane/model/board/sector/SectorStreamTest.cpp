@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../ModelStreamTestSupport.h"
+#include "../../BoardStreamTestSupport.h"
 #include "../BoardTestSupport.h"
 #include "com/veltrane/model/GameType.h"
 #include "com/veltrane/model/board/sector/Orbital.h"
@@ -15,7 +15,7 @@
 #include "support/ExpectError.h"
 
 using namespace board_test;
-using namespace model_stream_test;
+using namespace board_stream_test;
 using board::sector::Orbital;
 using player::PlayerColor;
 

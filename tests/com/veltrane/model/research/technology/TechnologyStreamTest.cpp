@@ -13,7 +13,7 @@ using com::veltrane::model::research::technology::TechnologyFactory;
 using orvik::collection::ArrayList;
 using runtime::Value;
 
-TEST(TechnologyStream, DISABLED_KeysInOrder) {
+TEST(TechnologyStream, KeysInOrder) {
     auto t = std::make_shared<Technology>("plasma-cannon", TechnologyCategory::Military(), 6, 4);
     Json doc = written(Value(t));
     const Json& rec = topRecord(doc);
@@ -26,7 +26,7 @@ TEST(TechnologyStream, DISABLED_KeysInOrder) {
     EXPECT_EQ(rec.at("members").at("minimalCost"), 4);
 }
 
-TEST(TechnologyStream, DISABLED_ReadsBackEqualWithItsHash) {
+TEST(TechnologyStream, ReadsBackEqualWithItsHash) {
     auto t = std::make_shared<Technology>("wormhole-generator", TechnologyCategory::Nano(), 16, 8);
     auto back = roundTripAs<Technology>(Value(t));
     ASSERT_TRUE(back);
@@ -36,7 +36,7 @@ TEST(TechnologyStream, DISABLED_ReadsBackEqualWithItsHash) {
     EXPECT_EQ(back->hashCode(), t->hashCode());
 }
 
-TEST(TechnologyStream, DISABLED_DeckKeepsItsSharedCopies) {
+TEST(TechnologyStream, DeckKeepsItsSharedCopies) {
     auto deck = TechnologyFactory().createStandardTechnologies();
     Json doc = written(Value(deck));
     // The list, its array and one record per distinct technology.

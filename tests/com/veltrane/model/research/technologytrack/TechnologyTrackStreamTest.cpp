@@ -17,7 +17,7 @@ using com::veltrane::model::research::technology::Technology;
 using com::veltrane::model::research::technology::TechnologyCategory;
 using runtime::Value;
 
-TEST(TechnologyTrackStream, DISABLED_FieldKeys) {
+TEST(TechnologyTrackStream, FieldKeys) {
     auto field = std::make_shared<TechnologyTrackField>(6, 2);
     Json doc = written(Value(field));
     const Json& rec = topRecord(doc);
@@ -28,7 +28,7 @@ TEST(TechnologyTrackStream, DISABLED_FieldKeys) {
     EXPECT_TRUE(roundTripAs<TechnologyTrackField>(Value(field))->equals(Value(field)));
 }
 
-TEST(TechnologyTrackStream, DISABLED_StandardPatternKeepsItsSharedFields) {
+TEST(TechnologyTrackStream, StandardPatternKeepsItsSharedFields) {
     auto pattern = TechnologyTrackPatternFactory().standardTechnologyTrackPattern();
     Json doc = written(Value(pattern));
     EXPECT_EQ(memberKeys(topRecord(doc)), (std::vector<std::string>{"militaryPattern", "gridPattern", "nanoPattern"}));
@@ -43,7 +43,7 @@ TEST(TechnologyTrackStream, DISABLED_StandardPatternKeepsItsSharedFields) {
     }
 }
 
-TEST(TechnologyTrackStream, DISABLED_TrackKeysAndRoundTrip) {
+TEST(TechnologyTrackStream, TrackKeysAndRoundTrip) {
     auto pattern = TechnologyTrackPatternFactory().standardTechnologyTrackPattern();
     auto track = std::make_shared<TechnologyTrack>(pattern);
     track->addTechnology(std::make_shared<Technology>("starbase", TechnologyCategory::Military(), 4, 3));
@@ -60,7 +60,7 @@ TEST(TechnologyTrackStream, DISABLED_TrackKeysAndRoundTrip) {
     EXPECT_EQ(back->nanoFieldForIndex(back->nanoIndex())->discount(), 1);
 }
 
-TEST(TechnologyTrackStream, DISABLED_TracksOfOneProfileShareThePatternAfterReading) {
+TEST(TechnologyTrackStream, TracksOfOneProfileShareThePatternAfterReading) {
     auto pattern = TechnologyTrackPatternFactory().standardTechnologyTrackPattern();
     auto both = std::make_shared<orvik::collection::ArrayList>();
     both->add(Value(std::make_shared<TechnologyTrack>(pattern)));
@@ -70,7 +70,7 @@ TEST(TechnologyTrackStream, DISABLED_TracksOfOneProfileShareThePatternAfterReadi
               back->getAs<TechnologyTrack>(1)->technologyTrackPattern());
 }
 
-TEST(TechnologyTrackStream, DISABLED_MissingRowIsRefused) {
+TEST(TechnologyTrackStream, MissingRowIsRefused) {
     EXPECT_ERROR(readDocument(R"({"serializedObjects": [{"className":
         "com.veltrane.model.research.technologytrack::TechnologyTrack", "members": {"technologyTrackPattern":
         {"thisIsANullObject": true}, "militaryTrack": {"thisIsANullObject": true}, "gridTrack":

@@ -12,7 +12,7 @@
 #include "orvik/object/ObjectOutputStream.h"
 #include "runtime/Value.h"
 
-namespace model_stream_test {
+namespace board_stream_test {
 
 inline std::string written(const runtime::Value& value, const std::string& key = "root") {
     orvik::object::ObjectOutputStream output;
@@ -35,4 +35,4 @@ inline std::vector<std::string> memberKeys(const std::string& document) {
     return keys;
 }
 
-}  // namespace model_stream_test
+}  // namespace board_stream_test
