@@ -59,7 +59,7 @@ TEST(HexDirection, Arithmetic) {
     EXPECT_EQ(HexDirection::ForwardLeft()->next(), HexDirection::Forward());
     EXPECT_EQ(HexDirection::BackwardLeft()->rotate(*HexDirection::ForwardLeft()), HexDirection::Backward());
     EXPECT_EQ(HexDirection::Forward()->unrotate(*HexDirection::ForwardRight()), HexDirection::ForwardLeft());
-    for (const auto& d : HexDirection::all()) {
+    for (const auto& d : HexDirection::allHexDirection()) {
         EXPECT_EQ(d->invert()->col, -d->col);
         EXPECT_EQ(d->invert()->row, -d->row);
     }
@@ -98,10 +98,9 @@ TEST(ModelEnumerations, ConstantListsAreBuiltOnceAndShared) {
     expectListOf(*phases, GamePhaseType::all());
     EXPECT_EQ(phases->get(1).get(), GamePhaseType::Action().get());
 
-    const auto& directions = HexDirection::allHexDirection();
-    EXPECT_EQ(directions.get(), HexDirection::allHexDirection().get());
-    expectListOf(*directions, HexDirection::all());
-    EXPECT_EQ(directions->get(5).get(), HexDirection::ForwardLeft().get());
+    EXPECT_EQ(&HexDirection::allHexDirection(), &HexDirection::allHexDirection());
+    EXPECT_EQ(HexDirection::allHexDirection().size(), 6u);
+    EXPECT_EQ(HexDirection::allHexDirection()[5], HexDirection::ForwardLeft());
 
     // A caller that wants to change such a list copies it first.
     auto copy = std::static_pointer_cast<ArrayList>(resources->clone());

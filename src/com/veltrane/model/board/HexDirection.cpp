@@ -38,16 +38,7 @@ const std::shared_ptr<HexDirection>& HexDirection::Backward() { return at(3); }
 const std::shared_ptr<HexDirection>& HexDirection::BackwardLeft() { return at(4); }
 const std::shared_ptr<HexDirection>& HexDirection::ForwardLeft() { return at(5); }
 
-const std::vector<std::shared_ptr<HexDirection>>& HexDirection::all() { return table().all(); }
-
-const std::shared_ptr<const orvik::collection::ArrayList>& HexDirection::allHexDirection() {
-    static const std::shared_ptr<const orvik::collection::ArrayList> list = [] {
-        auto l = std::make_shared<orvik::collection::ArrayList>();
-        for (const auto& d : table().all()) l->add(d);
-        return l;
-    }();
-    return list;
-}
+const std::vector<std::shared_ptr<HexDirection>>& HexDirection::allHexDirection() { return table().all(); }
 
 const std::shared_ptr<HexDirection>& HexDirection::rotate(const HexDirection& d) const {
     return at((index() + d.index()) % 6);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "orvik/collection/ArrayList.h"
 #include "orvik/enum/Enum.h"
 
 namespace com::veltrane::model::board {
@@ -24,12 +23,10 @@ public:
     static const std::shared_ptr<HexDirection>& Backward();
     static const std::shared_ptr<HexDirection>& BackwardLeft();
     static const std::shared_ptr<HexDirection>& ForwardLeft();
-    // The six directions in declared order.
-    static const std::vector<std::shared_ptr<HexDirection>>& all();
-    // The six directions in declared order as one list, built on the first
-    // call; every call gives that same list. It is shared by every caller on
-    // both threads, so it is read-only: copy it to change or keep it.
-    static const std::shared_ptr<const orvik::collection::ArrayList>& allHexDirection();
+    // The six directions in declared order: one list, built on first use and
+    // the same on every call. It is shared by every caller on both threads,
+    // so it is read-only: copy it to change or keep it.
+    static const std::vector<std::shared_ptr<HexDirection>>& allHexDirection();
 
     // This direction turned by d, and the inverse turn.
     const std::shared_ptr<HexDirection>& rotate(const HexDirection& d) const;
