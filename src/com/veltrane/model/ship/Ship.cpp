@@ -10,6 +10,7 @@
 #include "com/veltrane/model/ship/shippartability/MissileShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/ShieldShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/WeaponShipPartAbility.h"
+#include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -54,8 +55,10 @@ bool hasInitiative(const ShipPart& part) {
     return found;
 }
 
-ArrayListPtr requireList(const ArrayListPtr& list, const char* key) {
-    if (!list) throw runtime::error::TypeError(std::string("value for key '") + key + "' is null");
+// The list stored under key; none or another kind there would leave the blueprint without its list.
+ArrayListPtr readList(orvik::object::ObjectInputStream& input, const std::string& key) {
+    auto list = input.readObject(key).as<ArrayList>();
+    if (!list) throw runtime::error::TypeError("value for key '" + key + "' is not a list");
     return list;
 }
 
@@ -66,8 +69,9 @@ Ship::Ship()
       _basicShipParts(std::make_shared<ArrayList>()),
       _shipParts(std::make_shared<ArrayList>()) {}
 
-void Ship::initialize(const std::string& name, int32_t cost, int32_t size, const ArrayListPtr& immutableShipParts,
-                      const ArrayListPtr& basicShipParts) {
+void Ship::initialize(const std::string& name, int32_t cost, int32_t size,
+                      const orvik::collection::CollectionPtr& immutableShipParts,
+                      const orvik::collection::CollectionPtr& basicShipParts) {
     _name = name;
     _cost = cost;
     if (immutableShipParts) _immutableShipParts->addAll(*immutableShipParts);
@@ -84,8 +88,9 @@ void Ship::initializeForCopy(const Ship& other) {
     _shipParts->addAll(*other._shipParts);
 }
 
-runtime::ObjectPtr Ship::clone(orvik::object::CloningContext*) const {
+runtime::ObjectPtr Ship::clone(orvik::object::CloningContext* context) const {
     auto copy = std::make_shared<Ship>();
+    if (context) context->registerClone(Value(self()), Value(copy));
     copy->initializeForCopy(*this);
     return copy;
 }
@@ -202,9 +207,9 @@ void Ship::readObject(orvik::object::ObjectInputStream& input) {
     // leaves the blueprint as it was.
     std::string name = input.readString("name");
     int32_t cost = input.readInt("cost");
-    auto immutableShipParts = requireList(input.readObjectAs<ArrayList>("immutableShipParts"), "immutableShipParts");
-    auto basicShipParts = requireList(input.readObjectAs<ArrayList>("basicShipParts"), "basicShipParts");
-    auto shipParts = requireList(input.readObjectAs<ArrayList>("shipParts"), "shipParts");
+    auto immutableShipParts = readList(input, "immutableShipParts");
+    auto basicShipParts = readList(input, "basicShipParts");
+    auto shipParts = readList(input, "shipParts");
     _name = std::move(name);
     _cost = cost;
     _immutableShipParts = std::move(immutableShipParts);

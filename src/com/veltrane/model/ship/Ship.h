@@ -6,6 +6,7 @@
 
 #include "com/veltrane/model/ship/ShipPart.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/Collection.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
@@ -40,12 +41,13 @@ public:
     // given, then null entries until there are size printed slots, and size
     // null entries to the upgrades. The printed parts must not outnumber size.
     void initialize(const std::string& name = "", int32_t cost = -1, int32_t size = 10,
-                    const orvik::collection::ArrayListPtr& immutableShipParts = nullptr,
-                    const orvik::collection::ArrayListPtr& basicShipParts = nullptr);
+                    const orvik::collection::CollectionPtr& immutableShipParts = nullptr,
+                    const orvik::collection::CollectionPtr& basicShipParts = nullptr);
     // Copies name and cost and appends the other blueprint's list entries to this one's lists.
     void initializeForCopy(const Ship& other);
-    // A new blueprint with lists of its own that shares the parts. The context
-    // is not used: parts are shared values.
+    // A new blueprint with lists of its own that shares the parts (they are
+    // shared values). A given context only records the copy, so blueprints
+    // can be copied through ObjectUtil::clone.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
 
     // The slot count.

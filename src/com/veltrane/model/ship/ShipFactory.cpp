@@ -6,7 +6,6 @@
 namespace com::veltrane::model::ship {
 
 using orvik::collection::ArrayList;
-using orvik::collection::ArrayListPtr;
 
 ORVIK_DEFINE_CLASS(ShipFactory, "com.veltrane.model.ship::ShipFactory", runtime::Object)
 
@@ -25,12 +24,13 @@ const std::string& ShipFactory::name() const {
     return n;
 }
 
-ShipPtr ShipFactory::ship(const std::shared_ptr<ShipType>& shipType, const std::string& speciesName,
-                          const ArrayListPtr& shipParts) const {
-    const auto& interceptor = ShipType::Interceptor();
-    const auto& cruiser = ShipType::Cruiser();
-    const auto& dreadnought = ShipType::Dreadnought();
-    const auto& starbase = ShipType::Starbase();
+ShipPtr ShipFactory::ship(const ShipType& type, const std::string& speciesName,
+                          const orvik::collection::Collection& shipParts) const {
+    const ShipType* shipType = &type;
+    const ShipType* interceptor = ShipType::Interceptor().get();
+    const ShipType* cruiser = ShipType::Cruiser().get();
+    const ShipType* dreadnought = ShipType::Dreadnought().get();
+    const ShipType* starbase = ShipType::Starbase().get();
     if (speciesName == "zadur") {
         if (shipType == interceptor) return zadurInterceptor(shipParts);
         if (shipType == cruiser) return zadurCruiser(shipParts);
@@ -63,90 +63,90 @@ ShipPtr ShipFactory::ship(const std::shared_ptr<ShipType>& shipType, const std::
     return nullptr;
 }
 
-ShipPtr ShipFactory::build(const std::shared_ptr<ShipType>& type, int32_t cost, int32_t size, Names fixed,
-                           Names slots, const ArrayListPtr& shipParts) {
+ShipPtr ShipFactory::build(const ShipType& type, int32_t cost, int32_t size, Names fixed, Names slots,
+                           const orvik::collection::Collection& shipParts) {
     auto fixedParts = std::make_shared<ArrayList>();
     for (const char* n : fixed) fixedParts->add(ShipPartFactory::shipPartWithName(n, shipParts));
     auto basicParts = std::make_shared<ArrayList>();
     for (const char* n : slots) basicParts->add(ShipPartFactory::shipPartWithName(n, shipParts));
     auto blueprint = std::make_shared<Ship>();
-    blueprint->initialize(type->toString(), cost, size, fixedParts, basicParts);
+    blueprint->initialize(type.toString(), cost, size, fixedParts, basicParts);
     return blueprint;
 }
 
-ShipPtr ShipFactory::commonInterceptor(const ArrayListPtr& p) {
-    return build(ShipType::Interceptor(), 3, 4, {"2-initiative"}, kCommonInterceptorSlots, p);
+ShipPtr ShipFactory::commonInterceptor(const orvik::collection::Collection& p) {
+    return build(*ShipType::Interceptor(), 3, 4, {"2-initiative"}, kCommonInterceptorSlots, p);
 }
-ShipPtr ShipFactory::commonCruiser(const ArrayListPtr& p) {
-    return build(ShipType::Cruiser(), 5, 6, {"1-initiative"}, kCommonCruiserSlots, p);
+ShipPtr ShipFactory::commonCruiser(const orvik::collection::Collection& p) {
+    return build(*ShipType::Cruiser(), 5, 6, {"1-initiative"}, kCommonCruiserSlots, p);
 }
-ShipPtr ShipFactory::commonDreadnought(const ArrayListPtr& p) {
-    return build(ShipType::Dreadnought(), 8, 8, {}, kCommonDreadnoughtSlots, p);
+ShipPtr ShipFactory::commonDreadnought(const orvik::collection::Collection& p) {
+    return build(*ShipType::Dreadnought(), 8, 8, {}, kCommonDreadnoughtSlots, p);
 }
-ShipPtr ShipFactory::commonStarbase(const ArrayListPtr& p) {
-    return build(ShipType::Starbase(), 3, 5, {"4-initiative", "3-source"}, kCommonStarbaseSlots, p);
-}
-
-ShipPtr ShipFactory::zidevaradInterceptor(const ArrayListPtr& p) {
-    return build(ShipType::Interceptor(), 2, 4, {"2-initiative"}, kCommonInterceptorSlots, p);
-}
-ShipPtr ShipFactory::zidevaradCruiser(const ArrayListPtr& p) {
-    return build(ShipType::Cruiser(), 4, 6, {"1-initiative"}, kCommonCruiserSlots, p);
-}
-ShipPtr ShipFactory::zidevaradDreadnought(const ArrayListPtr& p) {
-    return build(ShipType::Dreadnought(), 7, 8, {}, kCommonDreadnoughtSlots, p);
-}
-ShipPtr ShipFactory::zidevaradStarbase(const ArrayListPtr& p) {
-    return build(ShipType::Starbase(), 2, 5, {"4-initiative", "3-source"}, kCommonStarbaseSlots, p);
+ShipPtr ShipFactory::commonStarbase(const orvik::collection::Collection& p) {
+    return build(*ShipType::Starbase(), 3, 5, {"4-initiative", "3-source"}, kCommonStarbaseSlots, p);
 }
 
-ShipPtr ShipFactory::zadurInterceptor(const ArrayListPtr& p) {
-    return build(ShipType::Interceptor(), 3, 4, {"3-initiative", "1-source"},
+ShipPtr ShipFactory::zidevaradInterceptor(const orvik::collection::Collection& p) {
+    return build(*ShipType::Interceptor(), 2, 4, {"2-initiative"}, kCommonInterceptorSlots, p);
+}
+ShipPtr ShipFactory::zidevaradCruiser(const orvik::collection::Collection& p) {
+    return build(*ShipType::Cruiser(), 4, 6, {"1-initiative"}, kCommonCruiserSlots, p);
+}
+ShipPtr ShipFactory::zidevaradDreadnought(const orvik::collection::Collection& p) {
+    return build(*ShipType::Dreadnought(), 7, 8, {}, kCommonDreadnoughtSlots, p);
+}
+ShipPtr ShipFactory::zidevaradStarbase(const orvik::collection::Collection& p) {
+    return build(*ShipType::Starbase(), 2, 5, {"4-initiative", "3-source"}, kCommonStarbaseSlots, p);
+}
+
+ShipPtr ShipFactory::zadurInterceptor(const orvik::collection::Collection& p) {
+    return build(*ShipType::Interceptor(), 3, 4, {"3-initiative", "1-source"},
                  {"ion-cannon", "gauss-shield", "nuclear-source", "nuclear-drive"}, p);
 }
-ShipPtr ShipFactory::zadurCruiser(const ArrayListPtr& p) {
-    return build(ShipType::Cruiser(), 5, 6, {"2-initiative", "2-source"},
+ShipPtr ShipFactory::zadurCruiser(const orvik::collection::Collection& p) {
+    return build(*ShipType::Cruiser(), 5, 6, {"2-initiative", "2-source"},
                  {"ion-cannon", "gauss-shield", "nuclear-source", "nuclear-drive", "hull", "electron-computer"}, p);
 }
-ShipPtr ShipFactory::zadurDreadnought(const ArrayListPtr& p) {
-    return build(ShipType::Dreadnought(), 8, 8, {"1-initiative", "3-source"},
+ShipPtr ShipFactory::zadurDreadnought(const orvik::collection::Collection& p) {
+    return build(*ShipType::Dreadnought(), 8, 8, {"1-initiative", "3-source"},
                  {"ion-cannon", "ion-cannon", "gauss-shield", "nuclear-source", "nuclear-drive", "hull", "hull",
                   "electron-computer"},
                  p);
 }
-ShipPtr ShipFactory::zadurStarbase(const ArrayListPtr& p) {
-    return build(ShipType::Starbase(), 3, 5, {"5-initiative", "3-source"},
+ShipPtr ShipFactory::zadurStarbase(const orvik::collection::Collection& p) {
+    return build(*ShipType::Starbase(), 3, 5, {"5-initiative", "3-source"},
                  {"ion-cannon", "gauss-shield", "hull", "hull", "electron-computer"}, p);
 }
 
-ShipPtr ShipFactory::dazeroInterceptor(const ArrayListPtr& p) {
-    return build(ShipType::Interceptor(), 3, 3, {"1-computer", "2-source"},
+ShipPtr ShipFactory::dazeroInterceptor(const orvik::collection::Collection& p) {
+    return build(*ShipType::Interceptor(), 3, 3, {"1-computer", "2-source"},
                  {"ion-cannon", "nuclear-source", "nuclear-drive"}, p);
 }
-ShipPtr ShipFactory::dazeroCruiser(const ArrayListPtr& p) {
-    return build(ShipType::Cruiser(), 5, 5, {"1-computer", "2-source"},
+ShipPtr ShipFactory::dazeroCruiser(const orvik::collection::Collection& p) {
+    return build(*ShipType::Cruiser(), 5, 5, {"1-computer", "2-source"},
                  {"ion-cannon", "nuclear-source", "nuclear-drive", "hull"}, p);
 }
-ShipPtr ShipFactory::dazeroDreadnought(const ArrayListPtr& p) {
-    return build(ShipType::Dreadnought(), 8, 7, {"1-computer", "2-source"},
+ShipPtr ShipFactory::dazeroDreadnought(const orvik::collection::Collection& p) {
+    return build(*ShipType::Dreadnought(), 8, 7, {"1-computer", "2-source"},
                  {"ion-cannon", "ion-cannon", "nuclear-source", "nuclear-drive", "hull", "hull"}, p);
 }
-ShipPtr ShipFactory::dazeroStarbase(const ArrayListPtr& p) {
-    return build(ShipType::Starbase(), 3, 4, {"2-initiative", "1-computer", "5-source"},
+ShipPtr ShipFactory::dazeroStarbase(const orvik::collection::Collection& p) {
+    return build(*ShipType::Starbase(), 3, 4, {"2-initiative", "1-computer", "5-source"},
                  {"ion-cannon", "hull", "hull", "electron-computer"}, p);
 }
 
-ShipPtr ShipFactory::vedevizDreadnought(const ArrayListPtr& p) {
-    return build(ShipType::Dreadnought(), 8, 8, {"1-source"}, kCommonDreadnoughtSlots, p);
+ShipPtr ShipFactory::vedevizDreadnought(const orvik::collection::Collection& p) {
+    return build(*ShipType::Dreadnought(), 8, 8, {"1-source"}, kCommonDreadnoughtSlots, p);
 }
 
-ShipPtr ShipFactory::ancientInterceptor(const ArrayListPtr& p) {
-    return build(ShipType::Interceptor(), 0, 3, {"1-computer", "2-initiative", "2-source"},
+ShipPtr ShipFactory::ancientInterceptor(const orvik::collection::Collection& p) {
+    return build(*ShipType::Interceptor(), 0, 3, {"1-computer", "2-initiative", "2-source"},
                  {"ion-cannon", "ion-cannon", "hull"}, p);
 }
 // The galactic centre's defence, recorded on the centre sector as an ancient Dreadnought.
-ShipPtr ShipFactory::galacticCenterStarbase(const ArrayListPtr& p) {
-    return build(ShipType::Dreadnought(), 0, 8, {"1-computer", "2-source", "2-source"},
+ShipPtr ShipFactory::galacticCenterStarbase(const orvik::collection::Collection& p) {
+    return build(*ShipType::Dreadnought(), 0, 8, {"1-computer", "2-source", "2-source"},
                  {"ion-cannon", "ion-cannon", "ion-cannon", "ion-cannon", "improved-hull", "improved-hull",
                   "improved-hull", "hull"},
                  p);

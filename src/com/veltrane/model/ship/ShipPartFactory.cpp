@@ -12,7 +12,6 @@
 #include "com/veltrane/model/ship/shippartability/MissileShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/ShieldShipPartAbility.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/ArgumentError.h"
 #include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::ship {
@@ -110,12 +109,13 @@ ArrayListPtr ShipPartFactory::shipPartsFromDiscoveryForGameType(const std::share
     return nullptr;
 }
 
-ShipPartPtr ShipPartFactory::shipPartWithName(const std::string& name, const ArrayListPtr& shipParts) {
-    if (!shipParts) throw runtime::error::ArgumentError("shipParts must not be null");
-    for (int32_t i = 0, n = shipParts->size(); i < n; ++i) {
-        auto part = shipParts->getAs<ShipPart>(i);
-        if (!part) throw runtime::error::TypeError("ship part list holds null at index " + std::to_string(i));
+ShipPartPtr ShipPartFactory::shipPartWithName(const std::string& name, const orvik::collection::Collection& shipParts) {
+    int32_t i = 0;
+    for (const runtime::Value& element : shipParts) {
+        auto part = element.as<ShipPart>();
+        if (!part) throw runtime::error::TypeError("list element " + std::to_string(i) + " is not a ShipPart");
         if (part->name() == name) return part;
+        ++i;
     }
     return nullptr;
 }

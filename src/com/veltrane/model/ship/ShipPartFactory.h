@@ -6,6 +6,7 @@
 #include "com/veltrane/model/GameType.h"
 #include "com/veltrane/model/ship/ShipPart.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/Collection.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
@@ -38,10 +39,10 @@ public:
     // otherwise null. Never basic parts.
     orvik::collection::ArrayListPtr shipPartsFromDiscoveryForGameType(const std::shared_ptr<GameType>& gameType) const;
 
-    // The first part of the list whose name equals name exactly, or null. An
-    // argument error for a null list and a type error for a null entry met
-    // before the match.
-    static ShipPartPtr shipPartWithName(const std::string& name, const orvik::collection::ArrayListPtr& shipParts);
+    // The first part of the list, in its order, whose name equals name
+    // exactly, or null. An element met before the match that is not a part
+    // (null included) is a type error "list element <i> is not a ShipPart".
+    static ShipPartPtr shipPartWithName(const std::string& name, const orvik::collection::Collection& shipParts);
 
     // The part names.
     static const std::string& initiative1ShipPart();  // "1-initiative"

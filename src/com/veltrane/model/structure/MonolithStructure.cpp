@@ -9,8 +9,11 @@ namespace com::veltrane::model::structure {
 ORVIK_DEFINE_CLASS(MonolithStructure, "com.veltrane.model.structure::MonolithStructure", SpaceStructure)
 
 void MonolithStructure::readObject(orvik::object::ObjectInputStream& input) {
-    SpaceStructure::readObject(input);
-    _victoryPoints = input.readInt("victoryPoints");
+    // The base's key first, as written; both are read before either changes.
+    int32_t cost = input.readInt("cost");
+    int32_t victoryPoints = input.readInt("victoryPoints");
+    setCost(cost);
+    _victoryPoints = victoryPoints;
 }
 
 void MonolithStructure::writeObject(orvik::object::ObjectOutputStream& output) const {

@@ -30,6 +30,10 @@ public:
     // Another SpaceStructure with the same cost; subclasses narrow it.
     bool equals(const runtime::Value& other) const override;
 
+protected:
+    // For subclasses that read their keys before they change anything.
+    void setCost(int32_t cost) noexcept { _cost = cost; }
+
 private:
     int32_t _cost;
 };

@@ -10,11 +10,11 @@ bool CommonTradeAttribute::equals(const runtime::Value& other) const {
     return TradeAttribute::equals(other) && other.is<CommonTradeAttribute>();
 }
 
-int32_t CommonTradeAttribute::tradeRatioFromTo(const std::shared_ptr<ResourceType>&, const std::shared_ptr<ResourceType>&) const {
+int32_t CommonTradeAttribute::tradeRatioFromTo(const ResourceType&, const ResourceType&) const {
     return 3;
 }
 
-int32_t CommonTradeAttribute::tradeRatioToFrom(const std::shared_ptr<ResourceType>&, const std::shared_ptr<ResourceType>&) const {
+int32_t CommonTradeAttribute::tradeRatioToFrom(const ResourceType&, const ResourceType&) const {
     return 1;
 }
 

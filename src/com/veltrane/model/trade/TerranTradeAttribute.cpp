@@ -10,11 +10,11 @@ bool TerranTradeAttribute::equals(const runtime::Value& other) const {
     return TradeAttribute::equals(other) && other.is<TerranTradeAttribute>();
 }
 
-int32_t TerranTradeAttribute::tradeRatioFromTo(const std::shared_ptr<ResourceType>&, const std::shared_ptr<ResourceType>&) const {
+int32_t TerranTradeAttribute::tradeRatioFromTo(const ResourceType&, const ResourceType&) const {
     return 2;
 }
 
-int32_t TerranTradeAttribute::tradeRatioToFrom(const std::shared_ptr<ResourceType>&, const std::shared_ptr<ResourceType>&) const {
+int32_t TerranTradeAttribute::tradeRatioToFrom(const ResourceType&, const ResourceType&) const {
     return 1;
 }
 

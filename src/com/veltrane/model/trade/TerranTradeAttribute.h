@@ -15,10 +15,10 @@ public:
 
     // The base's test and an instance of this class.
     bool equals(const runtime::Value& other) const override;
-    int32_t tradeRatioFromTo(const std::shared_ptr<ResourceType>& from,
-                             const std::shared_ptr<ResourceType>& to) const override;
-    int32_t tradeRatioToFrom(const std::shared_ptr<ResourceType>& to,
-                             const std::shared_ptr<ResourceType>& from) const override;
+    int32_t tradeRatioFromTo(const ResourceType& from,
+                             const ResourceType& to) const override;
+    int32_t tradeRatioToFrom(const ResourceType& to,
+                             const ResourceType& from) const override;
 };
 
 }  // namespace com::veltrane::model::trade

@@ -13,13 +13,13 @@ void TradeAttribute::writeObject(orvik::object::ObjectOutputStream&) const {}
 
 bool TradeAttribute::equals(const runtime::Value& other) const { return other.is<TradeAttribute>(); }
 
-int32_t TradeAttribute::tradeRatioFromTo(const std::shared_ptr<ResourceType>&,
-                                         const std::shared_ptr<ResourceType>&) const {
+int32_t TradeAttribute::tradeRatioFromTo(const ResourceType&,
+                                         const ResourceType&) const {
     return 0;
 }
 
-int32_t TradeAttribute::tradeRatioToFrom(const std::shared_ptr<ResourceType>&,
-                                         const std::shared_ptr<ResourceType>&) const {
+int32_t TradeAttribute::tradeRatioToFrom(const ResourceType&,
+                                         const ResourceType&) const {
     return 0;
 }
 

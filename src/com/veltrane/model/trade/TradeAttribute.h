@@ -27,11 +27,11 @@ public:
     // True for any TradeAttribute; each subclass also requires its own class.
     bool equals(const runtime::Value& other) const override;
     // Units given away for one trade step; the same for every pair of types.
-    virtual int32_t tradeRatioFromTo(const std::shared_ptr<ResourceType>& from,
-                                     const std::shared_ptr<ResourceType>& to) const;
+    virtual int32_t tradeRatioFromTo(const ResourceType& from,
+                                     const ResourceType& to) const;
     // Units received for one trade step; the same for every pair of types.
-    virtual int32_t tradeRatioToFrom(const std::shared_ptr<ResourceType>& to,
-                                     const std::shared_ptr<ResourceType>& from) const;
+    virtual int32_t tradeRatioToFrom(const ResourceType& to,
+                                     const ResourceType& from) const;
 };
 
 using TradeAttributePtr = std::shared_ptr<TradeAttribute>;

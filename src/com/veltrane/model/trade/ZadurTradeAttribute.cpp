@@ -10,11 +10,11 @@ bool ZadurTradeAttribute::equals(const runtime::Value& other) const {
     return TradeAttribute::equals(other) && other.is<ZadurTradeAttribute>();
 }
 
-int32_t ZadurTradeAttribute::tradeRatioFromTo(const std::shared_ptr<ResourceType>&, const std::shared_ptr<ResourceType>&) const {
+int32_t ZadurTradeAttribute::tradeRatioFromTo(const ResourceType&, const ResourceType&) const {
     return 4;
 }
 
-int32_t ZadurTradeAttribute::tradeRatioToFrom(const std::shared_ptr<ResourceType>&, const std::shared_ptr<ResourceType>&) const {
+int32_t ZadurTradeAttribute::tradeRatioToFrom(const ResourceType&, const ResourceType&) const {
     return 1;
 }
 

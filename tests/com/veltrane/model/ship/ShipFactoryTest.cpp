@@ -168,7 +168,7 @@ void expectBlueprint(const ShipPtr& ship, const Blueprint& expected, const std::
 class ShipFactoryTest : public ::testing::Test {
 protected:
     ShipPtr ship(const std::shared_ptr<ShipType>& type, const std::string& species) const {
-        return factory.ship(type, species, pool);
+        return factory.ship(*type, species, *pool);
     }
 
     ShipFactory factory;
@@ -213,7 +213,7 @@ TEST_F(ShipFactoryTest, EveryBuilderReproducesItsParts) {
             auto p = parts->getAs<ShipPart>(i);
             if (!p) continue;
             EXPECT_TRUE(p->isBasicPart()) << b.name;
-            EXPECT_EQ(p, ShipPartFactory::shipPartWithName(p->name(), pool)) << b.name;
+            EXPECT_EQ(p, ShipPartFactory::shipPartWithName(p->name(), *pool)) << b.name;
         }
     }
 }
@@ -250,7 +250,6 @@ TEST_F(ShipFactoryTest, WhichBuilderServesWhichSpecies) {
             }
         }
     }
-    EXPECT_EQ(ship(nullptr, "duduz"), nullptr);
 }
 
 TEST_F(ShipFactoryTest, EveryCallBuildsANewBlueprintFromThePoolsParts) {
@@ -264,7 +263,7 @@ TEST_F(ShipFactoryTest, EveryCallBuildsANewBlueprintFromThePoolsParts) {
     for (int32_t i = 0; i < a->size(); ++i) EXPECT_EQ(a->shipPartAtIndex(i), b->shipPartAtIndex(i));
     EXPECT_EQ(a->immutableShipParts()->get(0).get(), b->immutableShipParts()->get(0).get());
 
-    a->setShipPart(ShipPartFactory::shipPartWithName("hull", pool), 5);
+    a->setShipPart(ShipPartFactory::shipPartWithName("hull", *pool), 5);
     EXPECT_EQ(b->shipPartAtIndex(5), nullptr);
     EXPECT_EQ(b->hull(), 1);
     EXPECT_FALSE(a->equals(Value(b)));
@@ -298,7 +297,7 @@ TEST_F(ShipFactoryTest, ANameMissingFromThePoolLeavesNone) {
     for (int32_t i = 0; i < pool->size(); ++i) {
         if (pool->getAs<ShipPart>(i)->name() != "hull") withoutHull->add(pool->get(i));
     }
-    auto cruiser = factory.ship(ShipType::Cruiser(), "duduz", withoutHull);
+    auto cruiser = factory.ship(*ShipType::Cruiser(), "duduz", *withoutHull);
     EXPECT_EQ(namesOf(cruiser->basicShipParts()),
               (Names{"ion-cannon", "nuclear-source", "nuclear-drive", "free", "electron-computer", "free"}));
     EXPECT_EQ(cruiser->hull(), 0);

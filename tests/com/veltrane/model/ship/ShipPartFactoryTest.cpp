@@ -9,7 +9,6 @@
 #include "com/veltrane/model/ship/ShipPartFactory.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassInfo.h"
-#include "runtime/error/ArgumentError.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 
@@ -165,29 +164,32 @@ TEST(ShipPartFactory, EveryRequestBuildsNewObjects) {
 TEST(ShipPartFactory, ShipPartWithName) {
     ShipPartFactory factory;
     auto supply = factory.shipPartsForGameType(GameType::Standard(), true);
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", supply), supply->getAs<ShipPart>(4));
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("ion-cannon", supply), supply->getAs<ShipPart>(0));
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("1-initiative", supply), nullptr);
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("warp-drive", supply), nullptr);
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("Hull", supply), nullptr);
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", std::make_shared<ArrayList>()), nullptr);
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *supply), supply->getAs<ShipPart>(4));
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("ion-cannon", *supply), supply->getAs<ShipPart>(0));
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("1-initiative", *supply), nullptr);
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("warp-drive", *supply), nullptr);
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("Hull", *supply), nullptr);
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *std::make_shared<ArrayList>()), nullptr);
     // The first part of the name wins.
     auto twice = std::make_shared<ArrayList>();
     twice->add(std::make_shared<ShipPart>("hull"));
     twice->add(supply->get(4));
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", twice), twice->getAs<ShipPart>(0));
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *twice), twice->getAs<ShipPart>(0));
 }
 
-TEST(ShipPartFactory, ShipPartWithNameRefusesNulls) {
-    EXPECT_ERROR(ShipPartFactory::shipPartWithName("hull", nullptr), runtime::error::ArgumentError,
-                 "shipParts must not be null");
+TEST(ShipPartFactory, ShipPartWithNameRefusesWhatIsNoPart) {
     auto holes = std::make_shared<ArrayList>();
     holes->add(std::make_shared<ShipPart>("ion-cannon"));
     holes->add(nullptr);
     holes->add(std::make_shared<ShipPart>("hull"));
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("ion-cannon", holes), holes->getAs<ShipPart>(0));
-    EXPECT_ERROR(ShipPartFactory::shipPartWithName("hull", holes), runtime::error::TypeError,
-                 "ship part list holds null at index 1");
+    // Only the elements before the match are looked at.
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("ion-cannon", *holes), holes->getAs<ShipPart>(0));
+    EXPECT_ERROR(ShipPartFactory::shipPartWithName("hull", *holes), runtime::error::TypeError,
+                 "list element 1 is not a ShipPart");
+    auto texts = std::make_shared<ArrayList>();
+    texts->add("hull");
+    EXPECT_ERROR(ShipPartFactory::shipPartWithName("hull", *texts), runtime::error::TypeError,
+                 "list element 0 is not a ShipPart");
 }
 
 TEST(ShipPartFactory, TheBlueprintPoolHoldsEveryNameOnce) {

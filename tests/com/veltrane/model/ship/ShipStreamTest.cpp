@@ -145,7 +145,7 @@ TEST(ShipStream, DISABLED_AnAbilityListedSeveralTimesStaysOneObject) {
 }
 
 TEST(ShipStream, DISABLED_ShipKeys) {
-    auto ship = ShipFactory().ship(ShipType::Interceptor(), "duduz", ship_test::basicPool());
+    auto ship = ShipFactory().ship(*ShipType::Interceptor(), "duduz", *ship_test::basicPool());
     json doc = written(Value(ship));
     const json& m = members(doc);
     EXPECT_EQ(keysOf(m), (std::set<std::string>{"name", "cost", "immutableShipParts", "basicShipParts", "shipParts"}));
@@ -157,12 +157,12 @@ TEST(ShipStream, DISABLED_ShipKeys) {
 TEST(ShipStream, DISABLED_BlueprintsRoundTripWithTheirSharing) {
     auto pool = ship_test::basicPool();
     ShipFactory factory;
-    auto cruiser = factory.ship(ShipType::Cruiser(), "duduz", pool);
-    auto dreadnought = factory.ship(ShipType::Dreadnought(), "duduz", pool);
-    auto centre = factory.ship(ShipType::Dreadnought(), "ancient", pool);
+    auto cruiser = factory.ship(*ShipType::Cruiser(), "duduz", *pool);
+    auto dreadnought = factory.ship(*ShipType::Dreadnought(), "duduz", *pool);
+    auto centre = factory.ship(*ShipType::Dreadnought(), "ancient", *pool);
     ShipPartFactory parts;
     auto upgrade = ShipPartFactory::shipPartWithName("plasma-missile",
-                                                     parts.shipPartsForGameType(GameType::Standard(), false));
+                                                     *parts.shipPartsForGameType(GameType::Standard(), false));
     cruiser->setShipPart(upgrade, 5);
     cruiser->setShipPart(upgrade, 0);
 
@@ -184,8 +184,8 @@ TEST(ShipStream, DISABLED_BlueprintsRoundTripWithTheirSharing) {
     EXPECT_EQ(cruiserBack->usedPower(), cruiser->usedPower());
     EXPECT_EQ(cruiserBack->filterMissileAbilities()->size(), 4);
     // New part objects, shared as before: with the pool, between blueprints and between slots.
-    auto hull = ShipPartFactory::shipPartWithName("hull", poolBack);
-    EXPECT_NE(hull, ShipPartFactory::shipPartWithName("hull", pool));
+    auto hull = ShipPartFactory::shipPartWithName("hull", *poolBack);
+    EXPECT_NE(hull, ShipPartFactory::shipPartWithName("hull", *pool));
     EXPECT_EQ(cruiserBack->shipPartAtIndex(3), hull);
     EXPECT_EQ(dreadnoughtBack->shipPartAtIndex(4), hull);
     EXPECT_EQ(dreadnoughtBack->shipPartAtIndex(5), hull);
@@ -206,5 +206,5 @@ TEST(ShipStream, DISABLED_ABlueprintWithoutItsListsIsRefused) {
         {"className": "orvik.collection::ArrayList", "members": {"size": 0, "elementData": {"objectIndex": 2}}},
         {"className": "Array", "members": {"arrLength": 0}}],
         "globalKeys": {"ship": {"objectIndex": 0}}})");
-    EXPECT_ERROR(input->readObject("ship"), runtime::error::TypeError, "value for key 'shipParts' is null");
+    EXPECT_ERROR(input->readObject("ship"), runtime::error::TypeError, "value for key 'shipParts' is not a list");
 }

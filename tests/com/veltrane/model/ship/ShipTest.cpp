@@ -11,6 +11,8 @@
 #include "com/veltrane/model/ship/shippartability/CannonShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/MissileShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/WeaponShipPartAbility.h"
+#include "orvik/object/CloningContext.h"
+#include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
@@ -26,9 +28,9 @@ namespace {
 
 class ShipTest : public ::testing::Test {
 protected:
-    ShipPartPtr part(const std::string& name) const { return ShipPartFactory::shipPartWithName(name, pool); }
+    ShipPartPtr part(const std::string& name) const { return ShipPartFactory::shipPartWithName(name, *pool); }
     ShipPtr blueprint(const std::shared_ptr<ShipType>& type, const std::string& species = "duduz") const {
-        return ShipFactory().ship(type, species, pool);
+        return ShipFactory().ship(*type, species, *pool);
     }
     static std::vector<std::string> names(const ArrayListPtr& parts) {
         std::vector<std::string> out;
@@ -109,7 +111,7 @@ TEST_F(ShipTest, TheCommonInterceptorWorkedExample) {
 
     ShipPartFactory factory;
     auto plasmaCannon = ShipPartFactory::shipPartWithName(
-        "plasma-cannon", factory.shipPartsForGameType(com::veltrane::model::GameType::Standard(), false));
+        "plasma-cannon", *factory.shipPartsForGameType(com::veltrane::model::GameType::Standard(), false));
     ship->setShipPart(plasmaCannon, 0);
     EXPECT_EQ(ship->shipPartAtIndex(0), plasmaCannon);
     EXPECT_EQ(ship->usedPower(), 3);
@@ -143,8 +145,8 @@ TEST_F(ShipTest, EveryListingCounts) {
     auto ship = blueprint(ShipType::Interceptor());
     ShipPartFactory factory;
     auto supply = factory.shipPartsForGameType(com::veltrane::model::GameType::Standard(), false);
-    auto plasmaMissile = ShipPartFactory::shipPartWithName("plasma-missile", supply);
-    auto improvedHull = ShipPartFactory::shipPartWithName("improved-hull", supply);
+    auto plasmaMissile = ShipPartFactory::shipPartWithName("plasma-missile", *supply);
+    auto improvedHull = ShipPartFactory::shipPartWithName("improved-hull", *supply);
     ship->setShipPart(plasmaMissile, 3);
     // One missile object listed twice is two dice.
     auto missiles = ship->filterMissileAbilities();
@@ -211,7 +213,7 @@ TEST_F(ShipTest, Equality) {
     EXPECT_FALSE(a->equals(Value(blueprint(ShipType::Dreadnought(), "vedeviz"))));    // fixed parts
     EXPECT_FALSE(a->equals(Value(blueprint(ShipType::Cruiser()))));
     // Equal parts from another pool make an equal blueprint.
-    EXPECT_TRUE(a->equals(Value(ShipFactory().ship(ShipType::Dreadnought(), "duduz", ship_test::basicPool()))));
+    EXPECT_TRUE(a->equals(Value(ShipFactory().ship(*ShipType::Dreadnought(), "duduz", *ship_test::basicPool()))));
     EXPECT_FALSE(a->equals(Value(nullptr)));
     EXPECT_FALSE(a->equals(Value(std::make_shared<ShipPart>("Dreadnought"))));
 }
@@ -228,4 +230,17 @@ TEST_F(ShipTest, APartWithoutAbilityListIsAnError) {
     ship->setShipPart(std::make_shared<ShipPart>(), 3);
     EXPECT_ERROR(ship->speed(), runtime::error::TypeError, "ship part '' has no ability list");
     EXPECT_ERROR(ship->filterCannonAbilities(), runtime::error::TypeError, "ship part '' has no ability list");
+}
+
+TEST_F(ShipTest, ACopyThroughACloningContext) {
+    auto ship = blueprint(ShipType::Cruiser());
+    orvik::object::CloningContext context;
+    auto copy = orvik::object::ObjectUtil::clone(Value(ship), &context).as<Ship>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, ship);
+    EXPECT_TRUE(copy->equals(Value(ship)));
+    EXPECT_NE(copy->shipParts(), ship->shipParts());
+    EXPECT_EQ(copy->shipPartAtIndex(0), ship->shipPartAtIndex(0));
+    // The same blueprint met again in one copy is the same copy.
+    EXPECT_EQ(orvik::object::ObjectUtil::clone(Value(ship), &context).get(), copy.get());
 }

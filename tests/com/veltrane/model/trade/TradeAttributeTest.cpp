@@ -32,8 +32,8 @@ TEST(TradeAttribute, RatiosIgnoreTheResources) {
         const std::string label = r.attribute->getClass().name();
         for (const auto& from : ResourceType::all()) {
             for (const auto& to : ResourceType::all()) {
-                EXPECT_EQ(r.attribute->tradeRatioFromTo(from, to), r.givenAway) << label;
-                EXPECT_EQ(r.attribute->tradeRatioToFrom(to, from), r.received) << label;
+                EXPECT_EQ(r.attribute->tradeRatioFromTo(*from, *to), r.givenAway) << label;
+                EXPECT_EQ(r.attribute->tradeRatioToFrom(*to, *from), r.received) << label;
             }
         }
     }
