@@ -54,4 +54,13 @@ const std::shared_ptr<GamePhaseType>& GamePhaseType::EndGame() {
 
 const std::vector<std::shared_ptr<GamePhaseType>>& GamePhaseType::all() { return table().all(); }
 
+const std::shared_ptr<const orvik::collection::ArrayList>& GamePhaseType::allGamePhasesTypes() {
+    static const std::shared_ptr<const orvik::collection::ArrayList> list = [] {
+        auto l = std::make_shared<orvik::collection::ArrayList>();
+        for (const auto& c : table().all()) l->add(c);
+        return l;
+    }();
+    return list;
+}
+
 }  // namespace com::veltrane::model

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "orvik/collection/ArrayList.h"
 #include "orvik/enum/Enum.h"
 
 namespace com::veltrane::model {
@@ -21,6 +22,10 @@ public:
     static const std::shared_ptr<GamePhaseType>& EndGame();
     // All constants in order.
     static const std::vector<std::shared_ptr<GamePhaseType>>& all();
+    // The seven constants in index order as one list, built on the first
+    // call; every call gives that same list. It is shared by every caller on
+    // both threads, so it is read-only: the game state copies it to walk it.
+    static const std::shared_ptr<const orvik::collection::ArrayList>& allGamePhasesTypes();
 };
 
 }  // namespace com::veltrane::model

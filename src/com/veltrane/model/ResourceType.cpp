@@ -33,4 +33,13 @@ const std::shared_ptr<ResourceType>& ResourceType::Materials() {
 }
 const std::vector<std::shared_ptr<ResourceType>>& ResourceType::all() { return table().all(); }
 
+const std::shared_ptr<const orvik::collection::ArrayList>& ResourceType::allResourceTypes() {
+    static const std::shared_ptr<const orvik::collection::ArrayList> list = [] {
+        auto l = std::make_shared<orvik::collection::ArrayList>();
+        for (const auto& c : table().all()) l->add(c);
+        return l;
+    }();
+    return list;
+}
+
 }  // namespace com::veltrane::model

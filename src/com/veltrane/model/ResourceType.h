@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "orvik/collection/ArrayList.h"
 #include "orvik/enum/Enum.h"
 
 namespace com::veltrane::model {
@@ -21,6 +22,10 @@ public:
     static const std::shared_ptr<ResourceType>& Science();
     static const std::shared_ptr<ResourceType>& Materials();
     static const std::vector<std::shared_ptr<ResourceType>>& all();
+    // The three constants in index order as one list, built on the first
+    // call; every call gives that same list. It is shared by every caller on
+    // both threads, so it is read-only: copy it to change it.
+    static const std::shared_ptr<const orvik::collection::ArrayList>& allResourceTypes();
 
     // The lower-case word: the key of the resource's text and part of its picture names.
     const std::string name;

@@ -23,7 +23,9 @@ public:
     static const std::shared_ptr<HexDirection>& Backward();
     static const std::shared_ptr<HexDirection>& BackwardLeft();
     static const std::shared_ptr<HexDirection>& ForwardLeft();
-    // The six directions in declared order (the same list on every call).
+    // The six directions in declared order: one list, built on first use and
+    // the same on every call. It is shared by every caller on both threads,
+    // so it is read-only: copy it to change or keep it.
     static const std::vector<std::shared_ptr<HexDirection>>& allHexDirection();
 
     // This direction turned by d, and the inverse turn.

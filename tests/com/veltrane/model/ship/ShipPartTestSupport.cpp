@@ -1,0 +1,60 @@
+#include "ShipPartTestSupport.h"
+
+#include "com/veltrane/model/GameType.h"
+#include "com/veltrane/model/ship/ShipPartFactory.h"
+#include "com/veltrane/model/ship/shippartability/CannonShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/ComputerShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/DriveShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/EnergyConsumptionShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/EnergySourceShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/HullShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/InitiativeBonusShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/MissileShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/ShieldShipPartAbility.h"
+
+namespace ship_test {
+
+using namespace com::veltrane::model::ship;
+using namespace com::veltrane::model::ship::shippartability;
+
+namespace {
+std::string describe(const runtime::Value& v) {
+    // Exact classes: a weapon that is neither kind of die would show as unknown.
+    const auto& c = v.object()->getClass();
+    auto n = [](int32_t x) { return std::to_string(x); };
+    if (&c == &CannonShipPartAbility::staticClass()) return "cannon " + n(v.as<CannonShipPartAbility>()->damages());
+    if (&c == &MissileShipPartAbility::staticClass()) return "missile " + n(v.as<MissileShipPartAbility>()->damages());
+    if (&c == &ComputerShipPartAbility::staticClass()) return "computer " + n(v.as<ComputerShipPartAbility>()->hitBonus());
+    if (&c == &DriveShipPartAbility::staticClass()) return "drive " + n(v.as<DriveShipPartAbility>()->moveBonus());
+    if (&c == &EnergyConsumptionShipPartAbility::staticClass())
+        return "energy use " + n(v.as<EnergyConsumptionShipPartAbility>()->energyConsumption());
+    if (&c == &EnergySourceShipPartAbility::staticClass())
+        return "energy " + n(v.as<EnergySourceShipPartAbility>()->energyProduction());
+    if (&c == &HullShipPartAbility::staticClass()) return "hull " + n(v.as<HullShipPartAbility>()->damageToAbsorb());
+    if (&c == &InitiativeBonusShipPartAbility::staticClass())
+        return "initiative " + n(v.as<InitiativeBonusShipPartAbility>()->initiativeBonus());
+    if (&c == &ShieldShipPartAbility::staticClass())
+        return "shield " + n(v.as<ShieldShipPartAbility>()->protectionBonus());
+    return "unknown";
+}
+}  // namespace
+
+std::string describeAbilities(const ShipPart& part) {
+    std::string text;
+    const auto& abilities = *part.shipPartAbilities();
+    for (int32_t i = 0; i < abilities.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += describe(abilities.get(i));
+    }
+    return text;
+}
+
+orvik::collection::ArrayListPtr basicPool() {
+    ShipPartFactory factory;
+    const auto& standard = com::veltrane::model::GameType::Standard();
+    auto pool = factory.shipPartsForGameType(standard, true);
+    pool->addAll(*factory.immutableShipPartsForGameType(standard, true));
+    return pool;
+}
+
+}  // namespace ship_test

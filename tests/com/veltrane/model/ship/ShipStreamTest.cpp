@@ -1,0 +1,210 @@
+// Stream forms of ship parts, abilities and blueprints. Disabled until the
+// object streams are built; enable them together with the streams.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../ShipStreamTestSupport.h"
+#include "ShipPartTestSupport.h"
+#include "com/veltrane/model/GameType.h"
+#include "com/veltrane/model/ship/Ship.h"
+#include "com/veltrane/model/ship/ShipFactory.h"
+#include "com/veltrane/model/ship/ShipPartFactory.h"
+#include "com/veltrane/model/ship/ShipType.h"
+#include "com/veltrane/model/ship/shippartability/CannonShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/ComputerShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/DriveShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/EnergyConsumptionShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/EnergySourceShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/HullShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/InitiativeBonusShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/MissileShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/ShieldShipPartAbility.h"
+#include "com/veltrane/model/ship/shippartability/WeaponShipPartAbility.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/error/TypeError.h"
+#include "support/ExpectError.h"
+
+using namespace com::veltrane::model;
+using namespace com::veltrane::model::ship;
+using namespace com::veltrane::model::ship::shippartability;
+using namespace ship_stream_test;
+using nlohmann::json;
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using orvik::object::ObjectOutputStream;
+using runtime::Value;
+
+TEST(ShipStream, DISABLED_EveryAbilityWritesItsOneKey) {
+    struct Row {
+        Value ability;
+        const char* className;
+        const char* key;  // null: no key
+        int32_t value;
+    };
+    const Row rows[] = {
+        {std::make_shared<ShipPartAbility>(), "ShipPartAbility", nullptr, 0},
+        {std::make_shared<WeaponShipPartAbility>(0), "WeaponShipPartAbility", "damages", 0},
+        {std::make_shared<CannonShipPartAbility>(2), "CannonShipPartAbility", "damages", 2},
+        {std::make_shared<MissileShipPartAbility>(1), "MissileShipPartAbility", "damages", 1},
+        {std::make_shared<ComputerShipPartAbility>(3), "ComputerShipPartAbility", "hitBonus", 3},
+        {std::make_shared<DriveShipPartAbility>(4), "DriveShipPartAbility", "moveBonus", 4},
+        {std::make_shared<EnergyConsumptionShipPartAbility>(2), "EnergyConsumptionShipPartAbility",
+         "energyConsumption", 2},
+        {std::make_shared<EnergySourceShipPartAbility>(11), "EnergySourceShipPartAbility", "energyProduction", 11},
+        {std::make_shared<HullShipPartAbility>(3), "HullShipPartAbility", "damageToAbsorb", 3},
+        {std::make_shared<InitiativeBonusShipPartAbility>(5), "InitiativeBonusShipPartAbility", "initiativeBonus", 5},
+        {std::make_shared<ShieldShipPartAbility>(2), "ShieldShipPartAbility", "protectionBonus", 2},
+    };
+    for (const Row& r : rows) {
+        json doc = written(r.ability);
+        const json& rec = record(doc, doc.at("globalKeys").at("value"));
+        EXPECT_EQ(rec.at("className"), std::string("com.veltrane.model.ship.shippartability::") + r.className);
+        if (r.key) {
+            EXPECT_EQ(rec.at("members"), json({{r.key, r.value}})) << r.className;
+        } else {
+            EXPECT_TRUE(rec.at("members").empty()) << r.className;
+        }
+        Value back = roundTrip(r.ability);
+        ASSERT_TRUE(back.isObject()) << r.className;
+        EXPECT_EQ(&back.object()->getClass(), &r.ability.object()->getClass()) << r.className;
+        EXPECT_TRUE(r.ability.as<ShipPartAbility>()->equals(back)) << r.className;
+        EXPECT_TRUE(back.as<ShipPartAbility>()->equals(r.ability)) << r.className;
+    }
+}
+
+TEST(ShipStream, DISABLED_ShipPartKeysAndHash) {
+    ShipPartFactory factory;
+    auto part = factory.shipPartsForGameType(GameType::Standard(), true)->getAs<ShipPart>(0);
+    json doc = written(Value(part));
+    const json& m = members(doc);
+    EXPECT_EQ(keysOf(m), (std::set<std::string>{"name", "shipPartAbilities", "isBasicPart"}));
+    EXPECT_EQ(m.at("name"), "ion-cannon");
+    EXPECT_EQ(m.at("isBasicPart"), true);
+    EXPECT_EQ(record(doc, m.at("shipPartAbilities")).at("className"), "orvik.collection::ArrayList");
+
+    auto back = roundTrip(Value(part)).as<ShipPart>();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->equals(Value(part)));
+    EXPECT_EQ(back->hashCode(), part->hashCode());
+    EXPECT_TRUE(back->isBasicPart());
+
+    auto empty = roundTrip(Value(std::make_shared<ShipPart>())).as<ShipPart>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->name(), "");
+    EXPECT_EQ(empty->shipPartAbilities(), nullptr);
+    EXPECT_EQ(empty->hashCode(), 0);
+}
+
+TEST(ShipStream, DISABLED_EveryCatalogueListRoundTrips) {
+    ShipPartFactory factory;
+    const ArrayListPtr lists[] = {
+        factory.immutableShipPartsForGameType(GameType::Standard(), true),
+        factory.immutableShipPartsForGameType(GameType::Standard(), false),
+        factory.shipPartsForGameType(GameType::Standard(), true),
+        factory.shipPartsForGameType(GameType::Standard(), false),
+        factory.shipPartsFromDiscoveryForGameType(GameType::Standard()),
+        factory.shipPartsFromDiscoveryForGameType(GameType::Supernova()),
+    };
+    for (const auto& list : lists) {
+        auto back = roundTrip(Value(list)).as<ArrayList>();
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->equals(Value(list)));
+        for (int32_t i = 0; i < list->size(); ++i) {
+            auto part = back->getAs<ShipPart>(i);
+            EXPECT_EQ(part->hashCode(), list->getAs<ShipPart>(i)->hashCode());
+            EXPECT_EQ(ship_test::describeAbilities(*part), ship_test::describeAbilities(*list->getAs<ShipPart>(i)));
+        }
+    }
+}
+
+TEST(ShipStream, DISABLED_AnAbilityListedSeveralTimesStaysOneObject) {
+    ShipPartFactory factory;
+    auto plasmaMissile = factory.shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
+    json doc = written(Value(plasmaMissile));
+    const json& abilityList = members(doc);
+    const json& data = record(doc, record(doc, abilityList.at("shipPartAbilities")).at("members").at("elementData"));
+    EXPECT_EQ(data.at("members").at("0"), data.at("members").at("1"));  // one record, referred to twice
+
+    auto back = roundTrip(Value(plasmaMissile)).as<ShipPart>();
+    ASSERT_TRUE(back);
+    const auto& twice = *back->shipPartAbilities();
+    ASSERT_EQ(twice.size(), 2);
+    EXPECT_EQ(twice.get(0).get(), twice.get(1).get());
+    EXPECT_EQ(twice.getAs<MissileShipPartAbility>(0)->damages(), 2);
+
+    auto ionMissile = factory.shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
+    auto thrice = roundTrip(Value(ionMissile)).as<ShipPart>()->shipPartAbilities();
+    ASSERT_EQ(thrice->size(), 3);
+    EXPECT_EQ(thrice->get(0).get(), thrice->get(2).get());
+
+    // Two abilities that are only equal stay two objects.
+    auto ionTurret = factory.shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
+    auto turret = roundTrip(Value(ionTurret)).as<ShipPart>()->shipPartAbilities();
+    EXPECT_NE(turret->get(0).get(), turret->get(1).get());
+}
+
+TEST(ShipStream, DISABLED_ShipKeys) {
+    auto ship = ShipFactory().ship(*ShipType::Interceptor(), "duduz", *ship_test::basicPool());
+    json doc = written(Value(ship));
+    const json& m = members(doc);
+    EXPECT_EQ(keysOf(m), (std::set<std::string>{"name", "cost", "immutableShipParts", "basicShipParts", "shipParts"}));
+    EXPECT_EQ(m.at("name"), "Interceptor");
+    EXPECT_EQ(m.at("cost"), 3);
+    EXPECT_EQ(record(doc, m.at("shipParts")).at("className"), "orvik.collection::ArrayList");
+}
+
+TEST(ShipStream, DISABLED_BlueprintsRoundTripWithTheirSharing) {
+    auto pool = ship_test::basicPool();
+    ShipFactory factory;
+    auto cruiser = factory.ship(*ShipType::Cruiser(), "duduz", *pool);
+    auto dreadnought = factory.ship(*ShipType::Dreadnought(), "duduz", *pool);
+    auto centre = factory.ship(*ShipType::Dreadnought(), "ancient", *pool);
+    ShipPartFactory parts;
+    auto upgrade = ShipPartFactory::shipPartWithName("plasma-missile",
+                                                     *parts.shipPartsForGameType(GameType::Standard(), false));
+    cruiser->setShipPart(upgrade, 5);
+    cruiser->setShipPart(upgrade, 0);
+
+    ObjectOutputStream output;
+    output.writeObject(Value(pool), "pool");
+    output.writeObject(Value(cruiser), "cruiser");
+    output.writeObject(Value(dreadnought), "dreadnought");
+    output.writeObject(Value(centre), "centre");
+    auto input = reread(output);
+    auto poolBack = input->readObjectAs<ArrayList>("pool");
+    auto cruiserBack = input->readObjectAs<Ship>("cruiser");
+    auto dreadnoughtBack = input->readObjectAs<Ship>("dreadnought");
+    auto centreBack = input->readObjectAs<Ship>("centre");
+    ASSERT_TRUE(poolBack && cruiserBack && dreadnoughtBack && centreBack);
+
+    EXPECT_TRUE(cruiserBack->equals(Value(cruiser)));
+    EXPECT_TRUE(dreadnoughtBack->equals(Value(dreadnought)));
+    EXPECT_TRUE(centreBack->equals(Value(centre)));
+    EXPECT_EQ(cruiserBack->usedPower(), cruiser->usedPower());
+    EXPECT_EQ(cruiserBack->filterMissileAbilities()->size(), 4);
+    // New part objects, shared as before: with the pool, between blueprints and between slots.
+    auto hull = ShipPartFactory::shipPartWithName("hull", *poolBack);
+    EXPECT_NE(hull, ShipPartFactory::shipPartWithName("hull", *pool));
+    EXPECT_EQ(cruiserBack->shipPartAtIndex(3), hull);
+    EXPECT_EQ(dreadnoughtBack->shipPartAtIndex(4), hull);
+    EXPECT_EQ(dreadnoughtBack->shipPartAtIndex(5), hull);
+    EXPECT_EQ(cruiserBack->shipParts()->get(0).get(), cruiserBack->shipParts()->get(5).get());
+    EXPECT_EQ(centreBack->immutableShipParts()->get(1).get(), centreBack->immutableShipParts()->get(2).get());
+    // Slots keep their none entries, so the free slot is still free.
+    EXPECT_EQ(dreadnoughtBack->indexesOfFreePlaces()->size(), 1);
+    // The lists read become the blueprint's own: an upgrade shows at once.
+    cruiserBack->setShipPart(nullptr, 0);
+    EXPECT_EQ(cruiserBack->shipPartAtIndex(0)->name(), "ion-cannon");
+}
+
+TEST(ShipStream, DISABLED_ABlueprintWithoutItsListsIsRefused) {
+    auto input = orvik::object::ObjectInputStream::readFromJSONString(R"({"serializedObjects": [
+        {"className": "com.veltrane.model.ship::Ship", "members": {"name": "Cruiser", "cost": 5,
+            "immutableShipParts": {"objectIndex": 1}, "basicShipParts": {"objectIndex": 1},
+            "shipParts": {"thisIsANullObject": true}}},
+        {"className": "orvik.collection::ArrayList", "members": {"size": 0, "elementData": {"objectIndex": 2}}},
+        {"className": "Array", "members": {"arrLength": 0}}],
+        "globalKeys": {"ship": {"objectIndex": 0}}})");
+    EXPECT_ERROR(input->readObject("ship"), runtime::error::TypeError, "value for key 'shipParts' is not a list");
+}
