@@ -21,7 +21,7 @@ using nlohmann::json;
 using orvik::enum_::EnumPtr;
 using runtime::Value;
 
-TEST(ModelEnumerationsStream, DISABLED_ConstantsAreStoredByIdentifier) {
+TEST(ModelEnumerationsStream, ConstantsAreStoredByIdentifier) {
     const EnumPtr constants[] = {
         player::PlayerColor::Ancient(),   player::PlayerColor::Sixth(),
         ResourceType::Materials(),        GamePhaseType::CleanUp(),
@@ -40,7 +40,7 @@ TEST(ModelEnumerationsStream, DISABLED_ConstantsAreStoredByIdentifier) {
     }
 }
 
-TEST(ModelEnumerationsStream, DISABLED_AnUndeclaredIdentifierReadsAsNull) {
+TEST(ModelEnumerationsStream, AnUndeclaredIdentifierReadsAsNull) {
     auto input = orvik::object::ObjectInputStream::readFromJSONString(
         R"({"serializedObjects": [], "globalKeys": {"value": )"
         R"({"thisIsAnEnum": "Frigate", "className": "com.veltrane.model.ship::ShipType"}}})");

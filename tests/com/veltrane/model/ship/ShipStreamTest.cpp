@@ -35,7 +35,7 @@ using orvik::collection::ArrayListPtr;
 using orvik::object::ObjectOutputStream;
 using runtime::Value;
 
-TEST(ShipStream, DISABLED_EveryAbilityWritesItsOneKey) {
+TEST(ShipStream, EveryAbilityWritesItsOneKey) {
     struct Row {
         Value ability;
         const char* className;
@@ -73,7 +73,7 @@ TEST(ShipStream, DISABLED_EveryAbilityWritesItsOneKey) {
     }
 }
 
-TEST(ShipStream, DISABLED_ShipPartKeysAndHash) {
+TEST(ShipStream, ShipPartKeysAndHash) {
     ShipPartFactory factory;
     auto part = factory.shipPartsForGameType(GameType::Standard(), true)->getAs<ShipPart>(0);
     json doc = written(Value(part));
@@ -96,7 +96,7 @@ TEST(ShipStream, DISABLED_ShipPartKeysAndHash) {
     EXPECT_EQ(empty->hashCode(), 0);
 }
 
-TEST(ShipStream, DISABLED_EveryCatalogueListRoundTrips) {
+TEST(ShipStream, EveryCatalogueListRoundTrips) {
     ShipPartFactory factory;
     const ArrayListPtr lists[] = {
         factory.immutableShipPartsForGameType(GameType::Standard(), true),
@@ -118,7 +118,7 @@ TEST(ShipStream, DISABLED_EveryCatalogueListRoundTrips) {
     }
 }
 
-TEST(ShipStream, DISABLED_AnAbilityListedSeveralTimesStaysOneObject) {
+TEST(ShipStream, AnAbilityListedSeveralTimesStaysOneObject) {
     ShipPartFactory factory;
     auto plasmaMissile = factory.shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
     json doc = written(Value(plasmaMissile));
@@ -144,7 +144,7 @@ TEST(ShipStream, DISABLED_AnAbilityListedSeveralTimesStaysOneObject) {
     EXPECT_NE(turret->get(0).get(), turret->get(1).get());
 }
 
-TEST(ShipStream, DISABLED_ShipKeys) {
+TEST(ShipStream, ShipKeys) {
     auto ship = ShipFactory().ship(*ShipType::Interceptor(), "duduz", *ship_test::basicPool());
     json doc = written(Value(ship));
     const json& m = members(doc);
@@ -154,7 +154,7 @@ TEST(ShipStream, DISABLED_ShipKeys) {
     EXPECT_EQ(record(doc, m.at("shipParts")).at("className"), "orvik.collection::ArrayList");
 }
 
-TEST(ShipStream, DISABLED_BlueprintsRoundTripWithTheirSharing) {
+TEST(ShipStream, BlueprintsRoundTripWithTheirSharing) {
     auto pool = ship_test::basicPool();
     ShipFactory factory;
     auto cruiser = factory.ship(*ShipType::Cruiser(), "duduz", *pool);
@@ -198,7 +198,7 @@ TEST(ShipStream, DISABLED_BlueprintsRoundTripWithTheirSharing) {
     EXPECT_EQ(cruiserBack->shipPartAtIndex(0)->name(), "ion-cannon");
 }
 
-TEST(ShipStream, DISABLED_ABlueprintWithoutItsListsIsRefused) {
+TEST(ShipStream, ABlueprintWithoutItsListsIsRefused) {
     auto input = orvik::object::ObjectInputStream::readFromJSONString(R"({"serializedObjects": [
         {"className": "com.veltrane.model.ship::Ship", "members": {"name": "Cruiser", "cost": 5,
             "immutableShipParts": {"objectIndex": 1}, "basicShipParts": {"objectIndex": 1},

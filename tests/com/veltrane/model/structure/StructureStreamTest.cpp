@@ -13,7 +13,7 @@ using namespace ship_stream_test;
 using nlohmann::json;
 using runtime::Value;
 
-TEST(StructureStream, DISABLED_KeysAndRoundTrips) {
+TEST(StructureStream, KeysAndRoundTrips) {
     struct Row {
         Value structure;
         json members;

@@ -14,7 +14,7 @@ using namespace ship_stream_test;
 using nlohmann::json;
 using runtime::Value;
 
-TEST(TradeStream, DISABLED_TheClassIsTheWholeContent) {
+TEST(TradeStream, TheClassIsTheWholeContent) {
     const Value attributes[] = {
         std::make_shared<TradeAttribute>(),
         std::make_shared<CommonTradeAttribute>(),
