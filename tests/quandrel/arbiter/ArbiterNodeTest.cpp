@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
 #include "quandrel/arbiter/ArbiterInternal.h"
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/ArbiterPlayerEvent.h"
@@ -447,4 +449,19 @@ TEST(ArbiterNode, RequestBaseEqualsAnyRequestAndWritesNoKey) {
     EXPECT_FALSE(base->equals(Value(nullptr)));
     EXPECT_EQ(Request::staticClass().qualifiedName(), "quandrel.arbiter.request::Request");
     EXPECT_NE(Request::staticClass().create(), nullptr);
+
+    // Seat and arbiter are settable, held without ownership and never streamed.
+    auto arbiter = Node::create<ArbiterNode>();
+    auto seat = Node::create<ToyPlayer>("A");
+    base->setArbiter(arbiter);
+    base->setPlayer(seat);
+    EXPECT_EQ(base->arbiter(), arbiter);
+    orvik::object::ObjectOutputStream out;
+    out.writeObject(Value(base), "r");
+    auto copy = orvik::object::ObjectInputStream::readFromJSONString(out.saveToJSONString())->readObjectAs<Request>("r");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->player(), nullptr);
+    EXPECT_EQ(copy->arbiter(), nullptr);
+    seat.reset();
+    EXPECT_EQ(base->player(), nullptr);
 }
