@@ -271,6 +271,8 @@ TEST(RequestRecorderNode, ReplayHandsTheNextRequestOverToTheLiveArbiter) {
     EXPECT_EQ(trace.lines[3], "recording: 3 B [PickRequest turn=3 value=132]");
     EXPECT_EQ(game.states->stateCount(), 0);
     EXPECT_ARBITER_IDLE(*live);
+    // The resumed game saves the same log as one played live from the start.
+    EXPECT_EQ(game.recorder->encodeRecordedRequests(), recordedLog(5));
 }
 
 TEST(RequestRecorderNode, AReplayLimitLeavesTheRestToTheLiveArbiter) {
@@ -366,6 +368,9 @@ TEST(RequestRecorderNode, ALogThatDoesNotFitTheGameStopsItWithAnOrdinaryError) {
     TraceCapture quiet;
     EXPECT_ERROR(game.step(), runtime::error::ArgumentError, "request for index 0 not found for player 'B'");
     EXPECT_EQ(game.b->asked, 0);
+    // The root that caught it can take the game down; the scene steps on.
+    EXPECT_NO_THROW(game.scene->removeNode(game.root));
+    EXPECT_NO_THROW(game.step());
 
     ToyGame replay;
     replay.recorder->decodeRecordedRequests(recordedLog());
