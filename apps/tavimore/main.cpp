@@ -1,16 +1,18 @@
-// The game program: opens the window and runs the display engine's frame
-// loop until the window is closed.
+// The game program: brings the display plugin up on a new scene, starts the
+// scene and runs the frame loop in a resizable window until it is closed.
+// The display root steps the scene once per frame.
 
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/event/Event.h"
-#include "engine/event/ResizeEvent.h"
+#include "engine/display/Stage.h"
 #include "engine/platform/SdlPlatform.h"
-#include "runtime/display/Rectangle.h"
+#include "quandrel/core/SceneNode.h"
+#include "quandrel/display/ArbitraryScalePolicy.h"
+#include "quandrel/display/DisplayPlugin.h"
+#include "quandrel/display/QuandrelRoot.h"
 #include "runtime/error/Error.h"
 
 namespace {
@@ -18,20 +20,11 @@ namespace {
 // Deep space: the colour behind everything.
 constexpr uint32_t kBackgroundColor = 0x0B1021;
 
-// The per-frame seam: called once per advanced frame with the elapsed
-// seconds. The scene's step goes here once the scene framework drives the
-// game.
-void stepScene(double dt) {
-    (void)dt;
-}
-
-// Until the display plugin scales the stage, the stage is the window at
-// scale 1: one stage unit per window unit.
-void fitStageToWindow(engine::core::Engine& eng, double width, double height) {
-    eng.stage()->setStageWidth(width);
-    eng.stage()->setStageHeight(height);
-    eng.setViewPort(runtime::display::Rectangle(0, 0, width, height));
-}
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
 
 int run() {
     engine::platform::SdlPlatform::Options options;
@@ -44,18 +37,18 @@ int run() {
                 platform->renderBackend().description());
     std::fflush(stdout);
 
-    auto eng = std::make_shared<engine::core::Engine>(platform, [] { return std::make_shared<engine::display::Sprite>(); });
-    eng->setSuspendOnDeactivate(true);
-    eng->stage()->setColor(kBackgroundColor);
-    fitStageToWindow(*eng, platform->stageWidth(), platform->stageHeight());
-    eng->stage()->addEventListener(engine::event::Event::RESIZE, [&eng](engine::event::Event& e) {
-        auto& resize = static_cast<engine::event::ResizeEvent&>(e);
-        fitStageToWindow(*eng, resize.width(), resize.height());
-    });
-    eng->addFrameListener(&stepScene);
-    eng->start();
+    auto scene = quandrel::core::Node::create<quandrel::core::SceneNode>();
+    auto plugin = std::make_shared<quandrel::display::DisplayPlugin>(
+        quandrel::display::QuandrelRoot::staticClass(), platform,
+        std::make_shared<quandrel::display::ArbitraryScalePolicy>(1), false, kDebugBuild);
+    plugin->setSuspendOnDeactivate(true);
+    scene->registerPlugin(plugin);
+    scene->start();
+    // The engine exists once the plugin is active; the scene starts at its first frame.
+    plugin->engine()->stage()->setColor(kBackgroundColor);
+
     platform->run();
-    eng->dispose();
+    plugin->deactivate();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "quandrel/core/reference/Reference.h"
 #include "quandrel/core/reference/ReferenceHandler.h"
 #include "quandrel/core/reference/ReferenceUtil.h"
+#include "quandrel/display/QuandrelRoot.h"
 #include "quandrel/event/EventDispatcher.h"
 
 namespace quandrel {
@@ -44,6 +45,10 @@ void QuandrelInternal::step(core::SceneNode& scene, double dt) {
 
 void QuandrelInternal::setSceneNode(core::plugin::ScenePlugin& plugin, core::SceneNode* scene) noexcept {
     plugin.setSceneNode(scene);
+}
+
+void QuandrelInternal::setSceneNode(display::QuandrelRoot& root, core::SceneNode* scene) noexcept {
+    root.setSceneNode(scene);
 }
 
 }  // namespace quandrel

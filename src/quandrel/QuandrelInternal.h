@@ -21,6 +21,9 @@ namespace quandrel::core::reference {
 class Reference;
 class ReferenceHandler;
 }  // namespace quandrel::core::reference
+namespace quandrel::display {
+class QuandrelRoot;
+}
 
 namespace quandrel {
 
@@ -48,6 +51,8 @@ public:
     // Dispatches "step" with the frame's elapsed seconds once the scene has started.
     static void step(core::SceneNode& scene, double dt);
     static void setSceneNode(core::plugin::ScenePlugin& plugin, core::SceneNode* scene) noexcept;
+    // Hands the display root the scene it steps once per frame.
+    static void setSceneNode(display::QuandrelRoot& root, core::SceneNode* scene) noexcept;
 };
 
 }  // namespace quandrel

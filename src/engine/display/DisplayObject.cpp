@@ -78,6 +78,15 @@ Stage* DisplayObject::stage() const noexcept {
     return base()->asStage();
 }
 
+bool DisplayObject::isLeavingStage() const noexcept {
+    for (const DisplayObject* o = this; o; o = o->_parent) {
+        if (o->_leavingStage) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<DisplayObject> DisplayObject::removeFromParent() {
     if (!_parent) {
         return nullptr;

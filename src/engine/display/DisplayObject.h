@@ -83,6 +83,12 @@ public:
     DisplayObject* root() const noexcept;
     // The stage the object is on, or null.
     Stage* stage() const noexcept;
+    // True while the object or one of its ancestors is being taken off the
+    // stage: during the "removedFromStage" notices, when the subtree is still
+    // attached. Searches that must not pick what is about to leave test it.
+    bool isLeavingStage() const noexcept;
+    // True while this very object is the top of a subtree leaving the stage.
+    bool isLeavingStageTop() const noexcept { return _leavingStage; }
     // Takes the object out of its container (with the notices); returns it, or null without a parent.
     std::shared_ptr<DisplayObject> removeFromParent();
 
@@ -133,6 +139,7 @@ private:
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;
+    bool _leavingStage = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

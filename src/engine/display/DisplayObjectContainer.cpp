@@ -93,6 +93,12 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int32_t index) {
     event::Event removed(event::Event::REMOVED, true);
     child->dispatchEvent(removed);
     if (child->_parent == this && child->stage()) {
+        struct Leaving {
+            DisplayObject& object;
+            bool before;
+            ~Leaving() { object._leavingStage = before; }
+        } leaving{*child, child->_leavingStage};
+        child->_leavingStage = true;
         event::Event removedFromStage(event::Event::REMOVED_FROM_STAGE);
         child->broadcastEvent(removedFromStage);
     }

@@ -207,6 +207,28 @@ TEST(DisplayTree, RemovedFromStageArrivesWhileStillAttached) {
     EXPECT_EQ(button->stage(), nullptr);
 }
 
+TEST(DisplayTree, TheLeavingSubtreeIsMarkedDuringRemovedFromStage) {
+    auto stage = std::make_shared<Stage>(10, 10);
+    auto root = sprite("root"), panel = sprite("panel"), button = sprite("button"), sibling = sprite("sibling");
+    stage->addChild(root);
+    root->addChild(panel);
+    root->addChild(sibling);
+    panel->addChild(button);
+    std::string seen;
+    button->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) {
+        seen = std::string(button->isLeavingStage() ? "button " : "") + (panel->isLeavingStageTop() ? "panel " : "") +
+               (button->isLeavingStageTop() ? "buttonTop " : "") + (sibling->isLeavingStage() ? "sibling " : "") +
+               (root->isLeavingStage() ? "root" : "");
+    });
+    panel->removeFromParent();
+    EXPECT_EQ(seen, "button panel ");
+    EXPECT_FALSE(panel->isLeavingStage());
+    EXPECT_FALSE(button->isLeavingStage());
+    // Off the stage, a removal sends no stage notice and marks nothing.
+    panel->removeChild(button);
+    EXPECT_FALSE(button->isLeavingStage());
+}
+
 TEST(DisplayTree, ListenersMayRearrangeTheTreeDuringNotices) {
     auto stage = std::make_shared<Stage>(10, 10);
     auto root = sprite("root"), a = sprite("a"), elsewhere = sprite("elsewhere");

@@ -1,0 +1,152 @@
+#include "quandrel/display/DisplayPlugin.h"
+
+#include "engine/core/Engine.h"
+#include "engine/display/Stage.h"
+#include "engine/event/Event.h"
+#include "engine/event/ResizeEvent.h"
+#include "engine/platform/Platform.h"
+#include "quandrel/QuandrelInternal.h"
+#include "quandrel/core/SceneNode.h"
+#include "quandrel/core/reference/ReferenceUtil.h"
+#include "quandrel/display/QuandrelRoot.h"
+#include "quandrel/reference/DisplayReference.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/display/Rectangle.h"
+#include "runtime/error/ArgumentError.h"
+#include "runtime/error/TypeError.h"
+#include "runtime/error/UninitializedError.h"
+
+namespace quandrel::display {
+
+ORVIK_DEFINE_CLASS(DisplayPlugin, "quandrel.display::DisplayPlugin", core::plugin::ScenePlugin)
+
+using engine::event::Event;
+
+void DisplayPlugin::registerReferenceKinds() {
+    thread_local bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    core::reference::ReferenceUtil::registerReferenceClass<reference::DisplayReference>(
+        reference::DisplayReference::TAG_NAME);
+}
+
+DisplayPlugin::DisplayPlugin(const runtime::ClassInfo& rootClass, std::shared_ptr<engine::platform::Platform> main,
+                             IStageResizePolicyPtr resizePolicy, bool simulateMultitouch, bool enableErrorChecking,
+                             int32_t antiAliasing, bool wantsBestResolution)
+    : ScenePlugin(PLUGIN_NAME),
+      _rootClass(&rootClass),
+      _main(std::move(main)),
+      _resizePolicy(std::move(resizePolicy)),
+      _simulateMultitouch(simulateMultitouch),
+      _enableErrorChecking(enableErrorChecking),
+      _antiAliasing(antiAliasing),
+      _wantsBestResolution(wantsBestResolution) {
+    registerReferenceKinds();
+    if (!rootClass.isSubclassOf(QuandrelRoot::staticClass())) {
+        throw runtime::error::ArgumentError("make sure your root class subclasses " +
+                                            QuandrelRoot::staticClass().qualifiedName());
+    }
+}
+
+DisplayPlugin::~DisplayPlugin() {
+    removePlatformListeners();
+    if (_engine) {
+        _engine->dispose();
+    }
+}
+
+void DisplayPlugin::activate() {
+    if (!_main) {
+        throw runtime::error::UninitializedError("make sure your apps main class subclasses " +
+                                                 engine::platform::Platform::staticClass().qualifiedName());
+    }
+    // The window is the runtime stage and always there: initialise at once.
+    initialise();
+}
+
+void DisplayPlugin::initialise() {
+    auto eng = std::make_shared<engine::core::Engine>(_main, engine::core::Engine::rootFactoryOf(*_rootClass));
+    _engine = eng;
+    eng->setMultitouchEnabled(true);
+    eng->setSimulateMultitouch(_simulateMultitouch);
+    eng->setEnableErrorChecking(_enableErrorChecking);
+    eng->setAntiAliasing(_antiAliasing);
+    eng->setSupportHighResolutions(_wantsBestResolution);
+    // The plugin suspends the engine itself (below), so the engine must not too.
+    eng->setSuspendOnDeactivate(false);
+    applyResizePolicy(_main->stageWidth(), _main->stageHeight());
+
+    // The engine and its stage die with the plugin's hold on them, so their
+    // listeners may point back at the plugin.
+    eng->addEventListener(Event::ROOT_CREATED, [this](Event&) { onRootCreated(); });
+    eng->stage()->addEventListener(Event::RESIZE, [this](Event& e) {
+        if (auto* resize = dynamic_cast<engine::event::ResizeEvent*>(&e)) {
+            applyResizePolicy(resize->width(), resize->height());
+        }
+    });
+    _activateListener = _main->addEventListener(Event::ACTIVATE, [this](Event&) { onActivate(); });
+    _deactivateListener = _main->addEventListener(Event::DEACTIVATE, [this](Event&) { onDeactivate(); });
+    eng->start();
+}
+
+void DisplayPlugin::applyResizePolicy(double width, double height) {
+    if (!_resizePolicy || !_engine) {
+        return;
+    }
+    runtime::display::Rectangle viewPort;
+    _resizePolicy->resize(*_engine->stage(), viewPort, width, height, _main->contentScaleFactor());
+    _engine->setViewPort(viewPort);
+}
+
+void DisplayPlugin::onRootCreated() {
+    auto root = std::dynamic_pointer_cast<QuandrelRoot>(_engine->root());
+    if (!root) {
+        throw runtime::error::TypeError("the display root is no " + QuandrelRoot::staticClass().qualifiedName());
+    }
+    core::SceneNode* scene = sceneNode();
+    if (!scene) {
+        return;
+    }
+    QuandrelInternal::setSceneNode(*root, scene);
+    scene->addObject(runtime::Value(root), std::string(ROOT_OBJECT_NAME));
+    fireActivatedEvent();
+}
+
+void DisplayPlugin::onActivate() {
+    if (_engine && _suspendOnDeactivate) {
+        _engine->start();
+    }
+}
+
+void DisplayPlugin::onDeactivate() {
+    if (_engine && _suspendOnDeactivate) {
+        _engine->stop(true);
+    }
+}
+
+void DisplayPlugin::deactivate() {
+    if (!_engine) {
+        return;
+    }
+    removePlatformListeners();
+    _engine->dispose();
+    _disposedEngine = std::move(_engine);
+}
+
+void DisplayPlugin::removePlatformListeners() {
+    if (_main) {
+        if (_activateListener) {
+            _main->removeEventListener(_activateListener);
+        }
+        if (_deactivateListener) {
+            _main->removeEventListener(_deactivateListener);
+        }
+    }
+    _activateListener = 0;
+    _deactivateListener = 0;
+}
+
+}  // namespace quandrel::display

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/event/EventDispatcher.h"
+#include "quandrel/core/reference/Reference.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Value.h"
+
+namespace engine::display {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace engine::display
+
+namespace quandrel::core {
+class SceneNode;
+class SceneObjectEvent;
+}  // namespace quandrel::core
+
+namespace quandrel::display {
+class QuandrelRoot;
+}
+
+namespace quandrel::event {
+class Event;
+}
+
+namespace quandrel::reference {
+
+// A display object below the display root (the scene object of class
+// QuandrelRoot): the path's segments, separated by "/", are display object
+// names or "@" and a class name; the first applies to the root's direct
+// children, the root itself never matches. The first match in child order,
+// depth first, wins; a later sibling is tried only when an earlier match
+// leads nowhere.
+//
+// The reference follows its node into and out of the scene, the root into
+// and out of the scene's registry, and display objects onto and off the
+// engine's stage (the engine's "added" notice on the root while it waits,
+// the target's "removedFromStage" while it is set). When the target leaves
+// the stage, a replacement is looked for before the old target is cleared;
+// objects that are leaving the stage with it are passed over.
+//
+// Registered under "DisplayReference" by the display plugin's kind.
+class DisplayReference : public core::reference::Reference {
+    ORVIK_CLASS(DisplayReference)
+public:
+    static constexpr const char* TAG_NAME = "DisplayReference";
+
+    // Reference error for a "@" segment that names no class.
+    DisplayReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    ~DisplayReference() override;
+
+    // Removes every listener the reference holds; does not clear the property.
+    void dispose() override;
+
+    // The current target, or null.
+    engine::display::DisplayObject* referenced() const noexcept { return _referenced.get(); }
+    bool isReferencedSet() const noexcept { return _isSet; }
+
+    // The search from a display container (the root), passing over `ignore`
+    // and whatever is leaving the stage; null when nothing matches.
+    engine::display::DisplayObject* findReferenced(const engine::display::DisplayObjectContainer& root,
+                                                   const engine::display::DisplayObject* ignore = nullptr) const;
+
+private:
+    struct CompiledReferenceSegment {
+        static constexpr int32_t CLASS = 1;
+        static constexpr int32_t NODE_NAME = 2;
+        int32_t type;
+        // The class handle of a class segment, the text of a name segment.
+        runtime::Value value;
+        // Plain error "invalid segment type: <type>" for any other type.
+        bool matches(const engine::display::DisplayObject& object) const;
+    };
+
+    static CompiledReferenceSegment compileSegment(const std::string& segment);
+    engine::display::DisplayObject* searchSegment(const engine::display::DisplayObjectContainer& container,
+                                                  size_t index, const engine::display::DisplayObject* ignore) const;
+
+    void setTarget(engine::display::DisplayObject& target);
+    void setReferenced(engine::display::DisplayObject* value);
+    void clearTarget();
+    void enterScene();
+    void attachRoot(display::QuandrelRoot& root);
+    void detachRoot();
+    void listenOnRoot();
+    void stopListeningOnRoot();
+    void stopListeningOnTarget();
+
+    void onAddedToScene(event::Event& event);
+    void onRemovedFromScene(event::Event& event);
+    void onObjectAdded(core::SceneObjectEvent& event);
+    void onObjectRemoved(core::SceneObjectEvent& event);
+    void onAddedBelowRoot();
+    void onTargetRemovedFromStage();
+
+    std::vector<CompiledReferenceSegment> _compiledSegments;
+    Link<core::SceneNode> _scene;
+    Link<display::QuandrelRoot> _root;
+    Link<engine::display::DisplayObject> _referenced;
+    bool _isSet = false;
+    engine::event::EventDispatcher::ListenerId _rootListener = 0;
+    engine::event::EventDispatcher::ListenerId _targetListener = 0;
+};
+
+}  // namespace quandrel::reference
