@@ -1,48 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/event/Event.h"
 #include "quandrel/event/Listener.h"
+#include "quandrel/support/AllocationCounter.h"
 
-// Counts the allocations of this test program, to show that a dispatch in
-// the steady state allocates nothing.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// GCC cannot see that these replacements pair malloc with free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
+// A dispatch in the steady state allocates nothing.
 using quandrel::core::ContainerNode;
 using quandrel::core::Node;
 using quandrel::event::Event;
@@ -73,10 +39,10 @@ TEST(DispatchAllocation, BubblingThroughTenNodesAllocatesNothingOnceWarm) {
     auto event = std::make_shared<Event>("ping", true);
     at->dispatchEvent(event->reset());  // warms the thread's pool
 
-    const long before = gAllocations.load();
+    const long before = quandrel::tests::allocationCount();
     for (int i = 0; i < 100; ++i) {
         at->dispatchEvent(event->reset());
     }
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(quandrel::tests::allocationCount() - before, 0);
     EXPECT_EQ(sink->calls, 101 * 30);
 }
