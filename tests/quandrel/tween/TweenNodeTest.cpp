@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -542,6 +543,46 @@ TEST(TweenNode, SeekAdvancesByTheCutTime) {
     EXPECT_EQ(t->seek(0.5), 0.5);
     EXPECT_EQ(t->seek(9), 2);
     EXPECT_TRUE(t->runFinished());
+}
+
+namespace {
+class SeekableTween : public TweenNode {
+    ORVIK_CLASS(SeekableTween)
+public:
+    using TweenNode::seekImpl;
+    using TweenNode::TweenNode;
+};
+}  // namespace
+ORVIK_DEFINE_CLASS(SeekableTween, "tests.tween::SeekableTween", TweenNode)
+
+// The absolute placement: cycle, cycle time and progress from a total time,
+// silently and without writing the target.
+TEST(TweenNode, SeekImplPlacesTheTween) {
+    auto obj = target(0);
+    auto t = Node::create<SeekableTween>(obj, 1);
+    t->animateFromTo("x", 0, 10);
+    t->setDelay(1);
+    t->setRepeatCount(3);
+    t->setRepeatDelay(0.5);
+    TweenLog log;
+    log.watch(*t);
+    struct Row {
+        double total;
+        int32_t cycle;
+        double cycleTime;
+        double progress;
+    };
+    const Row rows[] = {{0, 0, -1, 0},   {1.5, 0, 0.5, 0.5}, {2.25, 1, -0.25, 0},
+                        {3.5, 1, 1, 1}, {4.25, 2, 0.25, 0.25}, {100, 2, 1, 1}};
+    for (const Row& r : rows) {
+        t->seekImpl(r.total, true, nullptr);
+        EXPECT_EQ(t->currentCycle(), r.cycle) << r.total;
+        EXPECT_EQ(t->cycleTime(), r.cycleTime) << r.total;
+        EXPECT_EQ(t->progress(), r.progress) << r.total;
+        EXPECT_EQ(t->totalTime(), std::min(r.total, 5.0)) << r.total;
+    }
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(obj->writes, 0);
 }
 
 TEST(DisplayObjectTweenable, TweensADisplayObject) {
