@@ -1,47 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/event/Event.h"
 #include "quandrel/event/Listener.h"
 
-// Counts allocations, so the benchmark can report that a warm dispatch makes none.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-// GCC cannot see that these replacements pair malloc with free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
+// A warm dispatch allocates nothing (see the allocs counter).
 using quandrel::core::ContainerNode;
 using quandrel::core::Node;
 using quandrel::event::Event;
@@ -82,12 +50,12 @@ void BM_BubblingDispatchTenDeep(benchmark::State& state) {
     Chain chain;
     auto event = std::make_shared<Event>("ping", true);
     chain.leaf->dispatchEvent(event->reset());
-    const long before = gAllocations.load();
+    const long before = quandrel::bench::allocationCount();
     for (auto _ : state) {
         chain.leaf->dispatchEvent(event->reset());
     }
     state.counters["allocs/dispatch"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(quandrel::bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(chain.counter->calls);
 }
 BENCHMARK(BM_BubblingDispatchTenDeep);

@@ -8,6 +8,7 @@
 #include "quandrel/event/Listener.h"
 #include "quandrel/support/AllocationCounter.h"
 
+// A dispatch in the steady state allocates nothing.
 using quandrel::core::ContainerNode;
 using quandrel::core::Node;
 using quandrel::event::Event;
