@@ -2,6 +2,7 @@
 
 #include "orvik/object/CloningType.h"
 #include "orvik/object/ObjectUtil.h"
+#include "runtime/Array.h"
 
 using orvik::object::ObjectUtil;
 using runtime::Value;
@@ -41,3 +42,28 @@ static void BM_EqualsEnum(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ObjectUtil::equals(a, b));
 }
 BENCHMARK(BM_EqualsEnum);
+
+static void BM_EqualsEnumSameConstant(benchmark::State& state) {
+    Value a(orvik::object::CloningType::DeepClone()), b(orvik::object::CloningType::DeepClone());
+    for (auto _ : state) benchmark::DoNotOptimize(ObjectUtil::equals(a, b));
+}
+BENCHMARK(BM_EqualsEnumSameConstant);
+
+static void BM_CompareShortText(benchmark::State& state) {
+    Value a("plasma-cannon"), b("plasma-missile");
+    for (auto _ : state) benchmark::DoNotOptimize(ObjectUtil::compare(a, b));
+}
+BENCHMARK(BM_CompareShortText);
+
+static void BM_CompareNumber(benchmark::State& state) {
+    Value a(7), b(3.5);
+    for (auto _ : state) benchmark::DoNotOptimize(ObjectUtil::compare(a, b));
+}
+BENCHMARK(BM_CompareNumber);
+
+// An array hashes by its identity text.
+static void BM_HashIdentity(benchmark::State& state) {
+    Value v(std::make_shared<runtime::Array>());
+    for (auto _ : state) benchmark::DoNotOptimize(ObjectUtil::hashCode(v));
+}
+BENCHMARK(BM_HashIdentity);

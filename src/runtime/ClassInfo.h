@@ -104,7 +104,8 @@ public:
     // a subclass tags again takes the subclass's tags in place of the base's.
     std::vector<MemberTag> memberTags() const;
 
-    // Runs the class's static set-up (at most once).
+    // Runs the class's static set-up. It runs on every call, so the set-up
+    // itself must happen once (enumerations build a function-local table).
     void ensureInitialized() const;
 
     // Slot owned by the enumeration registry: the class's constants once registered.

@@ -1,5 +1,7 @@
 #include "runtime/Dictionary.h"
 
+#include <cmath>
+
 #include "runtime/ClassBuilder.h"
 
 namespace runtime {
@@ -9,7 +11,12 @@ ORVIK_DEFINE_CLASS(Dictionary, "Dictionary", Object)
 Dictionary::Key Dictionary::keyOf(const Value& v) {
     switch (v.kind()) {
         case Value::Kind::Boolean: return {2, v.boolean() ? 1.0 : 0.0, {}, nullptr};
-        case Value::Kind::Number: return {3, v.number(), {}, nullptr};
+        case Value::Kind::Number:
+            // NaN is unordered against every number, which would break the
+            // index's ordering and merge it with some other key: it gets a
+            // slot of its own.
+            if (std::isnan(v.number())) return {3, 0.0, "NaN", nullptr};
+            return {3, v.number(), {}, nullptr};
         case Value::Kind::String: return {4, 0.0, v.string(), nullptr};
         case Value::Kind::Object: return {5, 0.0, {}, v.get()};
         case Value::Kind::Class: return {6, 0.0, {}, &v.classInfo()};

@@ -10,6 +10,12 @@ namespace {
 constexpr double kTwo32 = 4294967296.0;
 
 uint32_t cut(double value) noexcept {
+    // Within the 64-bit integer range the conversion truncates toward zero
+    // and the narrowing reduces modulo 2^32, exactly as the rule wants
+    // (NaN fails both tests).
+    if (value > -9.2e18 && value < 9.2e18) {
+        return static_cast<uint32_t>(static_cast<int64_t>(value));
+    }
     if (!std::isfinite(value)) {
         return 0;
     }

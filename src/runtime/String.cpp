@@ -1,5 +1,7 @@
 #include "runtime/String.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 namespace {
@@ -44,35 +46,74 @@ int units(char32_t cp, char16_t out[2]) noexcept {
 
 }  // namespace
 
-int String::compare(std::string_view a, std::string_view b) noexcept {
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        // Fast path: equal ASCII bytes.
-        if (a[i] == b[j] && static_cast<unsigned char>(a[i]) < 0x80) {
-            ++i;
-            ++j;
-            continue;
+namespace {
+
+// Reads a UTF-8 text as its UTF-16 code units, one at a time.
+class Units {
+public:
+    explicit Units(std::string_view s) noexcept : _s(s) {}
+    bool done() const noexcept { return _pending == 0 && _i >= _s.size(); }
+    char16_t next() noexcept {
+        if (_pending != 0) {
+            char16_t u = _pending;
+            _pending = 0;
+            return u;
         }
-        char32_t ca = decode(a, i);
-        char32_t cb = decode(b, j);
-        if (ca == cb) {
-            continue;
+        char16_t u[2];
+        if (units(decode(_s, _i), u) == 2) {
+            _pending = u[1];
         }
-        char16_t ua[2], ub[2];
-        int na = units(ca, ua);
-        int nb = units(cb, ub);
-        for (int k = 0; k < 2; ++k) {
-            if (k >= na || k >= nb) {
-                return na < nb ? -1 : 1;
-            }
-            if (ua[k] != ub[k]) {
-                return ua[k] < ub[k] ? -1 : 1;
-            }
+        return u[0];
+    }
+    // Equal ASCII bytes at the front of both texts, skipped without decoding.
+    static void skipCommonAscii(Units& a, Units& b) noexcept {
+        while (a._pending == 0 && b._pending == 0 && a._i < a._s.size() && b._i < b._s.size() &&
+               a._s[a._i] == b._s[b._i] && static_cast<unsigned char>(a._s[a._i]) < 0x80) {
+            ++a._i;
+            ++b._i;
         }
     }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
+
+private:
+    std::string_view _s;
+    size_t _i = 0;
+    char16_t _pending = 0;  // the low surrogate still to come; 0 when none
+};
+
+}  // namespace
+
+int String::compare(std::string_view a, std::string_view b) noexcept {
+    // Fast path: the first differing bytes are both ASCII. ASCII bytes only
+    // ever stand for themselves, so everything before them is the same
+    // sequence of units and they decide.
+    size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    if (i < n) {
+        auto ca = static_cast<unsigned char>(a[i]);
+        auto cb = static_cast<unsigned char>(b[i]);
+        if (ca < 0x80 && cb < 0x80) return ca < cb ? -1 : 1;
+    } else if (a.size() == b.size()) {
+        return 0;
+    } else if (static_cast<unsigned char>((a.size() < b.size() ? b : a)[n]) < 0x80) {
+        // One is a prefix of the other and the longer goes on with an ASCII
+        // byte: the shorter's units are a prefix of the longer's.
+        return a.size() < b.size() ? -1 : 1;
+    }
+    // Otherwise unit by unit, so that a lone surrogate stored on its own
+    // compares like the same unit inside a pair.
+    Units ua(a), ub(b);
+    for (;;) {
+        Units::skipCommonAscii(ua, ub);
+        if (ua.done() || ub.done()) {
+            return ua.done() ? (ub.done() ? 0 : -1) : 1;
+        }
+        char16_t ca = ua.next();
+        char16_t cb = ub.next();
+        if (ca != cb) {
+            return ca < cb ? -1 : 1;
+        }
+    }
 }
 
 int32_t String::hashCode(std::string_view s) noexcept {

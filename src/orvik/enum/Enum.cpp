@@ -95,19 +95,40 @@ void Enum::initEnums(const runtime::ClassInfo& clazz, const std::vector<std::pai
     clazz.enumConstants.store(list.release(), std::memory_order_release);
 }
 
+namespace {
+// A constant's index; an instance that is not a registered constant has -1,
+// and asking it on a class that was never registered is a lookup that fails.
+int32_t checkedIndex(const Enum& e) {
+    if (e.index() < 0) {
+        requireList(e.getClass());
+    }
+    return e.index();
+}
+}  // namespace
+
+namespace {
+// Whether o is an instance of e's class; the exact class, by far the most
+// common case, is told without a dynamic cast.
+bool sameClass(const Enum& e, const runtime::Object* o) {
+    if (!o) return false;
+    const runtime::ClassInfo& clazz = e.getClass();
+    return &o->getClass() == &clazz || clazz.isInstance(*o);
+}
+}  // namespace
+
 bool Enum::equals(const runtime::Value& other) const {
     runtime::Object* o = other.get();
-    if (!o || !getClass().isInstance(*o)) return false;
-    return static_cast<const Enum*>(o)->index() == index();
+    if (!sameClass(*this, o)) return false;
+    return checkedIndex(*static_cast<const Enum*>(o)) == checkedIndex(*this);
 }
 
 int32_t Enum::compareTo(const runtime::Value& other) const {
     runtime::Object* o = other.get();
-    if (!o || !getClass().isInstance(*o)) {
+    if (!sameClass(*this, o)) {
         throw runtime::error::ArgumentError("object (" + other.toString() + ") is not of class " +
                                             runtime::Value(getClass()).toString());
     }
-    return index() - static_cast<const Enum*>(o)->index();
+    return checkedIndex(*this) - checkedIndex(*static_cast<const Enum*>(o));
 }
 
 int32_t Enum::hashCode() const {

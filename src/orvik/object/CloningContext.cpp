@@ -1,7 +1,10 @@
 #include "orvik/object/CloningContext.h"
 
+#include <functional>
+
 #include "orvik/object/CloningType.h"
 #include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassInfo.h"
 #include "runtime/Object.h"
 
 namespace orvik::object {
@@ -11,11 +14,28 @@ namespace {
 class NullMarker : public runtime::Object {};
 }  // namespace
 
+namespace {
+// Arrays and instances that are not Hashable hash by identity, so as keys
+// they stand for themselves only: comparing them by content as well would
+// let two distinct arrays of equal content share one copy whenever their
+// identity hashes happen to collide.
+bool keyedByIdentity(const runtime::Value& v) {
+    runtime::Object* o = v.get();
+    return o && !o->getClass().protocols().hashable;
+}
+}  // namespace
+
 size_t CloningContext::Hash::operator()(const runtime::Value& v) const {
+    if (keyedByIdentity(v)) {
+        return std::hash<const void*>{}(v.get());
+    }
     return static_cast<size_t>(static_cast<uint32_t>(ObjectUtil::hashCode(v)));
 }
 
 bool CloningContext::Equal::operator()(const runtime::Value& a, const runtime::Value& b) const {
+    if (keyedByIdentity(a) || keyedByIdentity(b)) {
+        return a.get() == b.get();
+    }
     return ObjectUtil::equals(a, b);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/CloningContext.h"
@@ -45,8 +46,23 @@ bool dictionariesEqual(const runtime::Dictionary& a, const runtime::Dictionary& 
     return true;
 }
 
+// The identity text: "@" and the object's serial in hexadecimal.
+std::string_view identityText(const runtime::Object& o, char (&buf)[24]) {
+    uint64_t serial = o.identitySerial();
+    char* end = buf + sizeof buf;
+    char* p = end;
+    do {
+        *--p = "0123456789abcdef"[serial & 15];
+        serial >>= 4;
+    } while (serial != 0);
+    *--p = '@';
+    return std::string_view(p, static_cast<size_t>(end - p));
+}
+
+// The text hash of the identity text, without making the text.
 int32_t identityHash(const runtime::Object& o) {
-    return runtime::String::hashCode(ObjectUtil::memoryHashString(Value(o.self())).string());
+    char buf[24];
+    return runtime::String::hashCode(identityText(o, buf));
 }
 
 }  // namespace
@@ -182,8 +198,7 @@ int32_t ObjectUtil::hashCode(const Value& v) {
 Value ObjectUtil::memoryHashString(const Value& v) {
     if (runtime::Object* o = v.get()) {
         char buf[24];
-        std::snprintf(buf, sizeof buf, "@%llx", static_cast<unsigned long long>(o->identitySerial()));
-        return Value(std::string(buf));
+        return Value(identityText(*o, buf));
     }
     if (v.isClass()) {
         char buf[24];

@@ -100,10 +100,15 @@ int32_t Random::nextIntegerInRange(int32_t min, int32_t max) noexcept {
         std::swap(min, max);
     }
     int32_t maxPlusOne = runtime::Number::toInt32(static_cast<double>(max) + 1.0);
-    double r = static_cast<double>(nextUnsignedInteger() & 2147483647u);
-    double divisor = static_cast<double>(maxPlusOne) - static_cast<double>(min);
-    double rem = std::fmod(r, divisor);  // NaN for a zero divisor, which the cut turns into 0
-    return runtime::Number::toInt32(static_cast<double>(min) + rem);
+    int64_t r = nextUnsignedInteger() & 2147483647u;
+    // The rule takes the difference and the remainder on 64-bit reals; every
+    // operand is a whole number below 2^33, so 64-bit integers give the very
+    // same values (the remainder has the sign of r either way), only faster.
+    int64_t divisor = int64_t{maxPlusOne} - int64_t{min};
+    if (divisor == 0) {
+        return 0;  // the real remainder is NaN, which the cut turns into 0
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(int64_t{min} + r % divisor));
 }
 
 double Random::nextNumber() noexcept {

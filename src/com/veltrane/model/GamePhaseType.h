@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "orvik/enum/Enum.h"
+
+namespace com::veltrane::model {
+
+// The phases of one round, in the order the game state runs them.
+class GamePhaseType : public orvik::enum_::Enum {
+    ORVIK_CLASS(GamePhaseType)
+public:
+    GamePhaseType() = default;
+    static const std::shared_ptr<GamePhaseType>& BeginTurn();
+    static const std::shared_ptr<GamePhaseType>& Action();
+    static const std::shared_ptr<GamePhaseType>& Combat();
+    static const std::shared_ptr<GamePhaseType>& Upkeep();
+    static const std::shared_ptr<GamePhaseType>& CleanUp();
+    static const std::shared_ptr<GamePhaseType>& EndTurn();
+    static const std::shared_ptr<GamePhaseType>& EndGame();
+    // All constants in order.
+    static const std::vector<std::shared_ptr<GamePhaseType>>& all();
+};
+
+}  // namespace com::veltrane::model

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "quandrel/transition/ITweenTransition.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+
+namespace quandrel::transition {
+
+// "Ease In-Out-Elastic": "Ease In-Elastic" then "Ease Out-Elastic".
+// Stateless: the shared instance in TweenTransitions serves every tween.
+class EaseInOutElasticTransition : public runtime::Object, public ITweenTransition {
+    ORVIK_CLASS(EaseInOutElasticTransition)
+public:
+    const std::string& name() const override;
+    double value(double v) const override;
+};
+
+}  // namespace quandrel::transition
