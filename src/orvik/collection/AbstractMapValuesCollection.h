@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "orvik/collection/AbstractCollection.h"
+#include "runtime/ClassDecl.h"
+
+namespace orvik::collection {
+
+class AbstractMap;
+
+// The values view of an AbstractMap, in the entry set's order. It has no
+// equality or hash of its own (the skeleton's definition errors).
+class AbstractMapValuesCollection : public AbstractCollection {
+    ORVIK_CLASS(AbstractMapValuesCollection)
+public:
+    explicit AbstractMapValuesCollection(std::shared_ptr<AbstractMap> map);
+
+    iterator::IteratorPtr iterator() const override;
+    int32_t size() const override;
+    bool isEmpty() const override;
+    bool contains(const runtime::Value& value) const override;
+    void clear() override;
+
+private:
+    std::shared_ptr<AbstractMap> map;
+};
+
+}  // namespace orvik::collection
