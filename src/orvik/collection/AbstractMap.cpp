@@ -60,12 +60,8 @@ Value AbstractMap::get(const Value& key) const {
 }
 
 SetPtr AbstractMap::keySet() const {
-    SetPtr view = _keySet.lock();
-    if (!view) {
-        view = std::make_shared<AbstractMapKeySet>(selfAs<AbstractMap>());
-        _keySet = view;
-    }
-    return view;
+    if (!_keySet) _keySet = std::make_shared<AbstractMapKeySet>(const_cast<AbstractMap*>(this));
+    return shareView(_keySet);
 }
 
 SetPtr AbstractMap::entrySet() const { notImplemented(); }
@@ -93,12 +89,8 @@ void AbstractMap::putAll(const Map& map) {
 }
 
 CollectionPtr AbstractMap::values() const {
-    CollectionPtr view = _values.lock();
-    if (!view) {
-        view = std::make_shared<AbstractMapValuesCollection>(selfAs<AbstractMap>());
-        _values = view;
-    }
-    return view;
+    if (!_values) _values = std::make_shared<AbstractMapValuesCollection>(const_cast<AbstractMap*>(this));
+    return shareView(_values);
 }
 
 void AbstractMap::clear() {

@@ -23,14 +23,14 @@ public:
     bool containsKey(const runtime::Value& key) const override;
     bool containsValue(const runtime::Value& value) const override;
     runtime::Value get(const runtime::Value& key) const override;
-    // An AbstractMapKeySet over this map (kept while anyone holds it).
+    // An AbstractMapKeySet over this map, made once.
     SetPtr keySet() const override;
     SetPtr entrySet() const override;
     runtime::Value put(const runtime::Value& key, const runtime::Value& value) override;
     runtime::Value removeKey(const runtime::Value& key) override;
     // put of every entry of the other map, in its entry-set order.
     void putAll(const Map& map) override;
-    // An AbstractMapValuesCollection over this map (kept while anyone holds it).
+    // An AbstractMapValuesCollection over this map, made once.
     CollectionPtr values() const override;
     void clear() override;
     bool isEmpty() const override;
@@ -54,11 +54,17 @@ protected:
     // The entry-set element as a MapEntry; a type error when it is none.
     static MapEntryPtr entryOf(const runtime::Value& element);
 
-    // The views, made on first request. Held weakly: a view keeps its map
-    // alive, so the map must not keep its views; a view nobody holds any
-    // more is made anew on the next request, which nobody can tell apart.
-    mutable std::weak_ptr<Set> _keySet;
-    mutable std::weak_ptr<Collection> _values;
+    // A pointer to one of this map's views that shares the map's ownership:
+    // holding a view keeps its map alive, while the map owns its views and
+    // a view points back at its map without owning it.
+    template <class V>
+    std::shared_ptr<V> shareView(const std::shared_ptr<V>& view) const {
+        return std::shared_ptr<V>(self(), view.get());
+    }
+
+    // The views, made on first request and kept for the map's life.
+    mutable std::shared_ptr<Set> _keySet;
+    mutable std::shared_ptr<Collection> _values;
 };
 
 using AbstractMapPtr = std::shared_ptr<AbstractMap>;

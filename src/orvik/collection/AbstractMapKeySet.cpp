@@ -8,7 +8,7 @@ namespace orvik::collection {
 
 ORVIK_DEFINE_CLASS(AbstractMapKeySet, "orvik.collection::AbstractMapKeySet", AbstractSet)
 
-AbstractMapKeySet::AbstractMapKeySet(std::shared_ptr<AbstractMap> map) : map(std::move(map)) {}
+AbstractMapKeySet::AbstractMapKeySet(AbstractMap* map) : map(map) {}
 
 iterator::IteratorPtr AbstractMapKeySet::iterator() const {
     return std::make_shared<AbstractMapKeySetIterator>(map->entrySet()->iterator());

@@ -15,7 +15,8 @@ class AbstractMap;
 class AbstractMapKeySet : public AbstractSet {
     ORVIK_CLASS(AbstractMapKeySet)
 public:
-    explicit AbstractMapKeySet(std::shared_ptr<AbstractMap> map);
+    // The map owns the view; the view only points back at it.
+    explicit AbstractMapKeySet(AbstractMap* map);
 
     iterator::IteratorPtr iterator() const override;
     int32_t size() const override;
@@ -24,7 +25,7 @@ public:
     void clear() override;
 
 private:
-    std::shared_ptr<AbstractMap> map;
+    AbstractMap* map;
 };
 
 }  // namespace orvik::collection

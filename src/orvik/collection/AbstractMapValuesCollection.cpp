@@ -8,7 +8,7 @@ namespace orvik::collection {
 
 ORVIK_DEFINE_CLASS(AbstractMapValuesCollection, "orvik.collection::AbstractMapValuesCollection", AbstractCollection)
 
-AbstractMapValuesCollection::AbstractMapValuesCollection(std::shared_ptr<AbstractMap> map) : map(std::move(map)) {}
+AbstractMapValuesCollection::AbstractMapValuesCollection(AbstractMap* map) : map(map) {}
 
 iterator::IteratorPtr AbstractMapValuesCollection::iterator() const {
     return std::make_shared<AbstractMapValuesCollectionIterator>(map->entrySet()->iterator());

@@ -15,7 +15,8 @@ class AbstractMap;
 class AbstractMapValuesCollection : public AbstractCollection {
     ORVIK_CLASS(AbstractMapValuesCollection)
 public:
-    explicit AbstractMapValuesCollection(std::shared_ptr<AbstractMap> map);
+    // The map owns the view; the view only points back at it.
+    explicit AbstractMapValuesCollection(AbstractMap* map);
 
     iterator::IteratorPtr iterator() const override;
     int32_t size() const override;
@@ -24,7 +25,7 @@ public:
     void clear() override;
 
 private:
-    std::shared_ptr<AbstractMap> map;
+    AbstractMap* map;
 };
 
 }  // namespace orvik::collection

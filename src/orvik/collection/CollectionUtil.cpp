@@ -22,11 +22,14 @@ object::ComparatorPtr CollectionUtil::reverseOrder(const object::ComparatorPtr& 
     return std::make_shared<ReverseComparator2>(cmp);
 }
 
-void CollectionUtil::sortWith(List& list, const CompareFunction& compare) {
+namespace {
+
+template <class Compare>
+void sortList(List& list, Compare&& compare) {
     runtime::ArrayPtr array = list.toArray();
     auto& items = array->items();
     if (items.size() < 2) return;
-    sortVector(items, compare);
+    CollectionUtil::sortVector(items, compare);
     auto it = list.listIterator();
     for (const Value& element : items) {
         it->next();
@@ -34,8 +37,10 @@ void CollectionUtil::sortWith(List& list, const CompareFunction& compare) {
     }
 }
 
+}  // namespace
+
 void CollectionUtil::sort(List& list) {
-    sortWith(list, [](const Value& a, const Value& b) { return ObjectUtil::compare(a, b); });
+    sortList(list, [](const Value& a, const Value& b) { return ObjectUtil::compare(a, b); });
 }
 
 void CollectionUtil::sort(List& list, const object::ComparatorPtr& cmp) {
@@ -44,7 +49,7 @@ void CollectionUtil::sort(List& list, const object::ComparatorPtr& cmp) {
         return;
     }
     const object::Comparator& c = *cmp;
-    sortWith(list, [&c](const Value& a, const Value& b) { return c.compare(a, b); });
+    sortList(list, [&c](const Value& a, const Value& b) { return c.compare(a, b); });
 }
 
 void CollectionUtil::sort(List& list, const CompareFunction& compare) {
@@ -52,7 +57,7 @@ void CollectionUtil::sort(List& list, const CompareFunction& compare) {
         sort(list);
         return;
     }
-    sortWith(list, compare);
+    sortList(list, compare);
 }
 
 namespace {

@@ -143,8 +143,6 @@ public:
 
 private:
     static constexpr int32_t SHUFFLE_THRESHOLD = 5;
-
-    static void sortWith(List& list, const CompareFunction& compare);
 };
 
 }  // namespace orvik::collection

@@ -227,7 +227,7 @@ void HashMap::transfer(runtime::Array& newTable) {
             HashMapEntryPtr following = std::move(e->next);
             Value& bucket = target[static_cast<size_t>(e->hash & mask)];
             e->next = headPtrOf(bucket);
-            bucket = Value(e);
+            bucket = Value(std::move(e));
             e = std::move(following);
         }
     }
@@ -324,30 +324,18 @@ void HashMap::clear() {
 }
 
 SetPtr HashMap::keySet() const {
-    SetPtr view = _keySet.lock();
-    if (!view) {
-        view = std::make_shared<HashMapKeySet>(selfAs<HashMap>());
-        _keySet = view;
-    }
-    return view;
+    if (!_keySet) _keySet = std::make_shared<HashMapKeySet>(const_cast<HashMap*>(this));
+    return shareView(_keySet);
 }
 
 CollectionPtr HashMap::values() const {
-    CollectionPtr view = _values.lock();
-    if (!view) {
-        view = std::make_shared<HashMapValues>(selfAs<HashMap>());
-        _values = view;
-    }
-    return view;
+    if (!_values) _values = std::make_shared<HashMapValues>(const_cast<HashMap*>(this));
+    return shareView(_values);
 }
 
 SetPtr HashMap::entrySet() const {
-    SetPtr view = _entrySet.lock();
-    if (!view) {
-        view = std::make_shared<HashMapEntrySet>(selfAs<HashMap>());
-        _entrySet = view;
-    }
-    return view;
+    if (!_entrySet) _entrySet = std::make_shared<HashMapEntrySet>(const_cast<HashMap*>(this));
+    return shareView(_entrySet);
 }
 
 iterator::IteratorPtr HashMap::newKeyIterator() const {

@@ -129,7 +129,7 @@ private:
     int32_t _threshold = 0;
     double _loadFactor = DEFAULT_LOAD_FACTOR;
     int32_t modCount = 0;
-    mutable std::weak_ptr<Set> _entrySet;
+    mutable std::shared_ptr<Set> _entrySet;
 
     friend class HashMapItr;
 };

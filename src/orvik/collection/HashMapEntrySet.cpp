@@ -7,7 +7,7 @@ namespace orvik::collection {
 
 ORVIK_DEFINE_CLASS(HashMapEntrySet, "orvik.collection::HashMapEntrySet", AbstractSet)
 
-HashMapEntrySet::HashMapEntrySet(std::shared_ptr<HashMap> map) : map(std::move(map)) {}
+HashMapEntrySet::HashMapEntrySet(HashMap* map) : map(map) {}
 
 iterator::IteratorPtr HashMapEntrySet::iterator() const { return map->newEntryIterator(); }
 int32_t HashMapEntrySet::size() const { return map->size(); }

@@ -7,7 +7,7 @@ namespace orvik::collection {
 
 ORVIK_DEFINE_CLASS(HashMapKeySet, "orvik.collection::HashMapKeySet", AbstractSet)
 
-HashMapKeySet::HashMapKeySet(std::shared_ptr<HashMap> map) : map(std::move(map)) {}
+HashMapKeySet::HashMapKeySet(HashMap* map) : map(map) {}
 
 iterator::IteratorPtr HashMapKeySet::iterator() const { return map->newKeyIterator(); }
 int32_t HashMapKeySet::size() const { return map->size(); }

@@ -7,7 +7,7 @@ namespace orvik::collection {
 
 ORVIK_DEFINE_CLASS(HashMapValues, "orvik.collection::HashMapValues", AbstractCollection)
 
-HashMapValues::HashMapValues(std::shared_ptr<HashMap> map) : map(std::move(map)) {}
+HashMapValues::HashMapValues(HashMap* map) : map(map) {}
 
 iterator::IteratorPtr HashMapValues::iterator() const { return map->newValueIterator(); }
 int32_t HashMapValues::size() const { return map->size(); }

@@ -17,7 +17,8 @@ class HashMap;
 class HashMapValues : public AbstractCollection {
     ORVIK_CLASS(HashMapValues)
 public:
-    explicit HashMapValues(std::shared_ptr<HashMap> map);
+    // The map owns the view; the view only points back at it.
+    explicit HashMapValues(HashMap* map);
 
     iterator::IteratorPtr iterator() const override;
     int32_t size() const override;
@@ -25,7 +26,7 @@ public:
     void clear() override;
 
 private:
-    std::shared_ptr<HashMap> map;
+    HashMap* map;
 };
 
 }  // namespace orvik::collection

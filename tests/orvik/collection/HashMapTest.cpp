@@ -399,13 +399,20 @@ TEST(HashMap, ViewsRefuseAdditionsAndValuesHaveNoEquality) {
     EXPECT_EQ(map->keySet()->hashCode(), set->hashCode());
 }
 
-TEST(HashMap, ViewsKeepTheirMapAlive) {
+TEST(HashMap, ViewsKeepTheirMapAliveAndLiveAsLongAsIt) {
     std::shared_ptr<orvik::collection::Collection> values;
     {
         auto map = mapOf({1, 2});
         values = map->values();
     }
     EXPECT_EQ(joined(*values), "v1,v2");
+
+    // The map owns its views: a loop over a view pointer it just handed out is safe.
+    auto map = mapOf({16, 1});
+    std::string keys;
+    for (const Value& k : *map->keySet()) keys += k.toString() + ";";
+    for (const Value& e : *map->entrySet()) keys += e.toString() + ";";
+    EXPECT_EQ(keys, "1;16;1=v1;16=v16;");
 }
 
 TEST(HashMap, EntriesCompareHashAndPrint) {
