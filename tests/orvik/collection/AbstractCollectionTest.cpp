@@ -52,6 +52,7 @@ TEST(AbstractCollection, TextForm) {
     list->add(list);
     EXPECT_EQ(list->toString(), "[1, two, true, null, 2.5, [1, 2], (this Collection)]");
     EXPECT_EQ(Value(list).toString(), list->toString());
+    list->clear();  // the list holds itself: break the cycle
 }
 
 TEST(AbstractCollection, ContainsMatchesNullOnlyWithNull) {

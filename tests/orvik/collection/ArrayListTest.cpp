@@ -353,6 +353,7 @@ TEST(ArrayList, ListHoldingItself) {
     list->add(list);
     EXPECT_EQ(list->toString(), "[1, (this Collection)]");
     EXPECT_TRUE(ObjectUtil::equals(Value(list), Value(list)));
+    list->removeAt(1);  // break the cycle
 }
 
 TEST(ArrayList, ShallowCloneSharesTheElements) {
