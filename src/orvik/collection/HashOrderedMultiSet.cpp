@@ -54,13 +54,6 @@ void HashOrderedMultiSet::removeFromOrder(const Value& storedKey) {
     }
 }
 
-void HashOrderedMultiSet::removeEntirely(const Value& value) {
-    if (HashMapEntryPtr e = _set->innerMap()->getEntry(value)) {
-        removeFromOrder(e->getKey());
-        _set->setCount(value, 0);
-    }
-}
-
 bool HashOrderedMultiSet::add(const Value& value) {
     Value v = normalized(value);
     if (!_set->contains(v)) _list->add(v);

@@ -95,8 +95,6 @@ private:
     void checkPosition(int32_t index) const;
     // Takes the element that the counts hold as key out of the order.
     void removeFromOrder(const runtime::Value& storedKey);
-    // Takes the element out of the counts and the order entirely.
-    void removeEntirely(const runtime::Value& value);
 
     HashMultiSetPtr _set;
     ArrayListPtr _list;
