@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Hashable.h"
@@ -16,5 +17,7 @@ class Comparator : public Equalable, public Hashable {
 public:
     virtual int32_t compare(const runtime::Value& a, const runtime::Value& b) const = 0;
 };
+
+using ComparatorPtr = std::shared_ptr<Comparator>;
 
 }  // namespace orvik::object
