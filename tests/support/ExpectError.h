@@ -30,6 +30,18 @@ template <class E, class F>
     return ::testing::AssertionFailure() << "nothing was thrown";
 }
 
+// "Kind: message" of the error that calling f throws, or "no error": for
+// tables of cases that each expect some error.
+template <class F>
+std::string errorOf(F&& f) {
+    try {
+        f();
+    } catch (const runtime::error::Error& e) {
+        return std::string(e.name()) + ": " + e.what();
+    }
+    return "no error";
+}
+
 }  // namespace tavimore::test
 
 // EXPECT_ERROR(statement, ErrorClass, "exact message")

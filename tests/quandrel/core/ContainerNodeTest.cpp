@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ExpectError.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,15 +36,7 @@ void logTree(EventLog& log, Node& node, const std::string& label) {
     }
 }
 
-template <class F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const runtime::error::Error& e) {
-        return std::string(e.name()) + ": " + e.what();
-    }
-    return "no error";
-}
+using tavimore::test::errorOf;
 
 // A container that holds only plain nodes, refusing containers before any change.
 class PlainOnlyContainer : public ContainerNode {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ExpectError.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,15 +34,7 @@ using runtime::Value;
 
 namespace {
 
-template <class F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const runtime::error::Error& e) {
-        return std::string(e.name()) + ": " + e.what();
-    }
-    return "no error";
-}
+using tavimore::test::errorOf;
 
 // A plugin that reports at once, later (report()), or waits for another
 // plugin to be active before it can be activated.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ExpectError.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,15 +50,7 @@ public:
 };
 ORVIK_DEFINE_CLASS(GameModelNode, "quandrel.tests.reference::GameModelNode", ContainerNode)
 
-template <class F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const runtime::error::Error& e) {
-        return std::string(e.name()) + ": " + e.what();
-    }
-    return "no error";
-}
+using tavimore::test::errorOf;
 
 struct GameTree {
     std::shared_ptr<SceneNode> scene = Node::create<SceneNode>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ExpectError.h"
+
 #include <string>
 #include <vector>
 
@@ -10,15 +12,7 @@ using quandrel::core::reference::ReferenceHandler;
 
 namespace {
 
-template <class F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const runtime::error::Error& e) {
-        return std::string(e.name()) + ": " + e.what();
-    }
-    return "no error";
-}
+using tavimore::test::errorOf;
 
 }  // namespace
 

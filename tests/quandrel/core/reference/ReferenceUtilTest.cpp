@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ExpectError.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,15 +26,7 @@ using Journal = std::vector<std::string>;
 
 namespace {
 
-template <class F>
-std::string errorOf(F&& f) {
-    try {
-        f();
-    } catch (const runtime::error::Error& e) {
-        return std::string(e.name()) + ": " + e.what();
-    }
-    return "no error";
-}
+using tavimore::test::errorOf;
 
 // A node in the shape the game's nodes take: two global references and one
 // handler over both, plus a second handler over one of them.
