@@ -20,7 +20,10 @@ using namespace shippartability;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
 
-ORVIK_DEFINE_CLASS(ShipPartFactory, "com.veltrane.model.ship::ShipPartFactory", runtime::Object)
+ORVIK_DEFINE_CLASS(ShipPartFactory, "com.veltrane.model.ship::ShipPartFactory", quandrel::core::Node,
+                   .creator([] { return runtime::ObjectPtr(Node::create<ShipPartFactory>()); }))
+
+ShipPartFactory::ShipPartFactory() : Node("ShipPartFactory") {}
 
 #define PART_NAME(accessor, text)                          \
     const std::string& ShipPartFactory::accessor() {       \
@@ -86,11 +89,6 @@ void addPart(ArrayList& list, const std::string& name, std::initializer_list<Shi
 }
 
 }  // namespace
-
-const std::string& ShipPartFactory::name() const {
-    static const std::string n{"ShipPartFactory"};
-    return n;
-}
 
 ArrayListPtr ShipPartFactory::immutableShipPartsForGameType(const std::shared_ptr<GameType>& gameType,
                                                            bool basicParts) const {

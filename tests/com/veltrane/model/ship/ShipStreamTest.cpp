@@ -33,6 +33,7 @@ using nlohmann::json;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
 using orvik::object::ObjectOutputStream;
+using quandrel::core::Node;
 using runtime::Value;
 
 TEST(ShipStream, EveryAbilityWritesItsOneKey) {
@@ -74,8 +75,8 @@ TEST(ShipStream, EveryAbilityWritesItsOneKey) {
 }
 
 TEST(ShipStream, ShipPartKeysAndHash) {
-    ShipPartFactory factory;
-    auto part = factory.shipPartsForGameType(GameType::Standard(), true)->getAs<ShipPart>(0);
+    auto factory = Node::create<ShipPartFactory>();
+    auto part = factory->shipPartsForGameType(GameType::Standard(), true)->getAs<ShipPart>(0);
     json doc = written(Value(part));
     const json& m = members(doc);
     EXPECT_EQ(keysOf(m), (std::set<std::string>{"name", "shipPartAbilities", "isBasicPart"}));
@@ -97,14 +98,14 @@ TEST(ShipStream, ShipPartKeysAndHash) {
 }
 
 TEST(ShipStream, EveryCatalogueListRoundTrips) {
-    ShipPartFactory factory;
+    auto factory = Node::create<ShipPartFactory>();
     const ArrayListPtr lists[] = {
-        factory.immutableShipPartsForGameType(GameType::Standard(), true),
-        factory.immutableShipPartsForGameType(GameType::Standard(), false),
-        factory.shipPartsForGameType(GameType::Standard(), true),
-        factory.shipPartsForGameType(GameType::Standard(), false),
-        factory.shipPartsFromDiscoveryForGameType(GameType::Standard()),
-        factory.shipPartsFromDiscoveryForGameType(GameType::Supernova()),
+        factory->immutableShipPartsForGameType(GameType::Standard(), true),
+        factory->immutableShipPartsForGameType(GameType::Standard(), false),
+        factory->shipPartsForGameType(GameType::Standard(), true),
+        factory->shipPartsForGameType(GameType::Standard(), false),
+        factory->shipPartsFromDiscoveryForGameType(GameType::Standard()),
+        factory->shipPartsFromDiscoveryForGameType(GameType::Supernova()),
     };
     for (const auto& list : lists) {
         auto back = roundTrip(Value(list)).as<ArrayList>();
@@ -119,8 +120,8 @@ TEST(ShipStream, EveryCatalogueListRoundTrips) {
 }
 
 TEST(ShipStream, AnAbilityListedSeveralTimesStaysOneObject) {
-    ShipPartFactory factory;
-    auto plasmaMissile = factory.shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
+    auto factory = Node::create<ShipPartFactory>();
+    auto plasmaMissile = factory->shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
     json doc = written(Value(plasmaMissile));
     const json& abilityList = members(doc);
     const json& data = record(doc, record(doc, abilityList.at("shipPartAbilities")).at("members").at("elementData"));
@@ -133,19 +134,19 @@ TEST(ShipStream, AnAbilityListedSeveralTimesStaysOneObject) {
     EXPECT_EQ(twice.get(0).get(), twice.get(1).get());
     EXPECT_EQ(twice.getAs<MissileShipPartAbility>(0)->damages(), 2);
 
-    auto ionMissile = factory.shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
+    auto ionMissile = factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
     auto thrice = roundTrip(Value(ionMissile)).as<ShipPart>()->shipPartAbilities();
     ASSERT_EQ(thrice->size(), 3);
     EXPECT_EQ(thrice->get(0).get(), thrice->get(2).get());
 
     // Two abilities that are only equal stay two objects.
-    auto ionTurret = factory.shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
+    auto ionTurret = factory->shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
     auto turret = roundTrip(Value(ionTurret)).as<ShipPart>()->shipPartAbilities();
     EXPECT_NE(turret->get(0).get(), turret->get(1).get());
 }
 
 TEST(ShipStream, ShipKeys) {
-    auto ship = ShipFactory().ship(*ShipType::Interceptor(), "duduz", *ship_test::basicPool());
+    auto ship = Node::create<ShipFactory>()->ship(*ShipType::Interceptor(), "duduz", *ship_test::basicPool());
     json doc = written(Value(ship));
     const json& m = members(doc);
     EXPECT_EQ(keysOf(m), (std::set<std::string>{"name", "cost", "immutableShipParts", "basicShipParts", "shipParts"}));
@@ -156,13 +157,13 @@ TEST(ShipStream, ShipKeys) {
 
 TEST(ShipStream, BlueprintsRoundTripWithTheirSharing) {
     auto pool = ship_test::basicPool();
-    ShipFactory factory;
-    auto cruiser = factory.ship(*ShipType::Cruiser(), "duduz", *pool);
-    auto dreadnought = factory.ship(*ShipType::Dreadnought(), "duduz", *pool);
-    auto centre = factory.ship(*ShipType::Dreadnought(), "ancient", *pool);
-    ShipPartFactory parts;
+    auto factory = Node::create<ShipFactory>();
+    auto cruiser = factory->ship(*ShipType::Cruiser(), "duduz", *pool);
+    auto dreadnought = factory->ship(*ShipType::Dreadnought(), "duduz", *pool);
+    auto centre = factory->ship(*ShipType::Dreadnought(), "ancient", *pool);
+    auto parts = Node::create<ShipPartFactory>();
     auto upgrade = ShipPartFactory::shipPartWithName("plasma-missile",
-                                                     *parts.shipPartsForGameType(GameType::Standard(), false));
+                                                     *parts->shipPartsForGameType(GameType::Standard(), false));
     cruiser->setShipPart(upgrade, 5);
     cruiser->setShipPart(upgrade, 0);
 

@@ -11,6 +11,7 @@ using com::veltrane::model::research::technology::Technology;
 using com::veltrane::model::research::technology::TechnologyCategory;
 using com::veltrane::model::research::technology::TechnologyFactory;
 using orvik::collection::ArrayList;
+using quandrel::core::Node;
 using runtime::Value;
 
 TEST(TechnologyStream, KeysInOrder) {
@@ -37,7 +38,7 @@ TEST(TechnologyStream, ReadsBackEqualWithItsHash) {
 }
 
 TEST(TechnologyStream, DeckKeepsItsSharedCopies) {
-    auto deck = TechnologyFactory().createStandardTechnologies();
+    auto deck = Node::create<TechnologyFactory>()->createStandardTechnologies();
     Json doc = written(Value(deck));
     // The list, its array and one record per distinct technology.
     EXPECT_EQ(doc.at("serializedObjects").size(), 2u + 24u);
