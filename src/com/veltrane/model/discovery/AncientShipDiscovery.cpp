@@ -1,6 +1,7 @@
 #include "com/veltrane/model/discovery/AncientShipDiscovery.h"
 
 #include "com/veltrane/model/ModelUtil.h"
+#include "com/veltrane/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "runtime/ClassBuilder.h"
@@ -17,6 +18,10 @@ ORVIK_DEFINE_CLASS(AncientShipDiscovery, "com.veltrane.model.discovery::AncientS
 AncientShipDiscovery::AncientShipDiscovery(int32_t victoryPoints, const orvik::collection::CollectionPtr& ancientShips)
     : Discovery(victoryPoints), _ancientShips(std::make_shared<ArrayList>(ancientShips ? ancientShips->size() : 10)) {
     if (ancientShips) _ancientShips->addAll(*ancientShips);
+}
+
+int32_t AncientShipDiscovery::shipsForShipType(const ship::ShipType& shipType) const {
+    return shipsForShipType(shipType.index());
 }
 
 int32_t AncientShipDiscovery::shipsForShipType(int32_t shipType) const {

@@ -9,10 +9,12 @@
 #include "com/veltrane/model/board/sector/Orbital.h"
 #include "com/veltrane/model/board/sector/SectorFactory.h"
 #include "com/veltrane/model/player/PlayerColor.h"
+#include "com/veltrane/model/structure/SpaceStructureType.h"
 
 using namespace board_test;
 using namespace board_stream_test;
 using player::PlayerColor;
+using structure::SpaceStructureType;
 
 namespace {
 // A board in play: the centre tile, a turned and owned start tile with an
@@ -25,7 +27,7 @@ std::shared_ptr<BoardModel> boardInPlay() {
     start->setDirection(HexDirection::BackwardLeft());
     start->setOwnerColor(PlayerColor::Third());
     start->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(1)->setIsOccupied(true);
-    start->addSpaceStructure(1, Sector::ORBITAL_STRUCTURE_INDEX);
+    start->addSpaceStructure(1, *SpaceStructureType::Orbital());
     start->setShips(2, *PlayerColor::Third(), 0);
     start->setShips(1, *PlayerColor::Fifth(), 1);
     board->hexModelFromHexModelAndDirection(board->hexCenter(), *HexDirection::Backward(), 2)->setSector(start);

@@ -11,6 +11,7 @@
 #include "com/veltrane/model/board/sector/Orbital.h"
 #include "com/veltrane/model/board/sector/SectorFactory.h"
 #include "com/veltrane/model/player/PlayerColor.h"
+#include "com/veltrane/model/structure/SpaceStructureType.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 
@@ -18,6 +19,7 @@ using namespace board_test;
 using namespace board_stream_test;
 using board::sector::Orbital;
 using player::PlayerColor;
+using structure::SpaceStructureType;
 
 TEST(SectorStream, EveryTileRoundTrips) {
     auto tiles = board::sector::SectorFactory().sectorsForGameType(GameType::Standard());
@@ -35,8 +37,8 @@ TEST(SectorStream, TileInPlayRoundTripsWithItsOrbitals) {
     s->setIsDiscovery(true);
     s->setShips(3, *PlayerColor::Sixth(), 3);
     s->setShips(1, *PlayerColor::Ancient(), 2);
-    s->addSpaceStructure(2, Sector::ORBITAL_STRUCTURE_INDEX);
-    s->addSpaceStructure(1, Sector::MONOLITH_STRUCTURE_INDEX);
+    s->addSpaceStructure(2, *SpaceStructureType::Orbital());
+    s->addSpaceStructure(1, *SpaceStructureType::Monolith());
     s->planets()->getAs<Planet>(2)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
     auto read = roundTrip<Sector>(Value(s));
     ASSERT_NE(read, nullptr);
