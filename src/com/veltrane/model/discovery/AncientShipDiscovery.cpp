@@ -5,9 +5,6 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/Number.h"
-#include "runtime/error/RangeError.h"
-#include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::discovery {
 
@@ -25,13 +22,7 @@ int32_t AncientShipDiscovery::shipsForShipType(const ship::ShipType& shipType) c
 }
 
 int32_t AncientShipDiscovery::shipsForShipType(int32_t shipType) const {
-    if (shipType < 0) {
-        throw runtime::error::RangeError("Index: " + std::to_string(shipType) +
-                                         ", Size: " + std::to_string(_ancientShips->size()));
-    }
-    runtime::Value count = _ancientShips->get(shipType);
-    if (!count.isNumber()) throw runtime::error::TypeError("ship count is not a number: " + count.toString());
-    return runtime::Number::toInt32(count.number());
+    return ModelUtil::intAt(*_ancientShips, shipType);
 }
 
 orvik::collection::ArrayListPtr AncientShipDiscovery::allAncientShips() const {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "com/veltrane/model/ModelUtil.h"
 #include "com/veltrane/model/ship/shippartability/CannonShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/ComputerShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/DriveShipPartAbility.h"
@@ -12,7 +13,6 @@
 #include "com/veltrane/model/ship/shippartability/MissileShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/ShieldShipPartAbility.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::ship {
 
@@ -110,8 +110,7 @@ ArrayListPtr ShipPartFactory::shipPartsFromDiscoveryForGameType(const std::share
 ShipPartPtr ShipPartFactory::shipPartWithName(const std::string& name, const orvik::collection::Collection& shipParts) {
     int32_t i = 0;
     for (const runtime::Value& element : shipParts) {
-        auto part = element.as<ShipPart>();
-        if (!part) throw runtime::error::TypeError("list element " + std::to_string(i) + " is not a ShipPart");
+        auto part = ModelUtil::elementAs<ShipPart>(element, i);
         if (part->name() == name) return part;
         ++i;
     }

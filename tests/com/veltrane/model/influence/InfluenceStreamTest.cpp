@@ -62,5 +62,5 @@ TEST(InfluenceStream, PopulationTablesAreNoCostTable) {
 TEST(InfluenceStream, MissingTableIsRefused) {
     EXPECT_ERROR(readDocument(R"({"serializedObjects": [{"className": "com.veltrane.model.influence::InfluencePattern",
         "members": {"pattern": {"thisIsANullObject": true}}}], "globalKeys": {"value": {"objectIndex": 0}}})"),
-                 runtime::error::TypeError, "value for key 'pattern' is not an ArrayList");
+                 runtime::error::TypeError, "value for key 'pattern' is not a list");
 }

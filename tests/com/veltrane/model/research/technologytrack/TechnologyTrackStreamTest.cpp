@@ -76,5 +76,5 @@ TEST(TechnologyTrackStream, MissingRowIsRefused) {
         {"thisIsANullObject": true}, "militaryTrack": {"thisIsANullObject": true}, "gridTrack":
         {"thisIsANullObject": true}, "nanoTrack": {"thisIsANullObject": true}}}],
         "globalKeys": {"value": {"objectIndex": 0}}})"),
-                 runtime::error::TypeError, "value for key 'militaryTrack' is not an ArrayList");
+                 runtime::error::TypeError, "value for key 'militaryTrack' is not a list");
 }
