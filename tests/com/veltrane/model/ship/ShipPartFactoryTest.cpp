@@ -103,7 +103,8 @@ TEST(ShipPartFactory, FixedPartList) {
 TEST(ShipPartFactory, SupplyList) {
     auto factory = Node::create<ShipPartFactory>();
     expectCatalogue(factory->shipPartsForGameType(GameType::Standard(), true), supplyRows(), true, {"plasma-missile"});
-    expectCatalogue(factory->shipPartsForGameType(GameType::Standard(), false), supplyRows(), false, {"plasma-missile"});
+    expectCatalogue(factory->shipPartsForGameType(GameType::Standard(), false), supplyRows(), false,
+                    {"plasma-missile"});
 }
 
 TEST(ShipPartFactory, DiscoveryLists) {

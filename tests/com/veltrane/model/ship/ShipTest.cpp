@@ -214,7 +214,8 @@ TEST_F(ShipTest, Equality) {
     EXPECT_FALSE(a->equals(Value(blueprint(ShipType::Dreadnought(), "vedeviz"))));    // fixed parts
     EXPECT_FALSE(a->equals(Value(blueprint(ShipType::Cruiser()))));
     // Equal parts from another pool make an equal blueprint.
-    EXPECT_TRUE(a->equals(Value(Node::create<ShipFactory>()->ship(*ShipType::Dreadnought(), "duduz", *ship_test::basicPool()))));
+    auto fresh = Node::create<ShipFactory>()->ship(*ShipType::Dreadnought(), "duduz", *ship_test::basicPool());
+    EXPECT_TRUE(a->equals(Value(fresh)));
     EXPECT_FALSE(a->equals(Value(nullptr)));
     EXPECT_FALSE(a->equals(Value(std::make_shared<ShipPart>("Dreadnought"))));
 }
