@@ -15,21 +15,6 @@ using ship::ShipType;
 using structure::SpaceStructureType;
 
 namespace {
-const ShipType& interceptor() {
-    return *ShipType::Interceptor();
-}
-const ShipType& cruiser() {
-    return *ShipType::Cruiser();
-}
-const ShipType& dreadnought() {
-    return *ShipType::Dreadnought();
-}
-const SpaceStructureType& monolith() {
-    return *SpaceStructureType::Monolith();
-}
-const SpaceStructureType& orbital() {
-    return *SpaceStructureType::Orbital();
-}
 
 const PlayerColor& first() {
     return *PlayerColor::First();
@@ -56,8 +41,8 @@ TEST(Sector, AfterInitialize) {
     EXPECT_EQ(s->ownerColor(), nullptr);
     EXPECT_FALSE(s->isAnyShips());
     EXPECT_EQ(s->playerColorsArrivalHistory()->size(), 0);
-    EXPECT_EQ(s->spaceStructureForType(monolith()), 0);
-    EXPECT_EQ(s->spaceStructureForType(orbital()), 0);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 0);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 0);
     EXPECT_EQ(s->planets()->size(), 1);
     EXPECT_EQ(s->wormholes()->size(), 1);
 }
@@ -84,41 +69,41 @@ TEST(Sector, WormholesTurnWithTheTile) {
 
 TEST(Sector, ShipCountsNeverGoNegative) {
     auto s = sector(201);
-    s->setShips(2, first(), cruiser());
-    s->subtractShips(3, first(), cruiser());
-    EXPECT_EQ(s->shipsPerPlayerAndType(first(), cruiser()), 0);
+    s->setShips(2, first(), *ShipType::Cruiser());
+    s->subtractShips(3, first(), *ShipType::Cruiser());
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), *ShipType::Cruiser()), 0);
     EXPECT_EQ(history(*s), "");
-    s->setShips(2, first(), cruiser());
-    s->addShips(-5, first(), cruiser());
-    EXPECT_EQ(s->shipsPerPlayerAndType(first(), cruiser()), 0);
+    s->setShips(2, first(), *ShipType::Cruiser());
+    s->addShips(-5, first(), *ShipType::Cruiser());
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), *ShipType::Cruiser()), 0);
     EXPECT_EQ(history(*s), "");
-    s->addShips(3, first(), interceptor());
-    EXPECT_EQ(s->shipsPerPlayerAndType(first(), interceptor()), 3);
+    s->addShips(3, first(), *ShipType::Interceptor());
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), *ShipType::Interceptor()), 3);
 }
 
 TEST(Sector, ArrivalHistory) {
     auto s = sector(201);
-    s->setShips(1, first(), interceptor());
-    s->setShips(2, first(), cruiser());
-    s->setShips(0, first(), interceptor());  // cruisers remain
+    s->setShips(1, first(), *ShipType::Interceptor());
+    s->setShips(2, first(), *ShipType::Cruiser());
+    s->setShips(0, first(), *ShipType::Interceptor());  // cruisers remain
     EXPECT_EQ(history(*s), "First");
-    s->addShips(1, second(), dreadnought());
-    s->addShips(4, first(), cruiser());  // more ships keep the place
+    s->addShips(1, second(), *ShipType::Dreadnought());
+    s->addShips(4, first(), *ShipType::Cruiser());  // more ships keep the place
     EXPECT_EQ(history(*s), "First,Second");
-    s->subtractShips(6, first(), cruiser());
+    s->subtractShips(6, first(), *ShipType::Cruiser());
     EXPECT_EQ(history(*s), "Second");
-    s->addShips(1, first(), interceptor());
+    s->addShips(1, first(), *ShipType::Interceptor());
     EXPECT_EQ(history(*s), "Second,First");
     // Only the resulting counts matter: adding 0 to a present colour changes nothing.
-    s->addShips(0, second(), cruiser());
+    s->addShips(0, second(), *ShipType::Cruiser());
     EXPECT_EQ(history(*s), "Second,First");
 }
 
 TEST(Sector, ShipQueries) {
     auto s = sector(201);
-    s->setShips(3, first(), interceptor());
-    s->setShips(2, second(), cruiser());
-    s->setShips(1, *PlayerColor::Ancient(), dreadnought());
+    s->setShips(3, first(), *ShipType::Interceptor());
+    s->setShips(2, second(), *ShipType::Cruiser());
+    s->setShips(1, *PlayerColor::Ancient(), *ShipType::Dreadnought());
     EXPECT_EQ(s->allShipsForOtherPlayers(first()), 3);
     EXPECT_EQ(s->allShipsPerPlayer(first()), 3);
     EXPECT_TRUE(s->isAnyShips());
@@ -141,11 +126,11 @@ TEST(Sector, IndexesNameTheSameCountsAsTheConstants) {
     s->addShips(3, second(), 3);
     s->addSpaceStructure(4, 0);
     s->addSpaceStructure(1, 1);
-    EXPECT_EQ(s->shipsPerPlayerAndType(first(), cruiser()), 2);
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), *ShipType::Cruiser()), 2);
     EXPECT_EQ(s->shipsPerPlayerAndType(second(), *ShipType::Starbase()), 3);
-    EXPECT_EQ(s->spaceStructureForType(monolith()), 4);
-    EXPECT_EQ(s->spaceStructureForType(orbital()), 1);
-    s->subtractShips(2, first(), cruiser());
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 4);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 1);
+    s->subtractShips(2, first(), *ShipType::Cruiser());
     EXPECT_EQ(s->shipsPerPlayerAndType(first(), 1), 0);
     EXPECT_EQ(history(*s), "Second");
 }
@@ -167,10 +152,10 @@ TEST(Sector, BadShipOrStructureIndexIsARangeError) {
 
 TEST(Sector, SpaceStructures) {
     auto s = withPlaces({Value(place({Value(ResourceType::Money())}))});
-    s->addSpaceStructure(2, orbital());
-    s->addSpaceStructure(1, monolith());
-    EXPECT_EQ(s->spaceStructureForType(orbital()), 2);
-    EXPECT_EQ(s->spaceStructureForType(monolith()), 1);
+    s->addSpaceStructure(2, *SpaceStructureType::Orbital());
+    s->addSpaceStructure(1, *SpaceStructureType::Monolith());
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 2);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 1);
     EXPECT_EQ(s->planets()->size(), 3);
     EXPECT_TRUE(s->planets()->get(1).is<Orbital>());
     EXPECT_EQ(s->populationPlacesCount(), 3);
@@ -181,12 +166,12 @@ TEST(Sector, SpaceStructures) {
     s->resetSpaceStructures();
     EXPECT_EQ(s->planets()->size(), 1);
     EXPECT_FALSE(s->planets()->get(0).is<Orbital>());
-    EXPECT_EQ(s->spaceStructureForType(orbital()), 0);
-    EXPECT_EQ(s->spaceStructureForType(monolith()), 0);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 0);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 0);
     EXPECT_EQ(s->populationPlacesCount(), 1);
     // The orbital count itself is kept, so a reset tile differs from a new one.
     EXPECT_FALSE(s->equals(Value(withPlaces({Value(place({Value(ResourceType::Money())}))}))));
-    EXPECT_EQ(copy->spaceStructureForType(orbital()), 2);
+    EXPECT_EQ(copy->spaceStructureForType(*SpaceStructureType::Orbital()), 2);
 }
 
 TEST(Sector, MoneyAndUniversalOccupation) {
@@ -213,9 +198,9 @@ TEST(Sector, MoneyAndUniversalOccupation) {
 
 TEST(Sector, CloneIsDeepButSharesWhatNeverChanges) {
     auto s = withPlaces({Value(place({Value(ResourceType::Science())}, true))});
-    s->setShips(2, first(), interceptor());
+    s->setShips(2, first(), *ShipType::Interceptor());
     s->setOwnerColor(PlayerColor::First());
-    s->addSpaceStructure(1, orbital());
+    s->addSpaceStructure(1, *SpaceStructureType::Orbital());
     s->planets()->getAs<Planet>(1)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
 
     auto copy = std::static_pointer_cast<Sector>(s->clone());
@@ -233,7 +218,7 @@ TEST(Sector, CloneIsDeepButSharesWhatNeverChanges) {
     EXPECT_TRUE(copy->planets()->getAs<Planet>(1)->isAnyPopulationPlaceOccupied());
 
     copiedPlace->setIsOccupied(true);
-    copy->addShips(1, second(), cruiser());
+    copy->addShips(1, second(), *ShipType::Cruiser());
     EXPECT_FALSE(sourcePlace->isOccupied());
     EXPECT_EQ(s->allShipsPerPlayer(second()), 0);
     EXPECT_EQ(history(*s), "First");
