@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/List.h"
 #include "runtime/ClassInfo.h"
+#include "runtime/Value.h"
 
 namespace orvik::object {
 class ObjectInputStream;
@@ -14,7 +16,9 @@ class ObjectInputStream;
 
 namespace com::veltrane::model {
 
-// Helpers shared by the model's records for their typed lists.
+// Helpers shared by the model's records: reading the lists they own,
+// checking the elements they rely on, and the integer tables (patterns) kept
+// in lists.
 class ModelUtil {
 public:
     ModelUtil() = delete;
@@ -28,10 +32,30 @@ public:
     // a type error "list element <index> is not a <T>" for null or another kind.
     template <class T>
     static std::shared_ptr<T> elementAt(const orvik::collection::List& list, int32_t index) {
-        auto element = list.get(index).template as<T>();
-        if (!element) throwNotA(index, T::staticClass());
-        return element;
+        return elementAs<T>(list.get(index), index);
     }
+    // The same check for an element met at that position of a walk.
+    template <class T>
+    static std::shared_ptr<T> elementAs(const runtime::Value& element, int32_t index) {
+        auto typed = element.template as<T>();
+        if (!typed) throwNotA(index, T::staticClass());
+        return typed;
+    }
+
+    // The element at index as a 32-bit integer (the 32-bit cut of the
+    // number). The list's range error at or past the end (and below 0); a
+    // type error when the element is not a number.
+    static int32_t intAt(const orvik::collection::ArrayList& list, int32_t index);
+
+    // A new list holding the values, with exactly their count as capacity.
+    static orvik::collection::ArrayListPtr intList(std::initializer_list<int32_t> values);
+
+    // A new list holding the elements of source (empty when source is null).
+    static orvik::collection::ArrayListPtr copyOf(const orvik::collection::ArrayList* source);
+
+    // a + b formed as a 64-bit real and cut to 32 bits, as the model's
+    // integer fields store sums.
+    static int32_t addInt(int32_t a, int64_t b) noexcept;
 
 private:
     [[noreturn]] static void throwNotA(int32_t index, const runtime::ClassInfo& clazz);

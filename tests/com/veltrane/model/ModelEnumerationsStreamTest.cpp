@@ -1,8 +1,6 @@
-// Stream forms of the model enumerations. Disabled until the object streams
-// are built; enable them together with the streams.
+// Stream forms of the model enumerations.
 #include <gtest/gtest.h>
 
-#include "ShipStreamTestSupport.h"
 #include "com/veltrane/model/GameOption.h"
 #include "com/veltrane/model/GamePhaseType.h"
 #include "com/veltrane/model/GameType.h"
@@ -14,10 +12,10 @@
 #include "com/veltrane/model/ship/ShipType.h"
 #include "com/veltrane/model/structure/SpaceStructureType.h"
 #include "runtime/ClassInfo.h"
+#include "support/StreamTestSupport.h"
 
 using namespace com::veltrane::model;
-using namespace ship_stream_test;
-using nlohmann::json;
+using namespace stream_test_support;
 using orvik::enum_::EnumPtr;
 using runtime::Value;
 
@@ -31,18 +29,16 @@ TEST(ModelEnumerationsStream, ConstantsAreStoredByIdentifier) {
         structure::SpaceStructureType::Orbital(),
     };
     for (const EnumPtr& c : constants) {
-        json doc = written(Value(c));
-        EXPECT_EQ(doc.at("globalKeys").at("value"),
-                  json({{"thisIsAnEnum", c->toString()}, {"className", c->getClass().qualifiedName()}}))
-            << c->toString();
-        EXPECT_TRUE(doc.at("serializedObjects").empty());
+        auto doc = written(Value(c));
+        EXPECT_EQ(text(at(doc.document(), "globalKeys")),
+                  R"({"value":)" + enumMarker(c->toString(), c->getClass().qualifiedName()) + "}");
+        EXPECT_EQ(text(at(doc.document(), "serializedObjects")), "[]") << c->toString();
         EXPECT_EQ(roundTrip(Value(c)).get(), c.get()) << c->toString();
     }
 }
 
 TEST(ModelEnumerationsStream, AnUndeclaredIdentifierReadsAsNull) {
-    auto input = orvik::object::ObjectInputStream::readFromJSONString(
-        R"({"serializedObjects": [], "globalKeys": {"value": )"
-        R"({"thisIsAnEnum": "Frigate", "className": "com.veltrane.model.ship::ShipType"}}})");
-    EXPECT_TRUE(input->readObject("value").isNull());
+    EXPECT_TRUE(readDocument(R"({"serializedObjects": [], "globalKeys": {"value": )"
+                             R"({"thisIsAnEnum": "Frigate", "className": "com.veltrane.model.ship::ShipType"}}})")
+                    .isNull());
 }

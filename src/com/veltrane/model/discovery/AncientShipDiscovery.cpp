@@ -1,12 +1,10 @@
 #include "com/veltrane/model/discovery/AncientShipDiscovery.h"
 
 #include "com/veltrane/model/ModelUtil.h"
+#include "com/veltrane/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/Number.h"
-#include "runtime/error/RangeError.h"
-#include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::discovery {
 
@@ -19,14 +17,12 @@ AncientShipDiscovery::AncientShipDiscovery(int32_t victoryPoints, const orvik::c
     if (ancientShips) _ancientShips->addAll(*ancientShips);
 }
 
+int32_t AncientShipDiscovery::shipsForShipType(const ship::ShipType& shipType) const {
+    return shipsForShipType(shipType.index());
+}
+
 int32_t AncientShipDiscovery::shipsForShipType(int32_t shipType) const {
-    if (shipType < 0) {
-        throw runtime::error::RangeError("Index: " + std::to_string(shipType) +
-                                         ", Size: " + std::to_string(_ancientShips->size()));
-    }
-    runtime::Value count = _ancientShips->get(shipType);
-    if (!count.isNumber()) throw runtime::error::TypeError("ship count is not a number: " + count.toString());
-    return runtime::Number::toInt32(count.number());
+    return ModelUtil::intAt(*_ancientShips, shipType);
 }
 
 orvik::collection::ArrayListPtr AncientShipDiscovery::allAncientShips() const {

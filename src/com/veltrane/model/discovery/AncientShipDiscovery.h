@@ -7,9 +7,13 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
 
+namespace com::veltrane::model::ship {
+class ShipType;
+}
+
 namespace com::veltrane::model::discovery {
 
-// Grants ancient ships: a count per ship type, by ship type index
+// Grants ancient ships: a count per ship type, in ship type order
 // (Interceptor 0, Cruiser 1, Dreadnought 2, Starbase 3).
 //
 // Stored form: "victoryPoints", "ancientShips".
@@ -22,6 +26,7 @@ public:
 
     // The count at that ship type's index; the list's range error when the
     // tile has no count for it.
+    int32_t shipsForShipType(const ship::ShipType& shipType) const;
     int32_t shipsForShipType(int32_t shipType) const;
     // A new list of the counts in ship type order.
     orvik::collection::ArrayListPtr allAncientShips() const;

@@ -6,6 +6,7 @@
 #include "com/veltrane/model/discovery/AncientShipPartDiscovery.h"
 #include "com/veltrane/model/discovery/AncientTechnologyDiscovery.h"
 #include "com/veltrane/model/discovery/ResourceDiscovery.h"
+#include "com/veltrane/model/ship/ShipType.h"
 #include "runtime/ClassBuilder.h"
 
 namespace com::veltrane::model::discovery {
@@ -13,13 +14,11 @@ namespace com::veltrane::model::discovery {
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
 using runtime::Value;
+using ship::ShipType;
 
 ORVIK_DEFINE_CLASS(DiscoveryFactory, "com.veltrane.model.discovery::DiscoveryFactory", runtime::Object)
 
 namespace {
-// Ship types by index: one count per type, the cruiser second.
-constexpr int32_t kShipTypesCount = 4;
-constexpr int32_t kCruiser = 1;
 // Each common tile stands this many times in the standard supply.
 constexpr int32_t kCommonCopies = 3;
 
@@ -75,8 +74,10 @@ std::shared_ptr<Discovery> DiscoveryFactory::commonAncientTechnologyDiscovery() 
 }
 
 std::shared_ptr<Discovery> DiscoveryFactory::commonAncientShipDiscovery() const {
-    auto ships = std::make_shared<ArrayList>(kShipTypesCount);
-    for (int32_t t = 0; t < kShipTypesCount; ++t) ships->add(Value(t == kCruiser ? 1 : 0));
+    // One count per ship type, in ship type order: a single cruiser.
+    const auto& types = ShipType::all();
+    auto ships = std::make_shared<ArrayList>(static_cast<int32_t>(types.size()));
+    for (const auto& type : types) ships->add(Value(type == ShipType::Cruiser() ? 1 : 0));
     return std::make_shared<AncientShipDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, ships);
 }
 

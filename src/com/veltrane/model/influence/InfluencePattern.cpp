@@ -1,6 +1,6 @@
 #include "com/veltrane/model/influence/InfluencePattern.h"
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -14,7 +14,7 @@ ORVIK_DEFINE_CLASS(InfluencePattern, "com.veltrane.model.influence::InfluencePat
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
 InfluencePattern::InfluencePattern(const orvik::collection::ArrayListPtr& pattern)
-    : _pattern(RecordSupport::copyOf(pattern.get())) {}
+    : _pattern(ModelUtil::copyOf(pattern.get())) {}
 
 bool InfluencePattern::equals(const Value& other) const {
     auto pattern = other.as<InfluencePattern>();
@@ -22,7 +22,7 @@ bool InfluencePattern::equals(const Value& other) const {
 }
 
 void InfluencePattern::readObject(orvik::object::ObjectInputStream& input) {
-    _pattern = RecordSupport::requiredList(input, "pattern");
+    _pattern = ModelUtil::readList(input, "pattern");
 }
 
 void InfluencePattern::writeObject(orvik::object::ObjectOutputStream& output) const {

@@ -1,6 +1,6 @@
 #include "com/veltrane/model/influence/InfluencePatternFactory.h"
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "runtime/ClassBuilder.h"
 
 namespace com::veltrane::model::influence {
@@ -9,7 +9,7 @@ ORVIK_DEFINE_CLASS(InfluencePatternFactory, "com.veltrane.model.influence::Influ
 
 InfluencePatternPtr InfluencePatternFactory::standardInfluencePattern() const {
     return std::make_shared<InfluencePattern>(
-        RecordSupport::intList({0, 0, -1, -2, -3, -5, -7, -10, -13, -17, -21, -25, -30}));
+        ModelUtil::intList({0, 0, -1, -2, -3, -5, -7, -10, -13, -17, -21, -25, -30}));
 }
 
 }  // namespace com::veltrane::model::influence

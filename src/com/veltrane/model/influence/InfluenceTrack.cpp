@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -25,15 +25,15 @@ const InfluencePattern& InfluenceTrack::requirePattern() const {
 }
 
 int32_t InfluenceTrack::influenceCostForIndex(int32_t index) const {
-    return RecordSupport::intAt(*requirePattern().pattern(), std::max(index, 0));
+    return ModelUtil::intAt(*requirePattern().pattern(), std::max(index, 0));
 }
 
 int32_t InfluenceTrack::influenceMaxIndex() const {
-    return RecordSupport::addInt(requirePattern().pattern()->size(), -1);
+    return ModelUtil::addInt(requirePattern().pattern()->size(), -1);
 }
 
 int32_t InfluenceTrack::influenceSize() const {
-    return RecordSupport::addInt(requirePattern().pattern()->size(), std::llabs(int64_t{_influenceStartIndex}));
+    return ModelUtil::addInt(requirePattern().pattern()->size(), std::llabs(int64_t{_influenceStartIndex}));
 }
 
 runtime::ObjectPtr InfluenceTrack::clone(orvik::object::CloningContext*) const {

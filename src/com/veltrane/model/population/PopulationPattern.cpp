@@ -1,6 +1,6 @@
 #include "com/veltrane/model/population/PopulationPattern.h"
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -17,9 +17,9 @@ ORVIK_DEFINE_CLASS(PopulationPattern, "com.veltrane.model.population::Population
 
 PopulationPattern::PopulationPattern(const ArrayListPtr& moneyPattern, const ArrayListPtr& sciencePattern,
                                      const ArrayListPtr& materialsPattern)
-    : _moneyPattern(RecordSupport::copyOf(moneyPattern.get())),
-      _sciencePattern(RecordSupport::copyOf(sciencePattern.get())),
-      _materialsPattern(RecordSupport::copyOf(materialsPattern.get())) {}
+    : _moneyPattern(ModelUtil::copyOf(moneyPattern.get())),
+      _sciencePattern(ModelUtil::copyOf(sciencePattern.get())),
+      _materialsPattern(ModelUtil::copyOf(materialsPattern.get())) {}
 
 bool PopulationPattern::equals(const Value& other) const {
     auto pattern = other.as<PopulationPattern>();
@@ -29,9 +29,9 @@ bool PopulationPattern::equals(const Value& other) const {
 }
 
 void PopulationPattern::readObject(orvik::object::ObjectInputStream& input) {
-    auto money = RecordSupport::requiredList(input, "moneyPattern");
-    auto science = RecordSupport::requiredList(input, "sciencePattern");
-    auto materials = RecordSupport::requiredList(input, "materialsPattern");
+    auto money = ModelUtil::readList(input, "moneyPattern");
+    auto science = ModelUtil::readList(input, "sciencePattern");
+    auto materials = ModelUtil::readList(input, "materialsPattern");
     _moneyPattern = std::move(money);
     _sciencePattern = std::move(science);
     _materialsPattern = std::move(materials);

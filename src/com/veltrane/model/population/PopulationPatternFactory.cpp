@@ -1,6 +1,6 @@
 #include "com/veltrane/model/population/PopulationPatternFactory.h"
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "runtime/ClassBuilder.h"
 
 namespace com::veltrane::model::population {
@@ -8,7 +8,7 @@ namespace com::veltrane::model::population {
 ORVIK_DEFINE_CLASS(PopulationPatternFactory, "com.veltrane.model.population::PopulationPatternFactory", runtime::Object)
 
 PopulationPatternPtr PopulationPatternFactory::standardPopulationPattern() const {
-    auto table = [] { return RecordSupport::intList({2, 3, 4, 6, 8, 10, 12, 15, 18, 21, 24, 28}); };
+    auto table = [] { return ModelUtil::intList({2, 3, 4, 6, 8, 10, 12, 15, 18, 21, 24, 28}); };
     return std::make_shared<PopulationPattern>(table(), table(), table());
 }
 

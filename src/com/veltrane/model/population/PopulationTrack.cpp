@@ -1,6 +1,6 @@
 #include "com/veltrane/model/population/PopulationTrack.h"
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -21,7 +21,7 @@ ORVIK_DEFINE_CLASS(PopulationTrack, "com.veltrane.model.population::PopulationTr
 namespace {
 
 int32_t incomeAt(const ArrayList& table, int32_t trackIndex) {
-    return trackIndex < 0 ? 0 : RecordSupport::intAt(table, trackIndex);
+    return trackIndex < 0 ? 0 : ModelUtil::intAt(table, trackIndex);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ int32_t PopulationTrack::incomeForIndexAndResourceType(int32_t index,
 
 void PopulationTrack::changeIncomeIndexForResourceType(const std::shared_ptr<ResourceType>& resourceType,
                                                        int32_t value) {
-    if (int32_t* index = indexFor(resourceType)) *index = RecordSupport::addInt(*index, value);
+    if (int32_t* index = indexFor(resourceType)) *index = ModelUtil::addInt(*index, value);
 }
 
 void PopulationTrack::setIncomeIndex(const std::shared_ptr<ResourceType>& resourceType, int32_t value) {

@@ -1,6 +1,6 @@
 #include "com/veltrane/model/reputation/ReputationPattern.h"
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -14,7 +14,7 @@ ORVIK_DEFINE_CLASS(ReputationPattern, "com.veltrane.model.reputation::Reputation
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
 ReputationPattern::ReputationPattern(const orvik::collection::ArrayListPtr& pattern)
-    : _pattern(RecordSupport::copyOf(pattern.get())) {}
+    : _pattern(ModelUtil::copyOf(pattern.get())) {}
 
 bool ReputationPattern::equals(const Value& other) const {
     auto pattern = other.as<ReputationPattern>();
@@ -22,7 +22,7 @@ bool ReputationPattern::equals(const Value& other) const {
 }
 
 void ReputationPattern::readObject(orvik::object::ObjectInputStream& input) {
-    _pattern = RecordSupport::requiredList(input, "pattern");
+    _pattern = ModelUtil::readList(input, "pattern");
 }
 
 void ReputationPattern::writeObject(orvik::object::ObjectOutputStream& output) const {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "com/veltrane/model/reputation/AmbassadorTile.h"
 #include "com/veltrane/model/reputation/ReputationTile.h"
 #include "orvik/object/ObjectInputStream.h"
@@ -51,7 +51,7 @@ const ArrayListPtr& ReputationTrack::reputationPattern() const {
 }
 
 uint32_t ReputationTrack::slotMask(int32_t index) const {
-    return static_cast<uint32_t>(RecordSupport::intAt(*reputationPattern(), index));
+    return static_cast<uint32_t>(ModelUtil::intAt(*reputationPattern(), index));
 }
 
 bool ReputationTrack::isEmpty(int32_t index) const {
@@ -140,7 +140,7 @@ void ReputationTrack::optimizeReputationTilesOnReputationTrack() {
 runtime::ObjectPtr ReputationTrack::clone(orvik::object::CloningContext*) const {
     auto copy = std::make_shared<ReputationTrack>();
     copy->_reputationPattern = _reputationPattern;
-    copy->_reputationTrack = RecordSupport::copyOf(_reputationTrack.get());
+    copy->_reputationTrack = ModelUtil::copyOf(_reputationTrack.get());
     return copy;
 }
 
@@ -152,7 +152,7 @@ bool ReputationTrack::equals(const Value& other) const {
 
 void ReputationTrack::readObject(orvik::object::ObjectInputStream& input) {
     auto pattern = input.readObjectAs<ReputationPattern>("reputationPattern");
-    auto slots = RecordSupport::requiredList(input, "reputationTrack");
+    auto slots = ModelUtil::readList(input, "reputationTrack");
     _reputationPattern = std::move(pattern);
     _reputationTrack = std::move(slots);
 }

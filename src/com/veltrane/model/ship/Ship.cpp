@@ -1,5 +1,6 @@
 #include "com/veltrane/model/ship/Ship.h"
 
+#include "com/veltrane/model/ModelUtil.h"
 #include "com/veltrane/model/ship/shippartability/CannonShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/ComputerShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/DriveShipPartAbility.h"
@@ -53,13 +54,6 @@ bool hasInitiative(const ShipPart& part) {
     bool found = false;
     forEachAbility<InitiativeBonusShipPartAbility>(part, [&](const auto&, const Value&) { found = true; });
     return found;
-}
-
-// The list stored under key; none or another kind there would leave the blueprint without its list.
-ArrayListPtr readList(orvik::object::ObjectInputStream& input, const std::string& key) {
-    auto list = input.readObject(key).as<ArrayList>();
-    if (!list) throw runtime::error::TypeError("value for key '" + key + "' is not a list");
-    return list;
 }
 
 }  // namespace
@@ -207,9 +201,9 @@ void Ship::readObject(orvik::object::ObjectInputStream& input) {
     // leaves the blueprint as it was.
     std::string name = input.readString("name");
     int32_t cost = input.readInt("cost");
-    auto immutableShipParts = readList(input, "immutableShipParts");
-    auto basicShipParts = readList(input, "basicShipParts");
-    auto shipParts = readList(input, "shipParts");
+    auto immutableShipParts = ModelUtil::readList(input, "immutableShipParts");
+    auto basicShipParts = ModelUtil::readList(input, "basicShipParts");
+    auto shipParts = ModelUtil::readList(input, "shipParts");
     _name = std::move(name);
     _cost = cost;
     _immutableShipParts = std::move(immutableShipParts);

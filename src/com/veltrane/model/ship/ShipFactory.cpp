@@ -7,7 +7,10 @@ namespace com::veltrane::model::ship {
 
 using orvik::collection::ArrayList;
 
-ORVIK_DEFINE_CLASS(ShipFactory, "com.veltrane.model.ship::ShipFactory", runtime::Object)
+ORVIK_DEFINE_CLASS(ShipFactory, "com.veltrane.model.ship::ShipFactory", quandrel::core::Node,
+                   .creator([] { return runtime::ObjectPtr(Node::create<ShipFactory>()); }))
+
+ShipFactory::ShipFactory() : Node("ShipFactory") {}
 
 namespace {
 // Printed slots shared by the common, Zidevarad and Vedeviz blueprints.
@@ -18,11 +21,6 @@ const std::initializer_list<const char*> kCommonDreadnoughtSlots = {
     "ion-cannon", "ion-cannon", "nuclear-source", "nuclear-drive", "hull", "hull", "electron-computer"};
 const std::initializer_list<const char*> kCommonStarbaseSlots = {"ion-cannon", "hull", "hull", "electron-computer"};
 }  // namespace
-
-const std::string& ShipFactory::name() const {
-    static const std::string n{"ShipFactory"};
-    return n;
-}
 
 ShipPtr ShipFactory::ship(const ShipType& type, const std::string& speciesName,
                           const orvik::collection::Collection& shipParts) const {

@@ -8,8 +8,8 @@
 #include "com/veltrane/model/ship/Ship.h"
 #include "com/veltrane/model/ship/ShipType.h"
 #include "orvik/collection/Collection.h"
+#include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
-#include "runtime/Object.h"
 
 namespace com::veltrane::model::ship {
 
@@ -18,14 +18,11 @@ namespace com::veltrane::model::ship {
 // call builds a new blueprint with lists of its own whose parts are the
 // pool's own objects. Holds no state.
 //
-// The game root holds one under the node name "ShipFactory".
-class ShipFactory : public runtime::Object {
+// A scene node named "ShipFactory"; the game root holds one.
+class ShipFactory : public quandrel::core::Node {
     ORVIK_CLASS(ShipFactory)
 public:
-    ShipFactory() = default;
-
-    // The name under which the game root holds it.
-    const std::string& name() const;
+    ShipFactory();
 
     // A new blueprint of the type for the species (by its full name) from the
     // pool; null for a combination without a blueprint (an ancient Cruiser or

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "com/veltrane/model/ModelUtil.h"
 #include "com/veltrane/model/ship/shippartability/CannonShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/ComputerShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/DriveShipPartAbility.h"
@@ -12,7 +13,6 @@
 #include "com/veltrane/model/ship/shippartability/MissileShipPartAbility.h"
 #include "com/veltrane/model/ship/shippartability/ShieldShipPartAbility.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::ship {
 
@@ -20,7 +20,10 @@ using namespace shippartability;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
 
-ORVIK_DEFINE_CLASS(ShipPartFactory, "com.veltrane.model.ship::ShipPartFactory", runtime::Object)
+ORVIK_DEFINE_CLASS(ShipPartFactory, "com.veltrane.model.ship::ShipPartFactory", quandrel::core::Node,
+                   .creator([] { return runtime::ObjectPtr(Node::create<ShipPartFactory>()); }))
+
+ShipPartFactory::ShipPartFactory() : Node("ShipPartFactory") {}
 
 #define PART_NAME(accessor, text)                          \
     const std::string& ShipPartFactory::accessor() {       \
@@ -87,11 +90,6 @@ void addPart(ArrayList& list, const std::string& name, std::initializer_list<Shi
 
 }  // namespace
 
-const std::string& ShipPartFactory::name() const {
-    static const std::string n{"ShipPartFactory"};
-    return n;
-}
-
 ArrayListPtr ShipPartFactory::immutableShipPartsForGameType(const std::shared_ptr<GameType>& gameType,
                                                            bool basicParts) const {
     if (gameType == GameType::Standard()) return immutableShipParts(basicParts);
@@ -112,8 +110,7 @@ ArrayListPtr ShipPartFactory::shipPartsFromDiscoveryForGameType(const std::share
 ShipPartPtr ShipPartFactory::shipPartWithName(const std::string& name, const orvik::collection::Collection& shipParts) {
     int32_t i = 0;
     for (const runtime::Value& element : shipParts) {
-        auto part = element.as<ShipPart>();
-        if (!part) throw runtime::error::TypeError("list element " + std::to_string(i) + " is not a ShipPart");
+        auto part = ModelUtil::elementAs<ShipPart>(element, i);
         if (part->name() == name) return part;
         ++i;
     }

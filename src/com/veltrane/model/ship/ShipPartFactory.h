@@ -7,8 +7,8 @@
 #include "com/veltrane/model/ship/ShipPart.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
+#include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
-#include "runtime/Object.h"
 
 namespace com::veltrane::model::ship {
 
@@ -18,14 +18,11 @@ namespace com::veltrane::model::ship {
 // one fixed order: the order and the names are part of stored games and of
 // the request log (a discovery part is named by its position in its list).
 //
-// The game root holds one under the node name "ShipPartFactory".
-class ShipPartFactory : public runtime::Object {
+// A scene node named "ShipPartFactory"; the game root holds one.
+class ShipPartFactory : public quandrel::core::Node {
     ORVIK_CLASS(ShipPartFactory)
 public:
-    ShipPartFactory() = default;
-
-    // The name under which the game root holds it.
-    const std::string& name() const;
+    ShipPartFactory();
 
     // Standard: a new list of the ten fixed parts, all with isBasicPart = basicParts;
     // any other game type: null.

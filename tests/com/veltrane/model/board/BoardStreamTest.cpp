@@ -1,18 +1,20 @@
-// Stream forms of the board and its cells. Disabled until the object
-// streams are built; enable them together with the streams.
+// Stream forms of the board and its cells.
 #include <gtest/gtest.h>
 
-#include "../BoardStreamTestSupport.h"
 #include "BoardTestSupport.h"
 #include "com/veltrane/model/GameType.h"
 #include "com/veltrane/model/board/HexModelType.h"
 #include "com/veltrane/model/board/sector/Orbital.h"
 #include "com/veltrane/model/board/sector/SectorFactory.h"
 #include "com/veltrane/model/player/PlayerColor.h"
+#include "com/veltrane/model/ship/ShipType.h"
+#include "com/veltrane/model/structure/SpaceStructureType.h"
+#include "support/StreamTestSupport.h"
 
 using namespace board_test;
-using namespace board_stream_test;
+using namespace stream_test_support;
 using player::PlayerColor;
+using structure::SpaceStructureType;
 
 namespace {
 // A board in play: the centre tile, a turned and owned start tile with an
@@ -25,9 +27,9 @@ std::shared_ptr<BoardModel> boardInPlay() {
     start->setDirection(HexDirection::BackwardLeft());
     start->setOwnerColor(PlayerColor::Third());
     start->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(1)->setIsOccupied(true);
-    start->addSpaceStructure(1, Sector::ORBITAL_STRUCTURE_INDEX);
-    start->setShips(2, *PlayerColor::Third(), 0);
-    start->setShips(1, *PlayerColor::Fifth(), 1);
+    start->addSpaceStructure(1, *SpaceStructureType::Orbital());
+    start->setShips(2, *PlayerColor::Third(), *ship::ShipType::Interceptor());
+    start->setShips(1, *PlayerColor::Fifth(), *ship::ShipType::Cruiser());
     board->hexModelFromHexModelAndDirection(board->hexCenter(), *HexDirection::Backward(), 2)->setSector(start);
     board->hexModelForIndex(HexModel::idxWithColumnAndRow(-4, 1))->setSector(tiles->getAs<Sector>(35));
     return board;
@@ -36,7 +38,7 @@ std::shared_ptr<BoardModel> boardInPlay() {
 
 TEST(BoardStream, RoundTripKeepsTheBoardAndItsSharing) {
     auto board = boardInPlay();
-    auto read = roundTrip<BoardModel>(Value(board));
+    auto read = roundTripAs<BoardModel>(Value(board));
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->equals(Value(board)));
     EXPECT_TRUE(board->equals(Value(read)));
@@ -63,7 +65,7 @@ TEST(BoardStream, RoundTripKeepsTheBoardAndItsSharing) {
 }
 
 TEST(BoardStream, RecordKeysInWrittenOrder) {
-    auto keys = memberKeys(written(Value(boardInPlay())));
+    auto keys = writtenKeys(Value(boardInPlay()));
     ASSERT_EQ(keys.size(), 227u);
     EXPECT_EQ(keys[0], "hexModels0_0");
     EXPECT_EQ(keys[1], "hexModels0_1");
@@ -73,14 +75,13 @@ TEST(BoardStream, RecordKeysInWrittenOrder) {
     EXPECT_EQ(keys[226], "sectors");
 
     auto board = standardBoard();
-    EXPECT_EQ(memberKeys(written(Value(board->hexCenter()))),
+    EXPECT_EQ(writtenKeys(Value(board->hexCenter())),
               (std::vector<std::string>{"boardModel", "row", "column", "hexModelType", "sector"}));
 }
 
 TEST(BoardStream, CellReadAloneBringsItsBoard) {
     auto board = boardInPlay();
-    auto input = orvik::object::ObjectInputStream::readFromJSONString(written(Value(board->hexCenter())));
-    auto cell = input->readObjectAs<HexModel>("root");
+    auto cell = roundTripAs<HexModel>(Value(board->hexCenter()));
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->equals(Value(board->hexCenter())));
     EXPECT_EQ(cell->sector()->sectorNumber(), 1);

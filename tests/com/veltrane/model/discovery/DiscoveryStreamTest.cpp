@@ -1,11 +1,9 @@
-// Stream forms of the discoveries. Disabled until the object streams are
-// built; enable them together with the streams.
+// Stream forms of the discoveries.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../BoardStreamTestSupport.h"
 #include "com/veltrane/model/GameType.h"
 #include "com/veltrane/model/ResourceType.h"
 #include "com/veltrane/model/discovery/AncientShipDiscovery.h"
@@ -13,16 +11,18 @@
 #include "com/veltrane/model/discovery/AncientTechnologyDiscovery.h"
 #include "com/veltrane/model/discovery/DiscoveryFactory.h"
 #include "com/veltrane/model/discovery/ResourceDiscovery.h"
+#include "com/veltrane/model/ship/ShipType.h"
+#include "support/StreamTestSupport.h"
 
 using namespace com::veltrane::model;
 using namespace com::veltrane::model::discovery;
-using namespace board_stream_test;
+using namespace stream_test_support;
 using orvik::collection::ArrayList;
 using runtime::Value;
 
 TEST(DiscoveryStream, SupplyRoundTripKeepsTheSharedTriples) {
     auto supply = DiscoveryFactory().discoveries(GameType::Standard(), 0, 6);
-    auto read = roundTrip<ArrayList>(Value(supply));
+    auto read = roundTripAs<ArrayList>(Value(supply));
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->size(), 21);
     EXPECT_TRUE(read->equals(Value(supply)));
@@ -33,18 +33,18 @@ TEST(DiscoveryStream, SupplyRoundTripKeepsTheSharedTriples) {
     EXPECT_NE(read->get(14).get(), read->get(15).get());
     EXPECT_EQ(&read->get(0).object()->getClass(), &ResourceDiscovery::staticClass());
     EXPECT_EQ(read->getAs<ResourceDiscovery>(6)->resourceType(), ResourceType::Materials());
-    EXPECT_EQ(read->getAs<AncientShipDiscovery>(12)->shipsForShipType(1), 1);
+    EXPECT_EQ(read->getAs<AncientShipDiscovery>(12)->shipsForShipType(*ship::ShipType::Cruiser()), 1);
     EXPECT_EQ(read->getAs<AncientShipPartDiscovery>(20)->shipPartFromDiscoveryIdx(), 5);
 }
 
 TEST(DiscoveryStream, RecordKeysInWrittenOrder) {
     using Keys = std::vector<std::string>;
-    EXPECT_EQ(memberKeys(written(Value(std::make_shared<Discovery>(2)))), (Keys{"victoryPoints"}));
-    EXPECT_EQ(memberKeys(written(Value(std::make_shared<ResourceDiscovery>(2, ResourceType::Money(), 8)))),
+    EXPECT_EQ(writtenKeys(Value(std::make_shared<Discovery>(2))), (Keys{"victoryPoints"}));
+    EXPECT_EQ(writtenKeys(Value(std::make_shared<ResourceDiscovery>(2, ResourceType::Money(), 8))),
               (Keys{"victoryPoints", "value", "resourceType"}));
-    EXPECT_EQ(memberKeys(written(Value(std::make_shared<AncientShipDiscovery>(2)))),
+    EXPECT_EQ(writtenKeys(Value(std::make_shared<AncientShipDiscovery>(2))),
               (Keys{"victoryPoints", "ancientShips"}));
-    EXPECT_EQ(memberKeys(written(Value(std::make_shared<AncientShipPartDiscovery>(2, 3)))),
+    EXPECT_EQ(writtenKeys(Value(std::make_shared<AncientShipPartDiscovery>(2, 3))),
               (Keys{"victoryPoints", "shipPartFromDiscoveryIdx"}));
-    EXPECT_EQ(memberKeys(written(Value(std::make_shared<AncientTechnologyDiscovery>(2)))), (Keys{"victoryPoints"}));
+    EXPECT_EQ(writtenKeys(Value(std::make_shared<AncientTechnologyDiscovery>(2))), (Keys{"victoryPoints"}));
 }

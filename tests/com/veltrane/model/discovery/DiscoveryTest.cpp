@@ -7,6 +7,7 @@
 #include "com/veltrane/model/discovery/AncientTechnologyDiscovery.h"
 #include "com/veltrane/model/discovery/DiscoveryFactory.h"
 #include "com/veltrane/model/discovery/ResourceDiscovery.h"
+#include "com/veltrane/model/ship/ShipType.h"
 #include "runtime/error/RangeError.h"
 #include "support/ExpectError.h"
 
@@ -14,10 +15,9 @@ using namespace com::veltrane::model;
 using namespace com::veltrane::model::discovery;
 using orvik::collection::ArrayList;
 using runtime::Value;
+using ship::ShipType;
 
 namespace {
-constexpr int32_t kInterceptor = 0, kCruiser = 1, kDreadnought = 2, kStarbase = 3;
-
 orvik::collection::ArrayListPtr supply(const std::shared_ptr<GameType>& type, int32_t start, int32_t count) {
     return DiscoveryFactory().discoveries(type, start, count);
 }
@@ -49,7 +49,7 @@ TEST(DiscoveryFactory, StandardSupply) {
     EXPECT_TRUE(list->get(9).is<AncientTechnologyDiscovery>());
     auto ship = list->getAs<AncientShipDiscovery>(12);
     ASSERT_TRUE(ship);
-    EXPECT_EQ(ship->shipsForShipType(kCruiser), 1);
+    EXPECT_EQ(ship->shipsForShipType(*ShipType::Cruiser()), 1);
     for (int32_t i = 0; i < 6; ++i) {
         auto part = list->getAs<AncientShipPartDiscovery>(15 + i);
         ASSERT_TRUE(part) << i;
@@ -111,17 +111,21 @@ TEST(Discovery, ConstructorDefaults) {
     EXPECT_EQ(part.shipPartFromDiscoveryIdx(), -1);
     AncientShipDiscovery ship;
     EXPECT_EQ(ship.allAncientShips()->size(), 0);
-    EXPECT_ERROR(ship.shipsForShipType(kCruiser), runtime::error::RangeError, "Index: 1, Size: 0");
+    EXPECT_ERROR(ship.shipsForShipType(*ShipType::Cruiser()), runtime::error::RangeError, "Index: 1, Size: 0");
     EXPECT_ERROR(ship.shipsForShipType(-1), runtime::error::RangeError, "Index: -1, Size: 0");
 }
 
 TEST(AncientShipDiscovery, ShipsPerType) {
     auto list = supply(GameType::Standard(), 0, 0);
     auto ship = list->getAs<AncientShipDiscovery>(13);
-    EXPECT_EQ(ship->shipsForShipType(kInterceptor), 0);
-    EXPECT_EQ(ship->shipsForShipType(kCruiser), 1);
-    EXPECT_EQ(ship->shipsForShipType(kDreadnought), 0);
-    EXPECT_EQ(ship->shipsForShipType(kStarbase), 0);
+    EXPECT_EQ(ship->shipsForShipType(*ShipType::Interceptor()), 0);
+    EXPECT_EQ(ship->shipsForShipType(*ShipType::Cruiser()), 1);
+    EXPECT_EQ(ship->shipsForShipType(*ShipType::Dreadnought()), 0);
+    EXPECT_EQ(ship->shipsForShipType(*ShipType::Starbase()), 0);
+    // The index form reads the same counts.
+    for (const auto& type : ShipType::all()) {
+        EXPECT_EQ(ship->shipsForShipType(type->index()), ship->shipsForShipType(*type)) << type->toString();
+    }
 
     auto all = ship->allAncientShips();
     ASSERT_EQ(all->size(), 4);
@@ -129,7 +133,7 @@ TEST(AncientShipDiscovery, ShipsPerType) {
     EXPECT_NE(all, ship->allAncientShips());
     all->set(1, Value(5));
     all->add(Value(1));
-    EXPECT_EQ(ship->shipsForShipType(kCruiser), 1);
+    EXPECT_EQ(ship->shipsForShipType(*ShipType::Cruiser()), 1);
     EXPECT_EQ(ship->allAncientShips()->size(), 4);
     EXPECT_TRUE(ship->equals(Value(supply(GameType::Standard(), 0, 0)->get(12))));
 
@@ -138,5 +142,5 @@ TEST(AncientShipDiscovery, ShipsPerType) {
     counts->add(Value(2));
     AncientShipDiscovery own(2, counts);
     counts->set(0, Value(7));
-    EXPECT_EQ(own.shipsForShipType(kInterceptor), 2);
+    EXPECT_EQ(own.shipsForShipType(*ShipType::Interceptor()), 2);
 }

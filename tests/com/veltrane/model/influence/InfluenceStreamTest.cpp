@@ -1,24 +1,23 @@
-// Stored form of influence patterns and tracks. Disabled until the object
-// streams are built; enable them together with the streams.
+// Stored form of influence patterns and tracks.
 #include <gtest/gtest.h>
 
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/influence/InfluencePattern.h"
 #include "com/veltrane/model/influence/InfluencePatternFactory.h"
 #include "com/veltrane/model/influence/InfluenceTrack.h"
 #include "com/veltrane/model/population/PopulationPatternFactory.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
+#include "support/StreamTestSupport.h"
 
-using namespace model_stream_test;
+using namespace stream_test_support;
 using namespace com::veltrane::model::influence;
 using runtime::Value;
 
 TEST(InfluenceStream, PatternKey) {
     auto pattern = InfluencePatternFactory().standardInfluencePattern();
-    Json doc = written(Value(pattern));
+    auto doc = written(Value(pattern));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.influence::InfluencePattern");
+    EXPECT_EQ(className(rec), "com.veltrane.model.influence::InfluencePattern");
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"pattern"}));
     EXPECT_TRUE(roundTripAs<InfluencePattern>(Value(pattern))->equals(Value(pattern)));
 }
@@ -27,15 +26,15 @@ TEST(InfluenceStream, TrackKeepsItsTableUnderPopulationPattern) {
     auto track = std::make_shared<InfluenceTrack>(InfluencePatternFactory().standardInfluencePattern());
     track->setInfluenceIndex(5);
     track->setInfluenceStartIndex(-2);
-    Json doc = written(Value(track));
+    auto doc = written(Value(track));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.influence::InfluenceTrack");
+    EXPECT_EQ(className(rec), "com.veltrane.model.influence::InfluenceTrack");
     EXPECT_EQ(memberKeys(rec),
               (std::vector<std::string>{"populationPattern", "influenceIndex", "influenceStartIndex"}));
-    EXPECT_EQ(record(doc, rec.at("members").at("populationPattern")).at("className"),
+    EXPECT_EQ(className(record(doc, member(rec, "populationPattern"))),
               "com.veltrane.model.influence::InfluencePattern");
-    EXPECT_EQ(rec.at("members").at("influenceIndex"), 5);
-    EXPECT_EQ(rec.at("members").at("influenceStartIndex"), -2);
+    EXPECT_EQ(text(member(rec, "influenceIndex")), "5");
+    EXPECT_EQ(text(member(rec, "influenceStartIndex")), "-2");
     auto back = roundTripAs<InfluenceTrack>(Value(track));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->equals(Value(track)));
@@ -46,15 +45,16 @@ TEST(InfluenceStream, TrackKeepsItsTableUnderPopulationPattern) {
 TEST(InfluenceStream, PopulationTablesAreNoCostTable) {
     auto population = com::veltrane::model::population::PopulationPatternFactory().standardPopulationPattern();
     auto track = std::make_shared<InfluenceTrack>();
-    orvik::object::ObjectOutputStream output;
-    output.writeObject(Value(population), "pattern");
-    Json doc = Json::parse(output.saveToJSONString());
-    Json trackRecord = {
-        {"className", "com.veltrane.model.influence::InfluenceTrack"},
-        {"members", {{"populationPattern", {{"objectIndex", 0}}}, {"influenceIndex", 0}, {"influenceStartIndex", 0}}}};
-    doc["serializedObjects"].push_back(trackRecord);
-    doc["globalKeys"]["value"] = {{"objectIndex", doc["serializedObjects"].size() - 1}};
-    EXPECT_ERROR(readDocument(doc.dump()), runtime::error::TypeError,
+    auto doc = written(Value(population));
+    // The written records, then a track whose pattern is the population pattern (record 0).
+    const Json& records = at(doc.document(), "serializedObjects");
+    std::string recordsText = text(records);
+    recordsText.pop_back();  // the closing bracket
+    recordsText += R"(,{"className":"com.veltrane.model.influence::InfluenceTrack","members":)"
+                   R"({"populationPattern":{"objectIndex":0},"influenceIndex":0,"influenceStartIndex":0}}])";
+    std::string document = R"({"serializedObjects":)" + recordsText + R"(,"globalKeys":{"value":{"objectIndex":)" +
+                           std::to_string(records.Size()) + "}}}";
+    EXPECT_ERROR(readDocument(document), runtime::error::TypeError,
                  "Type Coercion failed: cannot convert [object PopulationPattern] (PopulationPattern) to the "
                  "requested class");
 }
@@ -62,5 +62,5 @@ TEST(InfluenceStream, PopulationTablesAreNoCostTable) {
 TEST(InfluenceStream, MissingTableIsRefused) {
     EXPECT_ERROR(readDocument(R"({"serializedObjects": [{"className": "com.veltrane.model.influence::InfluencePattern",
         "members": {"pattern": {"thisIsANullObject": true}}}], "globalKeys": {"value": {"objectIndex": 0}}})"),
-                 runtime::error::TypeError, "value for key 'pattern' is not an ArrayList");
+                 runtime::error::TypeError, "value for key 'pattern' is not a list");
 }

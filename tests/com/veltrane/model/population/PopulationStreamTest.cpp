@@ -1,21 +1,20 @@
-// Stored form of population patterns and tracks. Disabled until the object
-// streams are built; enable them together with the streams.
+// Stored form of population patterns and tracks.
 #include <gtest/gtest.h>
 
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/population/PopulationPattern.h"
 #include "com/veltrane/model/population/PopulationPatternFactory.h"
 #include "com/veltrane/model/population/PopulationTrack.h"
+#include "support/StreamTestSupport.h"
 
-using namespace model_stream_test;
+using namespace stream_test_support;
 using namespace com::veltrane::model::population;
 using runtime::Value;
 
 TEST(PopulationStream, PatternKeys) {
     auto pattern = PopulationPatternFactory().standardPopulationPattern();
-    Json doc = written(Value(pattern));
+    auto doc = written(Value(pattern));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.population::PopulationPattern");
+    EXPECT_EQ(className(rec), "com.veltrane.model.population::PopulationPattern");
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"moneyPattern", "sciencePattern", "materialsPattern"}));
     auto back = roundTripAs<PopulationPattern>(Value(pattern));
     ASSERT_TRUE(back);
@@ -27,14 +26,14 @@ TEST(PopulationStream, TrackKeysAndRoundTrip) {
     track->setMoneyIncomeIndex(3);
     track->setScienceIncomeIndex(-1);
     track->setMaterialsIncomeIndex(11);
-    Json doc = written(Value(track));
+    auto doc = written(Value(track));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.population::PopulationTrack");
+    EXPECT_EQ(className(rec), "com.veltrane.model.population::PopulationTrack");
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"populationPattern", "moneyIncomeIndex", "scienceIncomeIndex",
                                                          "materialsIncomeIndex"}));
-    EXPECT_EQ(rec.at("members").at("moneyIncomeIndex"), 3);
-    EXPECT_EQ(rec.at("members").at("scienceIncomeIndex"), -1);
-    EXPECT_EQ(rec.at("members").at("materialsIncomeIndex"), 11);
+    EXPECT_EQ(text(member(rec, "moneyIncomeIndex")), "3");
+    EXPECT_EQ(text(member(rec, "scienceIncomeIndex")), "-1");
+    EXPECT_EQ(text(member(rec, "materialsIncomeIndex")), "11");
     auto back = roundTripAs<PopulationTrack>(Value(track));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->equals(Value(track)));

@@ -1,15 +1,14 @@
-// Stored form of reputation tiles, patterns and tracks. Disabled until the
-// object streams are built; enable them together with the streams.
+// Stored form of reputation tiles, patterns and tracks.
 #include <gtest/gtest.h>
 
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/player/PlayerColor.h"
 #include "com/veltrane/model/reputation/AmbassadorTile.h"
 #include "com/veltrane/model/reputation/ReputationPattern.h"
 #include "com/veltrane/model/reputation/ReputationTile.h"
 #include "com/veltrane/model/reputation/ReputationTrack.h"
+#include "support/StreamTestSupport.h"
 
-using namespace model_stream_test;
+using namespace stream_test_support;
 using namespace com::veltrane::model::reputation;
 using com::veltrane::model::player::PlayerColor;
 using orvik::collection::ArrayList;
@@ -27,17 +26,17 @@ ReputationPatternPtr pattern(std::initializer_list<int32_t> masks) {
 
 TEST(ReputationStream, TileKeys) {
     auto rep = std::make_shared<ReputationTile>(3);
-    Json doc = written(Value(rep));
-    EXPECT_EQ(topRecord(doc).at("className"), "com.veltrane.model.reputation::ReputationTile");
+    auto doc = written(Value(rep));
+    EXPECT_EQ(className(topRecord(doc)), "com.veltrane.model.reputation::ReputationTile");
     EXPECT_EQ(memberKeys(topRecord(doc)), (std::vector<std::string>{"victoryPoints"}));
-    EXPECT_EQ(topRecord(doc).at("members").at("victoryPoints"), 3);
+    EXPECT_EQ(text(member(topRecord(doc), "victoryPoints")), "3");
     EXPECT_TRUE(roundTripAs<ReputationTile>(Value(rep))->equals(Value(rep)));
 
     auto amb = std::make_shared<AmbassadorTile>(1, PlayerColor::Fifth());
     doc = written(Value(amb));
-    EXPECT_EQ(topRecord(doc).at("className"), "com.veltrane.model.reputation::AmbassadorTile");
+    EXPECT_EQ(className(topRecord(doc)), "com.veltrane.model.reputation::AmbassadorTile");
     EXPECT_EQ(memberKeys(topRecord(doc)), (std::vector<std::string>{"victoryPoints", "ownerColor"}));
-    EXPECT_EQ(topRecord(doc).at("members").at("ownerColor"),
+    EXPECT_EQ(text(member(topRecord(doc), "ownerColor")),
               enumMarker("Fifth", "com.veltrane.model.player::PlayerColor"));
     auto back = roundTripAs<AmbassadorTile>(Value(amb));
     ASSERT_TRUE(back);
@@ -47,8 +46,8 @@ TEST(ReputationStream, TileKeys) {
 
 TEST(ReputationStream, PatternKey) {
     auto p = pattern({1, 3, 3, 2});
-    Json doc = written(Value(p));
-    EXPECT_EQ(topRecord(doc).at("className"), "com.veltrane.model.reputation::ReputationPattern");
+    auto doc = written(Value(p));
+    EXPECT_EQ(className(topRecord(doc)), "com.veltrane.model.reputation::ReputationPattern");
     EXPECT_EQ(memberKeys(topRecord(doc)), (std::vector<std::string>{"pattern"}));
     EXPECT_TRUE(roundTripAs<ReputationPattern>(Value(p))->equals(Value(p)));
 }
@@ -57,16 +56,15 @@ TEST(ReputationStream, TrackWithEmptySlots) {
     auto track = std::make_shared<ReputationTrack>(pattern({1, 3, 2}));
     auto amb = std::make_shared<AmbassadorTile>(1, PlayerColor::First());
     track->setReputationTile(amb, 1);
-    Json doc = written(Value(track));
+    auto doc = written(Value(track));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.reputation::ReputationTrack");
+    EXPECT_EQ(className(rec), "com.veltrane.model.reputation::ReputationTrack");
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"reputationPattern", "reputationTrack"}));
-    EXPECT_EQ(record(doc, rec.at("members").at("reputationPattern")).at("className"),
+    EXPECT_EQ(className(record(doc, member(rec, "reputationPattern"))),
               "com.veltrane.model.reputation::ReputationPattern");
-    const Json& slots =
-        record(doc, record(doc, rec.at("members").at("reputationTrack")).at("members").at("elementData"));
-    EXPECT_EQ(slots.at("members").at("0"), nullMarker());
-    EXPECT_EQ(slots.at("members").at("2"), nullMarker());
+    const Json& slots = record(doc, member(record(doc, member(rec, "reputationTrack")), "elementData"));
+    EXPECT_EQ(text(member(slots, "0")), nullMarker());
+    EXPECT_EQ(text(member(slots, "2")), nullMarker());
     auto back = roundTripAs<ReputationTrack>(Value(track));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->equals(Value(track)));

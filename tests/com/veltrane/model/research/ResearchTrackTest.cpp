@@ -10,6 +10,7 @@ using com::veltrane::model::research::ResearchTrack;
 using com::veltrane::model::research::technology::Technology;
 using com::veltrane::model::research::technology::TechnologyCategory;
 using com::veltrane::model::research::technology::TechnologyFactory;
+using quandrel::core::Node;
 using runtime::Value;
 
 namespace {
@@ -85,8 +86,8 @@ TEST(ResearchTrack, EqualityIgnoresOrderButNotCounts) {
 }
 
 TEST(ResearchTrack, CloneHasItsOwnContainersAndSharesTheTiles) {
-    TechnologyFactory factory;
-    auto deck = factory.createStandardTechnologies();
+    auto factory = Node::create<TechnologyFactory>();
+    auto deck = factory->createStandardTechnologies();
     auto track = std::make_shared<ResearchTrack>();
     for (int32_t i = 0; i < 12; ++i) track->addTechnology(deck->getAs<Technology>(i));
     auto copy = std::static_pointer_cast<ResearchTrack>(track->clone(nullptr));

@@ -16,6 +16,7 @@ using namespace com::veltrane::model::ship;
 using namespace com::veltrane::model::ship::shippartability;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using quandrel::core::Node;
 using runtime::Value;
 
 namespace {
@@ -168,10 +169,10 @@ void expectBlueprint(const ShipPtr& ship, const Blueprint& expected, const std::
 class ShipFactoryTest : public ::testing::Test {
 protected:
     ShipPtr ship(const std::shared_ptr<ShipType>& type, const std::string& species) const {
-        return factory.ship(*type, species, *pool);
+        return factory->ship(*type, species, *pool);
     }
 
-    ShipFactory factory;
+    std::shared_ptr<ShipFactory> factory = Node::create<ShipFactory>();
     ArrayListPtr pool = ship_test::basicPool();
 };
 
@@ -297,10 +298,9 @@ TEST_F(ShipFactoryTest, ANameMissingFromThePoolLeavesNone) {
     for (int32_t i = 0; i < pool->size(); ++i) {
         if (pool->getAs<ShipPart>(i)->name() != "hull") withoutHull->add(pool->get(i));
     }
-    auto cruiser = factory.ship(*ShipType::Cruiser(), "duduz", *withoutHull);
+    auto cruiser = factory->ship(*ShipType::Cruiser(), "duduz", *withoutHull);
     EXPECT_EQ(namesOf(cruiser->basicShipParts()),
               (Names{"ion-cannon", "nuclear-source", "nuclear-drive", "free", "electron-computer", "free"}));
     EXPECT_EQ(cruiser->hull(), 0);
-    EXPECT_EQ(factory.name(), "ShipFactory");
     EXPECT_EQ(ShipFactory::staticClass().qualifiedName(), "com.veltrane.model.ship::ShipFactory");
 }

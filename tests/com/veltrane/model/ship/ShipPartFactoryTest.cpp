@@ -16,6 +16,7 @@ using namespace com::veltrane::model;
 using namespace com::veltrane::model::ship;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using quandrel::core::Node;
 using runtime::Value;
 using ship_test::describeAbilities;
 
@@ -94,52 +95,53 @@ const std::vector<Row>& discoveryRows() {
 }  // namespace
 
 TEST(ShipPartFactory, FixedPartList) {
-    ShipPartFactory factory;
-    expectCatalogue(factory.immutableShipPartsForGameType(GameType::Standard(), true), fixedRows(), true);
-    expectCatalogue(factory.immutableShipPartsForGameType(GameType::Standard(), false), fixedRows(), false);
+    auto factory = Node::create<ShipPartFactory>();
+    expectCatalogue(factory->immutableShipPartsForGameType(GameType::Standard(), true), fixedRows(), true);
+    expectCatalogue(factory->immutableShipPartsForGameType(GameType::Standard(), false), fixedRows(), false);
 }
 
 TEST(ShipPartFactory, SupplyList) {
-    ShipPartFactory factory;
-    expectCatalogue(factory.shipPartsForGameType(GameType::Standard(), true), supplyRows(), true, {"plasma-missile"});
-    expectCatalogue(factory.shipPartsForGameType(GameType::Standard(), false), supplyRows(), false, {"plasma-missile"});
+    auto factory = Node::create<ShipPartFactory>();
+    expectCatalogue(factory->shipPartsForGameType(GameType::Standard(), true), supplyRows(), true, {"plasma-missile"});
+    expectCatalogue(factory->shipPartsForGameType(GameType::Standard(), false), supplyRows(), false,
+                    {"plasma-missile"});
 }
 
 TEST(ShipPartFactory, DiscoveryLists) {
-    ShipPartFactory factory;
-    expectCatalogue(factory.shipPartsFromDiscoveryForGameType(GameType::Standard()), discoveryRows(), false);
-    expectCatalogue(factory.shipPartsFromDiscoveryForGameType(GameType::Supernova()),
+    auto factory = Node::create<ShipPartFactory>();
+    expectCatalogue(factory->shipPartsFromDiscoveryForGameType(GameType::Standard()), discoveryRows(), false);
+    expectCatalogue(factory->shipPartsFromDiscoveryForGameType(GameType::Supernova()),
                     {{"ion-missile", "missile 1, missile 1, missile 1"}}, false, {"ion-missile"});
 }
 
 TEST(ShipPartFactory, OneAbilityObjectListedSeveralTimes) {
-    ShipPartFactory factory;
-    auto plasmaMissile = factory.shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
+    auto factory = Node::create<ShipPartFactory>();
+    auto plasmaMissile = factory->shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
     const auto& twice = *plasmaMissile->shipPartAbilities();
     EXPECT_EQ(twice.get(0).get(), twice.get(1).get());
-    auto ionMissile = factory.shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
+    auto ionMissile = factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
     const auto& thrice = *ionMissile->shipPartAbilities();
     EXPECT_EQ(thrice.get(0).get(), thrice.get(1).get());
     EXPECT_EQ(thrice.get(1).get(), thrice.get(2).get());
     // The ion turret's two cannons are two objects.
-    auto ionTurret = factory.shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
+    auto ionTurret = factory->shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
     const auto& turret = *ionTurret->shipPartAbilities();
     EXPECT_NE(turret.get(0).get(), turret.get(1).get());
 }
 
 TEST(ShipPartFactory, OtherGameTypesHaveNoList) {
-    ShipPartFactory factory;
-    EXPECT_EQ(factory.immutableShipPartsForGameType(GameType::Supernova(), true), nullptr);
-    EXPECT_EQ(factory.shipPartsForGameType(GameType::Supernova(), false), nullptr);
-    EXPECT_EQ(factory.immutableShipPartsForGameType(nullptr, true), nullptr);
-    EXPECT_EQ(factory.shipPartsForGameType(nullptr, true), nullptr);
-    EXPECT_EQ(factory.shipPartsFromDiscoveryForGameType(nullptr), nullptr);
+    auto factory = Node::create<ShipPartFactory>();
+    EXPECT_EQ(factory->immutableShipPartsForGameType(GameType::Supernova(), true), nullptr);
+    EXPECT_EQ(factory->shipPartsForGameType(GameType::Supernova(), false), nullptr);
+    EXPECT_EQ(factory->immutableShipPartsForGameType(nullptr, true), nullptr);
+    EXPECT_EQ(factory->shipPartsForGameType(nullptr, true), nullptr);
+    EXPECT_EQ(factory->shipPartsFromDiscoveryForGameType(nullptr), nullptr);
 }
 
 TEST(ShipPartFactory, EveryRequestBuildsNewObjects) {
-    ShipPartFactory factory;
-    auto first = factory.shipPartsForGameType(GameType::Standard(), true);
-    auto second = factory.shipPartsForGameType(GameType::Standard(), true);
+    auto factory = Node::create<ShipPartFactory>();
+    auto first = factory->shipPartsForGameType(GameType::Standard(), true);
+    auto second = factory->shipPartsForGameType(GameType::Standard(), true);
     EXPECT_TRUE(first->equals(Value(second)));
     std::set<const runtime::Object*> seen;
     for (const auto& list : {first, second}) {
@@ -155,15 +157,15 @@ TEST(ShipPartFactory, EveryRequestBuildsNewObjects) {
         for (int32_t j = 0; j < a.size(); ++j) EXPECT_NE(a.get(j).get(), b.get(j).get());
     }
     // Asked with and without the basic flag the lists differ part by part.
-    auto upgrades = factory.shipPartsForGameType(GameType::Standard(), false);
+    auto upgrades = factory->shipPartsForGameType(GameType::Standard(), false);
     for (int32_t i = 0; i < first->size(); ++i) {
         EXPECT_FALSE(orvik::object::ObjectUtil::equals(first->get(i), upgrades->get(i))) << i;
     }
 }
 
 TEST(ShipPartFactory, ShipPartWithName) {
-    ShipPartFactory factory;
-    auto supply = factory.shipPartsForGameType(GameType::Standard(), true);
+    auto factory = Node::create<ShipPartFactory>();
+    auto supply = factory->shipPartsForGameType(GameType::Standard(), true);
     EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *supply), supply->getAs<ShipPart>(4));
     EXPECT_EQ(ShipPartFactory::shipPartWithName("ion-cannon", *supply), supply->getAs<ShipPart>(0));
     EXPECT_EQ(ShipPartFactory::shipPartWithName("1-initiative", *supply), nullptr);
@@ -242,6 +244,5 @@ TEST(ShipPartFactory, NameAccessors) {
         {ShipPartFactory::ionMissileShipPart(), "ion-missile"},
     };
     for (const auto& [accessor, name] : rows) EXPECT_EQ(accessor, name);
-    EXPECT_EQ(ShipPartFactory().name(), "ShipPartFactory");
     EXPECT_EQ(ShipPartFactory::staticClass().qualifiedName(), "com.veltrane.model.ship::ShipPartFactory");
 }

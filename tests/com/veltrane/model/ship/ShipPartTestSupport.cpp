@@ -16,6 +16,7 @@ namespace ship_test {
 
 using namespace com::veltrane::model::ship;
 using namespace com::veltrane::model::ship::shippartability;
+using quandrel::core::Node;
 
 namespace {
 std::string describe(const runtime::Value& v) {
@@ -50,10 +51,10 @@ std::string describeAbilities(const ShipPart& part) {
 }
 
 orvik::collection::ArrayListPtr basicPool() {
-    ShipPartFactory factory;
+    auto factory = Node::create<ShipPartFactory>();
     const auto& standard = com::veltrane::model::GameType::Standard();
-    auto pool = factory.shipPartsForGameType(standard, true);
-    pool->addAll(*factory.immutableShipPartsForGameType(standard, true));
+    auto pool = factory->shipPartsForGameType(standard, true);
+    pool->addAll(*factory->immutableShipPartsForGameType(standard, true));
     return pool;
 }
 

@@ -1,10 +1,8 @@
-// Stream forms of ship parts, abilities and blueprints. Disabled until the
-// object streams are built; enable them together with the streams.
+// Stream forms of ship parts, abilities and blueprints.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "../ShipStreamTestSupport.h"
 #include "ShipPartTestSupport.h"
 #include "com/veltrane/model/GameType.h"
 #include "com/veltrane/model/ship/Ship.h"
@@ -24,15 +22,16 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
+#include "support/StreamTestSupport.h"
 
 using namespace com::veltrane::model;
 using namespace com::veltrane::model::ship;
 using namespace com::veltrane::model::ship::shippartability;
-using namespace ship_stream_test;
-using nlohmann::json;
+using namespace stream_test_support;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
 using orvik::object::ObjectOutputStream;
+using quandrel::core::Node;
 using runtime::Value;
 
 TEST(ShipStream, EveryAbilityWritesItsOneKey) {
@@ -57,14 +56,11 @@ TEST(ShipStream, EveryAbilityWritesItsOneKey) {
         {std::make_shared<ShieldShipPartAbility>(2), "ShieldShipPartAbility", "protectionBonus", 2},
     };
     for (const Row& r : rows) {
-        json doc = written(r.ability);
-        const json& rec = record(doc, doc.at("globalKeys").at("value"));
-        EXPECT_EQ(rec.at("className"), std::string("com.veltrane.model.ship.shippartability::") + r.className);
-        if (r.key) {
-            EXPECT_EQ(rec.at("members"), json({{r.key, r.value}})) << r.className;
-        } else {
-            EXPECT_TRUE(rec.at("members").empty()) << r.className;
-        }
+        auto doc = written(r.ability);
+        const Json& rec = topRecord(doc);
+        EXPECT_EQ(className(rec), std::string("com.veltrane.model.ship.shippartability::") + r.className);
+        std::string expected = r.key ? "{\"" + std::string(r.key) + "\":" + std::to_string(r.value) + "}" : "{}";
+        EXPECT_EQ(text(members(rec)), expected) << r.className;
         Value back = roundTrip(r.ability);
         ASSERT_TRUE(back.isObject()) << r.className;
         EXPECT_EQ(&back.object()->getClass(), &r.ability.object()->getClass()) << r.className;
@@ -74,14 +70,14 @@ TEST(ShipStream, EveryAbilityWritesItsOneKey) {
 }
 
 TEST(ShipStream, ShipPartKeysAndHash) {
-    ShipPartFactory factory;
-    auto part = factory.shipPartsForGameType(GameType::Standard(), true)->getAs<ShipPart>(0);
-    json doc = written(Value(part));
-    const json& m = members(doc);
-    EXPECT_EQ(keysOf(m), (std::set<std::string>{"name", "shipPartAbilities", "isBasicPart"}));
-    EXPECT_EQ(m.at("name"), "ion-cannon");
-    EXPECT_EQ(m.at("isBasicPart"), true);
-    EXPECT_EQ(record(doc, m.at("shipPartAbilities")).at("className"), "orvik.collection::ArrayList");
+    auto factory = Node::create<ShipPartFactory>();
+    auto part = factory->shipPartsForGameType(GameType::Standard(), true)->getAs<ShipPart>(0);
+    auto doc = written(Value(part));
+    const Json& rec = topRecord(doc);
+    EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"name", "shipPartAbilities", "isBasicPart"}));
+    EXPECT_EQ(text(member(rec, "name")), R"("ion-cannon")");
+    EXPECT_EQ(text(member(rec, "isBasicPart")), "true");
+    EXPECT_EQ(className(record(doc, member(rec, "shipPartAbilities"))), "orvik.collection::ArrayList");
 
     auto back = roundTrip(Value(part)).as<ShipPart>();
     ASSERT_TRUE(back);
@@ -97,14 +93,14 @@ TEST(ShipStream, ShipPartKeysAndHash) {
 }
 
 TEST(ShipStream, EveryCatalogueListRoundTrips) {
-    ShipPartFactory factory;
+    auto factory = Node::create<ShipPartFactory>();
     const ArrayListPtr lists[] = {
-        factory.immutableShipPartsForGameType(GameType::Standard(), true),
-        factory.immutableShipPartsForGameType(GameType::Standard(), false),
-        factory.shipPartsForGameType(GameType::Standard(), true),
-        factory.shipPartsForGameType(GameType::Standard(), false),
-        factory.shipPartsFromDiscoveryForGameType(GameType::Standard()),
-        factory.shipPartsFromDiscoveryForGameType(GameType::Supernova()),
+        factory->immutableShipPartsForGameType(GameType::Standard(), true),
+        factory->immutableShipPartsForGameType(GameType::Standard(), false),
+        factory->shipPartsForGameType(GameType::Standard(), true),
+        factory->shipPartsForGameType(GameType::Standard(), false),
+        factory->shipPartsFromDiscoveryForGameType(GameType::Standard()),
+        factory->shipPartsFromDiscoveryForGameType(GameType::Supernova()),
     };
     for (const auto& list : lists) {
         auto back = roundTrip(Value(list)).as<ArrayList>();
@@ -119,12 +115,12 @@ TEST(ShipStream, EveryCatalogueListRoundTrips) {
 }
 
 TEST(ShipStream, AnAbilityListedSeveralTimesStaysOneObject) {
-    ShipPartFactory factory;
-    auto plasmaMissile = factory.shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
-    json doc = written(Value(plasmaMissile));
-    const json& abilityList = members(doc);
-    const json& data = record(doc, record(doc, abilityList.at("shipPartAbilities")).at("members").at("elementData"));
-    EXPECT_EQ(data.at("members").at("0"), data.at("members").at("1"));  // one record, referred to twice
+    auto factory = Node::create<ShipPartFactory>();
+    auto plasmaMissile = factory->shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
+    auto doc = written(Value(plasmaMissile));
+    const Json& abilityList = record(doc, member(topRecord(doc), "shipPartAbilities"));
+    const Json& data = record(doc, member(abilityList, "elementData"));
+    EXPECT_EQ(text(member(data, "0")), text(member(data, "1")));  // one record, referred to twice
 
     auto back = roundTrip(Value(plasmaMissile)).as<ShipPart>();
     ASSERT_TRUE(back);
@@ -133,36 +129,37 @@ TEST(ShipStream, AnAbilityListedSeveralTimesStaysOneObject) {
     EXPECT_EQ(twice.get(0).get(), twice.get(1).get());
     EXPECT_EQ(twice.getAs<MissileShipPartAbility>(0)->damages(), 2);
 
-    auto ionMissile = factory.shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
+    auto ionMissile = factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
     auto thrice = roundTrip(Value(ionMissile)).as<ShipPart>()->shipPartAbilities();
     ASSERT_EQ(thrice->size(), 3);
     EXPECT_EQ(thrice->get(0).get(), thrice->get(2).get());
 
     // Two abilities that are only equal stay two objects.
-    auto ionTurret = factory.shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
+    auto ionTurret = factory->shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
     auto turret = roundTrip(Value(ionTurret)).as<ShipPart>()->shipPartAbilities();
     EXPECT_NE(turret->get(0).get(), turret->get(1).get());
 }
 
 TEST(ShipStream, ShipKeys) {
-    auto ship = ShipFactory().ship(*ShipType::Interceptor(), "duduz", *ship_test::basicPool());
-    json doc = written(Value(ship));
-    const json& m = members(doc);
-    EXPECT_EQ(keysOf(m), (std::set<std::string>{"name", "cost", "immutableShipParts", "basicShipParts", "shipParts"}));
-    EXPECT_EQ(m.at("name"), "Interceptor");
-    EXPECT_EQ(m.at("cost"), 3);
-    EXPECT_EQ(record(doc, m.at("shipParts")).at("className"), "orvik.collection::ArrayList");
+    auto ship = Node::create<ShipFactory>()->ship(*ShipType::Interceptor(), "duduz", *ship_test::basicPool());
+    auto doc = written(Value(ship));
+    const Json& rec = topRecord(doc);
+    EXPECT_EQ(memberKeys(rec),
+              (std::vector<std::string>{"name", "cost", "immutableShipParts", "basicShipParts", "shipParts"}));
+    EXPECT_EQ(text(member(rec, "name")), R"("Interceptor")");
+    EXPECT_EQ(text(member(rec, "cost")), "3");
+    EXPECT_EQ(className(record(doc, member(rec, "shipParts"))), "orvik.collection::ArrayList");
 }
 
 TEST(ShipStream, BlueprintsRoundTripWithTheirSharing) {
     auto pool = ship_test::basicPool();
-    ShipFactory factory;
-    auto cruiser = factory.ship(*ShipType::Cruiser(), "duduz", *pool);
-    auto dreadnought = factory.ship(*ShipType::Dreadnought(), "duduz", *pool);
-    auto centre = factory.ship(*ShipType::Dreadnought(), "ancient", *pool);
-    ShipPartFactory parts;
+    auto factory = Node::create<ShipFactory>();
+    auto cruiser = factory->ship(*ShipType::Cruiser(), "duduz", *pool);
+    auto dreadnought = factory->ship(*ShipType::Dreadnought(), "duduz", *pool);
+    auto centre = factory->ship(*ShipType::Dreadnought(), "ancient", *pool);
+    auto parts = Node::create<ShipPartFactory>();
     auto upgrade = ShipPartFactory::shipPartWithName("plasma-missile",
-                                                     *parts.shipPartsForGameType(GameType::Standard(), false));
+                                                     *parts->shipPartsForGameType(GameType::Standard(), false));
     cruiser->setShipPart(upgrade, 5);
     cruiser->setShipPart(upgrade, 0);
 
@@ -199,12 +196,12 @@ TEST(ShipStream, BlueprintsRoundTripWithTheirSharing) {
 }
 
 TEST(ShipStream, ABlueprintWithoutItsListsIsRefused) {
-    auto input = orvik::object::ObjectInputStream::readFromJSONString(R"({"serializedObjects": [
+    EXPECT_ERROR(readDocument(R"({"serializedObjects": [
         {"className": "com.veltrane.model.ship::Ship", "members": {"name": "Cruiser", "cost": 5,
             "immutableShipParts": {"objectIndex": 1}, "basicShipParts": {"objectIndex": 1},
             "shipParts": {"thisIsANullObject": true}}},
         {"className": "orvik.collection::ArrayList", "members": {"size": 0, "elementData": {"objectIndex": 2}}},
         {"className": "Array", "members": {"arrLength": 0}}],
-        "globalKeys": {"ship": {"objectIndex": 0}}})");
-    EXPECT_ERROR(input->readObject("ship"), runtime::error::TypeError, "value for key 'shipParts' is not a list");
+        "globalKeys": {"value": {"objectIndex": 0}}})"),
+                 runtime::error::TypeError, "value for key 'shipParts' is not a list");
 }

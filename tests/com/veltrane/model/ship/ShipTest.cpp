@@ -22,6 +22,7 @@ using namespace com::veltrane::model::ship;
 using namespace com::veltrane::model::ship::shippartability;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using quandrel::core::Node;
 using runtime::Value;
 
 namespace {
@@ -30,7 +31,7 @@ class ShipTest : public ::testing::Test {
 protected:
     ShipPartPtr part(const std::string& name) const { return ShipPartFactory::shipPartWithName(name, *pool); }
     ShipPtr blueprint(const std::shared_ptr<ShipType>& type, const std::string& species = "duduz") const {
-        return ShipFactory().ship(*type, species, *pool);
+        return Node::create<ShipFactory>()->ship(*type, species, *pool);
     }
     static std::vector<std::string> names(const ArrayListPtr& parts) {
         std::vector<std::string> out;
@@ -109,9 +110,9 @@ TEST_F(ShipTest, TheCommonInterceptorWorkedExample) {
     EXPECT_EQ(ship->indexesOfFreePlaces()->size(), 1);
     EXPECT_EQ(ship->indexesOfFreePlaces()->get(0).number(), 3);
 
-    ShipPartFactory factory;
+    auto factory = Node::create<ShipPartFactory>();
     auto plasmaCannon = ShipPartFactory::shipPartWithName(
-        "plasma-cannon", *factory.shipPartsForGameType(com::veltrane::model::GameType::Standard(), false));
+        "plasma-cannon", *factory->shipPartsForGameType(com::veltrane::model::GameType::Standard(), false));
     ship->setShipPart(plasmaCannon, 0);
     EXPECT_EQ(ship->shipPartAtIndex(0), plasmaCannon);
     EXPECT_EQ(ship->usedPower(), 3);
@@ -143,8 +144,8 @@ TEST_F(ShipTest, PartListsInWalkingOrder) {
 
 TEST_F(ShipTest, EveryListingCounts) {
     auto ship = blueprint(ShipType::Interceptor());
-    ShipPartFactory factory;
-    auto supply = factory.shipPartsForGameType(com::veltrane::model::GameType::Standard(), false);
+    auto factory = Node::create<ShipPartFactory>();
+    auto supply = factory->shipPartsForGameType(com::veltrane::model::GameType::Standard(), false);
     auto plasmaMissile = ShipPartFactory::shipPartWithName("plasma-missile", *supply);
     auto improvedHull = ShipPartFactory::shipPartWithName("improved-hull", *supply);
     ship->setShipPart(plasmaMissile, 3);
@@ -213,7 +214,8 @@ TEST_F(ShipTest, Equality) {
     EXPECT_FALSE(a->equals(Value(blueprint(ShipType::Dreadnought(), "vedeviz"))));    // fixed parts
     EXPECT_FALSE(a->equals(Value(blueprint(ShipType::Cruiser()))));
     // Equal parts from another pool make an equal blueprint.
-    EXPECT_TRUE(a->equals(Value(ShipFactory().ship(*ShipType::Dreadnought(), "duduz", *ship_test::basicPool()))));
+    auto fresh = Node::create<ShipFactory>()->ship(*ShipType::Dreadnought(), "duduz", *ship_test::basicPool());
+    EXPECT_TRUE(a->equals(Value(fresh)));
     EXPECT_FALSE(a->equals(Value(nullptr)));
     EXPECT_FALSE(a->equals(Value(std::make_shared<ShipPart>("Dreadnought"))));
 }

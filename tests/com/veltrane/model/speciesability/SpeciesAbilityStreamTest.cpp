@@ -1,10 +1,8 @@
-// Stored form of the species abilities. Disabled until the object streams
-// are built; enable them together with the streams.
+// Stored form of the species abilities.
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/speciesability/AncientAllySpeciesAbility.h"
 #include "com/veltrane/model/speciesability/AncientShipBonusOnEndSpeciesAbility.h"
 #include "com/veltrane/model/speciesability/BuildSpeciesAbility.h"
@@ -25,8 +23,9 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/error/ArgumentError.h"
 #include "support/ExpectError.h"
+#include "support/StreamTestSupport.h"
 
-using namespace model_stream_test;
+using namespace stream_test_support;
 using namespace com::veltrane::model::speciesability;
 using namespace com::veltrane::model::speciesability::coreability;
 using runtime::Value;
@@ -36,31 +35,30 @@ namespace {
 struct Case {
     Value ability;
     const char* className;
-    Json members;  // in written order
+    const char* members;  // in written order
 };
 
 std::vector<Case> cases() {
     return {
         {Value(std::make_shared<ExploreSpeciesAbility>(1, 2)), "ExploreSpeciesAbility",
-         Json{{"hexesToChoose", 1}, {"sectorsToChoose", 2}}},
-        {Value(std::make_shared<InfluenceSpeciesAbility>(2)), "InfluenceSpeciesAbility", Json{{"influenceFactor", 2}}},
-        {Value(std::make_shared<ResearchSpeciesAbility>(1)), "ResearchSpeciesAbility", Json{{"researchFactor", 1}}},
-        {Value(std::make_shared<UpgradeSpeciesAbility>(3)), "UpgradeSpeciesAbility", Json{{"upgradeFactor", 3}}},
-        {Value(std::make_shared<BuildSpeciesAbility>(2)), "BuildSpeciesAbility", Json{{"buildFactor", 2}}},
-        {Value(std::make_shared<MoveSpeciesAbility>(3)), "MoveSpeciesAbility", Json{{"moveFactor", 3}}},
-        {Value(std::make_shared<ColonizeSpeciesAbility>()), "coreability::ColonizeSpeciesAbility", Json::object()},
-        {Value(std::make_shared<DiplomacySpeciesAbility>()), "coreability::DiplomacySpeciesAbility", Json::object()},
-        {Value(std::make_shared<TradeSpeciesAbility>()), "coreability::TradeSpeciesAbility", Json::object()},
-        {Value(std::make_shared<PassSpeciesAbility>()), "coreability::PassSpeciesAbility", Json::object()},
-        {Value(std::make_shared<AncientAllySpeciesAbility>()), "AncientAllySpeciesAbility", Json::object()},
+         R"({"hexesToChoose":1,"sectorsToChoose":2})"},
+        {Value(std::make_shared<InfluenceSpeciesAbility>(2)), "InfluenceSpeciesAbility", R"({"influenceFactor":2})"},
+        {Value(std::make_shared<ResearchSpeciesAbility>(1)), "ResearchSpeciesAbility", R"({"researchFactor":1})"},
+        {Value(std::make_shared<UpgradeSpeciesAbility>(3)), "UpgradeSpeciesAbility", R"({"upgradeFactor":3})"},
+        {Value(std::make_shared<BuildSpeciesAbility>(2)), "BuildSpeciesAbility", R"({"buildFactor":2})"},
+        {Value(std::make_shared<MoveSpeciesAbility>(3)), "MoveSpeciesAbility", R"({"moveFactor":3})"},
+        {Value(std::make_shared<ColonizeSpeciesAbility>()), "coreability::ColonizeSpeciesAbility", "{}"},
+        {Value(std::make_shared<DiplomacySpeciesAbility>()), "coreability::DiplomacySpeciesAbility", "{}"},
+        {Value(std::make_shared<TradeSpeciesAbility>()), "coreability::TradeSpeciesAbility", "{}"},
+        {Value(std::make_shared<PassSpeciesAbility>()), "coreability::PassSpeciesAbility", "{}"},
+        {Value(std::make_shared<AncientAllySpeciesAbility>()), "AncientAllySpeciesAbility", "{}"},
         {Value(std::make_shared<AncientShipBonusOnEndSpeciesAbility>(1, 1)), "AncientShipBonusOnEndSpeciesAbility",
-         Json{{"victoryPoints", 1}, {"perAncientShipsCount", 1}}},
+         R"({"victoryPoints":1,"perAncientShipsCount":1})"},
         {Value(std::make_shared<SectorBonusOnEndSpeciesAbility>(1, 2)), "SectorBonusOnEndSpeciesAbility",
-         Json{{"victoryPoints", 1}, {"perSectorCount", 2}}},
-        {Value(std::make_shared<PopulationDestructionSpeciesAbility>()), "PopulationDestructionSpeciesAbility",
-         Json::object()},
+         R"({"victoryPoints":1,"perSectorCount":2})"},
+        {Value(std::make_shared<PopulationDestructionSpeciesAbility>()), "PopulationDestructionSpeciesAbility", "{}"},
         {Value(std::make_shared<ReputationOnStartSpeciesAbility>(2)), "ReputationOnStartSpeciesAbility",
-         Json{{"_reputationOnStart", 2}}},
+         R"({"_reputationOnStart":2})"},
     };
 }
 
@@ -76,11 +74,11 @@ std::string qualified(const std::string& name) {
 
 TEST(SpeciesAbilityStream, ExactKeysOfEveryAbility) {
     for (const Case& c : cases()) {
-        Json doc = written(c.ability);
+        auto doc = written(c.ability);
         const Json& rec = topRecord(doc);
-        EXPECT_EQ(rec.at("className"), qualified(c.className));
+        EXPECT_EQ(className(rec), qualified(c.className));
         // Same keys, same values, same order.
-        EXPECT_EQ(rec.at("members").dump(), c.members.dump()) << c.className;
+        EXPECT_EQ(text(members(rec)), c.members) << c.className;
     }
 }
 

@@ -1,33 +1,31 @@
-// Stream forms of the space structures. Disabled until the object streams
-// are built; enable them together with the streams.
+// Stream forms of the space structures.
 #include <gtest/gtest.h>
 
-#include "../ShipStreamTestSupport.h"
 #include "com/veltrane/model/structure/MonolithStructure.h"
 #include "com/veltrane/model/structure/OrbitalStructure.h"
 #include "com/veltrane/model/structure/SpaceStructure.h"
 #include "runtime/ClassInfo.h"
+#include "support/StreamTestSupport.h"
 
 using namespace com::veltrane::model::structure;
-using namespace ship_stream_test;
-using nlohmann::json;
+using namespace stream_test_support;
 using runtime::Value;
 
 TEST(StructureStream, KeysAndRoundTrips) {
     struct Row {
         Value structure;
-        json members;
+        const char* members;  // in written order
     };
     const Row rows[] = {
-        {std::make_shared<SpaceStructure>(7), json({{"cost", 7}})},
-        {std::make_shared<OrbitalStructure>(5), json({{"cost", 5}})},
-        {std::make_shared<MonolithStructure>(8, 3), json({{"cost", 8}, {"victoryPoints", 3}})},
+        {std::make_shared<SpaceStructure>(7), R"({"cost":7})"},
+        {std::make_shared<OrbitalStructure>(5), R"({"cost":5})"},
+        {std::make_shared<MonolithStructure>(8, 3), R"({"cost":8,"victoryPoints":3})"},
     };
     for (const Row& r : rows) {
         const auto& clazz = r.structure.object()->getClass();
-        json doc = written(r.structure);
-        EXPECT_EQ(record(doc, doc.at("globalKeys").at("value")).at("className"), clazz.qualifiedName());
-        EXPECT_EQ(members(doc), r.members) << clazz.name();
+        auto doc = written(r.structure);
+        EXPECT_EQ(className(topRecord(doc)), clazz.qualifiedName());
+        EXPECT_EQ(text(members(topRecord(doc))), r.members) << clazz.name();
         Value back = roundTrip(r.structure);
         ASSERT_TRUE(back.isObject());
         EXPECT_EQ(&back.object()->getClass(), &clazz);

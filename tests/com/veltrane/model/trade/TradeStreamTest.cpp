@@ -1,17 +1,15 @@
-// Stream forms of the trade attributes. Disabled until the object streams
-// are built; enable them together with the streams.
+// Stream forms of the trade attributes.
 #include <gtest/gtest.h>
 
-#include "../ShipStreamTestSupport.h"
 #include "com/veltrane/model/trade/CommonTradeAttribute.h"
 #include "com/veltrane/model/trade/TerranTradeAttribute.h"
 #include "com/veltrane/model/trade/TradeAttribute.h"
 #include "com/veltrane/model/trade/ZadurTradeAttribute.h"
 #include "runtime/ClassInfo.h"
+#include "support/StreamTestSupport.h"
 
 using namespace com::veltrane::model::trade;
-using namespace ship_stream_test;
-using nlohmann::json;
+using namespace stream_test_support;
 using runtime::Value;
 
 TEST(TradeStream, TheClassIsTheWholeContent) {
@@ -23,9 +21,9 @@ TEST(TradeStream, TheClassIsTheWholeContent) {
     };
     for (const Value& a : attributes) {
         const auto& clazz = a.object()->getClass();
-        json doc = written(a);
-        EXPECT_EQ(record(doc, doc.at("globalKeys").at("value")).at("className"), clazz.qualifiedName());
-        EXPECT_TRUE(members(doc).empty()) << clazz.name();
+        auto doc = written(a);
+        EXPECT_EQ(className(topRecord(doc)), clazz.qualifiedName());
+        EXPECT_EQ(text(members(topRecord(doc))), "{}") << clazz.name();
         Value back = roundTrip(a);
         ASSERT_TRUE(back.isObject());
         EXPECT_EQ(&back.object()->getClass(), &clazz);

@@ -9,6 +9,8 @@
 #include "com/veltrane/model/board/sector/Planet.h"
 #include "com/veltrane/model/board/sector/PopulationPlace.h"
 #include "com/veltrane/model/player/PlayerColor.h"
+#include "com/veltrane/model/ship/ShipType.h"
+#include "com/veltrane/model/structure/SpaceStructureType.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -24,6 +26,8 @@ using orvik::collection::ArrayListPtr;
 using orvik::object::ObjectUtil;
 using player::PlayerColor;
 using runtime::Value;
+using ship::ShipType;
+using structure::SpaceStructureType;
 
 ORVIK_DEFINE_CLASS(Sector, "com.veltrane.model.board.sector::Sector", runtime::Object,
                    .implements<orvik::object::Cloneable>()
@@ -43,6 +47,10 @@ int32_t cut(int64_t v) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
+int32_t orbitalIndex() {
+    return SpaceStructureType::Orbital()->index();
+}
+
 bool acceptsOnlyMoney(const PopulationPlace& place) {
     const auto& types = place.acceptedResourcesTypes();
     if (!types || types->isEmpty()) return false;
@@ -55,8 +63,9 @@ bool acceptsOnlyMoney(const PopulationPlace& place) {
 
 Sector::Sector()
     : _colorsCount(static_cast<int32_t>(PlayerColor::all().size())),
-      _ships(static_cast<size_t>(_colorsCount * SHIP_TYPES_COUNT), 0),
-      _spaceStructures(static_cast<size_t>(SPACE_STRUCTURE_TYPES_COUNT), 0) {}
+      _shipTypesCount(static_cast<int32_t>(ShipType::all().size())),
+      _ships(static_cast<size_t>(_colorsCount) * static_cast<size_t>(_shipTypesCount), 0),
+      _spaceStructures(SpaceStructureType::all().size(), 0) {}
 
 void Sector::initialize(int32_t sectorNumber, int32_t victoryPoints, bool isArtifact, bool isDiscovery,
                         const orvik::collection::Collection& planets, const orvik::collection::Collection& wormholes) {
@@ -82,14 +91,14 @@ size_t Sector::shipSlot(const PlayerColor& playerColor, int32_t shipType) const 
     int32_t c = playerColor.index();
     if (c < 0 || c >= _colorsCount)
         throw runtime::error::RangeError("no ship row for colour " + playerColor.toString());
-    if (shipType < 0 || shipType >= SHIP_TYPES_COUNT) {
+    if (shipType < 0 || shipType >= _shipTypesCount) {
         throw runtime::error::RangeError("ship type index out of range: " + std::to_string(shipType));
     }
-    return static_cast<size_t>(c * SHIP_TYPES_COUNT + shipType);
+    return static_cast<size_t>(c * _shipTypesCount + shipType);
 }
 
 size_t Sector::structureSlot(int32_t spaceStructureType) const {
-    if (spaceStructureType < 0 || spaceStructureType >= SPACE_STRUCTURE_TYPES_COUNT) {
+    if (spaceStructureType < 0 || static_cast<size_t>(spaceStructureType) >= _spaceStructures.size()) {
         throw runtime::error::RangeError("space structure type index out of range: " +
                                          std::to_string(spaceStructureType));
     }
@@ -98,6 +107,22 @@ size_t Sector::structureSlot(int32_t spaceStructureType) const {
 
 int32_t& Sector::shipsAt(const PlayerColor& playerColor, int32_t shipType) {
     return _ships[shipSlot(playerColor, shipType)];
+}
+
+void Sector::setShips(int32_t shipsCount, const PlayerColor& playerColor, const ShipType& shipType) {
+    setShips(shipsCount, playerColor, shipType.index());
+}
+
+void Sector::addShips(int32_t shipsCount, const PlayerColor& playerColor, const ShipType& shipType) {
+    addShips(shipsCount, playerColor, shipType.index());
+}
+
+void Sector::subtractShips(int32_t shipsCount, const PlayerColor& playerColor, const ShipType& shipType) {
+    subtractShips(shipsCount, playerColor, shipType.index());
+}
+
+int32_t Sector::shipsPerPlayerAndType(const PlayerColor& playerColor, const ShipType& shipType) const {
+    return shipsPerPlayerAndType(playerColor, shipType.index());
 }
 
 void Sector::setShips(int32_t shipsCount, const PlayerColor& playerColor, int32_t shipType) {
@@ -125,13 +150,13 @@ int32_t Sector::shipsPerPlayerAndType(const PlayerColor& playerColor, int32_t sh
 
 ArrayListPtr Sector::shipsPerPlayer(const PlayerColor& playerColor, ArrayListPtr result) const {
     if (!result) result = std::make_shared<ArrayList>();
-    for (int32_t t = 0; t < SHIP_TYPES_COUNT; ++t) result->add(Value(shipsPerPlayerAndType(playerColor, t)));
+    for (int32_t t = 0; t < _shipTypesCount; ++t) result->add(Value(shipsPerPlayerAndType(playerColor, t)));
     return result;
 }
 
 int32_t Sector::allShipsPerPlayer(const PlayerColor& playerColor) const {
     int64_t n = 0;
-    for (int32_t t = 0; t < SHIP_TYPES_COUNT; ++t) n += shipsPerPlayerAndType(playerColor, t);
+    for (int32_t t = 0; t < _shipTypesCount; ++t) n += shipsPerPlayerAndType(playerColor, t);
     return cut(n);
 }
 
@@ -169,9 +194,17 @@ void Sector::updateArrivalHistoryWithShips(const PlayerColor& playerColor, int32
     }
 }
 
+void Sector::addSpaceStructure(int32_t count, const SpaceStructureType& spaceStructureType) {
+    addSpaceStructure(count, spaceStructureType.index());
+}
+
+int32_t Sector::spaceStructureForType(const SpaceStructureType& spaceStructureType) const {
+    return spaceStructureForType(spaceStructureType.index());
+}
+
 void Sector::addSpaceStructure(int32_t count, int32_t spaceStructureType) {
     size_t slot = structureSlot(spaceStructureType);
-    if (spaceStructureType == ORBITAL_STRUCTURE_INDEX) {
+    if (spaceStructureType == orbitalIndex()) {
         if (!_planets) _planets = std::make_shared<ArrayList>();
         for (int32_t i = 0; i < count; ++i) _planets->add(Value(std::make_shared<Orbital>()));
     }
@@ -180,7 +213,7 @@ void Sector::addSpaceStructure(int32_t count, int32_t spaceStructureType) {
 
 int32_t Sector::spaceStructureForType(int32_t spaceStructureType) const {
     size_t slot = structureSlot(spaceStructureType);
-    if (spaceStructureType != ORBITAL_STRUCTURE_INDEX) return _spaceStructures[slot];
+    if (spaceStructureType != orbitalIndex()) return _spaceStructures[slot];
     int32_t n = 0;
     if (_planets) {
         for (int32_t i = 0; i < _planets->size(); ++i) {
@@ -196,8 +229,8 @@ void Sector::resetSpaceStructures() {
             if (_planets->get(i).is<Orbital>()) _planets->removeAt(i);
         }
     }
-    for (int32_t i = 0; i < SPACE_STRUCTURE_TYPES_COUNT; ++i) {
-        if (i != ORBITAL_STRUCTURE_INDEX) _spaceStructures[static_cast<size_t>(i)] = 0;
+    for (size_t i = 0; i < _spaceStructures.size(); ++i) {
+        if (static_cast<int32_t>(i) != orbitalIndex()) _spaceStructures[i] = 0;
     }
 }
 
@@ -293,8 +326,8 @@ void Sector::writeObject(orvik::object::ObjectOutputStream& output) const {
     output.writeObject(Value(_planets), "planets");
     output.writeObject(Value(_wormholes), "wormholes");
     for (size_t c = 0; c < static_cast<size_t>(_colorsCount); ++c) {
-        for (size_t t = 0; t < static_cast<size_t>(SHIP_TYPES_COUNT); ++t) {
-            output.writeInt(_ships[c * SHIP_TYPES_COUNT + t], shipKey(c, t));
+        for (size_t t = 0; t < static_cast<size_t>(_shipTypesCount); ++t) {
+            output.writeInt(_ships[c * static_cast<size_t>(_shipTypesCount) + t], shipKey(c, t));
         }
     }
     for (size_t i = 0; i < _spaceStructures.size(); ++i) output.writeInt(_spaceStructures[i], structureKey(i));
@@ -302,21 +335,36 @@ void Sector::writeObject(orvik::object::ObjectOutputStream& output) const {
 }
 
 void Sector::readObject(orvik::object::ObjectInputStream& input) {
-    _sectorNumber = input.readInt("sectorNumber");
-    _direction = input.readObjectAs<HexDirection>("direction");
-    _ownerColor = input.readObjectAs<PlayerColor>("ownerColor");
-    _victoryPoints = input.readInt("victoryPoints");
-    _isArtifact = input.readBoolean("isArtifact");
-    _isDiscovery = input.readBoolean("isDiscovery");
-    _planets = ModelUtil::readList(input, "planets");
-    _wormholes = ModelUtil::readList(input, "wormholes");
+    // Everything is read before anything changes, so a bad document leaves
+    // the tile as it was.
+    int32_t sectorNumber = input.readInt("sectorNumber");
+    auto direction = input.readObjectAs<HexDirection>("direction");
+    auto ownerColor = input.readObjectAs<PlayerColor>("ownerColor");
+    int32_t victoryPoints = input.readInt("victoryPoints");
+    bool isArtifact = input.readBoolean("isArtifact");
+    bool isDiscovery = input.readBoolean("isDiscovery");
+    auto planets = ModelUtil::readList(input, "planets");
+    auto wormholes = ModelUtil::readList(input, "wormholes");
+    std::vector<int32_t> ships(_ships.size(), 0);
     for (size_t c = 0; c < static_cast<size_t>(_colorsCount); ++c) {
-        for (size_t t = 0; t < static_cast<size_t>(SHIP_TYPES_COUNT); ++t) {
-            _ships[c * SHIP_TYPES_COUNT + t] = input.readInt(shipKey(c, t));
+        for (size_t t = 0; t < static_cast<size_t>(_shipTypesCount); ++t) {
+            ships[c * static_cast<size_t>(_shipTypesCount) + t] = input.readInt(shipKey(c, t));
         }
     }
-    for (size_t i = 0; i < _spaceStructures.size(); ++i) _spaceStructures[i] = input.readInt(structureKey(i));
-    _playerColorsArrivalHistory = ModelUtil::readList(input, "playerColorsArrivalHistory");
+    std::vector<int32_t> spaceStructures(_spaceStructures.size(), 0);
+    for (size_t i = 0; i < spaceStructures.size(); ++i) spaceStructures[i] = input.readInt(structureKey(i));
+    auto history = ModelUtil::readList(input, "playerColorsArrivalHistory");
+    _sectorNumber = sectorNumber;
+    _direction = std::move(direction);
+    _ownerColor = std::move(ownerColor);
+    _victoryPoints = victoryPoints;
+    _isArtifact = isArtifact;
+    _isDiscovery = isDiscovery;
+    _planets = std::move(planets);
+    _wormholes = std::move(wormholes);
+    _ships = std::move(ships);
+    _spaceStructures = std::move(spaceStructures);
+    _playerColorsArrivalHistory = std::move(history);
 }
 
 }  // namespace com::veltrane::model::board::sector

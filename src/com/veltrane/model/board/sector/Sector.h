@@ -20,6 +20,14 @@ namespace com::veltrane::model::board {
 class HexDirection;
 }
 
+namespace com::veltrane::model::ship {
+class ShipType;
+}
+
+namespace com::veltrane::model::structure {
+class SpaceStructureType;
+}
+
 namespace com::veltrane::model::board::sector {
 
 // One sector tile: what is printed on it (number, victory points, artifact,
@@ -27,9 +35,10 @@ namespace com::veltrane::model::board::sector {
 // owner, ships per colour and ship type, space structures, the order in
 // which colours arrived with ships).
 //
-// Ship types and space-structure types are given by their enumeration
-// index: Interceptor 0, Cruiser 1, Dreadnought 2, Starbase 3; Monolith 0,
-// Orbital 1. An index outside these is a range error.
+// Ship types and space-structure types are given as constants or by their
+// enumeration index (Interceptor 0, Cruiser 1, Dreadnought 2, Starbase 3;
+// Monolith 0, Orbital 1); the count tables are sized by the enumerations.
+// An index outside them is a range error.
 //
 // Stored form: "sectorNumber", "direction", "ownerColor", "victoryPoints",
 // "isArtifact", "isDiscovery", "planets", "wormholes", "ship<c>_<t>" for
@@ -41,11 +50,6 @@ class Sector : public runtime::Object,
                public orvik::object::Equalable {
     ORVIK_CLASS(Sector)
 public:
-    static constexpr int32_t SHIP_TYPES_COUNT = 4;
-    static constexpr int32_t SPACE_STRUCTURE_TYPES_COUNT = 2;
-    static constexpr int32_t MONOLITH_STRUCTURE_INDEX = 0;
-    static constexpr int32_t ORBITAL_STRUCTURE_INDEX = 1;
-
     // Ship and structure counts at 0; no lists before initialize (or reading).
     Sector();
 
@@ -80,9 +84,13 @@ public:
     bool isWormHoleForHexDirection(const HexDirection& hexDirection) const;
 
     // Ship counts. Results below 0 become 0; each updates the arrival history.
+    void setShips(int32_t shipsCount, const player::PlayerColor& playerColor, const ship::ShipType& shipType);
     void setShips(int32_t shipsCount, const player::PlayerColor& playerColor, int32_t shipType);
+    void addShips(int32_t shipsCount, const player::PlayerColor& playerColor, const ship::ShipType& shipType);
     void addShips(int32_t shipsCount, const player::PlayerColor& playerColor, int32_t shipType);
+    void subtractShips(int32_t shipsCount, const player::PlayerColor& playerColor, const ship::ShipType& shipType);
     void subtractShips(int32_t shipsCount, const player::PlayerColor& playerColor, int32_t shipType);
+    int32_t shipsPerPlayerAndType(const player::PlayerColor& playerColor, const ship::ShipType& shipType) const;
     int32_t shipsPerPlayerAndType(const player::PlayerColor& playerColor, int32_t shipType) const;
     // The colour's counts in ship type order, appended to result (a new list when null).
     orvik::collection::ArrayListPtr shipsPerPlayer(const player::PlayerColor& playerColor,
@@ -94,8 +102,10 @@ public:
     orvik::collection::ArrayListPtr playersColorsWithAnyShips(orvik::collection::ArrayListPtr result = nullptr) const;
 
     // Space structures. Building orbitals appends Orbital planets.
+    void addSpaceStructure(int32_t count, const structure::SpaceStructureType& spaceStructureType);
     void addSpaceStructure(int32_t count, int32_t spaceStructureType);
     // Orbitals are counted by the Orbital planets; other types by their count.
+    int32_t spaceStructureForType(const structure::SpaceStructureType& spaceStructureType) const;
     int32_t spaceStructureForType(int32_t spaceStructureType) const;
     // Removes every orbital planet and zeroes every count except the orbital one.
     void resetSpaceStructures();
@@ -137,7 +147,8 @@ private:
     orvik::collection::ArrayListPtr _planets;
     orvik::collection::ArrayListPtr _wormholes;
     int32_t _colorsCount = 0;
-    // Colour index * SHIP_TYPES_COUNT + ship type index.
+    int32_t _shipTypesCount = 0;
+    // Colour index * ship types count + ship type index.
     std::vector<int32_t> _ships;
     std::vector<int32_t> _spaceStructures;
     orvik::collection::ArrayListPtr _playerColorsArrivalHistory;

@@ -9,6 +9,7 @@
 #include "com/veltrane/model/board/sector/PopulationPlace.h"
 #include "com/veltrane/model/board/sector/Sector.h"
 #include "com/veltrane/model/player/PlayerColor.h"
+#include "com/veltrane/model/ship/ShipType.h"
 #include "runtime/ClassBuilder.h"
 
 namespace com::veltrane::model::board::sector {
@@ -16,6 +17,7 @@ namespace com::veltrane::model::board::sector {
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
 using runtime::Value;
+using ship::ShipType;
 
 ORVIK_DEFINE_CLASS(SectorFactory, "com.veltrane.model.board.sector::SectorFactory", runtime::Object)
 
@@ -26,15 +28,12 @@ namespace {
 enum Place : uint8_t { Mon, MonAdv, Sci, SciAdv, Mat, MatAdv, Uni, UniAdv };
 // Wormhole edges by HexDirection index.
 enum Edge : uint8_t { F, FR, BR, B, BL, FL };
-// Ship types by index.
-constexpr int32_t kInterceptor = 0;
-constexpr int32_t kDreadnought = 2;
-
+// The ancients' ships printed on a tile: how many, of which type.
 struct Ancients {
     int32_t count;
-    int32_t shipType;
+    const std::shared_ptr<ShipType>& (*shipType)();
 };
-constexpr Ancients kNoAncients{0, kInterceptor};
+constexpr Ancients kNoAncients{0, nullptr};
 
 struct PrintedTile {
     int32_t number;
@@ -51,26 +50,27 @@ struct PrintedTile {
 // always the direction order (105, 211, 304).
 const std::vector<PrintedTile>& tiles() {
     static const std::vector<PrintedTile> table{
-        {1, 4, true, true, {F, FR, BR, B, BL, FL}, {1, kDreadnought}, {{SciAdv, Sci}, {MatAdv, Mat}, {Uni, Uni}}},
-        {101, 2, false, true, {FR, BR, B, BL, FL}, {1, kInterceptor}, {{Mon}, {MatAdv, Mat}}},
+        {1, 4, true, true, {F, FR, BR, B, BL, FL}, {1, &ShipType::Dreadnought},
+         {{SciAdv, Sci}, {MatAdv, Mat}, {Uni, Uni}}},
+        {101, 2, false, true, {FR, BR, B, BL, FL}, {1, &ShipType::Interceptor}, {{Mon}, {MatAdv, Mat}}},
         {102, 3, true, false, {F, BR, B, FL}, kNoAncients, {{Sci, SciAdv}}},
         {103, 2, false, false, {F, FR, BR, BL, FL}, kNoAncients, {{MonAdv}, {Uni}}},
-        {104, 2, false, true, {F, FR, B, BL}, {2, kInterceptor}, {{MonAdv, Mon}, {SciAdv, Sci}}},
-        {105, 3, true, true, {F, FR, B, BL, BR}, {1, kInterceptor}, {{Mon}, {Sci}, {MatAdv}}},
+        {104, 2, false, true, {F, FR, B, BL}, {2, &ShipType::Interceptor}, {{MonAdv, Mon}, {SciAdv, Sci}}},
+        {105, 3, true, true, {F, FR, B, BL, BR}, {1, &ShipType::Interceptor}, {{Mon}, {Sci}, {MatAdv}}},
         {106, 2, false, false, {F, FR, BR, B}, kNoAncients, {{Sci}, {Mat}}},
         {107, 2, false, false, {F, FR, BR, B, FL}, kNoAncients, {{SciAdv}, {MatAdv}, {Mon}}},
-        {108, 2, false, true, {F, FR, B, BL}, {1, kInterceptor}, {{Sci}, {MonAdv}, {Uni}}},
+        {108, 2, false, true, {F, FR, B, BL}, {1, &ShipType::Interceptor}, {{Sci}, {MonAdv}, {Uni}}},
         {201, 1, false, false, {FR, B, FL}, kNoAncients, {{Mat}, {Mon}}},
         {202, 1, false, false, {FR, B, FL}, kNoAncients, {{SciAdv, Sci}}},
-        {203, 1, false, true, {F, FR, B, FL}, {2, kInterceptor}, {{Sci}, {Mat}, {Mon}}},
-        {204, 2, true, true, {F, FR, B, FL}, {1, kInterceptor}, {{MonAdv}, {MatAdv}, {Uni}}},
+        {203, 1, false, true, {F, FR, B, FL}, {2, &ShipType::Interceptor}, {{Sci}, {Mat}, {Mon}}},
+        {204, 2, true, true, {F, FR, B, FL}, {1, &ShipType::Interceptor}, {{MonAdv}, {MatAdv}, {Uni}}},
         {205, 1, false, false, {BR, B, BL}, kNoAncients, {{Mon, MonAdv}, {SciAdv}}},
         {206, 1, false, true, {FR, BR, B, FL}, kNoAncients, {{Mat}}},
         {207, 1, false, true, {F, FR, B}, kNoAncients, {}},
         {208, 1, false, true, {F, BR, B, FL}, kNoAncients, {}},
         {209, 1, false, false, {F, FR, B, FL}, kNoAncients, {{MonAdv}, {Sci}}},
         {210, 1, false, false, {F, B, FL}, kNoAncients, {{Mon}, {Mat}}},
-        {211, 2, true, true, {F, FR, BL, B}, {1, kInterceptor}, {{Mon}, {MatAdv}, {Uni}}},
+        {211, 2, true, true, {F, FR, BL, B}, {1, &ShipType::Interceptor}, {{Mon}, {MatAdv}, {Uni}}},
         {221, 3, true, false, {F, FR, B, BL}, kNoAncients, {{Mon, MonAdv}, {SciAdv, Sci}, {Mat}}},
         {222, 3, true, false, {F, FR, B, BL}, kNoAncients, {{Mon, MonAdv}, {SciAdv, Sci}}},
         {223, 3, true, false, {F, FR, B, BL}, kNoAncients, {{Mon, MonAdv}, {SciAdv, Sci}, {Mat}}},
@@ -83,11 +83,11 @@ const std::vector<PrintedTile>& tiles() {
         {230, 3, true, false, {F, FR, B, BL}, kNoAncients, {{Mon, MonAdv}, {Sci}, {MatAdv}}},
         {231, 3, true, false, {F, FR, B, BL}, kNoAncients, {{Mon, MonAdv}, {Sci, SciAdv}, {Mat}}},
         {232, 3, true, false, {F, FR, B, BL}, kNoAncients, {{Mat, MatAdv}, {MonAdv}, {Sci}}},
-        {301, 2, true, true, {F, BR, B}, {2, kInterceptor}, {{Mon}, {Sci}, {MatAdv}}},
-        {302, 2, true, true, {F, B, BL}, {1, kInterceptor}, {{MonAdv}, {Mat}}},
-        {303, 2, true, true, {B, FL}, {1, kInterceptor}, {{Uni}}},
+        {301, 2, true, true, {F, BR, B}, {2, &ShipType::Interceptor}, {{Mon}, {Sci}, {MatAdv}}},
+        {302, 2, true, true, {F, B, BL}, {1, &ShipType::Interceptor}, {{MonAdv}, {Mat}}},
+        {303, 2, true, true, {B, FL}, {1, &ShipType::Interceptor}, {{Uni}}},
         {304, 1, false, false, {B, F}, kNoAncients, {{MonAdv}, {Mat}}},
-        {305, 1, false, true, {F, FR, B}, {1, kInterceptor}, {{Sci}, {Mat}}},
+        {305, 1, false, true, {F, FR, B}, {1, &ShipType::Interceptor}, {{Sci}, {Mat}}},
         {306, 1, false, false, {FR, B}, kNoAncients, {{Mon}, {Mat}}},
         {307, 1, false, false, {F, BR, B}, kNoAncients, {{Mon}, {SciAdv}}},
         {308, 1, false, false, {BR, B, FL}, kNoAncients, {{Sci}, {MatAdv}}},
@@ -150,7 +150,8 @@ std::shared_ptr<Sector> makeSector(const PrintedTile& printedTile) {
     sector->initialize(printedTile.number, printedTile.victoryPoints, printedTile.isArtifact, printedTile.isDiscovery,
                        *planets, *wormholes);
     if (printedTile.ancients.count > 0) {
-        sector->setShips(printedTile.ancients.count, *player::PlayerColor::Ancient(), printedTile.ancients.shipType);
+        sector->setShips(printedTile.ancients.count, *player::PlayerColor::Ancient(),
+                         *printedTile.ancients.shipType());
     }
     return sector;
 }

@@ -7,7 +7,11 @@
 
 namespace com::veltrane::model::research::technology {
 
-ORVIK_DEFINE_CLASS(TechnologyFactory, "com.veltrane.model.research.technology::TechnologyFactory", runtime::Object)
+ORVIK_DEFINE_CLASS(TechnologyFactory, "com.veltrane.model.research.technology::TechnologyFactory",
+                   quandrel::core::Node,
+                   .creator([] { return runtime::ObjectPtr(Node::create<TechnologyFactory>()); }))
+
+TechnologyFactory::TechnologyFactory() : Node("TechnologyFactory") {}
 
 #define VELTRANE_TECHNOLOGY_ID(function, identifier)   \
     const std::string& TechnologyFactory::function() { \

@@ -5,7 +5,7 @@
 
 #include "com/veltrane/model/GameType.h"
 #include "orvik/collection/ArrayList.h"
-#include "runtime/Object.h"
+#include "quandrel/core/Node.h"
 
 namespace com::veltrane::model::research::technology {
 
@@ -14,12 +14,12 @@ namespace com::veltrane::model::research::technology {
 // stored format, because requests name a technology by the first position
 // of an equal entry in the game's full list.
 //
-// Every game root owns one factory (under the node name "TechnologyFactory"),
-// so two games never share technology objects.
-class TechnologyFactory : public runtime::Object {
+// A scene node named "TechnologyFactory": every game root owns one, so two
+// games never share technology objects.
+class TechnologyFactory : public quandrel::core::Node {
     ORVIK_CLASS(TechnologyFactory)
 public:
-    TechnologyFactory() = default;
+    TechnologyFactory();
 
     // The identifiers; the rest of the game names technologies through these.
     static const std::string& neutronBombsTechnology();

@@ -1,6 +1,6 @@
 #include "com/veltrane/model/research/technologytrack/TechnologyTrack.h"
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -146,9 +146,9 @@ runtime::ObjectPtr TechnologyTrack::clone(orvik::object::CloningContext*) const 
 
 void TechnologyTrack::readObject(orvik::object::ObjectInputStream& input) {
     auto pattern = input.readObjectAs<TechnologyTrackPattern>("technologyTrackPattern");
-    auto military = RecordSupport::requiredList(input, "militaryTrack");
-    auto grid = RecordSupport::requiredList(input, "gridTrack");
-    auto nano = RecordSupport::requiredList(input, "nanoTrack");
+    auto military = ModelUtil::readList(input, "militaryTrack");
+    auto grid = ModelUtil::readList(input, "gridTrack");
+    auto nano = ModelUtil::readList(input, "nanoTrack");
     _technologyTrackPattern = std::move(pattern);
     _militaryTrack = std::move(military);
     _gridTrack = std::move(grid);

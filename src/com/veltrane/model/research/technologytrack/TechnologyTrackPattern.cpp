@@ -1,6 +1,6 @@
 #include "com/veltrane/model/research/technologytrack/TechnologyTrackPattern.h"
 
-#include "com/veltrane/model/RecordSupport.h"
+#include "com/veltrane/model/ModelUtil.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -17,9 +17,9 @@ ORVIK_DEFINE_CLASS(TechnologyTrackPattern, "com.veltrane.model.research.technolo
 
 TechnologyTrackPattern::TechnologyTrackPattern(const ArrayListPtr& militaryPattern, const ArrayListPtr& gridPattern,
                                                const ArrayListPtr& nanoPattern)
-    : _militaryPattern(RecordSupport::copyOf(militaryPattern.get())),
-      _gridPattern(RecordSupport::copyOf(gridPattern.get())),
-      _nanoPattern(RecordSupport::copyOf(nanoPattern.get())) {}
+    : _militaryPattern(ModelUtil::copyOf(militaryPattern.get())),
+      _gridPattern(ModelUtil::copyOf(gridPattern.get())),
+      _nanoPattern(ModelUtil::copyOf(nanoPattern.get())) {}
 
 bool TechnologyTrackPattern::equals(const Value& other) const {
     auto pattern = other.as<TechnologyTrackPattern>();
@@ -29,9 +29,9 @@ bool TechnologyTrackPattern::equals(const Value& other) const {
 }
 
 void TechnologyTrackPattern::readObject(orvik::object::ObjectInputStream& input) {
-    auto military = RecordSupport::requiredList(input, "militaryPattern");
-    auto grid = RecordSupport::requiredList(input, "gridPattern");
-    auto nano = RecordSupport::requiredList(input, "nanoPattern");
+    auto military = ModelUtil::readList(input, "militaryPattern");
+    auto grid = ModelUtil::readList(input, "gridPattern");
+    auto nano = ModelUtil::readList(input, "nanoPattern");
     _militaryPattern = std::move(military);
     _gridPattern = std::move(grid);
     _nanoPattern = std::move(nano);

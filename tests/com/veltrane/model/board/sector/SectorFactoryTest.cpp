@@ -9,15 +9,17 @@
 #include "com/veltrane/model/board/sector/Orbital.h"
 #include "com/veltrane/model/board/sector/SectorFactory.h"
 #include "com/veltrane/model/player/PlayerColor.h"
+#include "com/veltrane/model/ship/ShipType.h"
+#include "com/veltrane/model/structure/SpaceStructureType.h"
 
 using namespace board_test;
 using board::sector::Orbital;
 using board::sector::SectorFactory;
 using player::PlayerColor;
+using ship::ShipType;
+using structure::SpaceStructureType;
 
 namespace {
-constexpr int32_t kInterceptor = 0, kDreadnought = 2;
-
 ArrayListPtr standard() {
     return SectorFactory().sectorsForGameType(GameType::Standard());
 }
@@ -103,8 +105,8 @@ TEST(SectorFactory, StandardTotals) {
             ++withAncients;
             EXPECT_TRUE(s->isDiscovery()) << s->sectorNumber();
         }
-        interceptors += s->shipsPerPlayerAndType(*PlayerColor::Ancient(), kInterceptor);
-        dreadnoughts += s->shipsPerPlayerAndType(*PlayerColor::Ancient(), kDreadnought);
+        interceptors += s->shipsPerPlayerAndType(*PlayerColor::Ancient(), *ShipType::Interceptor());
+        dreadnoughts += s->shipsPerPlayerAndType(*PlayerColor::Ancient(), *ShipType::Dreadnought());
         EXPECT_EQ(s->allShipsForOtherPlayers(*PlayerColor::Ancient()), 0);
         artifacts += s->isArtifact();
         discoveries += s->isDiscovery();
@@ -196,13 +198,13 @@ TEST(SectorFactory, TilesWithoutPlanets) {
 TEST(SectorFactory, StartState) {
     auto tiles = standard();
     auto t104 = tile(*tiles, 104);
-    EXPECT_EQ(t104->shipsPerPlayerAndType(*PlayerColor::Ancient(), kInterceptor), 2);
+    EXPECT_EQ(t104->shipsPerPlayerAndType(*PlayerColor::Ancient(), *ShipType::Interceptor()), 2);
     ASSERT_EQ(t104->playerColorsArrivalHistory()->size(), 1);
     EXPECT_EQ(t104->playerColorsArrivalHistory()->get(0).get(), PlayerColor::Ancient().get());
     auto t102 = tile(*tiles, 102);
     EXPECT_FALSE(t102->isAnyShips());
     EXPECT_EQ(t102->playerColorsArrivalHistory()->size(), 0);
-    EXPECT_EQ(tile(*tiles, 1)->shipsPerPlayerAndType(*PlayerColor::Ancient(), kDreadnought), 1);
+    EXPECT_EQ(tile(*tiles, 1)->shipsPerPlayerAndType(*PlayerColor::Ancient(), *ShipType::Dreadnought()), 1);
 
     auto all = standard();
     all->addAll(*SectorFactory().sectorsForGameType(GameType::Supernova()));
@@ -210,8 +212,8 @@ TEST(SectorFactory, StartState) {
         auto s = v.cast<Sector>();
         EXPECT_EQ(s->ownerColor(), nullptr) << s->sectorNumber();
         EXPECT_EQ(s->direction(), HexDirection::Forward()) << s->sectorNumber();
-        EXPECT_EQ(s->spaceStructureForType(Sector::MONOLITH_STRUCTURE_INDEX), 0);
-        EXPECT_EQ(s->spaceStructureForType(Sector::ORBITAL_STRUCTURE_INDEX), 0);
+        EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 0);
+        EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 0);
         EXPECT_EQ(s->planets()->indexOfClass(&Orbital::staticClass()), -1);
         EXPECT_EQ(s->playerColorsArrivalHistory()->size(), s->isAnyShips() ? 1 : 0);
     }
@@ -241,7 +243,7 @@ TEST(SectorFactory, EveryCallBuildsNewObjects) {
         }
     }
     tile(*a, 221)->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
-    tile(*a, 301)->setShips(0, *PlayerColor::Ancient(), kInterceptor);
+    tile(*a, 301)->setShips(0, *PlayerColor::Ancient(), *ShipType::Interceptor());
     EXPECT_FALSE(a->equals(Value(b)));
     EXPECT_FALSE(tile(*b, 221)->isAnyPopulationPlaceOccupied());
     EXPECT_EQ(tile(*b, 301)->allShipsPerPlayer(*PlayerColor::Ancient()), 2);

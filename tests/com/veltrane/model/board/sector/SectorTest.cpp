@@ -3,16 +3,18 @@
 #include "../BoardTestSupport.h"
 #include "com/veltrane/model/board/sector/Orbital.h"
 #include "com/veltrane/model/player/PlayerColor.h"
+#include "com/veltrane/model/ship/ShipType.h"
+#include "com/veltrane/model/structure/SpaceStructureType.h"
 #include "runtime/error/RangeError.h"
 #include "support/ExpectError.h"
 
 using namespace board_test;
 using board::sector::Orbital;
 using player::PlayerColor;
+using ship::ShipType;
+using structure::SpaceStructureType;
 
 namespace {
-constexpr int32_t kInterceptor = 0, kCruiser = 1, kDreadnought = 2;
-constexpr int32_t kMonolith = Sector::MONOLITH_STRUCTURE_INDEX, kOrbital = Sector::ORBITAL_STRUCTURE_INDEX;
 
 const PlayerColor& first() {
     return *PlayerColor::First();
@@ -39,8 +41,8 @@ TEST(Sector, AfterInitialize) {
     EXPECT_EQ(s->ownerColor(), nullptr);
     EXPECT_FALSE(s->isAnyShips());
     EXPECT_EQ(s->playerColorsArrivalHistory()->size(), 0);
-    EXPECT_EQ(s->spaceStructureForType(kMonolith), 0);
-    EXPECT_EQ(s->spaceStructureForType(kOrbital), 0);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 0);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 0);
     EXPECT_EQ(s->planets()->size(), 1);
     EXPECT_EQ(s->wormholes()->size(), 1);
 }
@@ -67,41 +69,41 @@ TEST(Sector, WormholesTurnWithTheTile) {
 
 TEST(Sector, ShipCountsNeverGoNegative) {
     auto s = sector(201);
-    s->setShips(2, first(), kCruiser);
-    s->subtractShips(3, first(), kCruiser);
-    EXPECT_EQ(s->shipsPerPlayerAndType(first(), kCruiser), 0);
+    s->setShips(2, first(), *ShipType::Cruiser());
+    s->subtractShips(3, first(), *ShipType::Cruiser());
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), *ShipType::Cruiser()), 0);
     EXPECT_EQ(history(*s), "");
-    s->setShips(2, first(), kCruiser);
-    s->addShips(-5, first(), kCruiser);
-    EXPECT_EQ(s->shipsPerPlayerAndType(first(), kCruiser), 0);
+    s->setShips(2, first(), *ShipType::Cruiser());
+    s->addShips(-5, first(), *ShipType::Cruiser());
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), *ShipType::Cruiser()), 0);
     EXPECT_EQ(history(*s), "");
-    s->addShips(3, first(), kInterceptor);
-    EXPECT_EQ(s->shipsPerPlayerAndType(first(), kInterceptor), 3);
+    s->addShips(3, first(), *ShipType::Interceptor());
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), *ShipType::Interceptor()), 3);
 }
 
 TEST(Sector, ArrivalHistory) {
     auto s = sector(201);
-    s->setShips(1, first(), kInterceptor);
-    s->setShips(2, first(), kCruiser);
-    s->setShips(0, first(), kInterceptor);  // cruisers remain
+    s->setShips(1, first(), *ShipType::Interceptor());
+    s->setShips(2, first(), *ShipType::Cruiser());
+    s->setShips(0, first(), *ShipType::Interceptor());  // cruisers remain
     EXPECT_EQ(history(*s), "First");
-    s->addShips(1, second(), kDreadnought);
-    s->addShips(4, first(), kCruiser);  // more ships keep the place
+    s->addShips(1, second(), *ShipType::Dreadnought());
+    s->addShips(4, first(), *ShipType::Cruiser());  // more ships keep the place
     EXPECT_EQ(history(*s), "First,Second");
-    s->subtractShips(6, first(), kCruiser);
+    s->subtractShips(6, first(), *ShipType::Cruiser());
     EXPECT_EQ(history(*s), "Second");
-    s->addShips(1, first(), kInterceptor);
+    s->addShips(1, first(), *ShipType::Interceptor());
     EXPECT_EQ(history(*s), "Second,First");
     // Only the resulting counts matter: adding 0 to a present colour changes nothing.
-    s->addShips(0, second(), kCruiser);
+    s->addShips(0, second(), *ShipType::Cruiser());
     EXPECT_EQ(history(*s), "Second,First");
 }
 
 TEST(Sector, ShipQueries) {
     auto s = sector(201);
-    s->setShips(3, first(), kInterceptor);
-    s->setShips(2, second(), kCruiser);
-    s->setShips(1, *PlayerColor::Ancient(), kDreadnought);
+    s->setShips(3, first(), *ShipType::Interceptor());
+    s->setShips(2, second(), *ShipType::Cruiser());
+    s->setShips(1, *PlayerColor::Ancient(), *ShipType::Dreadnought());
     EXPECT_EQ(s->allShipsForOtherPlayers(first()), 3);
     EXPECT_EQ(s->allShipsPerPlayer(first()), 3);
     EXPECT_TRUE(s->isAnyShips());
@@ -118,20 +120,42 @@ TEST(Sector, ShipQueries) {
     EXPECT_EQ(counts->get(4).number(), 0);
 }
 
+TEST(Sector, IndexesNameTheSameCountsAsTheConstants) {
+    auto s = sector(201);
+    s->setShips(2, first(), 1);
+    s->addShips(3, second(), 3);
+    s->addSpaceStructure(4, 0);
+    s->addSpaceStructure(1, 1);
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), *ShipType::Cruiser()), 2);
+    EXPECT_EQ(s->shipsPerPlayerAndType(second(), *ShipType::Starbase()), 3);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 4);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 1);
+    s->subtractShips(2, first(), *ShipType::Cruiser());
+    EXPECT_EQ(s->shipsPerPlayerAndType(first(), 1), 0);
+    EXPECT_EQ(history(*s), "Second");
+}
+
 TEST(Sector, BadShipOrStructureIndexIsARangeError) {
     auto s = sector(201);
     EXPECT_ERROR(s->setShips(1, first(), 4), runtime::error::RangeError, "ship type index out of range: 4");
     EXPECT_ERROR(s->shipsPerPlayerAndType(first(), -1), runtime::error::RangeError, "ship type index out of range: -1");
     EXPECT_ERROR(s->addSpaceStructure(1, 2), runtime::error::RangeError, "space structure type index out of range: 2");
+    // An instance that is not one of the constants has no index.
+    ShipType strayShipType;
+    SpaceStructureType strayStructureType;
+    EXPECT_ERROR(s->addShips(1, first(), strayShipType), runtime::error::RangeError,
+                 "ship type index out of range: -1");
+    EXPECT_ERROR(s->spaceStructureForType(strayStructureType), runtime::error::RangeError,
+                 "space structure type index out of range: -1");
     EXPECT_EQ(history(*s), "");
 }
 
 TEST(Sector, SpaceStructures) {
     auto s = withPlaces({Value(place({Value(ResourceType::Money())}))});
-    s->addSpaceStructure(2, kOrbital);
-    s->addSpaceStructure(1, kMonolith);
-    EXPECT_EQ(s->spaceStructureForType(kOrbital), 2);
-    EXPECT_EQ(s->spaceStructureForType(kMonolith), 1);
+    s->addSpaceStructure(2, *SpaceStructureType::Orbital());
+    s->addSpaceStructure(1, *SpaceStructureType::Monolith());
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 2);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 1);
     EXPECT_EQ(s->planets()->size(), 3);
     EXPECT_TRUE(s->planets()->get(1).is<Orbital>());
     EXPECT_EQ(s->populationPlacesCount(), 3);
@@ -142,12 +166,12 @@ TEST(Sector, SpaceStructures) {
     s->resetSpaceStructures();
     EXPECT_EQ(s->planets()->size(), 1);
     EXPECT_FALSE(s->planets()->get(0).is<Orbital>());
-    EXPECT_EQ(s->spaceStructureForType(kOrbital), 0);
-    EXPECT_EQ(s->spaceStructureForType(kMonolith), 0);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 0);
+    EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 0);
     EXPECT_EQ(s->populationPlacesCount(), 1);
     // The orbital count itself is kept, so a reset tile differs from a new one.
     EXPECT_FALSE(s->equals(Value(withPlaces({Value(place({Value(ResourceType::Money())}))}))));
-    EXPECT_EQ(copy->spaceStructureForType(kOrbital), 2);
+    EXPECT_EQ(copy->spaceStructureForType(*SpaceStructureType::Orbital()), 2);
 }
 
 TEST(Sector, MoneyAndUniversalOccupation) {
@@ -174,9 +198,9 @@ TEST(Sector, MoneyAndUniversalOccupation) {
 
 TEST(Sector, CloneIsDeepButSharesWhatNeverChanges) {
     auto s = withPlaces({Value(place({Value(ResourceType::Science())}, true))});
-    s->setShips(2, first(), kInterceptor);
+    s->setShips(2, first(), *ShipType::Interceptor());
     s->setOwnerColor(PlayerColor::First());
-    s->addSpaceStructure(1, kOrbital);
+    s->addSpaceStructure(1, *SpaceStructureType::Orbital());
     s->planets()->getAs<Planet>(1)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
 
     auto copy = std::static_pointer_cast<Sector>(s->clone());
@@ -194,7 +218,7 @@ TEST(Sector, CloneIsDeepButSharesWhatNeverChanges) {
     EXPECT_TRUE(copy->planets()->getAs<Planet>(1)->isAnyPopulationPlaceOccupied());
 
     copiedPlace->setIsOccupied(true);
-    copy->addShips(1, second(), kCruiser);
+    copy->addShips(1, second(), *ShipType::Cruiser());
     EXPECT_FALSE(sourcePlace->isOccupied());
     EXPECT_EQ(s->allShipsPerPlayer(second()), 0);
     EXPECT_EQ(history(*s), "First");

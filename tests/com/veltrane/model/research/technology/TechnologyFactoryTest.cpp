@@ -13,6 +13,7 @@ using com::veltrane::model::research::technology::Technology;
 using com::veltrane::model::research::technology::TechnologyCategory;
 using com::veltrane::model::research::technology::TechnologyFactory;
 using orvik::collection::ArrayList;
+using quandrel::core::Node;
 using runtime::Value;
 
 namespace {
@@ -100,9 +101,9 @@ TEST(TechnologyFactory, Identifiers) {
 }
 
 TEST(TechnologyFactory, StandardDeck) {
-    TechnologyFactory factory;
-    EXPECT_FALSE(factory.noPlasmaMissiles());
-    auto deck = factory.createStandardTechnologies();
+    auto factory = Node::create<TechnologyFactory>();
+    EXPECT_FALSE(factory->noPlasmaMissiles());
+    auto deck = factory->createStandardTechnologies();
     ASSERT_EQ(deck->size(), 96);
     EXPECT_EQ(deck->capacity(), 96);
     expectDeck(*deck, true);
@@ -112,9 +113,9 @@ TEST(TechnologyFactory, StandardDeck) {
 }
 
 TEST(TechnologyFactory, DeckWithoutPlasmaMissiles) {
-    TechnologyFactory factory;
-    factory.setNoPlasmaMissiles(true);
-    auto deck = factory.createStandardTechnologies();
+    auto factory = Node::create<TechnologyFactory>();
+    factory->setNoPlasmaMissiles(true);
+    auto deck = factory->createStandardTechnologies();
     ASSERT_EQ(deck->size(), 93);
     expectDeck(*deck, false);
     EXPECT_EQ(deck->getAs<Technology>(26)->name(), "gluon-computer");
@@ -122,19 +123,19 @@ TEST(TechnologyFactory, DeckWithoutPlasmaMissiles) {
 }
 
 TEST(TechnologyFactory, FlagIsReadAtEveryCall) {
-    TechnologyFactory factory;
-    auto before = factory.createStandardTechnologies();
-    factory.setNoPlasmaMissiles(true);
-    EXPECT_EQ(factory.createStandardTechnologies()->size(), 93);
+    auto factory = Node::create<TechnologyFactory>();
+    auto before = factory->createStandardTechnologies();
+    factory->setNoPlasmaMissiles(true);
+    EXPECT_EQ(factory->createStandardTechnologies()->size(), 93);
     EXPECT_EQ(before->size(), 96);
-    factory.setNoPlasmaMissiles(false);
-    EXPECT_EQ(factory.createStandardTechnologies()->size(), 96);
+    factory->setNoPlasmaMissiles(false);
+    EXPECT_EQ(factory->createStandardTechnologies()->size(), 96);
 }
 
 TEST(TechnologyFactory, EveryCallMakesNewObjects) {
-    TechnologyFactory factory;
-    auto a = factory.createStandardTechnologies();
-    auto b = factory.createStandardTechnologies();
+    auto factory = Node::create<TechnologyFactory>();
+    auto a = factory->createStandardTechnologies();
+    auto b = factory->createStandardTechnologies();
     EXPECT_TRUE(a->equals(Value(b)));
     for (int32_t i = 0; i < a->size(); ++i) {
         EXPECT_NE(a->getAs<Technology>(i), b->getAs<Technology>(i)) << i;
@@ -142,10 +143,10 @@ TEST(TechnologyFactory, EveryCallMakesNewObjects) {
 }
 
 TEST(TechnologyFactory, ByGameType) {
-    TechnologyFactory factory;
-    auto deck = factory.technologiesForGameType(GameType::Standard());
+    auto factory = Node::create<TechnologyFactory>();
+    auto deck = factory->technologiesForGameType(GameType::Standard());
     ASSERT_TRUE(deck);
     EXPECT_EQ(deck->size(), 96);
-    EXPECT_EQ(factory.technologiesForGameType(GameType::Supernova()), nullptr);
-    EXPECT_EQ(factory.technologiesForGameType(nullptr), nullptr);
+    EXPECT_EQ(factory->technologiesForGameType(GameType::Supernova()), nullptr);
+    EXPECT_EQ(factory->technologiesForGameType(nullptr), nullptr);
 }

@@ -1,29 +1,29 @@
-// Stored form of technologies. Disabled until the object streams are built;
-// enable them together with the streams.
+// Stored form of technologies.
 #include <gtest/gtest.h>
 
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/research/technology/Technology.h"
 #include "com/veltrane/model/research/technology/TechnologyFactory.h"
+#include "support/StreamTestSupport.h"
 
-using namespace model_stream_test;
+using namespace stream_test_support;
 using com::veltrane::model::research::technology::Technology;
 using com::veltrane::model::research::technology::TechnologyCategory;
 using com::veltrane::model::research::technology::TechnologyFactory;
 using orvik::collection::ArrayList;
+using quandrel::core::Node;
 using runtime::Value;
 
 TEST(TechnologyStream, KeysInOrder) {
     auto t = std::make_shared<Technology>("plasma-cannon", TechnologyCategory::Military(), 6, 4);
-    Json doc = written(Value(t));
+    auto doc = written(Value(t));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.research.technology::Technology");
+    EXPECT_EQ(className(rec), "com.veltrane.model.research.technology::Technology");
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"name", "category", "cost", "minimalCost"}));
-    EXPECT_EQ(rec.at("members").at("name"), "plasma-cannon");
-    EXPECT_EQ(rec.at("members").at("category"),
+    EXPECT_EQ(text(member(rec, "name")), R"("plasma-cannon")");
+    EXPECT_EQ(text(member(rec, "category")),
               enumMarker("Military", "com.veltrane.model.research.technology::TechnologyCategory"));
-    EXPECT_EQ(rec.at("members").at("cost"), 6);
-    EXPECT_EQ(rec.at("members").at("minimalCost"), 4);
+    EXPECT_EQ(text(member(rec, "cost")), "6");
+    EXPECT_EQ(text(member(rec, "minimalCost")), "4");
 }
 
 TEST(TechnologyStream, ReadsBackEqualWithItsHash) {
@@ -37,10 +37,10 @@ TEST(TechnologyStream, ReadsBackEqualWithItsHash) {
 }
 
 TEST(TechnologyStream, DeckKeepsItsSharedCopies) {
-    auto deck = TechnologyFactory().createStandardTechnologies();
-    Json doc = written(Value(deck));
+    auto deck = Node::create<TechnologyFactory>()->createStandardTechnologies();
+    auto doc = written(Value(deck));
     // The list, its array and one record per distinct technology.
-    EXPECT_EQ(doc.at("serializedObjects").size(), 2u + 24u);
+    EXPECT_EQ(at(doc.document(), "serializedObjects").Size(), 2u + 24u);
     auto back = roundTripAs<ArrayList>(Value(deck));
     ASSERT_EQ(back->size(), 96);
     EXPECT_TRUE(back->equals(Value(deck)));

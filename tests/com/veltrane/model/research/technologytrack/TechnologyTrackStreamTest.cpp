@@ -1,8 +1,6 @@
-// Stored form of technology tracks. Disabled until the object streams are
-// built; enable them together with the streams.
+// Stored form of technology tracks.
 #include <gtest/gtest.h>
 
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/research/technology/Technology.h"
 #include "com/veltrane/model/research/technologytrack/TechnologyTrack.h"
 #include "com/veltrane/model/research/technologytrack/TechnologyTrackField.h"
@@ -10,8 +8,9 @@
 #include "com/veltrane/model/research/technologytrack/TechnologyTrackPatternFactory.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
+#include "support/StreamTestSupport.h"
 
-using namespace model_stream_test;
+using namespace stream_test_support;
 using namespace com::veltrane::model::research::technologytrack;
 using com::veltrane::model::research::technology::Technology;
 using com::veltrane::model::research::technology::TechnologyCategory;
@@ -19,18 +18,18 @@ using runtime::Value;
 
 TEST(TechnologyTrackStream, FieldKeys) {
     auto field = std::make_shared<TechnologyTrackField>(6, 2);
-    Json doc = written(Value(field));
+    auto doc = written(Value(field));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.research.technologytrack::TechnologyTrackField");
+    EXPECT_EQ(className(rec), "com.veltrane.model.research.technologytrack::TechnologyTrackField");
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"discount", "victoryPoints"}));
-    EXPECT_EQ(rec.at("members").at("discount"), 6);
-    EXPECT_EQ(rec.at("members").at("victoryPoints"), 2);
+    EXPECT_EQ(text(member(rec, "discount")), "6");
+    EXPECT_EQ(text(member(rec, "victoryPoints")), "2");
     EXPECT_TRUE(roundTripAs<TechnologyTrackField>(Value(field))->equals(Value(field)));
 }
 
 TEST(TechnologyTrackStream, StandardPatternKeepsItsSharedFields) {
     auto pattern = TechnologyTrackPatternFactory().standardTechnologyTrackPattern();
-    Json doc = written(Value(pattern));
+    auto doc = written(Value(pattern));
     EXPECT_EQ(memberKeys(topRecord(doc)), (std::vector<std::string>{"militaryPattern", "gridPattern", "nanoPattern"}));
     auto back = roundTripAs<TechnologyTrackPattern>(Value(pattern));
     ASSERT_TRUE(back);
@@ -48,9 +47,9 @@ TEST(TechnologyTrackStream, TrackKeysAndRoundTrip) {
     auto track = std::make_shared<TechnologyTrack>(pattern);
     track->addTechnology(std::make_shared<Technology>("starbase", TechnologyCategory::Military(), 4, 3));
     track->addTechnology(std::make_shared<Technology>("orbital", TechnologyCategory::Nano(), 8, 5));
-    Json doc = written(Value(track));
+    auto doc = written(Value(track));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.research.technologytrack::TechnologyTrack");
+    EXPECT_EQ(className(rec), "com.veltrane.model.research.technologytrack::TechnologyTrack");
     EXPECT_EQ(memberKeys(rec),
               (std::vector<std::string>{"technologyTrackPattern", "militaryTrack", "gridTrack", "nanoTrack"}));
     auto back = roundTripAs<TechnologyTrack>(Value(track));
@@ -76,5 +75,5 @@ TEST(TechnologyTrackStream, MissingRowIsRefused) {
         {"thisIsANullObject": true}, "militaryTrack": {"thisIsANullObject": true}, "gridTrack":
         {"thisIsANullObject": true}, "nanoTrack": {"thisIsANullObject": true}}}],
         "globalKeys": {"value": {"objectIndex": 0}}})"),
-                 runtime::error::TypeError, "value for key 'militaryTrack' is not an ArrayList");
+                 runtime::error::TypeError, "value for key 'militaryTrack' is not a list");
 }

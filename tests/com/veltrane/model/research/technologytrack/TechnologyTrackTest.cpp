@@ -18,6 +18,7 @@ using com::veltrane::model::research::technology::TechnologyCategory;
 using com::veltrane::model::research::technology::TechnologyFactory;
 using com::veltrane::model::research::technology::TechnologyPtr;
 using orvik::collection::ArrayList;
+using quandrel::core::Node;
 using runtime::Value;
 
 namespace {
@@ -28,7 +29,7 @@ TechnologyTrackPatternPtr standard() {
 
 // The deck's distinct technologies of one category, cheapest first.
 std::vector<TechnologyPtr> distinctOf(const std::shared_ptr<TechnologyCategory>& category) {
-    auto deck = TechnologyFactory().createStandardTechnologies();
+    auto deck = Node::create<TechnologyFactory>()->createStandardTechnologies();
     std::vector<TechnologyPtr> out;
     for (int32_t i = 0; i < deck->size(); ++i) {
         auto t = deck->getAs<Technology>(i);
