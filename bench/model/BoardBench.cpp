@@ -9,17 +9,18 @@
 #include "com/veltrane/model/board/sector/Sector.h"
 #include "com/veltrane/model/board/sector/SectorFactory.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/HashMap.h"
 
 using namespace com::veltrane::model;
 using board::BoardModel;
 using board::HexModel;
 using orvik::collection::ArrayList;
-using runtime::Value;
 
 namespace {
 
 std::shared_ptr<BoardModel> standardBoard() {
-    return board::StandardBoardModelFactoryDelegate().createBoardModelWithData(Value(nullptr));
+    return board::StandardBoardModelFactoryDelegate().createBoardModelWithData(
+        *std::make_shared<orvik::collection::HashMap>());
 }
 
 // A board with every standard tile laid, as late in a game.

@@ -22,6 +22,7 @@ namespace com::veltrane::model::board {
 
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using orvik::collection::HashMap;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 using sector::Sector;
@@ -39,7 +40,8 @@ std::string slotKey(int32_t i, int32_t j) {
 
 BoardModel::BoardModel()
     : _registeredHexModels(std::make_shared<ArrayList>(static_cast<int32_t>(kSlots))),
-      _sectors(std::make_shared<ArrayList>()) {}
+      _sectors(std::make_shared<ArrayList>()),
+      _sectorsToHexes(std::make_shared<HashMap>()) {}
 
 void BoardModel::initialize() {
     auto centre = std::make_shared<HexModel>(HexModelType::Inner());
@@ -68,12 +70,12 @@ void BoardModel::unregisterHexModel(const std::shared_ptr<HexModel>& hexModel) {
 
 void BoardModel::addSector(const std::shared_ptr<Sector>& sector, int32_t hexIndex) {
     _sectors->add(Value(sector));
-    _sectorsToHexes[sector->sectorNumber()] = hexIndex;
+    _sectorsToHexes->put(Value(sector->sectorNumber()), Value(hexIndex));
 }
 
 void BoardModel::removeSector(const std::shared_ptr<Sector>& sector, int32_t) {
     _sectors->remove(Value(sector));
-    _sectorsToHexes.erase(sector->sectorNumber());
+    _sectorsToHexes->removeKey(Value(sector->sectorNumber()));
 }
 
 int32_t BoardModel::countWithoutHexModelsToIgnore(const orvik::collection::CollectionPtr& hexModelsToIgnore) const {
@@ -141,8 +143,8 @@ std::shared_ptr<HexModel> BoardModel::hexModelFromHexModelAndDirectionPath(
 }
 
 std::shared_ptr<HexModel> BoardModel::hexModelForSectorNumber(int32_t sectorIndex) const {
-    auto it = _sectorsToHexes.find(sectorIndex);
-    int32_t hexIndex = it == _sectorsToHexes.end() ? 0 : it->second;
+    // A number not on the board reads as 0.
+    int32_t hexIndex = _sectorsToHexes->getInt(Value(sectorIndex));
     // Only tile 1 lies on the centre, so 0 for any other number means "not on the board".
     if (hexIndex == 0 && sectorIndex != 1) return nullptr;
     return hexModelForIndex(hexIndex);
@@ -189,7 +191,7 @@ bool BoardModel::equals(const Value& other) const {
         if (!ObjectUtil::equals(Value(_slots[i]), Value(o->_slots[i]))) return false;
     }
     return _registeredHexModels->equals(Value(o->_registeredHexModels)) && _sectors->equals(Value(o->_sectors)) &&
-           _sectorsToHexes == o->_sectorsToHexes;
+           _sectorsToHexes->equals(Value(o->_sectorsToHexes));
 }
 
 void BoardModel::writeObject(orvik::object::ObjectOutputStream& output) const {
@@ -200,22 +202,24 @@ void BoardModel::writeObject(orvik::object::ObjectOutputStream& output) const {
     }
     output.writeObject(Value(_registeredHexModels), "registeredHexModels");
     output.writeObject(Value(_sectors), "sectors");
+    output.writeObject(Value(_sectorsToHexes), "sectorsToHexes");
 }
 
 void BoardModel::readObject(orvik::object::ObjectInputStream& input) {
+    std::array<std::shared_ptr<HexModel>, kSlots> slots;
     for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
         for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
-            _slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)] = input.readObjectAs<HexModel>(slotKey(i, j));
+            slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)] = input.readObjectAs<HexModel>(slotKey(i, j));
         }
     }
-    _registeredHexModels = ModelUtil::readList(input, "registeredHexModels");
-    _sectors = ModelUtil::readList(input, "sectors");
-    // The tile map is not stored; every laid tile lies on the cell that holds it.
-    _sectorsToHexes.clear();
-    for (int32_t i = 0; i < _registeredHexModels->size(); ++i) {
-        auto cell = ModelUtil::elementAt<HexModel>(*_registeredHexModels, i);
-        if (cell->sector()) _sectorsToHexes[cell->sector()->sectorNumber()] = cell->idx();
-    }
+    auto registeredHexModels = ModelUtil::readList(input, "registeredHexModels");
+    auto sectors = ModelUtil::readList(input, "sectors");
+    auto sectorsToHexes = input.readObject("sectorsToHexes").as<HashMap>();
+    if (!sectorsToHexes) throw runtime::error::TypeError("value for key 'sectorsToHexes' is not a HashMap");
+    _slots = std::move(slots);
+    _registeredHexModels = std::move(registeredHexModels);
+    _sectors = std::move(sectors);
+    _sectorsToHexes = std::move(sectorsToHexes);
 }
 
 }  // namespace com::veltrane::model::board

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
+#include "orvik/collection/HashMap.h"
 #include "orvik/collection/List.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
@@ -34,7 +34,7 @@ class Sector;
 // back to it.
 //
 // Stored form: "hexModels<i>_<j>" for every column slot i and row slot j
-// (225 keys, i outer), "registeredHexModels", "sectors".
+// (225 keys, i outer), "registeredHexModels", "sectors", "sectorsToHexes".
 class BoardModel : public runtime::Object,
                    public orvik::object::Cloneable,
                    public orvik::object::Serializable,
@@ -43,9 +43,6 @@ class BoardModel : public runtime::Object,
 public:
     static constexpr int32_t BOARD_MAX_COLS = 15;
     static constexpr int32_t BOARD_MAX_ROWS = 15;
-
-    // Tile number to the hex index of the cell that holds the tile.
-    using SectorsToHexes = std::map<int32_t, int32_t>;
 
     BoardModel();
 
@@ -64,7 +61,9 @@ public:
     // The live lists; callers read them and don't change them.
     const orvik::collection::ArrayListPtr& hexModels() const noexcept { return _registeredHexModels; }
     const orvik::collection::ArrayListPtr& sectors() const noexcept { return _sectors; }
-    const SectorsToHexes& sectorsToHexes() const noexcept { return _sectorsToHexes; }
+    // Tile number to the hex index of the cell that holds the tile (both
+    // numbers); live like the lists.
+    const orvik::collection::HashMapPtr& sectorsToHexes() const noexcept { return _sectorsToHexes; }
 
     static bool isColumnValid(int32_t column) noexcept { return column >= -7 && column <= 7; }
     static bool isRowValid(int32_t row) noexcept { return row >= -7 && row <= 7; }
@@ -96,6 +95,9 @@ public:
     // the source's registration order.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
     bool equals(const runtime::Value& other) const override;
+    // Reads every key before it changes anything: a type error for a list
+    // or map of another kind, or a slot holding something other than a
+    // cell, leaves the board as it was.
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
@@ -108,7 +110,7 @@ private:
     std::array<std::shared_ptr<HexModel>, kSlots> _slots;
     orvik::collection::ArrayListPtr _registeredHexModels;
     orvik::collection::ArrayListPtr _sectors;
-    SectorsToHexes _sectorsToHexes;
+    orvik::collection::HashMapPtr _sectorsToHexes;
 };
 
 using BoardModelPtr = std::shared_ptr<BoardModel>;

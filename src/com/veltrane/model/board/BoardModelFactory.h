@@ -20,7 +20,7 @@ public:
     void setDelegate(IBoardModelFactoryDelegatePtr delegate) noexcept { _delegate = std::move(delegate); }
 
     // What the delegate builds for the data; an uninitialized-state error without a delegate.
-    std::shared_ptr<BoardModel> createBoardModelWithData(const runtime::Value& data) const;
+    std::shared_ptr<BoardModel> createBoardModelWithData(const orvik::collection::Map& data) const;
 
 private:
     IBoardModelFactoryDelegatePtr _delegate;

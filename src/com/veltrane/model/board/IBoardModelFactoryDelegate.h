@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "orvik/collection/Map.h"
 #include "runtime/ClassDecl.h"
-#include "runtime/Value.h"
 
 namespace com::veltrane::model::board {
 
@@ -14,8 +14,9 @@ class IBoardModelFactoryDelegate {
     ORVIK_INTERFACE(IBoardModelFactoryDelegate)
 public:
     virtual ~IBoardModelFactoryDelegate() = default;
-    // data: the set-up's map of data (its key "playerData" holds the player models).
-    virtual std::shared_ptr<BoardModel> createBoardModelWithData(const runtime::Value& data) = 0;
+    // data: the set-up's map of data (its key "playerData" holds the list of
+    // player models); owned by a shared_ptr, so a delegate may walk it.
+    virtual std::shared_ptr<BoardModel> createBoardModelWithData(const orvik::collection::Map& data) = 0;
 };
 
 using IBoardModelFactoryDelegatePtr = std::shared_ptr<IBoardModelFactoryDelegate>;

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kBoardRadius = 6;
 }  // namespace
 
-std::shared_ptr<BoardModel> StandardBoardModelFactoryDelegate::createBoardModelWithData(const runtime::Value&) {
+std::shared_ptr<BoardModel> StandardBoardModelFactoryDelegate::createBoardModelWithData(const orvik::collection::Map&) {
     auto board = std::make_shared<BoardModel>();
     board->initialize();
     auto centre = board->hexCenter();

@@ -18,7 +18,7 @@ class StandardBoardModelFactoryDelegate : public runtime::Object, public IBoardM
 public:
     StandardBoardModelFactoryDelegate() = default;
     // The data is not used.
-    std::shared_ptr<BoardModel> createBoardModelWithData(const runtime::Value& data) override;
+    std::shared_ptr<BoardModel> createBoardModelWithData(const orvik::collection::Map& data) override;
 
 protected:
     // For each direction in order: a new Outer cell where the neighbour is

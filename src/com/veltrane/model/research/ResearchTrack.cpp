@@ -1,15 +1,17 @@
 #include "com/veltrane/model/research/ResearchTrack.h"
 
+#include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
-#include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/IllegalOperationError.h"
 #include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::research {
 
+using orvik::collection::HashMap;
+using orvik::collection::HashMultiSet;
 using runtime::Value;
+using technology::Technology;
 using technology::TechnologyPtr;
 
 ORVIK_DEFINE_CLASS(ResearchTrack, "com.veltrane.model.research::ResearchTrack", runtime::Object,
@@ -17,126 +19,88 @@ ORVIK_DEFINE_CLASS(ResearchTrack, "com.veltrane.model.research::ResearchTrack", 
                        .implements<orvik::object::Serializable>()
                        .implements<orvik::object::Equalable>())
 
+namespace {
+void requireTechnology(const TechnologyPtr& technology) {
+    if (!technology) throw runtime::error::TypeError("a research track holds technologies, not null");
+}
+}  // namespace
+
+ResearchTrack::ResearchTrack()
+    : _technologies(std::make_shared<HashMultiSet>()), _nameToTechnology(std::make_shared<HashMap>()) {}
+
 void ResearchTrack::requireLive() const {
-    if (_disposed) throw runtime::error::TypeError("the research track was disposed");
+    if (!_technologies) throw runtime::error::TypeError("the research track was disposed");
 }
 
-int32_t ResearchTrack::countedIndex(const TechnologyPtr& technology) const {
-    Value sought(technology);
-    for (size_t i = 0; i < _technologies.size(); ++i) {
-        if (orvik::object::ObjectUtil::equals(sought, Value(_technologies[i].technology))) {
-            return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
-}
-
-int32_t ResearchTrack::namedIndex(std::string_view name) const {
-    for (size_t i = 0; i < _nameToTechnology.size(); ++i) {
-        if (_nameToTechnology[i].name == name) return static_cast<int32_t>(i);
-    }
-    return -1;
+void ResearchTrack::initializeForClone(const orvik::collection::MultiSet& technologies,
+                                       const orvik::collection::Map& nameToTechnology) {
+    requireLive();
+    _technologies->addAll(technologies);
+    _nameToTechnology->putAll(nameToTechnology);
 }
 
 void ResearchTrack::addTechnology(const TechnologyPtr& technology) {
     requireLive();
-    if (!technology) throw runtime::error::TypeError("a research track holds technologies, not null");
-    int32_t at = countedIndex(technology);
-    if (at < 0) {
-        int32_t named = namedIndex(technology->name());
-        if (named < 0) {
-            _nameToTechnology.push_back(Named{technology->name(), technology});
-        } else {
-            _nameToTechnology[static_cast<size_t>(named)].technology = technology;
-        }
-        // A new element enters the multiset as its own key.
-        _technologies.push_back(Counted{technology, 1});
-    } else {
-        ++_technologies[static_cast<size_t>(at)].count;
-    }
+    requireTechnology(technology);
+    Value tile(technology);
+    if (!_technologies->contains(tile)) _nameToTechnology->put(Value(technology->name()), tile);
+    // An equal technology already present stays the multiset's key.
+    _technologies->add(tile);
 }
 
 void ResearchTrack::removeTechnology(const TechnologyPtr& technology) {
     requireLive();
-    if (!technology) throw runtime::error::TypeError("a research track holds technologies, not null");
-    int32_t at = countedIndex(technology);
-    if (at < 0) return;
-    auto& entry = _technologies[static_cast<size_t>(at)];
-    if (--entry.count > 0) return;
-    _technologies.erase(_technologies.begin() + at);
-    int32_t named = namedIndex(technology->name());
-    if (named >= 0) _nameToTechnology.erase(_nameToTechnology.begin() + named);
+    requireTechnology(technology);
+    Value tile(technology);
+    if (!_technologies->remove(tile)) return;
+    if (!_technologies->contains(tile)) _nameToTechnology->removeKey(Value(technology->name()));
 }
 
 int32_t ResearchTrack::technologyCount(const TechnologyPtr& technology) const {
     requireLive();
-    int32_t at = countedIndex(technology);
-    return at < 0 ? 0 : _technologies[static_cast<size_t>(at)].count;
+    return _technologies->elementCount(Value(technology));
 }
 
 TechnologyPtr ResearchTrack::technologyWithName(std::string_view name) const {
     requireLive();
-    int32_t named = namedIndex(name);
-    return named < 0 ? nullptr : _nameToTechnology[static_cast<size_t>(named)].technology;
+    return _nameToTechnology->getAs<Technology>(Value(name));
 }
 
-runtime::ObjectPtr ResearchTrack::clone(orvik::object::CloningContext*) const {
+runtime::ObjectPtr ResearchTrack::clone(orvik::object::CloningContext* context) const {
     requireLive();
     auto copy = std::make_shared<ResearchTrack>();
-    copy->_technologies = _technologies;
-    copy->_nameToTechnology = _nameToTechnology;
+    // Recorded so that a track can also be copied through ObjectUtil::clone.
+    if (context) context->registerClone(Value(self()), Value(copy));
+    copy->initializeForClone(*_technologies, *_nameToTechnology);
     return copy;
 }
 
 void ResearchTrack::dispose() {
-    _technologies.clear();
-    _nameToTechnology.clear();
-    _disposed = true;
+    _technologies.reset();
+    _nameToTechnology->clear();
 }
 
-void ResearchTrack::readObject(orvik::object::ObjectInputStream&) {
-    throw runtime::error::IllegalOperationError("a research track cannot be read before the hash collections exist");
+void ResearchTrack::readObject(orvik::object::ObjectInputStream& input) {
+    auto technologies = input.readObject("technologies").as<HashMultiSet>();
+    if (!technologies) throw runtime::error::TypeError("value for key 'technologies' is not a HashMultiSet");
+    auto nameToTechnology = input.readObject("nameToTechnology").as<HashMap>();
+    if (!nameToTechnology) throw runtime::error::TypeError("value for key 'nameToTechnology' is not a HashMap");
+    _technologies = std::move(technologies);
+    _nameToTechnology = std::move(nameToTechnology);
 }
 
-void ResearchTrack::writeObject(orvik::object::ObjectOutputStream&) const {
-    throw runtime::error::IllegalOperationError("a research track cannot be written before the hash collections exist");
-}
-
-bool ResearchTrack::sameCounts(const std::vector<Counted>& a, const std::vector<Counted>& b) {
-    if (a.size() != b.size()) return false;
-    for (const Counted& mine : a) {
-        bool found = false;
-        for (const Counted& theirs : b) {
-            if (orvik::object::ObjectUtil::equals(Value(mine.technology), Value(theirs.technology))) {
-                found = mine.count == theirs.count;
-                break;
-            }
-        }
-        if (!found) return false;
-    }
-    return true;
-}
-
-bool ResearchTrack::sameNames(const std::vector<Named>& a, const std::vector<Named>& b) {
-    if (a.size() != b.size()) return false;
-    for (const Named& mine : a) {
-        bool found = false;
-        for (const Named& theirs : b) {
-            if (mine.name == theirs.name) {
-                found = orvik::object::ObjectUtil::equals(Value(mine.technology), Value(theirs.technology));
-                break;
-            }
-        }
-        if (!found) return false;
-    }
-    return true;
+void ResearchTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
+    requireLive();
+    output.writeObject(Value(_technologies), "technologies");
+    output.writeObject(Value(_nameToTechnology), "nameToTechnology");
 }
 
 bool ResearchTrack::equals(const Value& other) const {
     auto track = other.as<ResearchTrack>();
     if (!track) return false;
-    if (_disposed || track->_disposed) return _disposed == track->_disposed;
-    return sameCounts(_technologies, track->_technologies) && sameNames(_nameToTechnology, track->_nameToTechnology);
+    if (!_technologies || !track->_technologies) return !_technologies && !track->_technologies;
+    return _technologies->equals(Value(track->_technologies)) &&
+           _nameToTechnology->equals(Value(track->_nameToTechnology));
 }
 
 }  // namespace com::veltrane::model::research

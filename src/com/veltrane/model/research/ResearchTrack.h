@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "com/veltrane/model/research/technology/Technology.h"
+#include "orvik/collection/HashMap.h"
+#include "orvik/collection/HashMultiSet.h"
+#include "orvik/collection/Map.h"
+#include "orvik/collection/MultiSet.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
@@ -14,26 +16,32 @@
 
 namespace com::veltrane::model::research {
 
-// The technology tiles on offer to all players: how many copies of each
-// technology lie on the track, and for each identifier with at least one copy
-// the technology object registered under it (the first one added).
+// The technology tiles on offer to all players: a multiset of technologies
+// (the count of one is the number of its copies on offer, keyed by value)
+// and, for each identifier with at least one copy, the technology object
+// registered under it (the one that brought the first copy).
 //
-// The tiles are held in a multiset keyed by technology value and the names in
-// a map from identifier to technology. Until the library's hash multiset and
-// hash map exist, both are small private tables with the same operations;
-// the live multiset property, initializeForClone and the stored form come
-// with the hash collections (the stored keys will be "technologies" and
-// "nameToTechnology").
+// The multiset's order is a function of the technologies' hashes and the
+// history of additions and removals; the rules and the computer players walk
+// it, so it survives copies through the object stream.
+//
+// Stored form: "technologies" (the HashMultiSet), "nameToTechnology" (the
+// HashMap from identifier to technology).
 class ResearchTrack : public runtime::Object,
                       public orvik::object::Cloneable,
                       public orvik::object::Serializable,
                       public orvik::object::Equalable {
     ORVIK_CLASS(ResearchTrack)
 public:
-    ResearchTrack() = default;
+    ResearchTrack();
 
     // Nothing to do: the containers exist from construction on.
     void initialize() {}
+    // Adds every technology of the multiset with its count and every entry
+    // of the map to this track's own containers. Both must be owned by a
+    // shared_ptr (they are walked).
+    void initializeForClone(const orvik::collection::MultiSet& technologies,
+                            const orvik::collection::Map& nameToTechnology);
 
     // Registers the name when this is the technology's first copy, then adds a copy.
     void addTechnology(const technology::TechnologyPtr& technology);
@@ -45,13 +53,20 @@ public:
     // The technology registered under the identifier, or null when no copy is on offer.
     technology::TechnologyPtr technologyWithName(std::string_view name) const;
 
-    // A new track with new containers holding the same technology objects;
-    // the context is not used.
-    runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
+    // The live multiset; callers walk it and must not change it. Null once
+    // the track is disposed.
+    const orvik::collection::HashMultiSetPtr& technologies() const noexcept { return _technologies; }
+
+    // A new track filled through initializeForClone: new containers holding
+    // the same technology objects. The copy is recorded with the context
+    // when one is given; nothing is read from it.
+    runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
     // Drops the tiles; every later use of the track is a type error.
     void dispose();
 
-    // Waiting for the hash collections: an illegal-operation error until then.
+    // "technologies" must hold a HashMultiSet and "nameToTechnology" a
+    // HashMap (type errors otherwise, and the track stays as it was); both
+    // are taken as read.
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
@@ -59,27 +74,10 @@ public:
     bool equals(const runtime::Value& other) const override;
 
 private:
-    struct Counted {
-        technology::TechnologyPtr technology;
-        int32_t count;
-    };
-    struct Named {
-        std::string name;
-        technology::TechnologyPtr technology;
-    };
-
     void requireLive() const;
-    // Position of the entry equal to the technology, or -1.
-    int32_t countedIndex(const technology::TechnologyPtr& technology) const;
-    int32_t namedIndex(std::string_view name) const;
-    static bool sameCounts(const std::vector<Counted>& a, const std::vector<Counted>& b);
-    static bool sameNames(const std::vector<Named>& a, const std::vector<Named>& b);
 
-    // Distinct technologies in order of first arrival, each with its count (>= 1).
-    std::vector<Counted> _technologies;
-    // One entry per registered identifier, in order of registration.
-    std::vector<Named> _nameToTechnology;
-    bool _disposed = false;
+    orvik::collection::HashMultiSetPtr _technologies;
+    orvik::collection::HashMapPtr _nameToTechnology;
 };
 
 using ResearchTrackPtr = std::shared_ptr<ResearchTrack>;

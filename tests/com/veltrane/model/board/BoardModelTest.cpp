@@ -16,9 +16,21 @@
 using namespace board_test;
 using board::BoardModelFactory;
 using board::HexModelType;
+using orvik::collection::HashMap;
 using player::PlayerColor;
 
 namespace {
+// Answers its own board and remembers the data it was given.
+class RecordingDelegate : public board::IBoardModelFactoryDelegate {
+public:
+    std::shared_ptr<BoardModel> createBoardModelWithData(const orvik::collection::Map& given) override {
+        data = &given;
+        return board;
+    }
+    std::shared_ptr<BoardModel> board = std::make_shared<BoardModel>();
+    const orvik::collection::Map* data = nullptr;
+};
+
 std::vector<std::string> registrationOrder(const BoardModel& board) {
     std::vector<std::string> out;
     for (const Value& v : *board.hexModels()) out.push_back(position(*v.cast<HexModel>()));
@@ -143,7 +155,20 @@ TEST(BoardModel, SecondTileOnACellReplacesTheFirst) {
     cell->setSector(second);
     ASSERT_EQ(board->sectors()->size(), 1);
     EXPECT_EQ(board->sectors()->get(0).get(), second.get());
-    EXPECT_EQ(board->sectorsToHexes(), (BoardModel::SectorsToHexes{{202, cell->idx()}}));
+    ASSERT_EQ(board->sectorsToHexes()->size(), 1);
+    EXPECT_EQ(board->sectorsToHexes()->getInt(Value(202)), cell->idx());
+}
+
+TEST(BoardModel, EqualityComparesWhereTilesLie) {
+    auto a = standardBoard();
+    auto b = standardBoard();
+    auto tile = sector(301);
+    a->addSector(tile, HexModel::idxWithColumnAndRow(3, 0));
+    b->addSector(tile, HexModel::idxWithColumnAndRow(4, 0));
+    EXPECT_FALSE(a->equals(Value(b)));
+    b->removeSector(tile, 0);
+    b->addSector(tile, HexModel::idxWithColumnAndRow(3, 0));
+    EXPECT_TRUE(a->equals(Value(b)));
 }
 
 TEST(BoardModel, RemoveSectorTakesTheFirstEqualTile) {
@@ -155,7 +180,7 @@ TEST(BoardModel, RemoveSectorTakesTheFirstEqualTile) {
     board->removeSector(b, 0);
     ASSERT_EQ(board->sectors()->size(), 1);
     EXPECT_EQ(board->sectors()->get(0).get(), b.get());
-    EXPECT_TRUE(board->sectorsToHexes().empty());
+    EXPECT_TRUE(board->sectorsToHexes()->isEmpty());
 }
 
 TEST(BoardModel, FindPlanetAndPlace) {
@@ -217,7 +242,7 @@ TEST(BoardModel, CloneMakesNewCellsAndTiles) {
     ASSERT_NE(copiedCell, nullptr);
     EXPECT_NE(copiedCell, cellAt(*board, 2, 0));
     EXPECT_NE(copiedCell->sector(), cellAt(*board, 2, 0)->sector());
-    EXPECT_EQ(copy->sectorsToHexes(), board->sectorsToHexes());
+    EXPECT_TRUE(copy->sectorsToHexes()->equals(Value(board->sectorsToHexes())));
 
     copy->hexCenter()->sector()->addShips(2, *PlayerColor::First(), 0);
     EXPECT_EQ(centreTile->allShipsPerPlayer(*PlayerColor::First()), 0);
@@ -245,18 +270,25 @@ TEST(BoardModel, CloneListsTilesInCellRegistrationOrder) {
     ASSERT_EQ(copy->sectors()->size(), 2);
     EXPECT_EQ(copy->sectors()->getAs<Sector>(0)->sectorNumber(), 101);
     EXPECT_EQ(copy->sectors()->getAs<Sector>(1)->sectorNumber(), 201);
-    EXPECT_EQ(copy->sectorsToHexes(), board->sectorsToHexes());
+    EXPECT_TRUE(copy->sectorsToHexes()->equals(Value(board->sectorsToHexes())));
     EXPECT_FALSE(copy->equals(Value(board)));  // the tile lists differ in order
 }
 
 TEST(BoardModelFactory, BuildsThroughItsDelegate) {
     BoardModelFactory factory;
-    EXPECT_ERROR(factory.createBoardModelWithData(Value(nullptr)), runtime::error::UninitializedError,
+    auto data = std::make_shared<HashMap>();
+    data->put(Value("playerData"), Value(list({})));
+    EXPECT_ERROR(factory.createBoardModelWithData(*data), runtime::error::UninitializedError,
                  "board model factory has no delegate");
     factory.setDelegate(std::make_shared<board::StandardBoardModelFactoryDelegate>());
-    auto a = factory.createBoardModelWithData(Value(nullptr));
-    auto b = factory.createBoardModelWithData(Value("ignored"));
+    auto a = factory.createBoardModelWithData(*data);
+    auto b = factory.createBoardModelWithData(*std::make_shared<HashMap>());
     EXPECT_NE(a, b);
     EXPECT_TRUE(a->equals(Value(b)));
     EXPECT_EQ(a->count(), 127);
+
+    auto recorder = std::make_shared<RecordingDelegate>();
+    factory.setDelegate(recorder);
+    EXPECT_EQ(factory.createBoardModelWithData(*data), recorder->board);
+    EXPECT_EQ(recorder->data, data.get());
 }

@@ -16,6 +16,7 @@
 #include "com/veltrane/model/board/sector/PopulationPlace.h"
 #include "com/veltrane/model/board/sector/Sector.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/HashMap.h"
 #include "runtime/Value.h"
 
 namespace board_test {
@@ -55,7 +56,8 @@ inline std::shared_ptr<Sector> sector(int32_t number, std::initializer_list<Valu
 }
 
 inline std::shared_ptr<BoardModel> standardBoard() {
-    return board::StandardBoardModelFactoryDelegate().createBoardModelWithData(Value(nullptr));
+    return board::StandardBoardModelFactoryDelegate().createBoardModelWithData(
+        *std::make_shared<orvik::collection::HashMap>());
 }
 
 // "(column, row)"

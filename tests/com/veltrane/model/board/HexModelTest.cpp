@@ -140,15 +140,15 @@ TEST(HexModel, SectorSetterKeepsTheBoardRecords) {
     auto tile = sector(205);
     cell->setSector(tile);
     ASSERT_EQ(board->sectors()->size(), 1);
-    EXPECT_EQ(board->sectorsToHexes().at(205), cell->idx());
+    EXPECT_EQ(board->sectorsToHexes()->getInt(Value(205)), cell->idx());
 
     cell->setSector(tile);  // the same tile again
     EXPECT_EQ(board->sectors()->size(), 1);
-    EXPECT_EQ(board->sectorsToHexes().size(), 1u);
+    EXPECT_EQ(board->sectorsToHexes()->size(), 1);
 
     cell->setSector(nullptr);
     EXPECT_EQ(board->sectors()->size(), 0);
-    EXPECT_TRUE(board->sectorsToHexes().empty());
+    EXPECT_TRUE(board->sectorsToHexes()->isEmpty());
     EXPECT_EQ(cell->sector(), nullptr);
 }
 
