@@ -8,6 +8,7 @@
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::combat {
@@ -46,7 +47,14 @@ ArrayListPtr HitList::recordHits(const orvik::collection::Collection& hitList) {
     return positions;
 }
 
-HitPtr HitList::hitForIndex(int32_t index) const { return ModelUtil::elementAt<Hit>(*_hitList, index); }
+HitPtr HitList::hitForIndex(int32_t index) const {
+    // The list answers null below 0; a position there is as much outside as one past the end.
+    if (index < 0) {
+        throw runtime::error::RangeError("Index: " + std::to_string(index) + ", Size: " +
+                                         std::to_string(_hitList->size()));
+    }
+    return ModelUtil::elementAt<Hit>(*_hitList, index);
+}
 
 void HitList::clearHits() { _hitList->clear(); }
 

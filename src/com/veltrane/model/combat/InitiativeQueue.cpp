@@ -1,5 +1,7 @@
 #include "com/veltrane/model/combat/InitiativeQueue.h"
 
+#include <string>
+
 #include "com/veltrane/model/ModelUtil.h"
 #include "com/veltrane/model/combat/comparator/InitiativeQueueNodeComparator.h"
 #include "com/veltrane/model/player/PlayerColor.h"
@@ -9,6 +11,7 @@
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/error/RangeError.h"
 
 namespace com::veltrane::model::combat {
 
@@ -75,6 +78,11 @@ void InitiativeQueue::sort() {
 }
 
 InitiativeQueueNodePtr InitiativeQueue::get(int32_t index) const {
+    // The list answers null below 0; a position there is as much outside as one past the end.
+    if (index < 0) {
+        throw runtime::error::RangeError("Index: " + std::to_string(index) + ", Size: " +
+                                         std::to_string(_initiativeQueueNodes->size()));
+    }
     return ModelUtil::elementAt<InitiativeQueueNode>(*_initiativeQueueNodes, index);
 }
 

@@ -96,8 +96,7 @@ TEST(HitList, APositionOutsideTheListIsTheListsRangeError) {
     HitList list;
     list.recordHits(*hits(3));
     EXPECT_ERROR(list.hitForIndex(3), runtime::error::RangeError, "Index: 3, Size: 3");
-    // The list answers null below 0, which is no hit.
-    EXPECT_ERROR(list.hitForIndex(-1), runtime::error::TypeError, "list element -1 is not a Hit");
+    EXPECT_ERROR(list.hitForIndex(-1), runtime::error::RangeError, "Index: -1, Size: 3");
     list.clearHits();
     EXPECT_EQ(list.hitList()->size(), 0);
     EXPECT_EQ(list.recordHit(die(1)), 0);

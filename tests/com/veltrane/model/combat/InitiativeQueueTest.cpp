@@ -170,4 +170,5 @@ TEST(InitiativeQueue, CopiesMakeNewNodesAndAppendingSharesThem) {
     retreat.clearQueue();
     EXPECT_EQ(retreat.size(), 0);
     EXPECT_ERROR(retreat.get(0), runtime::error::RangeError, "Index: 0, Size: 0");
+    EXPECT_ERROR(retreat.get(-1), runtime::error::RangeError, "Index: -1, Size: 0");
 }
