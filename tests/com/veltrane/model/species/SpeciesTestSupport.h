@@ -1,0 +1,45 @@
+#pragma once
+
+// A species factory built the way a game root builds it, for the tests of
+// the profiles, the factory and the player model.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "com/veltrane/model/influence/InfluencePatternFactory.h"
+#include "com/veltrane/model/population/PopulationPatternFactory.h"
+#include "com/veltrane/model/research/technology/TechnologyFactory.h"
+#include "com/veltrane/model/research/technologytrack/TechnologyTrackPatternFactory.h"
+#include "com/veltrane/model/ship/ShipFactory.h"
+#include "com/veltrane/model/ship/ShipPartFactory.h"
+#include "com/veltrane/model/species/PlayerSpeciesProfile.h"
+#include "com/veltrane/model/species/SpeciesFactory.h"
+#include "quandrel/core/Node.h"
+
+namespace species_test_support {
+
+inline std::shared_ptr<com::veltrane::model::species::SpeciesFactory> makeSpeciesFactory() {
+    using namespace com::veltrane::model;
+    auto technologyFactory = std::make_shared<research::technology::TechnologyFactory>();
+    auto shipPartFactory = std::make_shared<ship::ShipPartFactory>();
+    auto shipFactory = std::make_shared<ship::ShipFactory>();
+    population::PopulationPatternFactory populationPatternFactory;
+    influence::InfluencePatternFactory influencePatternFactory;
+    research::technologytrack::TechnologyTrackPatternFactory technologyTrackPatternFactory;
+    return quandrel::core::Node::create<species::SpeciesFactory>(*technologyFactory, *shipPartFactory, *shipFactory,
+                                                                 populationPatternFactory, influencePatternFactory,
+                                                                 technologyTrackPatternFactory);
+}
+
+// The factory's playable profile under the full name; fails the test when there is none.
+inline com::veltrane::model::species::PlayerSpeciesProfilePtr playerProfile(
+    const com::veltrane::model::species::SpeciesFactory& factory, const std::string& fullName) {
+    auto profile =
+        std::dynamic_pointer_cast<com::veltrane::model::species::PlayerSpeciesProfile>(
+            factory.speciesProfileForName(fullName));
+    if (!profile) throw std::logic_error("no playable profile " + fullName);
+    return profile;
+}
+
+}  // namespace species_test_support
