@@ -1,5 +1,6 @@
 #include "com/veltrane/model/species/PlayerSpeciesProfile.h"
 
+#include "com/veltrane/model/ModelUtil.h"
 #include "com/veltrane/model/influence/InfluencePatternFactory.h"
 #include "com/veltrane/model/population/PopulationPatternFactory.h"
 #include "com/veltrane/model/research/technologytrack/TechnologyTrackPatternFactory.h"
@@ -12,7 +13,6 @@
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::species {
 
@@ -30,29 +30,6 @@ namespace {
 
 constexpr size_t MONOLITH_INDEX = 0;
 constexpr size_t ORBITAL_INDEX = 1;
-
-// A list an initialised profile holds and a new one lacks: null or a list;
-// any other value is a type error.
-ArrayListPtr readOptionalList(orvik::object::ObjectInputStream& input, const std::string& key) {
-    Value value = input.readObject(key);
-    if (value.isNull()) return nullptr;
-    auto list = value.as<ArrayList>();
-    if (!list) throw runtime::error::TypeError("value for key '" + key + "' is not a list");
-    return list;
-}
-
-template <size_t N>
-std::array<int32_t, N> readInts(orvik::object::ObjectInputStream& input, const std::string& prefix) {
-    std::array<int32_t, N> values{};
-    for (size_t i = 0; i < N; ++i) values[i] = input.readInt(prefix + std::to_string(i));
-    return values;
-}
-
-template <size_t N>
-void writeInts(orvik::object::ObjectOutputStream& output, const std::array<int32_t, N>& values,
-               const std::string& prefix) {
-    for (size_t i = 0; i < N; ++i) output.writeInt(values[i], prefix + std::to_string(i));
-}
 
 }  // namespace
 
@@ -104,10 +81,7 @@ TechnologyPtr PlayerSpeciesProfile::technology(const std::string& name,
                                                const orvik::collection::Collection& availableTechnologies) {
     int32_t index = 0;
     for (const Value& element : availableTechnologies) {
-        auto technology = element.as<Technology>();
-        if (!technology) {
-            throw runtime::error::TypeError("list element " + std::to_string(index) + " is not a Technology");
-        }
+        auto technology = ModelUtil::elementAs<Technology>(element, index);
         if (technology->name() == name) return technology;
         ++index;
     }
@@ -173,15 +147,15 @@ void PlayerSpeciesProfile::readObject(orvik::object::ObjectInputStream& input) {
     // Everything is read before anything changes: a bad document leaves the
     // profile as it was.
     StoredFields base = readSpeciesProfileFields(input);
-    auto resources = readInts<RESOURCE_TYPES_COUNT>(input, "resources");
-    auto populationIndexes = readInts<RESOURCE_TYPES_COUNT>(input, "populationIndexes");
-    auto beginFleet = readInts<SHIP_TYPES_COUNT>(input, "beginFleet");
-    auto fleetLimit = readInts<SHIP_TYPES_COUNT>(input, "fleetLimit");
+    auto resources = ModelUtil::readIndexedInts<RESOURCE_TYPES_COUNT>(input, "resources");
+    auto populationIndexes = ModelUtil::readIndexedInts<RESOURCE_TYPES_COUNT>(input, "populationIndexes");
+    auto beginFleet = ModelUtil::readIndexedInts<SHIP_TYPES_COUNT>(input, "beginFleet");
+    auto fleetLimit = ModelUtil::readIndexedInts<SHIP_TYPES_COUNT>(input, "fleetLimit");
     int32_t startInfluenceIndex = input.readInt("startInfluenceIndex");
-    auto startSectors = readOptionalList(input, "startSectors");
+    auto startSectors = ModelUtil::readOptionalList(input, "startSectors");
     int32_t colonyShips = input.readInt("colonyShips");
-    auto speciesAbilities = readOptionalList(input, "speciesAbilities");
-    auto technologies = readOptionalList(input, "technologies");
+    auto speciesAbilities = ModelUtil::readOptionalList(input, "speciesAbilities");
+    auto technologies = ModelUtil::readOptionalList(input, "technologies");
     auto tradeAttribute = input.readObjectAs<trade::TradeAttribute>("tradeAttribute");
     std::array<structure::SpaceStructurePtr, SPACE_STRUCTURE_TYPES_COUNT> spaceStructures;
     for (size_t i = 0; i < spaceStructures.size(); ++i) {
@@ -213,10 +187,10 @@ void PlayerSpeciesProfile::readObject(orvik::object::ObjectInputStream& input) {
 
 void PlayerSpeciesProfile::writeObject(orvik::object::ObjectOutputStream& output) const {
     SpeciesProfile::writeObject(output);
-    writeInts(output, _resources, "resources");
-    writeInts(output, _populationIndexes, "populationIndexes");
-    writeInts(output, _beginFleet, "beginFleet");
-    writeInts(output, _fleetLimit, "fleetLimit");
+    ModelUtil::writeIndexedInts(output, _resources, "resources");
+    ModelUtil::writeIndexedInts(output, _populationIndexes, "populationIndexes");
+    ModelUtil::writeIndexedInts(output, _beginFleet, "beginFleet");
+    ModelUtil::writeIndexedInts(output, _fleetLimit, "fleetLimit");
     output.writeInt(_startInfluenceIndex, "startInfluenceIndex");
     output.writeObject(Value(_startSectors), "startSectors");
     output.writeInt(_colonyShips, "colonyShips");
