@@ -12,19 +12,21 @@
 #include "com/veltrane/model/ship/ShipPartFactory.h"
 #include "com/veltrane/model/species/PlayerSpeciesProfile.h"
 #include "com/veltrane/model/species/SpeciesFactory.h"
+#include "quandrel/core/Node.h"
 
 using namespace com::veltrane::model;
 
 namespace {
 
 std::shared_ptr<species::SpeciesFactory> speciesFactory() {
-    research::technology::TechnologyFactory technologies;
-    ship::ShipPartFactory parts;
-    ship::ShipFactory ships;
+    using quandrel::core::Node;
+    auto technologies = Node::create<research::technology::TechnologyFactory>();
+    auto parts = Node::create<ship::ShipPartFactory>();
+    auto ships = Node::create<ship::ShipFactory>();
     population::PopulationPatternFactory population;
     influence::InfluencePatternFactory influence;
     research::technologytrack::TechnologyTrackPatternFactory tracks;
-    return std::make_shared<species::SpeciesFactory>(technologies, parts, ships, population, influence, tracks);
+    return Node::create<species::SpeciesFactory>(*technologies, *parts, *ships, population, influence, tracks);
 }
 
 std::shared_ptr<player::PlayerModel> vedevizPlayer(const species::SpeciesFactory& factory) {

@@ -7,7 +7,8 @@
 
 namespace com::veltrane::model::player {
 
-ORVIK_DEFINE_CLASS(PlayerProfileFactory, "com.veltrane.model.player::PlayerProfileFactory", quandrel::core::Node)
+ORVIK_DEFINE_CLASS(PlayerProfileFactory, "com.veltrane.model.player::PlayerProfileFactory", quandrel::core::Node,
+                   .creator([] { return runtime::ObjectPtr(Node::create<PlayerProfileFactory>()); }))
 
 orvik::collection::ArrayListPtr PlayerProfileFactory::aiProfiles() {
     auto profiles = std::make_shared<orvik::collection::ArrayList>();

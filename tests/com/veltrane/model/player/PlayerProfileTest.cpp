@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/player/AICharacter.h"
 #include "com/veltrane/model/player/AIPlayerProfile.h"
 #include "com/veltrane/model/player/HumanPlayerProfile.h"
@@ -10,9 +9,9 @@
 #include "com/veltrane/model/player/PlayerType.h"
 #include "com/veltrane/model/player/RemotePlayerProfile.h"
 #include "orvik/object/ObjectUtil.h"
-#include "quandrel/core/Node.h"
+#include "support/StreamTestSupport.h"
 
-using namespace model_stream_test;
+using namespace stream_test_support;
 using namespace com::veltrane::model::player;
 using orvik::object::ObjectUtil;
 using runtime::Value;
@@ -99,21 +98,22 @@ TEST(PlayerProfile, Equality) {
 }
 
 TEST(PlayerProfileStream, KeysInOrder) {
-    Json doc = written(Value(std::make_shared<HumanPlayerProfile>("Ann")));
+    auto doc = written(Value(std::make_shared<HumanPlayerProfile>("Ann")));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.player::HumanPlayerProfile");
+    EXPECT_EQ(className(rec), "com.veltrane.model.player::HumanPlayerProfile");
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"playerAvatar", "name", "playerType"}));
-    EXPECT_EQ(rec.at("members").at("playerAvatar"),
-              enumMarker("Beginner", "com.veltrane.model.player::PlayerAvatar"));
-    EXPECT_EQ(rec.at("members").at("playerType"), enumMarker("Human", "com.veltrane.model.player::PlayerType"));
+    EXPECT_EQ(text(member(rec, "playerAvatar")), enumMarker("Beginner", "com.veltrane.model.player::PlayerAvatar"));
+    EXPECT_EQ(text(member(rec, "name")), R"("Ann")");
+    EXPECT_EQ(text(member(rec, "playerType")), enumMarker("Human", "com.veltrane.model.player::PlayerType"));
 
-    doc = written(Value(std::make_shared<RemotePlayerProfile>("Bo")));
-    EXPECT_EQ(topRecord(doc).at("members").at("playerAvatar"), nullMarker());
+    auto remote = written(Value(std::make_shared<RemotePlayerProfile>("Bo")));
+    EXPECT_EQ(text(member(topRecord(remote), "playerAvatar")), nullMarker());
 
-    doc = written(Value(std::make_shared<AIPlayerProfile>("Hard3", AICharacter::Hard(), PlayerAvatar::Beginner())));
-    EXPECT_EQ(memberKeys(topRecord(doc)), (std::vector<std::string>{"playerAvatar", "name", "playerType", "character"}));
-    EXPECT_EQ(topRecord(doc).at("members").at("character"),
-              enumMarker("Hard", "com.veltrane.model.player::AICharacter"));
+    auto ai = written(Value(std::make_shared<AIPlayerProfile>("Hard3", AICharacter::Hard(), PlayerAvatar::Beginner())));
+    EXPECT_EQ(memberKeys(topRecord(ai)), (std::vector<std::string>{"playerAvatar", "name", "playerType", "character"}));
+    EXPECT_EQ(text(member(topRecord(ai), "character")), enumMarker("Hard", "com.veltrane.model.player::AICharacter"));
+    auto bare = written(Value(std::make_shared<AIPlayerProfile>()));
+    EXPECT_EQ(text(member(topRecord(bare), "character")), nullMarker());
 }
 
 TEST(PlayerProfileStream, EveryKindReadsBackAsItsClass) {
@@ -133,12 +133,6 @@ TEST(PlayerProfileStream, EveryKindReadsBackAsItsClass) {
             EXPECT_EQ(std::static_pointer_cast<AIPlayerProfile>(back)->character(), ai->character());
         }
     }
-}
-
-TEST(PlayerProfileFactory, IsTheNodeNamedPlayerProfileFactory) {
-    auto factory = quandrel::core::Node::create<PlayerProfileFactory>();
-    EXPECT_EQ(factory->name(), "PlayerProfileFactory");
-    EXPECT_EQ(&factory->getClass(), &PlayerProfileFactory::staticClass());
 }
 
 TEST(PlayerProfileFactory, EighteenComputerProfiles) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/ResourceType.h"
 #include "com/veltrane/model/ship/ShipType.h"
 #include "com/veltrane/model/species/PlayerSpeciesProfile.h"
@@ -16,6 +15,7 @@
 #include "com/veltrane/model/structure/SpaceStructureType.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectUtil.h"
+#include "support/StreamTestSupport.h"
 
 using namespace com::veltrane::model;
 using namespace com::veltrane::model::species;
@@ -33,11 +33,10 @@ PlayerSpeciesProfilePtr cloneOf(const PlayerSpeciesProfile& profile) {
 
 // The same profile read back as a plain PlayerSpeciesProfile.
 PlayerSpeciesProfilePtr asPlainProfile(const PlayerSpeciesProfilePtr& profile) {
-    using namespace model_stream_test;
-    Json doc = written(Value(profile));
-    auto& rec = doc.at("serializedObjects").at(doc.at("globalKeys").at("value").at("objectIndex").get<size_t>());
-    rec["className"] = "com.veltrane.model.species::PlayerSpeciesProfile";
-    return readDocument(doc.dump()).cast<PlayerSpeciesProfile>();
+    using namespace stream_test_support;
+    auto doc = written(Value(profile));
+    setMember(doc, editableTopRecord(doc), "className", R"("com.veltrane.model.species::PlayerSpeciesProfile")");
+    return readDocument(doc).cast<PlayerSpeciesProfile>();
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ std::vector<std::string> technologyNames(const ArrayList& technologies) {
 // The design the ship factory builds for the species and type from a fresh pool.
 ship::ShipPtr expectedDesign(const ship::ShipType& type, const std::string& speciesName) {
     auto pool = ship_test::basicPool();
-    return ship::ShipFactory().ship(type, speciesName, *pool);
+    return quandrel::core::Node::create<ship::ShipFactory>()->ship(type, speciesName, *pool);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "com/veltrane/model/GameType.h"
-#include "com/veltrane/model/ModelStreamSupport.h"
 #include "com/veltrane/model/species/PlayerSpeciesProfile.h"
 #include "com/veltrane/model/species/SpeciesTestSupport.h"
 #include "com/veltrane/model/species/profile/AncientProfile.h"
@@ -11,8 +10,9 @@
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
+#include "support/StreamTestSupport.h"
 
-using namespace model_stream_test;
+using namespace stream_test_support;
 using namespace com::veltrane::model;
 using namespace com::veltrane::model::species;
 using orvik::collection::ArrayList;
@@ -53,36 +53,36 @@ TEST(SpeciesProfileStream, EveryProfileReadsBackEqualAndOfItsClass) {
 TEST(SpeciesProfileStream, PlayableKeysInOrder) {
     auto factory = makeSpeciesFactory();
     auto zidevarad = playerProfile(*factory, "zidevarad");
-    Json doc = written(Value(zidevarad));
+    auto doc = written(Value(zidevarad));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.species.profile::ZidevaradProfile");
+    EXPECT_EQ(className(rec), "com.veltrane.model.species.profile::ZidevaradProfile");
     EXPECT_EQ(memberKeys(rec), playableKeys());
-    const Json& members = rec.at("members");
-    EXPECT_EQ(members.at("name"), "zidevarad");
-    EXPECT_EQ(members.at("resources0"), 3);
-    EXPECT_EQ(members.at("fleetLimit2"), 2);
-    EXPECT_EQ(members.at("startInfluenceIndex"), -1);
-    EXPECT_EQ(members.at("colonyShips"), 3);
+    EXPECT_EQ(text(member(rec, "name")), R"("zidevarad")");
+    EXPECT_EQ(text(member(rec, "resources0")), "3");
+    EXPECT_EQ(text(member(rec, "fleetLimit2")), "2");
+    EXPECT_EQ(text(member(rec, "startInfluenceIndex")), "-1");
+    EXPECT_EQ(text(member(rec, "colonyShips")), "3");
     // Index 0 is the monolith, index 1 the orbital.
-    const Json& monolith = record(doc, members.at("spaceStructures0"));
-    EXPECT_EQ(monolith.at("className"), "com.veltrane.model.structure::MonolithStructure");
-    EXPECT_EQ(monolith.at("members").at("cost"), 8);
-    const Json& orbital = record(doc, members.at("spaceStructures1"));
-    EXPECT_EQ(orbital.at("className"), "com.veltrane.model.structure::OrbitalStructure");
-    EXPECT_EQ(orbital.at("members").at("cost"), 4);
+    const Json& monolith = record(doc, member(rec, "spaceStructures0"));
+    EXPECT_EQ(className(monolith), "com.veltrane.model.structure::MonolithStructure");
+    EXPECT_EQ(text(member(monolith, "cost")), "8");
+    const Json& orbital = record(doc, member(rec, "spaceStructures1"));
+    EXPECT_EQ(className(orbital), "com.veltrane.model.structure::OrbitalStructure");
+    EXPECT_EQ(text(member(orbital, "cost")), "4");
 }
 
 TEST(SpeciesProfileStream, AncientProfileWritesTheBaseKeysOnly) {
     auto factory = makeSpeciesFactory();
     auto ancient = factory->speciesProfileForName("ancient");
-    Json doc = written(Value(ancient));
+    auto doc = written(Value(ancient));
     const Json& rec = topRecord(doc);
-    EXPECT_EQ(rec.at("className"), "com.veltrane.model.species.profile::AncientProfile");
+    EXPECT_EQ(className(rec), "com.veltrane.model.species.profile::AncientProfile");
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"name", "shipsDesigns0", "shipsDesigns1", "shipsDesigns2",
                                                          "shipsDesigns3"}));
-    EXPECT_EQ(rec.at("members").at("shipsDesigns1"), nullMarker());
-    EXPECT_EQ(rec.at("members").at("shipsDesigns3"), nullMarker());
-    EXPECT_EQ(record(doc, rec.at("members").at("shipsDesigns0")).at("className"), "com.veltrane.model.ship::Ship");
+    EXPECT_EQ(text(member(rec, "shipsDesigns1")), nullMarker());
+    EXPECT_EQ(text(member(rec, "shipsDesigns3")), nullMarker());
+    EXPECT_EQ(className(record(doc, member(rec, "shipsDesigns0"))), "com.veltrane.model.ship::Ship");
+    EXPECT_EQ(className(record(doc, member(rec, "shipsDesigns2"))), "com.veltrane.model.ship::Ship");
     auto back = roundTripAs<profile::AncientProfile>(Value(ancient));
     EXPECT_TRUE(back->equals(Value(ancient)));
     EXPECT_EQ(back->shipDesignForType(*ship::ShipType::Cruiser()), nullptr);
@@ -91,8 +91,7 @@ TEST(SpeciesProfileStream, AncientProfileWritesTheBaseKeysOnly) {
 TEST(SpeciesProfileStream, ACloneIsStoredAsAPlainProfile) {
     auto factory = makeSpeciesFactory();
     auto copy = playerProfile(*factory, "dazero")->clone(nullptr);
-    Json doc = written(Value(copy));
-    EXPECT_EQ(topRecord(doc).at("className"), "com.veltrane.model.species::PlayerSpeciesProfile");
+    EXPECT_EQ(className(topRecord(written(Value(copy)))), "com.veltrane.model.species::PlayerSpeciesProfile");
     auto back = roundTripAs<PlayerSpeciesProfile>(Value(copy));
     EXPECT_EQ(&back->getClass(), &PlayerSpeciesProfile::staticClass());
     EXPECT_TRUE(back->equals(Value(copy)));
@@ -100,9 +99,9 @@ TEST(SpeciesProfileStream, ACloneIsStoredAsAPlainProfile) {
 
 TEST(SpeciesProfileStream, AnEmptyProfileReadsBackEqual) {
     auto empty = std::make_shared<PlayerSpeciesProfile>();
-    Json doc = written(Value(empty));
+    auto doc = written(Value(empty));
     EXPECT_EQ(memberKeys(topRecord(doc)), playableKeys());
-    EXPECT_EQ(topRecord(doc).at("members").at("speciesAbilities"), nullMarker());
+    EXPECT_EQ(text(member(topRecord(doc), "speciesAbilities")), nullMarker());
     auto back = roundTripAs<PlayerSpeciesProfile>(Value(empty));
     EXPECT_TRUE(back->equals(Value(empty)));
     EXPECT_EQ(back->speciesAbilities(), nullptr);
@@ -124,19 +123,14 @@ TEST(SpeciesProfileStream, ProfilesOfOneDocumentShareTheirObjects) {
 
 TEST(SpeciesProfileStream, DamagedDocuments) {
     auto factory = makeSpeciesFactory();
-    Json doc = written(Value(factory->speciesProfileForName("rerudo")));
-    auto& members = doc.at("serializedObjects")
-                        .at(doc.at("globalKeys").at("value").at("objectIndex").get<size_t>())
-                        .at("members");
-    Json missing = doc;
-    auto& missingMembers = missing.at("serializedObjects")
-                               .at(missing.at("globalKeys").at("value").at("objectIndex").get<size_t>())
-                               .at("members");
-    missingMembers.erase("colonyShips");
-    EXPECT_ERROR(readDocument(missing.dump()), runtime::error::ArgumentError,
-                 "object for key 'colonyShips' does not exist");
+    const auto doc = written(Value(factory->speciesProfileForName("rerudo")));
 
-    members["speciesAbilities"] = members.at("reputationPattern");
-    EXPECT_ERROR(readDocument(doc.dump()), runtime::error::TypeError,
-                 "value for key 'speciesAbilities' is not a list");
+    auto missing = doc;
+    eraseMember(editableMembers(editableTopRecord(missing)), "colonyShips");
+    EXPECT_ERROR(readDocument(missing), runtime::error::ArgumentError, "object for key 'colonyShips' does not exist");
+
+    auto notAList = doc;
+    Json& members = editableMembers(editableTopRecord(notAList));
+    setMember(notAList, members, "speciesAbilities", at(members, "reputationPattern"));
+    EXPECT_ERROR(readDocument(notAList), runtime::error::TypeError, "value for key 'speciesAbilities' is not a list");
 }
