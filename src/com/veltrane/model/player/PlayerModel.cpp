@@ -1,7 +1,6 @@
 #include "com/veltrane/model/player/PlayerModel.h"
 
 #include "com/veltrane/model/ModelUtil.h"
-#include "com/veltrane/model/RecordSupport.h"
 #include "com/veltrane/model/reputation/AmbassadorTile.h"
 #include "com/veltrane/model/speciesability/BuildSpeciesAbility.h"
 #include "com/veltrane/model/speciesability/ExploreSpeciesAbility.h"
@@ -13,14 +12,14 @@
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/IllegalOperationError.h"
-#include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
 
 namespace com::veltrane::model::player {
 
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using orvik::collection::HashMap;
+using orvik::collection::HashOrderedMultiSet;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 
@@ -31,38 +30,9 @@ namespace {
 
 size_t slot(const orvik::enum_::Enum& constant) { return static_cast<size_t>(constant.index()); }
 
-// A list a new model lacks and an initialised one holds: null or a list.
-ArrayListPtr readOptionalList(orvik::object::ObjectInputStream& input, const std::string& key) {
-    Value value = input.readObject(key);
-    if (value.isNull()) return nullptr;
-    auto list = value.as<ArrayList>();
-    if (!list) throw runtime::error::TypeError("value for key '" + key + "' is not a list");
-    return list;
-}
-
-ArrayListPtr copyOfList(const ArrayListPtr& source) {
-    if (!source) return nullptr;
-    auto list = std::make_shared<ArrayList>(source->size());
-    list->addAll(*source);
-    return list;
-}
-
 template <class T>
 std::shared_ptr<T> cloneOf(const std::shared_ptr<T>& source) {
     return source ? std::static_pointer_cast<T>(source->clone(nullptr)) : nullptr;
-}
-
-template <size_t N>
-std::array<int32_t, N> readInts(orvik::object::ObjectInputStream& input, const std::string& prefix) {
-    std::array<int32_t, N> values{};
-    for (size_t i = 0; i < N; ++i) values[i] = input.readInt(prefix + std::to_string(i));
-    return values;
-}
-
-template <size_t N>
-void writeInts(orvik::object::ObjectOutputStream& output, const std::array<int32_t, N>& values,
-               const std::string& prefix) {
-    for (size_t i = 0; i < N; ++i) output.writeInt(values[i], prefix + std::to_string(i));
 }
 
 bool isMainAction(const Value& action) {
@@ -75,8 +45,7 @@ bool isMainAction(const Value& action) {
 }  // namespace
 
 PlayerModel::PlayerModel()
-    : _shipParts(std::make_shared<ShipPartSet>()),
-      _actionHistory(std::make_shared<ArrayList>()),
+    : _actionHistory(std::make_shared<ArrayList>()),
       _availableActions(std::make_shared<ArrayList>()) {}
 
 void PlayerModel::initialize(PlayerProfilePtr newProfile, std::shared_ptr<PlayerColor> newColor,
@@ -112,7 +81,7 @@ void PlayerModel::initialize(PlayerProfilePtr newProfile, std::shared_ptr<Player
     }
 
     _ambassadors = std::make_shared<ArrayList>(COMMON_AMBASSADORS_COUNT);
-    _shipParts = std::make_shared<ShipPartSet>();
+    _shipParts = std::make_shared<HashOrderedMultiSet>();
     for (int32_t i = 0; i < COMMON_AMBASSADORS_COUNT; ++i) {
         _ambassadors->add(std::make_shared<reputation::AmbassadorTile>(1, _color));
     }
@@ -129,12 +98,12 @@ void PlayerModel::setResources(int32_t count, const ResourceType& resourceType) 
 
 void PlayerModel::addResources(int32_t count, const ResourceType& resourceType) {
     int32_t& stored = _resources[slot(resourceType)];
-    stored = RecordSupport::addInt(stored, count);
+    stored = ModelUtil::addInt(stored, count);
 }
 
 void PlayerModel::subtractResource(int32_t count, const ResourceType& resourceType) {
     int32_t& stored = _resources[slot(resourceType)];
-    stored = RecordSupport::addInt(stored, -static_cast<int64_t>(count));
+    stored = ModelUtil::addInt(stored, -static_cast<int64_t>(count));
 }
 
 int32_t PlayerModel::graveyardsResourcesForType(const ResourceType& resourceType) const {
@@ -151,66 +120,25 @@ void PlayerModel::setShips(int32_t count, const ship::ShipType& shipType) { _fle
 
 void PlayerModel::addShips(int32_t count, const ship::ShipType& shipType) {
     int32_t& stored = _fleet[slot(shipType)];
-    stored = RecordSupport::addInt(stored, count);
+    stored = ModelUtil::addInt(stored, count);
 }
 
 void PlayerModel::subtractShips(int32_t count, const ship::ShipType& shipType) {
     int32_t& stored = _fleet[slot(shipType)];
-    stored = RecordSupport::addInt(stored, -static_cast<int64_t>(count));
+    stored = ModelUtil::addInt(stored, -static_cast<int64_t>(count));
 }
 
 ship::ShipPartPtr PlayerModel::shipPartForName(const std::string& name) const {
     int32_t position = shipPartIndexForName(name);
-    return position < 0 ? nullptr : (*_shipParts)[static_cast<size_t>(position)].part;
+    return position < 0 ? nullptr : ModelUtil::elementAt<ship::ShipPart>(*_shipParts, position);
 }
 
 int32_t PlayerModel::shipPartIndexForName(const std::string& name) const {
-    for (size_t i = 0; i < _shipParts->size(); ++i) {
-        const auto& part = (*_shipParts)[i].part;
-        if (part && part->name() == name) return static_cast<int32_t>(i);
+    if (!_shipParts) return -1;
+    for (int32_t i = 0, n = _shipParts->size(); i < n; ++i) {
+        if (ModelUtil::elementAt<ship::ShipPart>(*_shipParts, i)->name() == name) return i;
     }
     return -1;
-}
-
-int32_t PlayerModel::shipPartPosition(const ship::ShipPartPtr& part) const {
-    for (size_t i = 0; i < _shipParts->size(); ++i) {
-        if (ObjectUtil::equals(Value(part), Value((*_shipParts)[i].part))) return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
-void PlayerModel::addShipPart(const ship::ShipPartPtr& part, int32_t count) {
-    if (count < 1) return;
-    int32_t position = shipPartPosition(part);
-    if (position < 0) {
-        _shipParts->push_back(ShipPartCount{part, count});
-    } else {
-        int32_t& stored = (*_shipParts)[static_cast<size_t>(position)].count;
-        stored = RecordSupport::addInt(stored, count);
-    }
-}
-
-bool PlayerModel::removeShipPart(const ship::ShipPartPtr& part) {
-    int32_t position = shipPartPosition(part);
-    if (position < 0) return false;
-    auto entry = _shipParts->begin() + position;
-    if (--entry->count <= 0) _shipParts->erase(entry);
-    return true;
-}
-
-int32_t PlayerModel::shipPartCount(const ship::ShipPartPtr& part) const {
-    int32_t position = shipPartPosition(part);
-    return position < 0 ? 0 : (*_shipParts)[static_cast<size_t>(position)].count;
-}
-
-int32_t PlayerModel::shipPartsSize() const { return static_cast<int32_t>(_shipParts->size()); }
-
-ship::ShipPartPtr PlayerModel::shipPartAt(int32_t position) const {
-    if (position < 0 || position >= shipPartsSize()) {
-        throw runtime::error::RangeError("Index: " + std::to_string(position) +
-                                         ", Size: " + std::to_string(shipPartsSize()));
-    }
-    return (*_shipParts)[static_cast<size_t>(position)].part;
 }
 
 void PlayerModel::rememberAction(const speciesability::ActionSpeciesAbilityPtr& action) {
@@ -239,23 +167,12 @@ ArrayListPtr PlayerModel::availableMainActions() const {
 }
 
 void PlayerModel::setUserData(const Value& data, const std::string& key) {
-    if (!_userData) _userData = std::make_shared<UserData>();
-    for (auto& [k, v] : *_userData) {
-        if (k == key) {
-            v = data;
-            return;
-        }
-    }
-    _userData->emplace_back(key, data);
+    if (!_userData) _userData = std::make_shared<HashMap>();
+    _userData->put(Value(key), data);
 }
 
 Value PlayerModel::userDataForKey(const std::string& key) const {
-    if (_userData) {
-        for (const auto& [k, v] : *_userData) {
-            if (k == key) return v;
-        }
-    }
-    return Value::undefined();
+    return _userData ? _userData->get(Value(key)) : Value(nullptr);
 }
 
 PlayerModelPtr PlayerModel::smartPartialCopy() const {
@@ -295,34 +212,11 @@ PlayerModelPtr PlayerModel::smartPartialCopyForUI() const {
     copy->_populationTrack = cloneOf(_populationTrack);
     copy->_influenceTrack = cloneOf(_influenceTrack);
     copy->_technologyTrack = cloneOf(_technologyTrack);
-    copy->_shipParts = std::make_shared<ShipPartSet>(*_shipParts);
-    copy->_playerColorsAskedAboutAllianceInRound = copyOfList(_playerColorsAskedAboutAllianceInRound);
+    copy->_shipParts = cloneOf(_shipParts);
+    copy->_playerColorsAskedAboutAllianceInRound =
+        _playerColorsAskedAboutAllianceInRound ? ModelUtil::copyOf(_playerColorsAskedAboutAllianceInRound.get())
+                                               : nullptr;
     return copy;
-}
-
-bool PlayerModel::sameShipParts(const ShipPartSet& a, const ShipPartSet& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].count != b[i].count || !ObjectUtil::equals(Value(a[i].part), Value(b[i].part))) return false;
-    }
-    return true;
-}
-
-bool PlayerModel::sameUserData(const UserData* a, const UserData* b) {
-    if (a == b) return true;
-    if (!a || !b || a->size() != b->size()) return false;
-    // Order plays no part, as in a map.
-    for (const auto& [key, value] : *a) {
-        bool found = false;
-        for (const auto& [otherKey, otherValue] : *b) {
-            if (otherKey == key) {
-                found = ObjectUtil::equals(value, otherValue);
-                break;
-            }
-        }
-        if (!found) return false;
-    }
-    return true;
 }
 
 bool PlayerModel::equals(const Value& other) const {
@@ -336,31 +230,22 @@ bool PlayerModel::equals(const Value& other) const {
            _mainActionsPerformed == model->_mainActionsPerformed &&
            same(_reputationTrack, model->_reputationTrack) && same(_populationTrack, model->_populationTrack) &&
            same(_influenceTrack, model->_influenceTrack) && same(_technologyTrack, model->_technologyTrack) &&
-           same(_ambassadors, model->_ambassadors) && sameShipParts(*_shipParts, *model->_shipParts) &&
+           same(_ambassadors, model->_ambassadors) && same(_shipParts, model->_shipParts) &&
            same(_actionHistory, model->_actionHistory) && same(_availableActions, model->_availableActions) &&
            _populationPlacesToResolveForGraveyard == model->_populationPlacesToResolveForGraveyard &&
            _orbitalsToResolveForGraveyard == model->_orbitalsToResolveForGraveyard &&
            same(_playerColorsAskedAboutAllianceInRound, model->_playerColorsAskedAboutAllianceInRound) &&
-           sameUserData(_userData.get(), model->_userData.get());
+           same(_userData, model->_userData);
 }
 
 void PlayerModel::writeObject(orvik::object::ObjectOutputStream& output) const {
-    // Check first what cannot be stored yet, so that nothing is half written.
-    if (!_shipParts->empty()) {
-        throw runtime::error::IllegalOperationError(
-            "a player model's ship parts cannot be written before the hash collections exist");
-    }
-    if (_userData) {
-        throw runtime::error::IllegalOperationError(
-            "a player model's user data cannot be written before the hash collections exist");
-    }
     output.writeObject(Value(_color), "color");
     output.writeObject(Value(_profile), "profile");
     output.writeObject(Value(_species), "species");
     output.writeBoolean(_loser, "loser");
-    writeInts(output, _resources, "resources");
-    writeInts(output, _graveyards, "graveyards");
-    writeInts(output, _fleet, "fleet");
+    ModelUtil::writeIndexedInts(output, _resources, "resources");
+    ModelUtil::writeIndexedInts(output, _graveyards, "graveyards");
+    ModelUtil::writeIndexedInts(output, _fleet, "fleet");
     output.writeInt(_currentColonyShips, "currentColonyShips");
     output.writeInt(_maximalColonyShips, "maximalColonyShips");
     output.writeInt(_victoryPoints, "victoryPoints");
@@ -370,13 +255,13 @@ void PlayerModel::writeObject(orvik::object::ObjectOutputStream& output) const {
     output.writeObject(Value(_influenceTrack), "influenceTrack");
     output.writeObject(Value(_technologyTrack), "technologyTrack");
     output.writeObject(Value(_ambassadors), "ambassadors");
-    output.writeObject(Value(nullptr), "shipParts");
+    output.writeObject(Value(_shipParts), "shipParts");
     output.writeObject(Value(_actionHistory), "actionHistory");
     output.writeObject(Value(_availableActions), "availableActions");
     output.writeInt(_populationPlacesToResolveForGraveyard, "populationPlacesToResolveForGraveyard");
     output.writeInt(_orbitalsToResolveForGraveyard, "orbitalsToResolveForGraveyard");
     output.writeObject(Value(_playerColorsAskedAboutAllianceInRound), "playerColorsAskedAboutAllianceInRound");
-    output.writeObject(Value(nullptr), "userData");
+    output.writeObject(Value(_userData), "userData");
 }
 
 void PlayerModel::readObject(orvik::object::ObjectInputStream& input) {
@@ -386,9 +271,9 @@ void PlayerModel::readObject(orvik::object::ObjectInputStream& input) {
     auto profile = input.readObjectAs<PlayerProfile>("profile");
     auto speciesProfile = input.readObjectAs<species::PlayerSpeciesProfile>("species");
     bool loser = input.readBoolean("loser");
-    auto resources = readInts<RESOURCE_TYPES_COUNT>(input, "resources");
-    auto graveyards = readInts<RESOURCE_TYPES_COUNT>(input, "graveyards");
-    auto fleet = readInts<SHIP_TYPES_COUNT>(input, "fleet");
+    auto resources = ModelUtil::readIndexedInts<RESOURCE_TYPES_COUNT>(input, "resources");
+    auto graveyards = ModelUtil::readIndexedInts<RESOURCE_TYPES_COUNT>(input, "graveyards");
+    auto fleet = ModelUtil::readIndexedInts<SHIP_TYPES_COUNT>(input, "fleet");
     int32_t currentColonyShips = input.readInt("currentColonyShips");
     int32_t maximalColonyShips = input.readInt("maximalColonyShips");
     int32_t victoryPoints = input.readInt("victoryPoints");
@@ -397,20 +282,14 @@ void PlayerModel::readObject(orvik::object::ObjectInputStream& input) {
     auto populationTrack = input.readObjectAs<population::PopulationTrack>("populationTrack");
     auto influenceTrack = input.readObjectAs<influence::InfluenceTrack>("influenceTrack");
     auto technologyTrack = input.readObjectAs<research::technologytrack::TechnologyTrack>("technologyTrack");
-    auto ambassadors = readOptionalList(input, "ambassadors");
-    if (!input.readObject("shipParts").isNull()) {
-        throw runtime::error::IllegalOperationError(
-            "a player model's ship parts cannot be read before the hash collections exist");
-    }
+    auto ambassadors = ModelUtil::readOptionalList(input, "ambassadors");
+    auto shipParts = input.readObjectAs<HashOrderedMultiSet>("shipParts");
     auto actionHistory = ModelUtil::readList(input, "actionHistory");
     auto availableActions = ModelUtil::readList(input, "availableActions");
     int32_t populationPlacesToResolveForGraveyard = input.readInt("populationPlacesToResolveForGraveyard");
     int32_t orbitalsToResolveForGraveyard = input.readInt("orbitalsToResolveForGraveyard");
-    auto alliances = readOptionalList(input, "playerColorsAskedAboutAllianceInRound");
-    if (!input.readObject("userData").isNull()) {
-        throw runtime::error::IllegalOperationError(
-            "a player model's user data cannot be read before the hash collections exist");
-    }
+    auto alliances = ModelUtil::readOptionalList(input, "playerColorsAskedAboutAllianceInRound");
+    auto userData = input.readObjectAs<HashMap>("userData");
 
     _color = std::move(color);
     _profile = std::move(profile);
@@ -428,13 +307,13 @@ void PlayerModel::readObject(orvik::object::ObjectInputStream& input) {
     _influenceTrack = std::move(influenceTrack);
     _technologyTrack = std::move(technologyTrack);
     _ambassadors = std::move(ambassadors);
-    _shipParts = std::make_shared<ShipPartSet>();
+    _shipParts = std::move(shipParts);
     _actionHistory = std::move(actionHistory);
     _availableActions = std::move(availableActions);
     _populationPlacesToResolveForGraveyard = populationPlacesToResolveForGraveyard;
     _orbitalsToResolveForGraveyard = orbitalsToResolveForGraveyard;
     _playerColorsAskedAboutAllianceInRound = std::move(alliances);
-    _userData.reset();
+    _userData = std::move(userData);
 }
 
 }  // namespace com::veltrane::model::player

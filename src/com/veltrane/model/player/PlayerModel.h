@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "com/veltrane/model/ResourceType.h"
 #include "com/veltrane/model/influence/InfluenceTrack.h"
@@ -19,6 +18,8 @@
 #include "com/veltrane/model/species/PlayerSpeciesProfile.h"
 #include "com/veltrane/model/speciesability/ActionSpeciesAbility.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/HashMap.h"
+#include "orvik/collection/HashOrderedMultiSet.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
@@ -41,13 +42,6 @@ using PlayerModelPtr = std::shared_ptr<PlayerModel>;
 // species profile, the parts, the actions and the tiles are shared objects.
 // Whole copies go through the object stream; partial copies are the three
 // smartPartialCopy operations.
-//
-// Waiting for the hash collections: the ship-part set (an ordered multiset)
-// and the user data (a map from text to value) are small private tables
-// with the same behaviour. Their stored form comes with the collections: until
-// then "shipParts" is written as the null object while the set is empty
-// and "userData" as the null object while there is no user data, and writing
-// a set with parts or any user data is an illegal-operation error.
 class PlayerModel : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
     ORVIK_CLASS(PlayerModel)
 public:
@@ -82,23 +76,11 @@ public:
     void addShips(int32_t count, const ship::ShipType& shipType);
     void subtractShips(int32_t count, const ship::ShipType& shipType);
 
-    // The first part of the set, in its order, with that name, or null.
+    // The first part of the set, in its order, with that name, or null (also
+    // while there is no set). An element that is not a part is a type error.
     ship::ShipPartPtr shipPartForName(const std::string& name) const;
     // That part's position among the set's distinct parts, or -1.
     int32_t shipPartIndexForName(const std::string& name) const;
-    // The part set until the hash collections exist. A part equal to one in
-    // the set raises that part's count; a new one goes to the end with the
-    // count. A count below 1 changes nothing.
-    void addShipPart(const ship::ShipPartPtr& part, int32_t count = 1);
-    // Lowers the count of the equal part by one; the part leaves the set at
-    // 0. False when no equal part is there.
-    bool removeShipPart(const ship::ShipPartPtr& part);
-    // The count of the equal part, or 0.
-    int32_t shipPartCount(const ship::ShipPartPtr& part) const;
-    // The number of distinct parts.
-    int32_t shipPartsSize() const;
-    // The part at the position; a range error outside the set.
-    ship::ShipPartPtr shipPartAt(int32_t position) const;
 
     // Action history since the last clearHistory, oldest first.
     void rememberAction(const speciesability::ActionSpeciesAbilityPtr& action);
@@ -109,11 +91,14 @@ public:
     // and move actions in their order, or null when there is none.
     orvik::collection::ArrayListPtr availableMainActions() const;
 
-    // Free per-player data: the table is made at the first setUserData.
+    // Free per-player data under text keys: the map is made at the first
+    // setUserData (value first, key second).
     void setUserData(const runtime::Value& data, const std::string& key);
-    // The value stored under the key; undefined when there is none.
+    // The value stored under the key; null when the key or the whole map is
+    // absent (userData()->containsKey tells a stored null apart).
     runtime::Value userDataForKey(const std::string& key) const;
-    bool hasUserData() const noexcept { return _userData != nullptr; }
+    // The live map, or null before the first setUserData.
+    const orvik::collection::HashMapPtr& userData() const noexcept { return _userData; }
 
     void assignPlayerProfile(PlayerProfilePtr newPlayerProfile) { _profile = std::move(newPlayerProfile); }
 
@@ -137,6 +122,11 @@ public:
     // The live lists.
     const orvik::collection::ArrayListPtr& ambassadors() const noexcept { return _ambassadors; }
     void setAmbassadors(orvik::collection::ArrayListPtr value) { _ambassadors = std::move(value); }
+    // The parts the player may place, in order of first arrival, each with
+    // its placements left (ShipPart elements); null in a new model until
+    // initialize, readObject or the rules give it one.
+    const orvik::collection::HashOrderedMultiSetPtr& shipParts() const noexcept { return _shipParts; }
+    void setShipParts(orvik::collection::HashOrderedMultiSetPtr value) { _shipParts = std::move(value); }
     int32_t populationPlacesToResolveForGraveyard() const noexcept { return _populationPlacesToResolveForGraveyard; }
     void setPopulationPlacesToResolveForGraveyard(int32_t value) noexcept {
         _populationPlacesToResolveForGraveyard = value;
@@ -175,18 +165,6 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
-    struct ShipPartCount {
-        ship::ShipPartPtr part;
-        int32_t count;
-    };
-    using ShipPartSet = std::vector<ShipPartCount>;
-    using UserData = std::vector<std::pair<std::string, runtime::Value>>;
-
-    // Position of the part equal to the given one, or -1.
-    int32_t shipPartPosition(const ship::ShipPartPtr& part) const;
-    static bool sameShipParts(const ShipPartSet& a, const ShipPartSet& b);
-    static bool sameUserData(const UserData* a, const UserData* b);
-
     std::shared_ptr<PlayerColor> _color;
     PlayerProfilePtr _profile;
     species::PlayerSpeciesProfilePtr _species;
@@ -200,11 +178,11 @@ private:
     influence::InfluenceTrackPtr _influenceTrack;
     research::technologytrack::TechnologyTrackPtr _technologyTrack;
     orvik::collection::ArrayListPtr _ambassadors;
-    std::shared_ptr<ShipPartSet> _shipParts;
+    orvik::collection::HashOrderedMultiSetPtr _shipParts;
     int32_t _populationPlacesToResolveForGraveyard = 0;
     int32_t _orbitalsToResolveForGraveyard = 0;
     orvik::collection::ArrayListPtr _playerColorsAskedAboutAllianceInRound;
-    std::shared_ptr<UserData> _userData;
+    orvik::collection::HashMapPtr _userData;
     std::array<int32_t, RESOURCE_TYPES_COUNT> _resources{};
     std::array<int32_t, RESOURCE_TYPES_COUNT> _graveyards{};
     std::array<int32_t, SHIP_TYPES_COUNT> _fleet{};

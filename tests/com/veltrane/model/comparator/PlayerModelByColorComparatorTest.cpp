@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "com/veltrane/model/comparator/PlayerModelByColorComparator.h"
 #include "com/veltrane/model/player/HumanPlayerProfile.h"
 #include "com/veltrane/model/player/PlayerModel.h"
 #include "com/veltrane/model/species/SpeciesTestSupport.h"
+#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/CollectionUtil.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 
@@ -34,6 +39,22 @@ TEST(PlayerModelByColorComparator, OrdersByColourIndex) {
     EXPECT_EQ(comparator.compare(first, fourth), -1);
     EXPECT_EQ(comparator.compare(fourth, otherFourth), 0);
     EXPECT_EQ(comparator.compare(first, first), 0);
+}
+
+TEST(PlayerModelByColorComparator, SortsPlayersIntoColourOrder) {
+    // The game set-up sorts the seats so.
+    auto factory = species_test_support::makeSpeciesFactory();
+    auto players = std::make_shared<orvik::collection::ArrayList>();
+    for (const auto& color : {PlayerColor::Fifth(), PlayerColor::Second(), PlayerColor::Sixth(),
+                              PlayerColor::First(), PlayerColor::Fourth(), PlayerColor::Third()}) {
+        players->add(playerOf(*factory, color));
+    }
+    Value secondSeat = players->get(1);
+    orvik::collection::CollectionUtil::sort(*players, std::make_shared<PlayerModelByColorComparator>());
+    std::vector<std::string> colours;
+    for (const Value& v : *players) colours.push_back(v.cast<PlayerModel>()->color()->toString());
+    EXPECT_EQ(colours, (std::vector<std::string>{"First", "Second", "Third", "Fourth", "Fifth", "Sixth"}));
+    EXPECT_EQ(players->get(1).get(), secondSeat.get());  // the same models, reordered
 }
 
 TEST(PlayerModelByColorComparator, EqualsNothingAndHashesToZero) {

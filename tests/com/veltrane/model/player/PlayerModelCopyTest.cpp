@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "com/veltrane/model/GameType.h"
 #include "com/veltrane/model/ResourceType.h"
 #include "com/veltrane/model/player/HumanPlayerProfile.h"
 #include "com/veltrane/model/player/PlayerModel.h"
-#include "com/veltrane/model/ship/ShipPartFactory.h"
 #include "com/veltrane/model/species/SpeciesTestSupport.h"
 #include "com/veltrane/model/speciesability/BuildSpeciesAbility.h"
 #include "com/veltrane/model/speciesability/coreability/PassSpeciesAbility.h"
@@ -17,6 +15,7 @@ using orvik::object::ObjectUtil;
 using runtime::Value;
 using species_test_support::makeSpeciesFactory;
 using species_test_support::playerProfile;
+using species_test_support::standardPart;
 
 namespace {
 
@@ -38,9 +37,8 @@ protected:
         model->rememberAction(std::make_shared<coreability::PassSpeciesAbility>());
         model->playerColorsAskedAboutAllianceInRound()->add(PlayerColor::First());
         model->setUserData(Value(1), "seen");
-        auto parts = ship::ShipPartFactory().shipPartsForGameType(GameType::Standard(), true);
-        model->addShipPart(ship::ShipPartFactory::shipPartWithName("hull", *parts), 10000);
-        model->addShipPart(ship::ShipPartFactory::shipPartWithName("gauss-shield", *parts), 1);
+        model->shipParts()->addCount(standardPart("hull"), 10000);
+        model->shipParts()->addCount(standardPart("gauss-shield"), 1);
     }
 
     // What every copy takes from the first step.
@@ -61,6 +59,7 @@ protected:
         EXPECT_EQ(copy.actionHistory()->get(0).get(), model->actionHistory()->get(0).get());
         EXPECT_EQ(copy.availableActions()->get(0).get(), model->availableActions()->get(0).get());
         EXPECT_EQ(copy.ambassadors(), model->ambassadors());
+        EXPECT_EQ(copy.userData(), model->userData());
         // A clone of the reputation track.
         EXPECT_NE(copy.reputationTrack(), model->reputationTrack());
         EXPECT_TRUE(ObjectUtil::equals(Value(copy.reputationTrack()), Value(model->reputationTrack())));
@@ -82,8 +81,8 @@ TEST_F(PlayerModelCopy, FirstStep) {
     EXPECT_EQ(copy->influenceTrack(), nullptr);
     EXPECT_EQ(copy->technologyTrack(), nullptr);
     EXPECT_EQ(copy->playerColorsAskedAboutAllianceInRound(), nullptr);
-    EXPECT_EQ(copy->shipPartsSize(), 0);
-    // The user data is the same table.
+    EXPECT_EQ(copy->shipParts(), nullptr);
+    // The user data is the same map.
     copy->setUserData(Value(2), "seen");
     EXPECT_EQ(model->userDataForKey("seen").number(), 2);
     // The arrays are the copy's own.
@@ -100,11 +99,12 @@ TEST_F(PlayerModelCopy, BattleCopySharesTracksPartsAndAlliances) {
     EXPECT_EQ(copy->influenceTrack(), model->influenceTrack());
     EXPECT_EQ(copy->technologyTrack(), model->technologyTrack());
     EXPECT_EQ(copy->playerColorsAskedAboutAllianceInRound(), model->playerColorsAskedAboutAllianceInRound());
+    EXPECT_EQ(copy->shipParts(), model->shipParts());
 
     // Changes through shared objects are changes of the copied model.
     copy->influenceTrack()->setInfluenceIndex(copy->influenceTrack()->influenceIndex() + 1);
     EXPECT_EQ(model->influenceTrack()->influenceIndex(), 0);
-    EXPECT_TRUE(copy->removeShipPart(copy->shipPartForName("gauss-shield")));
+    EXPECT_TRUE(copy->shipParts()->remove(copy->shipPartForName("gauss-shield")));
     EXPECT_EQ(model->shipPartForName("gauss-shield"), nullptr);
     // A previewed build factor stays in the copy's species.
     auto build = std::dynamic_pointer_cast<BuildSpeciesAbility>(
@@ -128,15 +128,20 @@ TEST_F(PlayerModelCopy, UICopyRebuildsTracksPartsAndAlliances) {
     EXPECT_TRUE(ObjectUtil::equals(Value(copy->playerColorsAskedAboutAllianceInRound()),
                                    Value(model->playerColorsAskedAboutAllianceInRound())));
     // The same parts, counts and order in a set of its own.
-    ASSERT_EQ(copy->shipPartsSize(), 2);
-    EXPECT_EQ(copy->shipPartAt(0), model->shipPartAt(0));
-    EXPECT_EQ(copy->shipPartAt(1), model->shipPartAt(1));
-    EXPECT_EQ(copy->shipPartCount(copy->shipPartAt(0)), 10000);
+    const auto& parts = copy->shipParts();
+    ASSERT_TRUE(parts);
+    EXPECT_NE(parts, model->shipParts());
+    EXPECT_TRUE(parts->equals(Value(model->shipParts())));
+    ASSERT_EQ(parts->size(), 2);
+    EXPECT_EQ(parts->get(0).get(), model->shipParts()->get(0).get());
+    EXPECT_EQ(parts->get(1).get(), model->shipParts()->get(1).get());
+    EXPECT_EQ(parts->elementCountAt(0), 10000);
+    EXPECT_EQ(parts->elementCountAt(1), 1);
 
     copy->influenceTrack()->setInfluenceIndex(5);
     EXPECT_EQ(model->influenceTrack()->influenceIndex(), -1);
-    copy->removeShipPart(copy->shipPartAt(1));
-    EXPECT_EQ(model->shipPartsSize(), 2);
+    parts->removeAt(1);
+    EXPECT_EQ(model->shipParts()->size(), 2);
     copy->playerColorsAskedAboutAllianceInRound()->clear();
     EXPECT_EQ(model->playerColorsAskedAboutAllianceInRound()->size(), 1);
     // Ambassadors and user data stay shared.
@@ -162,13 +167,19 @@ TEST_F(PlayerModelCopy, Equality) {
     twin->setUserData(Value(1), "seen");
     EXPECT_TRUE(twin->equals(Value(other)));
 
-    // Same parts and counts in another order are another set.
-    auto hull = model->shipPartAt(0);
-    auto shield = model->shipPartAt(1);
-    twin->addShipPart(hull);
-    twin->addShipPart(shield);
-    other->addShipPart(shield);
-    other->addShipPart(hull);
+    // Same parts and counts in another order are another set; so are other counts.
+    Value hull = model->shipParts()->get(0);
+    Value shield = model->shipParts()->get(1);
+    twin->shipParts()->add(hull);
+    twin->shipParts()->add(shield);
+    other->shipParts()->add(shield);
+    other->shipParts()->add(hull);
     EXPECT_FALSE(twin->equals(Value(other)));
+    other->shipParts()->clear();
+    other->shipParts()->add(hull);
+    other->shipParts()->addCount(shield, 2);
+    EXPECT_FALSE(twin->equals(Value(other)));
+    other->shipParts()->remove(shield);
+    EXPECT_TRUE(twin->equals(Value(other)));
     EXPECT_FALSE(twin->equals(Value(nullptr)));
 }

@@ -10,7 +10,6 @@
 #include "com/veltrane/model/player/RemotePlayerProfile.h"
 #include "com/veltrane/model/reputation/AmbassadorTile.h"
 #include "com/veltrane/model/research/technology/Technology.h"
-#include "com/veltrane/model/ship/ShipPartFactory.h"
 #include "com/veltrane/model/ship/ShipType.h"
 #include "com/veltrane/model/species/SpeciesTestSupport.h"
 #include "com/veltrane/model/speciesability/ActionSpeciesAbility.h"
@@ -20,7 +19,7 @@
 #include "com/veltrane/model/speciesability/coreability/DiplomacySpeciesAbility.h"
 #include "com/veltrane/model/speciesability/coreability/PassSpeciesAbility.h"
 #include "com/veltrane/model/speciesability/coreability/TradeSpeciesAbility.h"
-#include "runtime/error/RangeError.h"
+#include "orvik/collection/HashOrderedMultiSet.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 
@@ -29,9 +28,11 @@ using namespace com::veltrane::model::player;
 using namespace com::veltrane::model::speciesability;
 using namespace com::veltrane::model::speciesability::coreability;
 using orvik::collection::ArrayList;
+using orvik::collection::HashOrderedMultiSet;
 using runtime::Value;
 using species_test_support::makeSpeciesFactory;
 using species_test_support::playerProfile;
+using species_test_support::standardPart;
 
 namespace {
 
@@ -85,8 +86,11 @@ TEST(PlayerModel, ANewModelIsEmpty) {
     EXPECT_EQ(model.technologyTrack(), nullptr);
     EXPECT_EQ(model.ambassadors(), nullptr);
     EXPECT_EQ(model.playerColorsAskedAboutAllianceInRound(), nullptr);
-    EXPECT_FALSE(model.hasUserData());
-    EXPECT_EQ(model.shipPartsSize(), 0);
+    EXPECT_EQ(model.userData(), nullptr);
+    EXPECT_EQ(model.shipParts(), nullptr);
+    // Without a set no part is found.
+    EXPECT_EQ(model.shipPartForName("hull"), nullptr);
+    EXPECT_EQ(model.shipPartIndexForName("hull"), -1);
 }
 
 TEST(PlayerModel, StartStateFromEverySpecies) {
@@ -142,12 +146,13 @@ TEST(PlayerModel, StartStateFromEverySpecies) {
             EXPECT_EQ(tile->ownerColor(), PlayerColor::Third());
         }
         EXPECT_NE(model->ambassadors()->get(0).get(), model->ambassadors()->get(1).get());
-        EXPECT_EQ(model->shipPartsSize(), 0);
+        ASSERT_TRUE(model->shipParts());
+        EXPECT_EQ(model->shipParts()->size(), 0);
         EXPECT_EQ(model->actionHistory()->size(), 0);
         EXPECT_EQ(model->availableActions()->size(), 0);
         ASSERT_TRUE(model->playerColorsAskedAboutAllianceInRound());
         EXPECT_EQ(model->playerColorsAskedAboutAllianceInRound()->size(), 0);
-        EXPECT_FALSE(model->hasUserData());
+        EXPECT_EQ(model->userData(), nullptr);
     }
 }
 
@@ -184,29 +189,42 @@ TEST(PlayerModel, CountsAreNeitherClampedNorChecked) {
 }
 
 TEST(PlayerModel, ShipPartsByName) {
-    auto parts = ship::ShipPartFactory().shipPartsForGameType(GameType::Standard(), true);
-    auto hull = ship::ShipPartFactory::shipPartWithName("hull", *parts);
-    auto cannon = ship::ShipPartFactory::shipPartWithName("plasma-cannon", *parts);
+    auto hull = standardPart("hull");
+    auto cannon = standardPart("plasma-cannon");
     PlayerModel model;
+    model.setShipParts(std::make_shared<HashOrderedMultiSet>());
     EXPECT_EQ(model.shipPartForName("hull"), nullptr);
     EXPECT_EQ(model.shipPartIndexForName("hull"), -1);
-    model.addShipPart(cannon, 10000);
-    model.addShipPart(hull);
-    model.addShipPart(cannon);
-    EXPECT_EQ(model.shipPartsSize(), 2);
+    // The rules work on the live set: parts that never run out get 10000,
+    // a saved discovery 1.
+    const auto& parts = model.shipParts();
+    parts->addCount(cannon, 10000);
+    parts->add(hull);
+    parts->add(standardPart("plasma-cannon"));  // an equal part raises the count
     EXPECT_EQ(model.shipPartForName("hull"), hull);
     EXPECT_EQ(model.shipPartIndexForName("hull"), 1);
+    EXPECT_EQ(model.shipPartForName("plasma-cannon"), cannon);
     EXPECT_EQ(model.shipPartIndexForName("plasma-cannon"), 0);
-    EXPECT_EQ(model.shipPartCount(cannon), 10001);
+    EXPECT_EQ(parts->elementCount(cannon), 10001);
     EXPECT_EQ(model.shipPartForName("gauss-shield"), nullptr);
     EXPECT_EQ(model.shipPartIndexForName("gauss-shield"), -1);
 
-    // A placement takes one; the part leaves the set at 0.
-    EXPECT_TRUE(model.removeShipPart(hull));
+    // A placement takes one; the part leaves the set at 0 and the later
+    // parts move up.
+    parts->add(standardPart("gauss-shield"));
+    EXPECT_TRUE(parts->remove(hull));
     EXPECT_EQ(model.shipPartForName("hull"), nullptr);
-    EXPECT_FALSE(model.removeShipPart(hull));
-    EXPECT_EQ(model.shipPartAt(0), cannon);
-    EXPECT_ERROR(model.shipPartAt(1), runtime::error::RangeError, "Index: 1, Size: 1");
+    EXPECT_EQ(model.shipPartIndexForName("gauss-shield"), 1);
+}
+
+TEST(PlayerModel, ShipPartLookUpRefusesWhatIsNoPart) {
+    PlayerModel model;
+    model.setShipParts(std::make_shared<HashOrderedMultiSet>());
+    model.shipParts()->add(standardPart("hull"));
+    model.shipParts()->add(Value("plasma-cannon"));
+    EXPECT_EQ(model.shipPartIndexForName("hull"), 0);
+    EXPECT_ERROR(model.shipPartForName("plasma-cannon"), runtime::error::TypeError,
+                 "list element 1 is not a ShipPart");
 }
 
 TEST(PlayerModel, ActionHistory) {
@@ -246,13 +264,20 @@ TEST(PlayerModel, AvailableMainActions) {
 
 TEST(PlayerModel, UserData) {
     PlayerModel model;
-    EXPECT_TRUE(model.userDataForKey("plan").isUndefined());
+    EXPECT_TRUE(model.userDataForKey("plan").isNull());
     model.setUserData(Value(3), "plan");
-    EXPECT_TRUE(model.hasUserData());
+    const auto& data = model.userData();
+    ASSERT_TRUE(data);
     EXPECT_EQ(model.userDataForKey("plan").number(), 3);
-    EXPECT_TRUE(model.userDataForKey("other").isUndefined());
+    EXPECT_TRUE(model.userDataForKey("other").isNull());
     model.setUserData(Value("attack"), "plan");
     EXPECT_EQ(model.userDataForKey("plan").string(), "attack");
+    // One map, made at the first setUserData, keyed by the texts.
+    model.setUserData(Value(nullptr), "target");
+    EXPECT_EQ(model.userData(), data);
+    EXPECT_EQ(data->size(), 2);
+    EXPECT_TRUE(data->containsKey(Value("target")));
+    EXPECT_EQ(data->get(Value("plan")).string(), "attack");
 }
 
 TEST(PlayerModel, ProfileCanBeReplaced) {
