@@ -5,6 +5,7 @@ packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev
+  # Only for bench/jsonlib, the comparison that chose the streams' JSON library.
   nlohmann-json3-dev
   # The window and its OpenGL ES 2.0 context; Mesa's drivers also give the
   # headless tests a GL context (SDL's offscreen driver through EGL).

@@ -57,6 +57,12 @@ inline const Json& member(const Json& record, const std::string& key) {
     return at(members(record), key);
 }
 
+// Whether a record has a member (an array record's unset places have none).
+inline bool hasMember(const Json& record, const std::string& key) {
+    const Json& m = members(record);
+    return m.IsObject() && m.HasMember(key.c_str());
+}
+
 // The member keys of a record in written order.
 inline std::vector<std::string> memberKeys(const Json& record) {
     std::vector<std::string> keys;

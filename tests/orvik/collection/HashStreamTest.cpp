@@ -1,10 +1,9 @@
-// Stream forms of the hash map and the hash sets. Disabled until the object
-// streams are built; enable them together with the streams.
+// Stream forms of the hash map and the hash sets.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "CollectionTestSupport.h"
 #include "orvik/collection/HashMap.h"
@@ -13,74 +12,66 @@
 #include "orvik/collection/HashSet.h"
 #include "orvik/object/CloningType.h"
 #include "orvik/object/ObjectInputStream.h"
-#include "orvik/object/ObjectOutputStream.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
+#include "support/StreamTestSupport.h"
 
 using namespace collection_test;
-using json = nlohmann::ordered_json;
+using namespace stream_test_support;
 using orvik::collection::HashMap;
 using orvik::collection::HashMultiSet;
 using orvik::collection::HashOrderedMultiSet;
 using orvik::collection::HashSet;
 using orvik::object::ObjectInputStream;
-using orvik::object::ObjectOutputStream;
 
 namespace {
 
-json written(const Value& value) {
-    ObjectOutputStream output;
-    output.writeObject(value, "root");
-    return json::parse(output.saveToJSONString());
+// Hand-written documents: every part is JSON text.
+using Slots = std::vector<std::pair<std::string, std::string>>;
+
+std::string ref(int index) {
+    return R"({"objectIndex":)" + std::to_string(index) + "}";
 }
 
-const json& record(const json& document, const json& reference) {
-    return document.at("serializedObjects").at(reference.at("objectIndex").get<size_t>());
+std::string joinedRecords(const std::vector<std::string>& records) {
+    std::string out;
+    for (const auto& r : records) out += (out.empty() ? "" : ",") + r;
+    return out;
 }
 
-template <class T>
-std::shared_ptr<T> roundTrip(const Value& value) {
-    ObjectOutputStream output;
-    output.writeObject(value, "root");
-    auto input = ObjectInputStream::readFromJSONString(output.saveToJSONString());
-    return input->readObjectAs<T>("root");
+// A document of the given records and global keys ("name": reference, ...).
+std::unique_ptr<ObjectInputStream> streamDocument(const std::vector<std::string>& records,
+                                                  const std::string& globalKeys) {
+    return ObjectInputStream::readFromJSONString(R"({"serializedObjects":[)" + joinedRecords(records) +
+                                                 R"(],"globalKeys":{)" + globalKeys + "}}");
 }
 
-std::vector<std::string> keysIn(const json& object) {
-    std::vector<std::string> keys;
-    for (const auto& item : object.items()) keys.push_back(item.key());
-    return keys;
+std::string mapRecord(const std::string& table, int size, const std::string& loadFactor = "0.75") {
+    return R"({"className":"orvik.collection::HashMap","members":{"table":)" + table + R"(,"size":)" +
+           std::to_string(size) + R"(,"threshold":0,"loadFactor":)" + loadFactor + "}}";
 }
 
-const json kNull = {{"thisIsANullObject", true}};
+std::string arrayRecord(int length, const Slots& slots) {
+    std::string members = R"("arrLength":)" + std::to_string(length);
+    for (const auto& [key, value] : slots) members += ",\"" + key + "\":" + value;
+    return R"({"className":"Array","members":{)" + members + "}}";
+}
+
+std::string entryRecord(const std::string& key, int hash, const std::string& next = nullMarker()) {
+    return R"({"className":"orvik.collection::HashMapEntry","members":{"key":)" + key + R"(,"value":"v","next":)" +
+           next + R"(,"hash":)" + std::to_string(hash) + "}}";
+}
 
 // A document whose "root" is a HashMap record with the given table value
 // and members, followed by the given records (indexes from 1).
-std::unique_ptr<ObjectInputStream> mapDocument(const json& table, int size, const json& records,
-                                               double loadFactor = 0.75) {
-    json objects = json::array();
-    objects.push_back({{"className", "orvik.collection::HashMap"},
-                       {"members", {{"table", table}, {"size", size}, {"threshold", 0}, {"loadFactor", loadFactor}}}});
-    for (const auto& r : records) objects.push_back(r);
-    json document = {{"serializedObjects", objects}, {"globalKeys", {{"root", {{"objectIndex", 0}}}}}};
-    return ObjectInputStream::readFromJSONString(document.dump());
-}
-
-json ref(int index) {
-    return {{"objectIndex", index}};
-}
-
-json arrayRecord(int length, const json& slots) {
-    json members = {{"arrLength", length}};
-    for (const auto& item : slots.items()) members[item.key()] = item.value();
-    return {{"className", "Array"}, {"members", members}};
-}
-
-json entryRecord(const json& key, int hash, const json& next = kNull) {
-    return {{"className", "orvik.collection::HashMapEntry"},
-            {"members", {{"key", key}, {"value", "v"}, {"next", next}, {"hash", hash}}}};
+std::unique_ptr<ObjectInputStream> mapDocument(const std::string& table, int size,
+                                               const std::vector<std::string>& records,
+                                               const std::string& loadFactor = "0.75") {
+    std::vector<std::string> all{mapRecord(table, size, loadFactor)};
+    all.insert(all.end(), records.begin(), records.end());
+    return streamDocument(all, R"("root":)" + ref(0));
 }
 
 }  // namespace
@@ -92,29 +83,28 @@ TEST(HashStream, HashMapStoresItsTableAndEntries) {
     map->put(2, nullptr);
     map->put(3, "c");
     map->removeKey(2);
-    json doc = written(Value(map));
-    const json& mapRecord = record(doc, doc.at("globalKeys").at("root"));
-    EXPECT_EQ(mapRecord.at("className"), "orvik.collection::HashMap");
-    const json& members = mapRecord.at("members");
-    EXPECT_EQ(keysIn(members), (std::vector<std::string>{"table", "size", "threshold", "loadFactor"}));
-    EXPECT_EQ(members.at("size"), 3);
-    EXPECT_EQ(members.at("threshold"), 6);  // grown to 8 buckets by the fourth insertion
-    EXPECT_EQ(members.at("loadFactor"), 0.75);
+    auto doc = written(Value(map));
+    const Json& mapRec = topRecord(doc);
+    EXPECT_EQ(className(mapRec), "orvik.collection::HashMap");
+    EXPECT_EQ(memberKeys(mapRec), (std::vector<std::string>{"table", "size", "threshold", "loadFactor"}));
+    EXPECT_EQ(text(member(mapRec, "size")), "3");
+    EXPECT_EQ(text(member(mapRec, "threshold")), "6");  // grown to 8 buckets by the fourth insertion
+    EXPECT_EQ(text(member(mapRec, "loadFactor")), "0.75");
 
-    const json& table = record(doc, members.at("table"));
-    EXPECT_EQ(table.at("className"), "Array");
-    const json& slots = table.at("members");
-    EXPECT_EQ(slots.at("arrLength"), 8);
-    EXPECT_EQ(slots.at("2"), kNull);  // emptied by the removal
-    EXPECT_FALSE(slots.contains("0"));  // never assigned since the table was made
-    EXPECT_FALSE(slots.contains("4"));
-    const json& head = record(doc, slots.at("1"));
-    EXPECT_EQ(head.at("className"), "orvik.collection::HashMapEntry");
-    EXPECT_EQ(keysIn(head.at("members")), (std::vector<std::string>{"key", "value", "next", "hash"}));
-    EXPECT_EQ(head.at("members").at("key"), 1);
-    EXPECT_EQ(head.at("members").at("hash"), 1);
-    EXPECT_EQ(record(doc, slots.at("5")).at("members").at("key"), 5);
-    EXPECT_EQ(record(doc, slots.at("5")).at("members").at("next"), kNull);
+    const Json& table = record(doc, member(mapRec, "table"));
+    EXPECT_EQ(className(table), "Array");
+    EXPECT_EQ(text(member(table, "arrLength")), "8");
+    EXPECT_EQ(text(member(table, "2")), nullMarker());  // emptied by the removal
+    EXPECT_FALSE(hasMember(table, "0"));  // never assigned since the table was made
+    EXPECT_FALSE(hasMember(table, "4"));
+    const Json& head = record(doc, member(table, "1"));
+    EXPECT_EQ(className(head), "orvik.collection::HashMapEntry");
+    EXPECT_EQ(memberKeys(head), (std::vector<std::string>{"key", "value", "next", "hash"}));
+    EXPECT_EQ(text(member(head, "key")), "1");
+    EXPECT_EQ(text(member(head, "hash")), "1");
+    const Json& five = record(doc, member(table, "5"));
+    EXPECT_EQ(text(member(five, "key")), "5");
+    EXPECT_EQ(text(member(five, "next")), nullMarker());
 }
 
 TEST(HashStream, HashMapReadsBackAsStored) {
@@ -123,7 +113,7 @@ TEST(HashStream, HashMapReadsBackAsStored) {
     map->put(nullptr, std::numeric_limits<double>::quiet_NaN());
     map->put(orvik::object::CloningType::DeepClone(), orvik::object::CloningType::NullClone());
     map->removeKey(33);
-    auto back = roundTrip<HashMap>(Value(map));
+    auto back = roundTripAs<HashMap>(Value(map));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->capacity(), map->capacity());
     EXPECT_EQ(back->threshold(), map->threshold());
@@ -139,55 +129,44 @@ TEST(HashStream, HashMapReadsBackAsStored) {
 TEST(HashStream, CorruptStoredMapsAreRefused) {
     using runtime::error::RangeError;
     using runtime::error::TypeError;
-    json oneEntry = json::array({arrayRecord(2, {{"1", ref(2)}}), entryRecord(1, 1)});
+    const std::vector<std::string> oneEntry{arrayRecord(2, {{"1", ref(2)}}), entryRecord("1", 1)};
     auto sound = mapDocument(ref(1), 1, oneEntry)->readObjectAs<HashMap>("root");
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->get(1).string(), "v");
 
-    EXPECT_ERROR(mapDocument(ref(1), 0, json::array({arrayRecord(0, json::object())}))->readObject("root"), RangeError,
+    EXPECT_ERROR(mapDocument(ref(1), 0, {arrayRecord(0, {})})->readObject("root"), RangeError,
                  "table length 0 is not a power of two from 1 to 1073741824");
-    EXPECT_ERROR(mapDocument(ref(1), 0, json::array({arrayRecord(3, json::object())}))->readObject("root"), RangeError,
+    EXPECT_ERROR(mapDocument(ref(1), 0, {arrayRecord(3, {})})->readObject("root"), RangeError,
                  "table length 3 is not a power of two from 1 to 1073741824");
-    EXPECT_ERROR(mapDocument("table", 0, json::array())->readObject("root"), TypeError,
+    EXPECT_ERROR(mapDocument(R"("table")", 0, {})->readObject("root"), TypeError,
                  "value for key 'table' is not an Array");
-    EXPECT_ERROR(mapDocument(ref(1), 0, json::array({arrayRecord(1, {{"0", "text"}})}))->readObject("root"), TypeError,
+    EXPECT_ERROR(mapDocument(ref(1), 0, {arrayRecord(1, {{"0", R"("text")"}})})->readObject("root"), TypeError,
                  "table slot 0 does not hold a HashMapEntry");
-    EXPECT_ERROR(mapDocument(ref(1), 1, json::array({arrayRecord(2, {{"0", ref(2)}}), entryRecord(1, 1)}))
-                     ->readObject("root"),
+    EXPECT_ERROR(mapDocument(ref(1), 1, {arrayRecord(2, {{"0", ref(2)}}), entryRecord("1", 1)})->readObject("root"),
                  RangeError, "an entry with hash 1 stands in bucket 0 of a table of length 2");
     EXPECT_ERROR(mapDocument(ref(1), 2, oneEntry)->readObject("root"), RangeError,
                  "size 2 does not match the 1 entries of the table");
-    EXPECT_ERROR(mapDocument(ref(1), 1, oneEntry, 0)->readObject("root"), runtime::error::ArgumentError,
+    EXPECT_ERROR(mapDocument(ref(1), 1, oneEntry, "0")->readObject("root"), runtime::error::ArgumentError,
                  "Illegal load factor: 0");
-    EXPECT_ERROR(mapDocument(ref(1), 1, json::array({arrayRecord(2, {{"1", ref(2)}}), entryRecord(1, 1, "x")}))
+    EXPECT_ERROR(mapDocument(ref(1), 1, {arrayRecord(2, {{"1", ref(2)}}), entryRecord("1", 1, R"("x")")})
                      ->readObject("root"),
                  TypeError, "value for key 'next' is not a HashMapEntry");
 
     // A chain that comes back on itself, directly or after a few links.
-    EXPECT_ERROR(mapDocument(ref(1), 1, json::array({arrayRecord(1, {{"0", ref(2)}}), entryRecord(1, 1, ref(2))}))
+    EXPECT_ERROR(mapDocument(ref(1), 1, {arrayRecord(1, {{"0", ref(2)}}), entryRecord("1", 1, ref(2))})
                      ->readObject("root"),
                  RangeError, "the chain of bucket 0 is cyclic");
     EXPECT_ERROR(mapDocument(ref(1), 3,
-                             json::array({arrayRecord(1, {{"0", ref(2)}}), entryRecord(1, 1, ref(3)),
-                                          entryRecord(2, 2, ref(4)), entryRecord(3, 3, ref(3))}))
+                             {arrayRecord(1, {{"0", ref(2)}}), entryRecord("1", 1, ref(3)), entryRecord("2", 2, ref(4)),
+                              entryRecord("3", 3, ref(3))})
                      ->readObject("root"),
                  RangeError, "the chain of bucket 0 is cyclic");
 }
 
 TEST(HashStream, TwoStoredMapsCannotShareEntries) {
-    json objects = json::array();
-    for (int m = 0; m < 2; ++m) {
-        objects.push_back({{"className", "orvik.collection::HashMap"},
-                           {"members", {{"table", ref(m == 0 ? 1 : 4)}, {"size", 1}, {"threshold", 0}, {"loadFactor", 0.75}}}});
-        if (m == 0) {
-            objects.push_back(arrayRecord(1, {{"0", ref(2)}}));
-            objects.push_back(entryRecord(1, 1));
-        } else {
-            objects.push_back(arrayRecord(1, {{"0", ref(2)}}));
-        }
-    }
-    json document = {{"serializedObjects", objects}, {"globalKeys", {{"a", ref(0)}, {"b", ref(3)}}}};
-    auto input = ObjectInputStream::readFromJSONString(document.dump());
+    auto input = streamDocument({mapRecord(ref(1), 1), arrayRecord(1, {{"0", ref(2)}}), entryRecord("1", 1),
+                                 mapRecord(ref(4), 1), arrayRecord(1, {{"0", ref(2)}})},
+                                R"("a":)" + ref(0) + R"(,"b":)" + ref(3));
     auto first = input->readObjectAs<HashMap>("a");
     ASSERT_TRUE(first);
     EXPECT_ERROR(input->readObject("b"), runtime::error::RangeError, "an entry in bucket 0 belongs to another map");
@@ -197,14 +176,14 @@ TEST(HashStream, TwoStoredMapsCannotShareEntries) {
 TEST(HashStream, SetsStoreTheirInnerMap) {
     auto set = std::make_shared<HashSet>();
     for (int k : {16, 1, 2}) set->add(k);
-    json doc = written(Value(set));
-    const json& setRecord = record(doc, doc.at("globalKeys").at("root"));
-    EXPECT_EQ(setRecord.at("className"), "orvik.collection::HashSet");
-    EXPECT_EQ(keysIn(setRecord.at("members")), (std::vector<std::string>{"map"}));
-    const json& table = record(doc, record(doc, setRecord.at("members").at("map")).at("members").at("table"));
-    EXPECT_EQ(record(doc, table.at("members").at("1")).at("members").at("value"), true);
+    auto doc = written(Value(set));
+    const Json& setRecord = topRecord(doc);
+    EXPECT_EQ(className(setRecord), "orvik.collection::HashSet");
+    EXPECT_EQ(memberKeys(setRecord), (std::vector<std::string>{"map"}));
+    const Json& table = record(doc, member(record(doc, member(setRecord, "map")), "table"));
+    EXPECT_EQ(text(member(record(doc, member(table, "1")), "value")), "true");
 
-    auto back = roundTrip<HashSet>(Value(set));
+    auto back = roundTripAs<HashSet>(Value(set));
     ASSERT_TRUE(back);
     EXPECT_EQ(joined(*back), "1,16,2");
     EXPECT_TRUE(back->equals(Value(set)));
@@ -212,7 +191,7 @@ TEST(HashStream, SetsStoreTheirInnerMap) {
     auto counts = std::make_shared<HashMultiSet>();
     counts->addCount("b", 3);
     counts->add("a");
-    auto countsBack = roundTrip<HashMultiSet>(Value(counts));
+    auto countsBack = roundTripAs<HashMultiSet>(Value(counts));
     ASSERT_TRUE(countsBack);
     EXPECT_EQ(joined(*countsBack), joined(*counts));
     EXPECT_EQ(countsBack->elementCount("b"), 3);
@@ -221,14 +200,14 @@ TEST(HashStream, SetsStoreTheirInnerMap) {
 TEST(HashStream, OrderedMultisetsKeepOrderAndCounts) {
     auto set = std::make_shared<HashOrderedMultiSet>();
     for (const char* e : {"z", "a", "z", "m", "a", "z"}) set->add(e);
-    json doc = written(Value(set));
-    const json& setRecord = record(doc, doc.at("globalKeys").at("root"));
-    EXPECT_EQ(setRecord.at("className"), "orvik.collection::HashOrderedMultiSet");
-    EXPECT_EQ(keysIn(setRecord.at("members")), (std::vector<std::string>{"set", "list"}));
-    EXPECT_EQ(record(doc, setRecord.at("members").at("set")).at("className"), "orvik.collection::HashMultiSet");
-    EXPECT_EQ(record(doc, setRecord.at("members").at("list")).at("className"), "orvik.collection::ArrayList");
+    auto doc = written(Value(set));
+    const Json& setRecord = topRecord(doc);
+    EXPECT_EQ(className(setRecord), "orvik.collection::HashOrderedMultiSet");
+    EXPECT_EQ(memberKeys(setRecord), (std::vector<std::string>{"set", "list"}));
+    EXPECT_EQ(className(record(doc, member(setRecord, "set"))), "orvik.collection::HashMultiSet");
+    EXPECT_EQ(className(record(doc, member(setRecord, "list"))), "orvik.collection::ArrayList");
 
-    auto back = roundTrip<HashOrderedMultiSet>(Value(set));
+    auto back = roundTripAs<HashOrderedMultiSet>(Value(set));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->equals(Value(set)));
     EXPECT_EQ(joined(*back), "z,a,m");
@@ -240,14 +219,13 @@ TEST(HashStream, OrderedMultisetsKeepOrderAndCounts) {
 }
 
 TEST(HashStream, OrderedMultisetMembersMustHaveTheirKinds) {
-    auto document = [](const json& set, const json& list) {
-        json objects = json::array({{{"className", "orvik.collection::HashOrderedMultiSet"},
-                                     {"members", {{"set", set}, {"list", list}}}}});
-        json doc = {{"serializedObjects", objects}, {"globalKeys", {{"root", ref(0)}}}};
-        return ObjectInputStream::readFromJSONString(doc.dump());
+    auto document = [](const std::string& set, const std::string& list) {
+        return streamDocument({R"({"className":"orvik.collection::HashOrderedMultiSet","members":{"set":)" + set +
+                               R"(,"list":)" + list + "}}"},
+                              R"("root":)" + ref(0));
     };
-    EXPECT_ERROR(document(kNull, kNull)->readObject("root"), runtime::error::TypeError,
+    EXPECT_ERROR(document(nullMarker(), nullMarker())->readObject("root"), runtime::error::TypeError,
                  "value for key 'set' is not a HashMultiSet");
-    EXPECT_ERROR(document(ref(0), kNull)->readObject("root"), runtime::error::TypeError,
+    EXPECT_ERROR(document(ref(0), nullMarker())->readObject("root"), runtime::error::TypeError,
                  "value for key 'set' is not a HashMultiSet");
 }

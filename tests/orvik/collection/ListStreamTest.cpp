@@ -1,8 +1,5 @@
-// Stream forms of the lists. Disabled until the object streams are built;
-// enable them together with the streams.
+// Stream forms of the lists.
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 
 #include "CollectionTestSupport.h"
 #include "orvik/object/ObjectInputStream.h"
@@ -10,31 +7,15 @@
 #include "runtime/error/DefinitionError.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
+#include "support/StreamTestSupport.h"
 
 using namespace collection_test;
-using nlohmann::json;
+using namespace stream_test_support;
 using orvik::collection::ArrayList;
 using orvik::object::ObjectInputStream;
 using orvik::object::ObjectOutputStream;
 
 namespace {
-
-json written(const Value& value, const std::string& key = "list") {
-    ObjectOutputStream output;
-    output.writeObject(value, key);
-    return json::parse(output.saveToJSONString());
-}
-
-const json& record(const json& document, const json& reference) {
-    return document.at("serializedObjects").at(reference.at("objectIndex").get<size_t>());
-}
-
-std::shared_ptr<ArrayList> roundTrip(const Value& value) {
-    ObjectOutputStream output;
-    output.writeObject(value, "list");
-    auto input = ObjectInputStream::readFromJSONString(output.saveToJSONString());
-    return input->readObjectAs<ArrayList>("list");
-}
 
 std::unique_ptr<ObjectInputStream> document(int size, const std::string& elementData) {
     std::string text = R"({"serializedObjects": [{"className": "orvik.collection::ArrayList", "members": {"size": )" +
@@ -48,39 +29,37 @@ std::unique_ptr<ObjectInputStream> document(int size, const std::string& element
 
 TEST(ListStream, ArrayListStoresSizeAndTheWholeArray) {
     auto list = arrayList({1, "two", nullptr});
-    json doc = written(Value(list));
-    const json& listRecord = record(doc, doc.at("globalKeys").at("list"));
-    EXPECT_EQ(listRecord.at("className"), "orvik.collection::ArrayList");
-    const json& members = listRecord.at("members");
-    EXPECT_EQ(members.size(), 2u);
-    EXPECT_EQ(members.at("size"), 3);
-    const json& array = record(doc, members.at("elementData"));
-    EXPECT_EQ(array.at("className"), "Array");
-    const json& slots = array.at("members");
-    EXPECT_EQ(slots.at("arrLength"), 10);  // the capacity, not the size
-    EXPECT_EQ(slots.at("0"), 1);
-    EXPECT_EQ(slots.at("1"), "two");
-    EXPECT_EQ(slots.at("2"), json({{"thisIsANullObject", true}}));
-    for (int i = 3; i < 10; ++i) EXPECT_FALSE(slots.contains(std::to_string(i))) << i;  // unset slots write no key
+    auto doc = written(Value(list));
+    const Json& listRecord = topRecord(doc);
+    EXPECT_EQ(className(listRecord), "orvik.collection::ArrayList");
+    EXPECT_EQ(memberKeys(listRecord), (std::vector<std::string>{"size", "elementData"}));
+    EXPECT_EQ(text(member(listRecord, "size")), "3");
+    const Json& array = record(doc, member(listRecord, "elementData"));
+    EXPECT_EQ(className(array), "Array");
+    EXPECT_EQ(text(member(array, "arrLength")), "10");  // the capacity, not the size
+    EXPECT_EQ(text(member(array, "0")), "1");
+    EXPECT_EQ(text(member(array, "1")), R"("two")");
+    EXPECT_EQ(text(member(array, "2")), nullMarker());
+    for (int i = 3; i < 10; ++i) EXPECT_FALSE(hasMember(array, std::to_string(i))) << i;  // unset slots write no key
 }
 
 TEST(ListStream, ClearedSlotsAreWrittenAsNull) {
     auto list = arrayList({1, 2, 3});
     list->clear();
-    json doc = written(Value(list));
-    const json& members = record(doc, doc.at("globalKeys").at("list")).at("members");
-    EXPECT_EQ(members.at("size"), 0);
-    const json& slots = record(doc, members.at("elementData")).at("members");
-    EXPECT_EQ(slots.at("arrLength"), 10);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(slots.at(std::to_string(i)), json({{"thisIsANullObject", true}})) << i;
-    EXPECT_FALSE(slots.contains("3"));
+    auto doc = written(Value(list));
+    const Json& listRecord = topRecord(doc);
+    EXPECT_EQ(text(member(listRecord, "size")), "0");
+    const Json& array = record(doc, member(listRecord, "elementData"));
+    EXPECT_EQ(text(member(array, "arrLength")), "10");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(member(array, std::to_string(i))), nullMarker()) << i;
+    EXPECT_FALSE(hasMember(array, "3"));
 }
 
 TEST(ListStream, ArrayListReadsBackWithItsCapacity) {
     auto list = arrayList({1, "two", nullptr});
     list->removeAt(0);
     list->add(4.5);
-    auto back = roundTrip(Value(list));
+    auto back = roundTripAs<ArrayList>(Value(list));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->capacity(), 10);
     EXPECT_EQ(back->size(), 3);
@@ -93,7 +72,7 @@ TEST(ListStream, ArrayListReadsBackWithItsCapacity) {
 TEST(ListStream, SharedElementsStayShared) {
     auto inner = arrayList({"x"}, 1);
     auto list = arrayList({inner, inner});
-    auto back = roundTrip(Value(list));
+    auto back = roundTripAs<ArrayList>(Value(list));
     ASSERT_TRUE(back);
     auto first = back->getAs<ArrayList>(0);
     ASSERT_TRUE(first);

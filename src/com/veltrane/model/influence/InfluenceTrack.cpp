@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "com/veltrane/model/ModelUtil.h"
+#include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -36,8 +37,9 @@ int32_t InfluenceTrack::influenceSize() const {
     return ModelUtil::addInt(requirePattern().pattern()->size(), std::llabs(int64_t{_influenceStartIndex}));
 }
 
-runtime::ObjectPtr InfluenceTrack::clone(orvik::object::CloningContext*) const {
+runtime::ObjectPtr InfluenceTrack::clone(orvik::object::CloningContext* context) const {
     auto copy = std::make_shared<InfluenceTrack>(_influencePattern);
+    if (context) context->registerClone(Value(self()), Value(copy));
     copy->_influenceIndex = _influenceIndex;
     copy->_influenceStartIndex = _influenceStartIndex;
     return copy;

@@ -47,7 +47,8 @@ public:
     // Table size + |influenceStartIndex|: the positions shown, extra discs included.
     int32_t influenceSize() const;
 
-    // Shares the pattern and copies the positions; the context is not used.
+    // Shares the pattern and copies the positions; never reads the context
+    // but records the copy there when one is given.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
     // Patterns equal in value, then the positions.
     bool equals(const runtime::Value& other) const override;

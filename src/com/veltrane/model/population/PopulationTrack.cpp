@@ -1,6 +1,7 @@
 #include "com/veltrane/model/population/PopulationTrack.h"
 
 #include "com/veltrane/model/ModelUtil.h"
+#include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -102,8 +103,9 @@ int32_t PopulationTrack::incomeForResourceType(const std::shared_ptr<ResourceTyp
     return index ? incomeForIndexAndResourceType(*index, resourceType) : 0;
 }
 
-runtime::ObjectPtr PopulationTrack::clone(orvik::object::CloningContext*) const {
+runtime::ObjectPtr PopulationTrack::clone(orvik::object::CloningContext* context) const {
     auto copy = std::make_shared<PopulationTrack>(_populationPattern);
+    if (context) context->registerClone(Value(self()), Value(copy));
     copy->_moneyIncomeIndex = _moneyIncomeIndex;
     copy->_scienceIncomeIndex = _scienceIncomeIndex;
     copy->_materialsIncomeIndex = _materialsIncomeIndex;

@@ -64,7 +64,8 @@ public:
     int32_t incomeSizeForResourceType(const std::shared_ptr<ResourceType>& resourceType) const;
     int32_t incomeForResourceType(const std::shared_ptr<ResourceType>& resourceType) const;
 
-    // Shares the pattern and copies the positions; the context is not used.
+    // Shares the pattern and copies the positions; never reads the context
+    // but records the copy there when one is given.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
     // Patterns equal in value, then the positions.
     bool equals(const runtime::Value& other) const override;

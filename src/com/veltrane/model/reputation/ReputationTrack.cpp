@@ -5,6 +5,7 @@
 #include "com/veltrane/model/ModelUtil.h"
 #include "com/veltrane/model/reputation/AmbassadorTile.h"
 #include "com/veltrane/model/reputation/ReputationTile.h"
+#include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -137,8 +138,9 @@ void ReputationTrack::optimizeReputationTilesOnReputationTrack() {
     }
 }
 
-runtime::ObjectPtr ReputationTrack::clone(orvik::object::CloningContext*) const {
+runtime::ObjectPtr ReputationTrack::clone(orvik::object::CloningContext* context) const {
     auto copy = std::make_shared<ReputationTrack>();
+    if (context) context->registerClone(Value(self()), Value(copy));
     copy->_reputationPattern = _reputationPattern;
     copy->_reputationTrack = ModelUtil::copyOf(_reputationTrack.get());
     return copy;

@@ -66,8 +66,8 @@ public:
     // ambassadors when that slot is ambassador-only.
     void optimizeReputationTilesOnReputationTrack();
 
-    // Shares the pattern; a new slot list holding the same tiles. The
-    // context is not used.
+    // Shares the pattern; a new slot list holding the same tiles. Never reads
+    // the context but records the copy there when one is given.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
     // Patterns equal in value and the slots equal entry by entry.
     bool equals(const runtime::Value& other) const override;

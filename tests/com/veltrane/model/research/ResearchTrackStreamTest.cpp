@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <rapidjson/document.h>
-
 #include "com/veltrane/model/research/ResearchTrack.h"
 #include "com/veltrane/model/research/technology/Technology.h"
 #include "com/veltrane/model/research/technology/TechnologyFactory.h"
@@ -16,6 +14,7 @@
 #include "orvik/object/ObjectOutputStream.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
+#include "support/StreamTestSupport.h"
 
 using com::veltrane::model::research::ResearchTrack;
 using com::veltrane::model::research::technology::Technology;
@@ -23,10 +22,10 @@ using com::veltrane::model::research::technology::TechnologyFactory;
 using orvik::collection::ArrayList;
 using orvik::collection::HashMap;
 using orvik::collection::HashMultiSet;
-using orvik::object::JsonData;
 using orvik::object::ObjectInputStream;
 using orvik::object::ObjectOutputStream;
 using runtime::Value;
+using namespace stream_test_support;
 
 namespace {
 
@@ -46,30 +45,16 @@ std::vector<std::string> walk(const ResearchTrack& track) {
     return names;
 }
 
-const rapidjson::Value& recordOf(const rapidjson::Document& doc, const rapidjson::Value& reference) {
-    return doc["serializedObjects"][reference["objectIndex"].GetUint()];
-}
-
-std::vector<std::string> memberKeys(const rapidjson::Value& record) {
-    std::vector<std::string> keys;
-    for (const auto& m : record["members"].GetObject()) keys.emplace_back(m.name.GetString());
-    return keys;
-}
-
 }  // namespace
 
 TEST(ResearchTrackStream, KeysInOrder) {
     auto deck = std::make_shared<TechnologyFactory>()->createStandardTechnologies();
-    ObjectOutputStream output;
-    output.writeObject(Value(trackInPlay(*deck)), "track");
-    const rapidjson::Document& doc = output.jsonData().document();
-    const rapidjson::Value& track = recordOf(doc, doc["globalKeys"]["track"]);
-    EXPECT_STREQ(track["className"].GetString(), "com.veltrane.model.research::ResearchTrack");
+    auto doc = written(Value(trackInPlay(*deck)));
+    const auto& track = topRecord(doc);
+    EXPECT_EQ(className(track), "com.veltrane.model.research::ResearchTrack");
     EXPECT_EQ(memberKeys(track), (std::vector<std::string>{"technologies", "nameToTechnology"}));
-    EXPECT_STREQ(recordOf(doc, track["members"]["technologies"])["className"].GetString(),
-                 "orvik.collection::HashMultiSet");
-    EXPECT_STREQ(recordOf(doc, track["members"]["nameToTechnology"])["className"].GetString(),
-                 "orvik.collection::HashMap");
+    EXPECT_EQ(className(record(doc, member(track, "technologies"))), "orvik.collection::HashMultiSet");
+    EXPECT_EQ(className(record(doc, member(track, "nameToTechnology"))), "orvik.collection::HashMap");
 }
 
 TEST(ResearchTrackStream, RoundTripKeepsCountsOrderAndSharing) {

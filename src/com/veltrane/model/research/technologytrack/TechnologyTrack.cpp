@@ -1,6 +1,7 @@
 #include "com/veltrane/model/research/technologytrack/TechnologyTrack.h"
 
 #include "com/veltrane/model/ModelUtil.h"
+#include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -136,8 +137,9 @@ int32_t TechnologyTrack::nanoTrackSize() const {
     return trackSizeForCategory(TechnologyCategory::Nano());
 }
 
-runtime::ObjectPtr TechnologyTrack::clone(orvik::object::CloningContext*) const {
+runtime::ObjectPtr TechnologyTrack::clone(orvik::object::CloningContext* context) const {
     auto copy = std::make_shared<TechnologyTrack>(_technologyTrackPattern);
+    if (context) context->registerClone(Value(self()), Value(copy));
     copy->_militaryTrack->addAll(*_militaryTrack);
     copy->_gridTrack->addAll(*_gridTrack);
     copy->_nanoTrack->addAll(*_nanoTrack);

@@ -69,8 +69,8 @@ public:
     // The shared pattern, or null.
     const TechnologyTrackPatternPtr& technologyTrackPattern() const noexcept { return _technologyTrackPattern; }
 
-    // The same pattern object, new rows holding the same technologies; the
-    // context is not used.
+    // The same pattern object, new rows holding the same technologies. Never
+    // reads the context but records the copy there when one is given.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
