@@ -17,7 +17,7 @@ namespace orvik::collection {
 // readObject and writeObject; without them these fail with a definition
 // error "This method is not implemented". Maps that need fast lookups
 // replace the walks (the hash map does).
-class AbstractMap : public runtime::Object, public Map {
+class AbstractMap : public runtime::Object, public virtual Map {
     ORVIK_CLASS(AbstractMap)
 public:
     bool containsKey(const runtime::Value& key) const override;
@@ -59,8 +59,12 @@ protected:
     // a view points back at its map without owning it.
     template <class V>
     std::shared_ptr<V> shareView(const std::shared_ptr<V>& view) const {
-        return std::shared_ptr<V>(self(), view.get());
+        return std::shared_ptr<V>(viewOwner(), view.get());
     }
+    // The object whose ownership keeps this map's views alive: the map
+    // itself, unless the map is a view owned by another object (the tree
+    // map's descending view answers with its tree map).
+    virtual runtime::ObjectPtr viewOwner() const { return self(); }
 
     // The views, made on first request and kept for the map's life.
     mutable std::shared_ptr<Set> _keySet;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "orvik/collection/TreeMapNavigableSubMapIterator.h"
+#include "runtime/ClassDecl.h"
+
+namespace orvik::collection {
+
+// The keys of a range in ascending order.
+class TreeMapNavigableSubMapKeyIterator : public TreeMapNavigableSubMapIterator {
+    ORVIK_CLASS(TreeMapNavigableSubMapKeyIterator)
+public:
+    using TreeMapNavigableSubMapIterator::TreeMapNavigableSubMapIterator;
+    runtime::Value next() override;
+    void remove() override;
+};
+
+}  // namespace orvik::collection
