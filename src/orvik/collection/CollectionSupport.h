@@ -9,8 +9,8 @@ class CollectionSupport {
 public:
     CollectionSupport() = delete;
 
-    // 32-bit sum that wraps, as stored counters and cursors do
-    // integer arithmetic instead of overflowing.
+    // 32-bit sum that wraps like the counters and cursors do, instead of a
+    // signed overflow.
     static constexpr int32_t wrapAdd(int32_t a, int32_t b) noexcept {
         return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
     }
