@@ -111,4 +111,46 @@ inline runtime::Value readDocument(const std::string& text, const std::string& k
     return orvik::object::ObjectInputStream::readFromJSONString(text)->readObject(key);
 }
 
+// The same from a written document, through its JSON text.
+inline runtime::Value readDocument(const orvik::object::JsonData& document, const std::string& key = "value") {
+    return readDocument(document.toJSONString(), key);
+}
+
+// Damaged documents: a written document changed in place.
+
+// The record of the value written under key, to change.
+inline Json& editableTopRecord(orvik::object::JsonData& document, const std::string& key = "value") {
+    // The document is the caller's own, so its parts may change.
+    return const_cast<Json&>(topRecord(document, key));
+}
+inline Json& editableMembers(Json& record) {
+    return const_cast<Json&>(members(record));
+}
+
+// Sets the member key of a JSON object (a record or its members) of the
+// document to a copy of value; a new key goes last.
+inline void setMember(orvik::object::JsonData& document, Json& object, const std::string& key, const Json& value) {
+    auto& allocator = document.document().GetAllocator();
+    Json copy(value, allocator);
+    auto member = object.FindMember(key.c_str());
+    if (member != object.MemberEnd()) {
+        member->value = std::move(copy);
+    } else {
+        object.AddMember(Json(key.c_str(), static_cast<rapidjson::SizeType>(key.size()), allocator), copy, allocator);
+    }
+}
+// The same with the value of a JSON text: R"("text")", "7", nullMarker().
+inline void setMember(orvik::object::JsonData& document, Json& object, const std::string& key,
+                      const std::string& jsonText) {
+    orvik::object::JsonData value = orvik::object::JsonData::parse(jsonText);
+    setMember(document, object, key, static_cast<const Json&>(value.document()));
+}
+
+// Removes the member key of a JSON object, keeping the others in order; a
+// missing one fails the test.
+inline void eraseMember(Json& object, const std::string& key) {
+    at(object, key);
+    object.EraseMember(key.c_str());
+}
+
 }  // namespace stream_test_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -12,7 +14,8 @@
 
 namespace orvik::object {
 class ObjectInputStream;
-}
+class ObjectOutputStream;
+}  // namespace orvik::object
 
 namespace com::veltrane::model {
 
@@ -27,6 +30,25 @@ public:
     // a list" when the document holds null or another kind there, so a
     // damaged document never leaves a record without its list.
     static orvik::collection::ArrayListPtr readList(orvik::object::ObjectInputStream& input, const std::string& key);
+    // The list stored under key, or null where the document holds null (a
+    // record that was never initialised has none); another kind is the same
+    // type error as readList's.
+    static orvik::collection::ArrayListPtr readOptionalList(orvik::object::ObjectInputStream& input,
+                                                            const std::string& key);
+
+    // A fixed integer array stored one key per element: the prefix followed
+    // directly by the decimal index ("resources0", "resources1", ...).
+    template <size_t N>
+    static std::array<int32_t, N> readIndexedInts(orvik::object::ObjectInputStream& input, const std::string& prefix) {
+        std::array<int32_t, N> values{};
+        readIndexedInts(input, prefix, values.data(), N);
+        return values;
+    }
+    template <size_t N>
+    static void writeIndexedInts(orvik::object::ObjectOutputStream& output, const std::array<int32_t, N>& values,
+                                 const std::string& prefix) {
+        writeIndexedInts(output, values.data(), N, prefix);
+    }
 
     // The element at index as a T; the list's range error for a bad index and
     // a type error "list element <index> is not a <T>" for null or another kind.
@@ -58,6 +80,10 @@ public:
     static int32_t addInt(int32_t a, int64_t b) noexcept;
 
 private:
+    static void readIndexedInts(orvik::object::ObjectInputStream& input, const std::string& prefix, int32_t* values,
+                                size_t count);
+    static void writeIndexedInts(orvik::object::ObjectOutputStream& output, const int32_t* values, size_t count,
+                                 const std::string& prefix);
     [[noreturn]] static void throwNotA(int32_t index, const runtime::ClassInfo& clazz);
 };
 

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "com/veltrane/model/player/PlayerProfileFactory.h"
 #include "com/veltrane/model/research/technology/TechnologyFactory.h"
 #include "com/veltrane/model/ship/ShipFactory.h"
 #include "com/veltrane/model/ship/ShipPartFactory.h"
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassInfo.h"
 
+using com::veltrane::model::player::PlayerProfileFactory;
 using com::veltrane::model::research::technology::TechnologyFactory;
 using com::veltrane::model::ship::ShipFactory;
 using com::veltrane::model::ship::ShipPartFactory;
@@ -34,6 +36,7 @@ const FactoryRow kFactories[] = {
     {TechnologyFactory::staticClass(), &make<TechnologyFactory>, "TechnologyFactory"},
     {ShipPartFactory::staticClass(), &make<ShipPartFactory>, "ShipPartFactory"},
     {ShipFactory::staticClass(), &make<ShipFactory>, "ShipFactory"},
+    {PlayerProfileFactory::staticClass(), &make<PlayerProfileFactory>, "PlayerProfileFactory"},
 };
 
 }  // namespace

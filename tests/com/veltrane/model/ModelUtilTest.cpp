@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "runtime/Array.h"
+#include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
@@ -32,6 +34,31 @@ TEST(ModelUtil, ReadListRefusesWhatIsNoList) {
     EXPECT_ERROR(ModelUtil::readList(input, "none"), runtime::error::TypeError, "value for key 'none' is not a list");
     EXPECT_ERROR(ModelUtil::readList(input, "array"), runtime::error::TypeError,
                  "value for key 'array' is not a list");
+}
+
+TEST(ModelUtil, ReadOptionalListTakesNullOrAList) {
+    ObjectOutputStream output;
+    output.writeObject(Value(ModelUtil::intList({1, 2})), "list");
+    output.writeObject(Value(nullptr), "none");
+    output.writeObject(Value(std::make_shared<runtime::Array>()), "array");
+    ObjectInputStream input(output.jsonData());
+    auto list = ModelUtil::readOptionalList(input, "list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->equals(Value(ModelUtil::intList({1, 2}))));
+    EXPECT_EQ(ModelUtil::readOptionalList(input, "none"), nullptr);
+    EXPECT_ERROR(ModelUtil::readOptionalList(input, "array"), runtime::error::TypeError,
+                 "value for key 'array' is not a list");
+}
+
+TEST(ModelUtil, IndexedIntegersOneKeyPerElement) {
+    ObjectOutputStream output;
+    ModelUtil::writeIndexedInts<3>(output, {7, -1, 2147483647}, "fleet");
+    ObjectInputStream input(output.jsonData());
+    for (const char* key : {"fleet0", "fleet1", "fleet2"}) EXPECT_TRUE(input.hasKey(key)) << key;
+    EXPECT_FALSE(input.hasKey("fleet3"));
+    EXPECT_EQ((ModelUtil::readIndexedInts<3>(input, "fleet")), (std::array<int32_t, 3>{7, -1, 2147483647}));
+    EXPECT_ERROR(ModelUtil::readIndexedInts<4>(input, "fleet"), runtime::error::ArgumentError,
+                 "object for key 'fleet3' does not exist");
 }
 
 TEST(ModelUtil, ElementsOfTheWrongClassAreTypeErrors) {
