@@ -6,6 +6,8 @@
 #include "GameModelTestSupport.h"
 #include "com/veltrane/model/GamePhaseType.h"
 #include "com/veltrane/model/GameModelNode.h"
+#include "com/veltrane/model/combat/BattleModel.h"
+#include "com/veltrane/model/ship/ShipType.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
@@ -109,6 +111,30 @@ TEST(GameModelNodeStream, ARoundTripEqualsItsSourceAndKeepsEverySharing) {
     EXPECT_EQ(read->boardModel()->hexCenter()->boardModel(), read->boardModel());
     // The ancient profile is read once.
     EXPECT_NE(read->ancientSpecies(), nullptr);
+}
+
+TEST(GameModelNodeStream, ARoundTripKeepsTheBattleOnTheBoardAndTheExploredTiles) {
+    Factories factories;
+    auto model = gameInPlay(factories);
+    // An outer tile laid by exploring: on the board and in the explored list.
+    auto explored = model->outerSectors()->removeAt(0).cast<com::veltrane::model::board::sector::Sector>();
+    auto cell = model->boardModel()->hexModelForRowAndColumn(-4, 0);
+    ASSERT_NE(cell, nullptr);
+    cell->setSector(explored);
+    model->exploredOuterSectors()->add(Value(explored));
+    explored->setShips(1, *PlayerColor::First(), *com::veltrane::model::ship::ShipType::Interceptor());
+    explored->setShips(1, *PlayerColor::Second(), *com::veltrane::model::ship::ShipType::Cruiser());
+    auto battle = std::make_shared<com::veltrane::model::combat::BattleModel>();
+    battle->initialize(PlayerColor::First(), PlayerColor::Second(), cell, true);
+    model->setBattleModel(battle);
+
+    auto read = roundTripAs<GameModelNode>(Value(model));
+    EXPECT_TRUE(read->equals(Value(model)));
+    auto readCell = read->boardModel()->hexModelForIndex(cell->idx());
+    EXPECT_EQ(read->battleModel()->battlePlaceHexModel(), readCell);
+    EXPECT_EQ(read->exploredOuterSectors()->get(0).cast<com::veltrane::model::board::sector::Sector>(),
+              readCell->sector());
+    EXPECT_EQ(read->fleetAtFleetIndex(GameModelNode::DEFENDER_FLEET_INDEX), read->battleModel()->defenderFleet());
 }
 
 TEST(GameModelNodeStream, AMissingKeyIsTheStreamsError) {
