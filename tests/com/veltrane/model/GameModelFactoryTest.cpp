@@ -151,6 +151,9 @@ TEST(GameModelFactory, SeatsInAnotherOrderGiveTheSameGame) {
     auto a = factories.standard(seats, 4711);
     auto b = factories.standard(std::vector<Seat>{seats[4], seats[1], seats[3], seats[0], seats[2]}, 4711);
     EXPECT_TRUE(a->equals(Value(b)));
+    // Another game root with its own factories builds the same game.
+    Factories otherRoot;
+    EXPECT_TRUE(otherRoot.standard(seats, 4711)->equals(Value(a)));
     auto c = factories.standard(seats, 4712);
     EXPECT_FALSE(a->equals(Value(c)));
 }
