@@ -2,29 +2,13 @@
 // numbers and booleans must never allocate. Reported as the counter
 // "allocs/iter" next to the timing.
 
-// The counting allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/Value.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 using orvik::object::ObjectUtil;
 using runtime::Value;
@@ -33,9 +17,9 @@ namespace {
 
 template <class Body>
 void countAllocations(benchmark::State& state, Body body) {
-    long before = gAllocations.load(std::memory_order_relaxed);
+    long before = tavimore::test::allocationCount();
     for (auto _ : state) body();
-    long after = gAllocations.load(std::memory_order_relaxed);
+    long after = tavimore::test::allocationCount();
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
 }

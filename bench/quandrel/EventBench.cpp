@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/event/Event.h"
@@ -50,12 +50,12 @@ void BM_BubblingDispatchTenDeep(benchmark::State& state) {
     Chain chain;
     auto event = std::make_shared<Event>("ping", true);
     chain.leaf->dispatchEvent(event->reset());
-    const long before = quandrel::bench::allocationCount();
+    const long before = tavimore::test::allocationCount();
     for (auto _ : state) {
         chain.leaf->dispatchEvent(event->reset());
     }
     state.counters["allocs/dispatch"] =
-        benchmark::Counter(static_cast<double>(quandrel::bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(tavimore::test::allocationCount() - before), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(chain.counter->calls);
 }
 BENCHMARK(BM_BubblingDispatchTenDeep);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
@@ -66,12 +66,12 @@ void BM_GameLoopFrameWithThousandTweens(benchmark::State& state) {
         juggler->addNode(t);
     }
     QuandrelInternal::step(*scene, 1.0 / 60);
-    const long before = quandrel::bench::allocationCount();
+    const long before = tavimore::test::allocationCount();
     for (auto _ : state) {
         QuandrelInternal::step(*scene, 1.0 / 60);
     }
     state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(quandrel::bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(tavimore::test::allocationCount() - before), benchmark::Counter::kAvgIterations);
     state.counters["tweens"] = static_cast<double>(juggler->nodeCount());
     benchmark::DoNotOptimize(mover->x);
 }

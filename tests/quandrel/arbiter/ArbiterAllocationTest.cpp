@@ -13,7 +13,7 @@
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/event/Event.h"
 #include "quandrel/event/Listener.h"
-#include "quandrel/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "runtime/ClassBuilder.h"
 
 using quandrel::arbiter::ArbiterNode;
@@ -37,9 +37,9 @@ public:
     AskingState() : StateNode("Asking") {}
     Value execute() override {
         if (round == 10) {
-            before = quandrel::tests::allocationCount();
+            before = tavimore::test::allocationCount();
         } else if (round == 110) {
-            after = quandrel::tests::allocationCount();
+            after = tavimore::test::allocationCount();
             return arbiter()->stopExecutionResult();
         }
         return Value(arbiter()->sendRequestResult(question, arbiter()->players()->getPlayer(0)));

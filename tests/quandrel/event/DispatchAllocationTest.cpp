@@ -6,7 +6,7 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/event/Event.h"
 #include "quandrel/event/Listener.h"
-#include "quandrel/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 // A dispatch in the steady state allocates nothing.
 using quandrel::core::ContainerNode;
@@ -39,10 +39,10 @@ TEST(DispatchAllocation, BubblingThroughTenNodesAllocatesNothingOnceWarm) {
     auto event = std::make_shared<Event>("ping", true);
     at->dispatchEvent(event->reset());  // warms the thread's pool
 
-    const long before = quandrel::tests::allocationCount();
+    const long before = tavimore::test::allocationCount();
     for (int i = 0; i < 100; ++i) {
         at->dispatchEvent(event->reset());
     }
-    EXPECT_EQ(quandrel::tests::allocationCount() - before, 0);
+    EXPECT_EQ(tavimore::test::allocationCount() - before, 0);
     EXPECT_EQ(sink->calls, 101 * 30);
 }

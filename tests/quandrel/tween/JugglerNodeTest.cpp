@@ -12,7 +12,7 @@
 #include "quandrel/event/Event.h"
 #include "quandrel/event/Listener.h"
 #include "quandrel/game/GameLoopNode.h"
-#include "quandrel/support/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "quandrel/transition/TweenTransitions.h"
 #include "quandrel/tween/JugglerNode.h"
 #include "quandrel/tween/JugglerStepActionNode.h"
@@ -334,11 +334,11 @@ TEST(JugglerNode, ASteadyFrameAllocatesNothing) {
     juggler->getNodeAt(0)->addEventListener(TweenEvent::ADVANCED, Listener::keyed(&advanced, [&] { ++advanced; }));
     QuandrelInternal::step(*scene, 0.016);  // starts every tween
 
-    const long before = quandrel::tests::allocationCount();
+    const long before = tavimore::test::allocationCount();
     for (int frame = 0; frame < 200; ++frame) {
         QuandrelInternal::step(*scene, 0.016);
     }
-    EXPECT_EQ(quandrel::tests::allocationCount() - before, 0);
+    EXPECT_EQ(tavimore::test::allocationCount() - before, 0);
     // The first tween (duration 1) crossed three cycle ends in 201 frames, each with an update of its own.
     EXPECT_EQ(advanced, 204);
     EXPECT_EQ(juggler->nodeCount(), 1000);

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,11 +8,13 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
-namespace quandrel::bench {
+namespace tavimore::test {
+
 long allocationCount() noexcept {
     return gAllocations.load(std::memory_order_relaxed);
 }
-}  // namespace quandrel::bench
+
+}  // namespace tavimore::test
 
 // GCC cannot see that these replacements pair malloc with free.
 #pragma GCC diagnostic push
