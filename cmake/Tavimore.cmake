@@ -50,7 +50,8 @@ function(tavimore_add_test_suite name)
   target_compile_options(${name} PRIVATE ${TAVIMORE_CXX_FLAGS})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   # Tests read our asset files from the source tree, whatever the working folder.
-  target_compile_definitions(${name} PRIVATE TAVIMORE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+  target_compile_definitions(${name} PRIVATE TAVIMORE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
+                             TAVIMORE_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   tavimore_link(${name} PRIVATE ${T_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   include(GoogleTest)
