@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "com/veltrane/model/GameType.h"
-#include "com/veltrane/model/board/BoardModel.h"
-#include "com/veltrane/model/board/HexModel.h"
-#include "com/veltrane/model/board/StandardBoardModelFactoryDelegate.h"
-#include "com/veltrane/model/board/sector/Sector.h"
-#include "com/veltrane/model/board/sector/SectorFactory.h"
+#include "tavimore/model/GameType.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/StandardBoardModelFactoryDelegate.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/board/sector/SectorFactory.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashMap.h"
 
-using namespace com::veltrane::model;
+using namespace tavimore::model;
 using board::BoardModel;
 using board::HexModel;
 using orvik::collection::ArrayList;

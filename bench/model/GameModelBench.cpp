@@ -8,26 +8,26 @@
 #include <string>
 #include <vector>
 
-#include "com/veltrane/model/GameModelFactory.h"
-#include "com/veltrane/model/GameModelNode.h"
-#include "com/veltrane/model/influence/InfluencePatternFactory.h"
-#include "com/veltrane/model/player/HumanPlayerProfile.h"
-#include "com/veltrane/model/player/PlayerModel.h"
-#include "com/veltrane/model/player/PlayerProfileFactory.h"
-#include "com/veltrane/model/population/PopulationPatternFactory.h"
-#include "com/veltrane/model/research/technology/TechnologyFactory.h"
-#include "com/veltrane/model/research/technologytrack/TechnologyTrackPatternFactory.h"
-#include "com/veltrane/model/ship/ShipFactory.h"
-#include "com/veltrane/model/ship/ShipPartFactory.h"
-#include "com/veltrane/model/species/PlayerSpeciesProfile.h"
-#include "com/veltrane/model/species/SpeciesFactory.h"
+#include "tavimore/model/GameModelFactory.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/influence/InfluencePatternFactory.h"
+#include "tavimore/model/player/HumanPlayerProfile.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/player/PlayerProfileFactory.h"
+#include "tavimore/model/population/PopulationPatternFactory.h"
+#include "tavimore/model/research/technology/TechnologyFactory.h"
+#include "tavimore/model/research/technologytrack/TechnologyTrackPatternFactory.h"
+#include "tavimore/model/ship/ShipFactory.h"
+#include "tavimore/model/ship/ShipPartFactory.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/model/species/SpeciesFactory.h"
 #include "orvik/object/JsonData.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/random/Random.h"
 #include "quandrel/core/Node.h"
 
-using namespace com::veltrane::model;
+using namespace tavimore::model;
 using orvik::object::ObjectInputStream;
 using orvik::object::ObjectOutputStream;
 

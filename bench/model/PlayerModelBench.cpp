@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "com/veltrane/model/influence/InfluencePatternFactory.h"
-#include "com/veltrane/model/player/HumanPlayerProfile.h"
-#include "com/veltrane/model/player/PlayerModel.h"
-#include "com/veltrane/model/population/PopulationPatternFactory.h"
-#include "com/veltrane/model/research/technology/TechnologyFactory.h"
-#include "com/veltrane/model/research/technologytrack/TechnologyTrackPatternFactory.h"
-#include "com/veltrane/model/ship/ShipFactory.h"
-#include "com/veltrane/model/ship/ShipPartFactory.h"
-#include "com/veltrane/model/species/PlayerSpeciesProfile.h"
-#include "com/veltrane/model/species/SpeciesFactory.h"
+#include "tavimore/model/influence/InfluencePatternFactory.h"
+#include "tavimore/model/player/HumanPlayerProfile.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/population/PopulationPatternFactory.h"
+#include "tavimore/model/research/technology/TechnologyFactory.h"
+#include "tavimore/model/research/technologytrack/TechnologyTrackPatternFactory.h"
+#include "tavimore/model/ship/ShipFactory.h"
+#include "tavimore/model/ship/ShipPartFactory.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/model/species/SpeciesFactory.h"
 #include "quandrel/core/Node.h"
 
-using namespace com::veltrane::model;
+using namespace tavimore::model;
 
 namespace {
 

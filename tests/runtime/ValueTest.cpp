@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "runtime/PlainObject.h"
 #include "runtime/Value.h"
-#include "runtime/display/Point.h"
+#include "runtime/geom/Point.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 
@@ -26,7 +26,7 @@ TEST(Value, TextForms) {
     EXPECT_EQ(Value(std::numeric_limits<double>::quiet_NaN()).toString(), "NaN");
     EXPECT_EQ(Value("text").toString(), "text");
     EXPECT_EQ(Value(runtime::Array::staticClass()).toString(), "[class Array]");
-    EXPECT_EQ(Value(runtime::display::Point::staticClass()).toString(), "[class Point]");
+    EXPECT_EQ(Value(runtime::geom::Point::staticClass()).toString(), "[class Point]");
     EXPECT_EQ(Value(std::make_shared<runtime::PlainObject>()).toString(), "[object Object]");
 }
 
@@ -47,9 +47,9 @@ TEST(Value, WholeAndRealNumbersAreOneKind) {
 }
 
 TEST(Value, AsAndCast) {
-    auto point = std::make_shared<runtime::display::Point>(1, 2);
+    auto point = std::make_shared<runtime::geom::Point>(1, 2);
     Value v(point);
-    EXPECT_EQ(v.as<runtime::display::Point>(), point);
+    EXPECT_EQ(v.as<runtime::geom::Point>(), point);
     EXPECT_EQ(v.as<runtime::Array>(), nullptr);
     EXPECT_EQ(Value(5).as<runtime::Array>(), nullptr);
     EXPECT_EQ(Value(nullptr).cast<runtime::Array>(), nullptr);

@@ -12,7 +12,7 @@
 
 namespace engine::core {
 
-using runtime::display::Rectangle;
+using runtime::geom::Rectangle;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/Platform.h"
-#include "runtime/display/Rectangle.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace runtime {
 class ClassInfo;
@@ -66,8 +66,8 @@ public:
     const display::DisplayObjectPtr& root() const noexcept { return _root; }
 
     // In window units (the stage's viewport).
-    const runtime::display::Rectangle& viewPort() const noexcept { return _stage->viewPort(); }
-    void setViewPort(const runtime::display::Rectangle& viewPort);
+    const runtime::geom::Rectangle& viewPort() const noexcept { return _stage->viewPort(); }
+    void setViewPort(const runtime::geom::Rectangle& viewPort);
     // Device pixels per stage unit (see Stage::contentScaleFactor).
     double contentScaleFactor() const noexcept { return _stage->contentScaleFactor(); }
 

@@ -12,8 +12,8 @@ namespace engine::display {
 
 ORVIK_DEFINE_CLASS(DisplayObject, "engine.display::DisplayObject", runtime::Object)
 
-using runtime::display::Point;
-using runtime::display::Rectangle;
+using runtime::geom::Point;
+using runtime::geom::Rectangle;
 
 DisplayObject::~DisplayObject() = default;
 
@@ -94,19 +94,19 @@ std::shared_ptr<DisplayObject> DisplayObject::removeFromParent() {
     return _parent->removeChild(this);
 }
 
-geom::Matrix DisplayObject::transformationMatrix() const noexcept {
-    return geom::Matrix::compose(_x, _y, _scaleX, _scaleY, _rotation, _pivotX, _pivotY);
+runtime::geom::Matrix DisplayObject::transformationMatrix() const noexcept {
+    return runtime::geom::Matrix::compose(_x, _y, _scaleX, _scaleY, _rotation, _pivotX, _pivotY);
 }
 
-geom::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+runtime::geom::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
     if (targetSpace == this) {
-        return geom::Matrix();
+        return runtime::geom::Matrix();
     }
     if (targetSpace == _parent || (!targetSpace && !_parent)) {
         return transformationMatrix();
     }
     if (!targetSpace) {
-        geom::Matrix m;
+        runtime::geom::Matrix m;
         for (const DisplayObject* o = this; o; o = o->_parent) {
             m = m.then(o->transformationMatrix());
         }
@@ -129,11 +129,11 @@ geom::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetS
     if (!common) {
         throw runtime::error::ArgumentError("object not connected to target");
     }
-    geom::Matrix up;
+    runtime::geom::Matrix up;
     for (const DisplayObject* o = this; o != common; o = o->_parent) {
         up = up.then(o->transformationMatrix());
     }
-    geom::Matrix targetUp;
+    runtime::geom::Matrix targetUp;
     for (const DisplayObject* o = targetSpace; o != common; o = o->_parent) {
         targetUp = targetUp.then(o->transformationMatrix());
     }
@@ -141,17 +141,17 @@ geom::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetS
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
-    geom::Matrix m = getTransformationMatrix(targetSpace);
+    runtime::geom::Matrix m = getTransformationMatrix(targetSpace);
     return Rectangle(m.tx, m.ty, 0, 0);
 }
 
 Point DisplayObject::localToGlobal(const Point& local) const {
-    geom::Matrix m = getTransformationMatrix(nullptr);
+    runtime::geom::Matrix m = getTransformationMatrix(nullptr);
     return Point(m.transformX(local.x, local.y), m.transformY(local.x, local.y));
 }
 
 Point DisplayObject::globalToLocal(const Point& global) const {
-    geom::Matrix m = getTransformationMatrix(nullptr).inverted();
+    runtime::geom::Matrix m = getTransformationMatrix(nullptr).inverted();
     return Point(m.transformX(global.x, global.y), m.transformY(global.x, global.y));
 }
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/geom/Matrix.h"
+#include "runtime/geom/Matrix.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-#include "runtime/display/Point.h"
-#include "runtime/display/Rectangle.h"
+#include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace engine::render {
 class Painter;
@@ -93,17 +93,17 @@ public:
     std::shared_ptr<DisplayObject> removeFromParent();
 
     // The object's own transformation (into its parent's space).
-    geom::Matrix transformationMatrix() const noexcept;
+    runtime::geom::Matrix transformationMatrix() const noexcept;
     // From this object's space into the target's space; null: into the
     // space of the top-most ancestor (the stage's for an object on stage).
     // An argument error when the two are in different trees.
-    geom::Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+    runtime::geom::Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     // The axis-aligned box around everything the object draws, in the
     // target's space (null as above). An object that draws nothing is a
     // box of no size at its origin.
-    virtual runtime::display::Rectangle getBounds(const DisplayObject* targetSpace) const;
-    runtime::display::Point localToGlobal(const runtime::display::Point& local) const;
-    runtime::display::Point globalToLocal(const runtime::display::Point& global) const;
+    virtual runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const;
+    runtime::geom::Point localToGlobal(const runtime::geom::Point& local) const;
+    runtime::geom::Point globalToLocal(const runtime::geom::Point& global) const;
 
     // Draws the object in the painter's current state (already including
     // this object's transformation and alpha). Draws nothing here.

@@ -14,7 +14,7 @@ namespace engine::display {
 
 ORVIK_DEFINE_CLASS(DisplayObjectContainer, "engine.display::DisplayObjectContainer", DisplayObject)
 
-using runtime::display::Rectangle;
+using runtime::geom::Rectangle;
 
 namespace {
 

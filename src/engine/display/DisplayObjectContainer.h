@@ -55,7 +55,7 @@ public:
     bool contains(const DisplayObject* object) const noexcept;
 
     // The union of the children's bounds; without children, a box of no size at the origin.
-    runtime::display::Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;
     // Draws the visible children (not invisible, not transparent, not scaled to nothing) in order.
     void render(render::Painter& painter) override;
 

@@ -8,7 +8,7 @@ namespace engine::display {
 
 ORVIK_DEFINE_CLASS(Stage, "engine.display::Stage", DisplayObjectContainer)
 
-using runtime::display::Rectangle;
+using runtime::geom::Rectangle;
 
 Stage::Stage(double stageWidth, double stageHeight, uint32_t color)
     : _stageWidth(stageWidth), _stageHeight(stageHeight), _color(color & 0xFFFFFF), _viewPort(0, 0, stageWidth, stageHeight) {}
@@ -28,7 +28,7 @@ double Stage::contentScaleFactor() const noexcept {
 }
 
 Rectangle Stage::getBounds(const DisplayObject* targetSpace) const {
-    geom::Matrix m = getTransformationMatrix(targetSpace);
+    runtime::geom::Matrix m = getTransformationMatrix(targetSpace);
     double xs[4] = {0, _stageWidth, 0, _stageWidth};
     double ys[4] = {0, 0, _stageHeight, _stageHeight};
     double minX = m.transformX(0, 0), maxX = minX, minY = m.transformY(0, 0), maxY = minY;

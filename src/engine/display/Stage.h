@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/display/DisplayObjectContainer.h"
-#include "runtime/display/Rectangle.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace engine::display {
 
@@ -28,8 +28,8 @@ public:
     void setColor(uint32_t c) noexcept { _color = c & 0xFFFFFF; }
 
     // In window units; the engine draws the stage's whole extent into it.
-    const runtime::display::Rectangle& viewPort() const noexcept { return _viewPort; }
-    void setViewPort(const runtime::display::Rectangle& r);
+    const runtime::geom::Rectangle& viewPort() const noexcept { return _viewPort; }
+    void setViewPort(const runtime::geom::Rectangle& r);
     // Device pixels per window unit, as the engine uses them (1 without high-resolution support).
     double nativeContentScaleFactor() const noexcept { return _nativeContentScaleFactor; }
     void setNativeContentScaleFactor(double f) noexcept { _nativeContentScaleFactor = f; }
@@ -37,7 +37,7 @@ public:
     double contentScaleFactor() const noexcept;
 
     // The stage's extent (0, 0, stageWidth, stageHeight), whatever its children draw.
-    runtime::display::Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;
 
 protected:
     Stage* asStage() noexcept override { return this; }
@@ -46,7 +46,7 @@ private:
     double _stageWidth = 0;
     double _stageHeight = 0;
     uint32_t _color = 0;
-    runtime::display::Rectangle _viewPort;
+    runtime::geom::Rectangle _viewPort;
     double _nativeContentScaleFactor = 1;
 };
 

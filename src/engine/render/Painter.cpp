@@ -20,7 +20,7 @@ void Painter::popState() {
     _stack.pop_back();
 }
 
-void Painter::prependMatrix(const geom::Matrix& m) {
+void Painter::prependMatrix(const runtime::geom::Matrix& m) {
     State& s = _stack.back();
     s.modelviewMatrix = m.then(s.modelviewMatrix);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/geom/Matrix.h"
+#include "runtime/geom/Matrix.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine::render {
@@ -14,7 +14,7 @@ namespace engine::render {
 class Painter {
 public:
     struct State {
-        geom::Matrix modelviewMatrix;
+        runtime::geom::Matrix modelviewMatrix;
         double alpha = 1;
     };
 
@@ -28,7 +28,7 @@ public:
     // An illegal-operation error when nothing was pushed.
     void popState();
     // An object's own transformation, applied before the current one.
-    void prependMatrix(const geom::Matrix& m);
+    void prependMatrix(const runtime::geom::Matrix& m);
     void multiplyAlpha(double alpha) noexcept { _stack.back().alpha *= alpha; }
 
     // Objects drawn in this frame (every visible object counts one).

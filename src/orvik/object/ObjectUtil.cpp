@@ -20,8 +20,8 @@
 #include "runtime/Object.h"
 #include "runtime/String.h"
 #include "runtime/VectorBase.h"
-#include "runtime/display/Point.h"
-#include "runtime/display/Rectangle.h"
+#include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
 #include "runtime/error/TypeError.h"
 
 using runtime::Value;
@@ -114,12 +114,12 @@ bool ObjectUtil::equals(const Value& a, const Value& b) {
         auto* dB = dynamic_cast<runtime::Dictionary*>(ob);
         return dB && dictionariesEqual(*dA, *dB);
     }
-    if (auto* pA = dynamic_cast<runtime::display::Point*>(oa)) {
-        auto* pB = dynamic_cast<runtime::display::Point*>(ob);
+    if (auto* pA = dynamic_cast<runtime::geom::Point*>(oa)) {
+        auto* pB = dynamic_cast<runtime::geom::Point*>(ob);
         return pB && pA->x == pB->x && pA->y == pB->y;
     }
-    if (auto* rA = dynamic_cast<runtime::display::Rectangle*>(oa)) {
-        auto* rB = dynamic_cast<runtime::display::Rectangle*>(ob);
+    if (auto* rA = dynamic_cast<runtime::geom::Rectangle*>(oa)) {
+        auto* rB = dynamic_cast<runtime::geom::Rectangle*>(ob);
         return rB && rA->x == rB->x && rA->y == rB->y && rA->width == rB->width && rA->height == rB->height;
     }
     return false;
@@ -319,10 +319,10 @@ Value ObjectUtil::clone(const Value& v, CloningContext* context) {
             if (auto* arr = dynamic_cast<runtime::Array*>(o)) {
                 return cloneArray(*arr, context);
             }
-            if (auto* p = dynamic_cast<runtime::display::Point*>(o)) {
+            if (auto* p = dynamic_cast<runtime::geom::Point*>(o)) {
                 return Value(p->copy());
             }
-            if (auto* r = dynamic_cast<runtime::display::Rectangle*>(o)) {
+            if (auto* r = dynamic_cast<runtime::geom::Rectangle*>(o)) {
                 return Value(r->copy());
             }
             if (auto c = o->getClass().protocols().cloneable) {

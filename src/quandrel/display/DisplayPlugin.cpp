@@ -12,7 +12,7 @@
 #include "quandrel/reference/DisplayReference.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ClassInfo.h"
-#include "runtime/display/Rectangle.h"
+#include "runtime/geom/Rectangle.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/TypeError.h"
 #include "runtime/error/UninitializedError.h"
@@ -96,7 +96,7 @@ void DisplayPlugin::applyResizePolicy(double width, double height) {
     if (!_resizePolicy || !_engine) {
         return;
     }
-    runtime::display::Rectangle viewPort;
+    runtime::geom::Rectangle viewPort;
     _resizePolicy->resize(*_engine->stage(), viewPort, width, height, _main->contentScaleFactor());
     _engine->setViewPort(viewPort);
 }

@@ -7,7 +7,7 @@
 namespace engine::display {
 class Stage;
 }
-namespace runtime::display {
+namespace runtime::geom {
 class Rectangle;
 }
 
@@ -22,7 +22,7 @@ class IStageResizePolicy {
     ORVIK_INTERFACE(IStageResizePolicy)
 public:
     virtual ~IStageResizePolicy() = default;
-    virtual void resize(engine::display::Stage& stage, runtime::display::Rectangle& viewPort, double newWidth,
+    virtual void resize(engine::display::Stage& stage, runtime::geom::Rectangle& viewPort, double newWidth,
                         double newHeight, double stageScaleFactor) = 0;
 };
 

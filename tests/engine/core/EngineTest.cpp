@@ -181,7 +181,7 @@ TEST(Engine, HighDensityWindowsDrawIntoDevicePixels) {
         double factor = f.platform->contentScaleFactor();
         f.engine->stage()->setStageWidth(r.width() / (1 / factor));
         f.engine->stage()->setStageHeight(r.height() / (1 / factor));
-        f.engine->setViewPort(runtime::display::Rectangle(0, 0, r.width(), r.height()));
+        f.engine->setViewPort(runtime::geom::Rectangle(0, 0, r.width(), r.height()));
     });
     f.platform->resize(1440, 900, 2);
     EXPECT_EQ(f.engine->stage()->stageWidth(), 2880);
@@ -195,12 +195,12 @@ TEST(Engine, HighDensityWindowsDrawIntoDevicePixels) {
     EXPECT_EQ(backend.lastClearColor(), 0x336699u);
 
     // The viewport is given in window units and drawn in pixels.
-    f.engine->setViewPort(runtime::display::Rectangle(10, 20, 100, 50));
+    f.engine->setViewPort(runtime::geom::Rectangle(10, 20, 100, 50));
     f.platform->advanceFrame(0.1);
     EXPECT_EQ(backend.lastViewport(), (engine::render::PixelRect{20, 40, 200, 100}));
     // Without high-resolution support the factor counts window units.
     f.engine->setSupportHighResolutions(false);
-    f.engine->setViewPort(runtime::display::Rectangle(0, 0, 1440, 900));
+    f.engine->setViewPort(runtime::geom::Rectangle(0, 0, 1440, 900));
     EXPECT_EQ(f.engine->contentScaleFactor(), 0.5);
 }
 

@@ -330,7 +330,7 @@ TEST(DisplayTree, TransformationsBetweenSpaces) {
     b->setY(5);
     c->setPivotX(1);
     c->setY(-3);
-    auto g = b->localToGlobal(runtime::display::Point(1, 1));
+    auto g = b->localToGlobal(runtime::geom::Point(1, 1));
     EXPECT_DOUBLE_EQ(g.x, 10 + 2 * (5 + 1));
     EXPECT_DOUBLE_EQ(g.y, 2 * (5 + 1));
     auto l = b->globalToLocal(g);

@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "engine/geom/Matrix.h"
+#include "runtime/geom/Matrix.h"
 
-using engine::geom::Matrix;
+using runtime::geom::Matrix;
 
 TEST(Matrix, ComposeScalesAndTurnsAroundThePivot) {
     // The pivot (10, 0) lands on (x, y); a quarter turn clockwise maps +x to +y.

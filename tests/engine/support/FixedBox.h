@@ -15,8 +15,8 @@ namespace enginetest {
 class FixedBox : public engine::display::DisplayObject {
 public:
     FixedBox(double w, double h) : _w(w), _h(h) {}
-    runtime::display::Rectangle getBounds(const DisplayObject* targetSpace) const override {
-        engine::geom::Matrix m = getTransformationMatrix(targetSpace);
+    runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override {
+        runtime::geom::Matrix m = getTransformationMatrix(targetSpace);
         double xs[4] = {0, _w, 0, _w};
         double ys[4] = {0, 0, _h, _h};
         double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
@@ -26,7 +26,7 @@ public:
             minY = std::min(minY, m.transformY(xs[i], ys[i]));
             maxY = std::max(maxY, m.transformY(xs[i], ys[i]));
         }
-        return runtime::display::Rectangle(minX, minY, maxX - minX, maxY - minY);
+        return runtime::geom::Rectangle(minX, minY, maxX - minX, maxY - minY);
     }
 
 private:

@@ -17,8 +17,8 @@
 #include "runtime/PlainObject.h"
 #include "runtime/String.h"
 #include "runtime/Vector.h"
-#include "runtime/display/Point.h"
-#include "runtime/display/Rectangle.h"
+#include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 
@@ -102,7 +102,7 @@ public:
 };
 
 // The geometry package's kind of point: keeps its class when copied.
-class GeoPoint : public runtime::display::Point {
+class GeoPoint : public runtime::geom::Point {
     ORVIK_CLASS(GeoPoint)
 public:
     using Point::Point;
@@ -120,7 +120,7 @@ ORVIK_DEFINE_CLASS(Tag, "tests.cloning::Tag", runtime::Object,
                        .implements<orvik::object::Hashable>())
 ORVIK_DEFINE_CLASS(Careless, "tests.cloning::Careless", runtime::Object, .implements<orvik::object::Cloneable>())
 ORVIK_DEFINE_CLASS(Late, "tests.cloning::Late", runtime::Object, .implements<orvik::object::Cloneable>())
-ORVIK_DEFINE_CLASS(GeoPoint, "tests.cloning::GeoPoint", runtime::display::Point)
+ORVIK_DEFINE_CLASS(GeoPoint, "tests.cloning::GeoPoint", runtime::geom::Point)
 ORVIK_DEFINE_CLASS(NotCloneable, "tests.cloning::NotCloneable", runtime::Object)
 
 }  // namespace cloningtest
@@ -266,20 +266,20 @@ TEST(Cloning, ArraysOfEqualContentStayApart) {
 }
 
 TEST(Cloning, PointsAreCopiedAtEveryOccurrence) {
-    auto p = std::make_shared<runtime::display::Point>(1, 2);
+    auto p = std::make_shared<runtime::geom::Point>(1, 2);
     auto source = std::make_shared<Array>(std::initializer_list<Value>{Value(p), Value(p)});
     CloningContext context;
     auto copy = ObjectUtil::clone(Value(source), &context).cast<Array>();
-    auto p0 = copy->get(0).cast<runtime::display::Point>();
-    auto p1 = copy->get(1).cast<runtime::display::Point>();
+    auto p0 = copy->get(0).cast<runtime::geom::Point>();
+    auto p1 = copy->get(1).cast<runtime::geom::Point>();
     EXPECT_NE(p0, p);
     EXPECT_NE(p1, p);
     EXPECT_NE(p0, p1);
     EXPECT_TRUE(ObjectUtil::equals(Value(p0), Value(p)));
     EXPECT_FALSE(context.isCloneRegistered(Value(p)));
 
-    auto r = std::make_shared<runtime::display::Rectangle>(1, 2, 3, 4);
-    auto rc = ObjectUtil::clone(Value(r), &context).cast<runtime::display::Rectangle>();
+    auto r = std::make_shared<runtime::geom::Rectangle>(1, 2, 3, 4);
+    auto rc = ObjectUtil::clone(Value(r), &context).cast<runtime::geom::Rectangle>();
     EXPECT_NE(rc, r);
     EXPECT_TRUE(ObjectUtil::equals(Value(rc), Value(r)));
 }

@@ -19,8 +19,8 @@
 #include "runtime/PlainObject.h"
 #include "runtime/String.h"
 #include "runtime/Vector.h"
-#include "runtime/display/Point.h"
-#include "runtime/display/Rectangle.h"
+#include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 
@@ -104,11 +104,11 @@ Value dict(std::initializer_list<std::pair<Value, Value>> entries) {
 }
 
 Value point(double x, double y) {
-    return Value(std::make_shared<runtime::display::Point>(x, y));
+    return Value(std::make_shared<runtime::geom::Point>(x, y));
 }
 
 Value rect(double x, double y, double w, double h) {
-    return Value(std::make_shared<runtime::display::Rectangle>(x, y, w, h));
+    return Value(std::make_shared<runtime::geom::Rectangle>(x, y, w, h));
 }
 
 Value money(int32_t amount) {

@@ -11,7 +11,7 @@
 #include "runtime/Array.h"
 #include "runtime/BuiltinClasses.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/display/Point.h"
+#include "runtime/geom/Point.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
 #include "support/ExpectError.h"
@@ -26,13 +26,13 @@ using runtime::error::RangeError;
 
 namespace arrayutiltest {
 
-class HexPoint : public runtime::display::Point {
+class HexPoint : public runtime::geom::Point {
     ORVIK_CLASS(HexPoint)
 public:
     using Point::Point;
 };
 
-ORVIK_DEFINE_CLASS(HexPoint, "tests.arrayutil::HexPoint", runtime::display::Point)
+ORVIK_DEFINE_CLASS(HexPoint, "tests.arrayutil::HexPoint", runtime::geom::Point)
 
 }  // namespace arrayutiltest
 
@@ -147,17 +147,17 @@ TEST(ArrayUtil, CopyOf) {
 
 TEST(ArrayUtil, SearchesByClass) {
     auto hex = std::make_shared<HexPoint>(1, 2);
-    auto plain = std::make_shared<runtime::display::Point>(3, 4);
+    auto plain = std::make_shared<runtime::geom::Point>(3, 4);
     Array a{5, "x", nullptr, Value(), Value(hex), Value(plain)};
     // A base class finds instances of its subclasses.
-    EXPECT_EQ(ArrayUtil::indexOfValueOfClass(a, runtime::display::Point::staticClass()), 4);
+    EXPECT_EQ(ArrayUtil::indexOfValueOfClass(a, runtime::geom::Point::staticClass()), 4);
     EXPECT_EQ(ArrayUtil::indexOfValueOfClass(a, HexPoint::staticClass()), 4);
     EXPECT_EQ(ArrayUtil::indexOfValueOfClass(a, runtime::BuiltinClasses::stringClass()), 1);
     EXPECT_EQ(ArrayUtil::indexOfValueOfClass(a, runtime::BuiltinClasses::numberClass()), 0);
     EXPECT_EQ(ArrayUtil::indexOfValueOfClass(a, orvik::object::Equalable::staticClass()), -1);
-    EXPECT_EQ(ArrayUtil::indexOfValueOfClass(Array{}, runtime::display::Point::staticClass()), -1);
+    EXPECT_EQ(ArrayUtil::indexOfValueOfClass(Array{}, runtime::geom::Point::staticClass()), -1);
 
-    auto points = ArrayUtil::allValuesOfClass(a, runtime::display::Point::staticClass());
+    auto points = ArrayUtil::allValuesOfClass(a, runtime::geom::Point::staticClass());
     ASSERT_EQ(points->length(), 2u);
     EXPECT_EQ(points->get(0).get(), hex.get());
     EXPECT_EQ(points->get(1).get(), plain.get());

@@ -9,7 +9,7 @@
 #include "runtime/BuiltinClasses.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Vector.h"
-#include "runtime/display/Point.h"
+#include "runtime/geom/Point.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
@@ -20,17 +20,17 @@ using runtime::Value;
 using runtime::Vector;
 using runtime::error::ArgumentError;
 using runtime::error::RangeError;
-using PointPtr = std::shared_ptr<runtime::display::Point>;
+using PointPtr = std::shared_ptr<runtime::geom::Point>;
 
 namespace vectorutiltest {
 
-class GridPoint : public runtime::display::Point {
+class GridPoint : public runtime::geom::Point {
     ORVIK_CLASS(GridPoint)
 public:
     using Point::Point;
 };
 
-ORVIK_DEFINE_CLASS(GridPoint, "tests.vectorutil::GridPoint", runtime::display::Point)
+ORVIK_DEFINE_CLASS(GridPoint, "tests.vectorutil::GridPoint", runtime::geom::Point)
 
 }  // namespace vectorutiltest
 
@@ -76,14 +76,14 @@ TEST(VectorUtil, BlockCopyChecksInTheirOrder) {
 
 TEST(VectorUtil, SearchesByClass) {
     auto grid = std::make_shared<GridPoint>(1, 1);
-    auto plain = std::make_shared<runtime::display::Point>(2, 2);
+    auto plain = std::make_shared<runtime::geom::Point>(2, 2);
     Vector<PointPtr> points{nullptr, plain, grid};
-    EXPECT_EQ(VectorUtil::indexOfValueOfClass(points, runtime::display::Point::staticClass()), 1);
+    EXPECT_EQ(VectorUtil::indexOfValueOfClass(points, runtime::geom::Point::staticClass()), 1);
     EXPECT_EQ(VectorUtil::indexOfValueOfClass(points, GridPoint::staticClass()), 2);
     EXPECT_EQ(VectorUtil::indexOfValueOfClass(points, runtime::BuiltinClasses::numberClass()), -1);
 
     runtime::Array asArray{"kept"};
-    VectorUtil::allValuesOfClass(points, runtime::display::Point::staticClass(), asArray);
+    VectorUtil::allValuesOfClass(points, runtime::geom::Point::staticClass(), asArray);
     ASSERT_EQ(asArray.length(), 3u);
     EXPECT_EQ(asArray.get(1).get(), plain.get());
     EXPECT_EQ(asArray.get(2).get(), grid.get());

@@ -18,7 +18,7 @@
 #include "quandrel/event/Listener.h"
 #include "quandrel/support/Probe.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/display/Rectangle.h"
+#include "runtime/geom/Rectangle.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/UninitializedError.h"
 #include "support/ExpectError.h"
@@ -33,7 +33,7 @@ using quandrel::display::DisplayPlugin;
 using quandrel::display::QuandrelRoot;
 using quandrel::event::Listener;
 using runtime::Value;
-using runtime::display::Rectangle;
+using runtime::geom::Rectangle;
 
 namespace {
 

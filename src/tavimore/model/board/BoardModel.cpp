@@ -1,0 +1,225 @@
+#include "tavimore/model/board/BoardModel.h"
+
+#include <string>
+
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/HexModelType.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "orvik/object/CloningContext.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Number.h"
+#include "runtime/error/RangeError.h"
+#include "runtime/error/TypeError.h"
+
+namespace tavimore::model::board {
+
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using orvik::collection::HashMap;
+using orvik::object::ObjectUtil;
+using runtime::Value;
+using sector::Sector;
+
+ORVIK_DEFINE_CLASS(BoardModel, "com.veltrane.model.board::BoardModel", runtime::Object,
+                   .implements<orvik::object::Cloneable>()
+                       .implements<orvik::object::Serializable>()
+                       .implements<orvik::object::Equalable>())
+
+namespace {
+std::string slotKey(int32_t i, int32_t j) {
+    return "hexModels" + std::to_string(i) + "_" + std::to_string(j);
+}
+}  // namespace
+
+BoardModel::BoardModel()
+    : _registeredHexModels(std::make_shared<ArrayList>(static_cast<int32_t>(kSlots))),
+      _sectors(std::make_shared<ArrayList>()),
+      _sectorsToHexes(std::make_shared<HashMap>()) {}
+
+void BoardModel::initialize() {
+    auto centre = std::make_shared<HexModel>(HexModelType::Inner());
+    centre->setColumn(0);
+    centre->setRow(0);
+    registerHexModel(centre);
+}
+
+void BoardModel::registerHexModel(const std::shared_ptr<HexModel>& hexModel) {
+    if (!isColumnValid(hexModel->column()) || !isRowValid(hexModel->row())) {
+        throw runtime::error::RangeError("hex position off the board: column " + std::to_string(hexModel->column()) +
+                                         ", row " + std::to_string(hexModel->row()));
+    }
+    _registeredHexModels->add(Value(hexModel));
+    _slots[slotFor(hexModel->column(), hexModel->row())] = hexModel;
+    hexModel->setBoardModel(selfAs<BoardModel>());
+}
+
+void BoardModel::unregisterHexModel(const std::shared_ptr<HexModel>& hexModel) {
+    if (isColumnValid(hexModel->column()) && isRowValid(hexModel->row())) {
+        _slots[slotFor(hexModel->column(), hexModel->row())].reset();
+    }
+    hexModel->setBoardModel(nullptr);
+    _registeredHexModels->remove(Value(hexModel));
+}
+
+void BoardModel::addSector(const std::shared_ptr<Sector>& sector, int32_t hexIndex) {
+    _sectors->add(Value(sector));
+    _sectorsToHexes->put(Value(sector->sectorNumber()), Value(hexIndex));
+}
+
+void BoardModel::removeSector(const std::shared_ptr<Sector>& sector, int32_t) {
+    _sectors->remove(Value(sector));
+    _sectorsToHexes->removeKey(Value(sector->sectorNumber()));
+}
+
+int32_t BoardModel::countWithoutHexModelsToIgnore(const orvik::collection::CollectionPtr& hexModelsToIgnore) const {
+    if (!hexModelsToIgnore || hexModelsToIgnore->isEmpty()) return count();
+    int32_t n = 0;
+    for (const Value& cell : *_registeredHexModels) {
+        if (!hexModelsToIgnore->contains(cell)) ++n;
+    }
+    return n;
+}
+
+std::shared_ptr<HexModel> BoardModel::hexModelForRowAndColumn(int32_t row, int32_t column) const {
+    if (!isColumnValid(column) || !isRowValid(row)) return nullptr;
+    return _slots[slotFor(column, row)];
+}
+
+std::shared_ptr<HexModel> BoardModel::hexModelForIndex(int32_t idx) const {
+    return hexModelForRowAndColumn(HexModel::rowWithIdx(idx), HexModel::columnWithIdx(idx));
+}
+
+ArrayListPtr BoardModel::hexModelsForIndexes(const orvik::collection::Collection& indexes) const {
+    ArrayListPtr result;
+    for (const Value& index : indexes) {
+        auto cell = hexModelForIndex(runtime::Number::toInt32(index.number()));
+        if (!cell) continue;
+        if (!result) result = std::make_shared<ArrayList>();
+        result->add(Value(cell));
+    }
+    return result;
+}
+
+ArrayListPtr BoardModel::hexIdxsForHexModels(const orvik::collection::Collection& hexModels) const {
+    if (hexModels.isEmpty()) return nullptr;
+    auto result = std::make_shared<ArrayList>(hexModels.size());
+    for (const Value& v : hexModels) {
+        auto cell = v.as<HexModel>();
+        if (!cell) throw runtime::error::TypeError("not a hex model: " + v.toString());
+        result->add(Value(cell->idx()));
+    }
+    return result;
+}
+
+std::shared_ptr<HexModel> BoardModel::hexModelFromHexModelAndDirection(const std::shared_ptr<HexModel>& hexModel,
+                                                                       const HexDirection& hexDirection,
+                                                                       int32_t distanceInHexes) const {
+    const HexDirection& step = distanceInHexes >= 0 ? hexDirection : *hexDirection.invert();
+    int64_t steps = distanceInHexes >= 0 ? distanceInHexes : -static_cast<int64_t>(distanceInHexes);
+    std::shared_ptr<HexModel> current = hexModel;
+    for (int64_t i = 0; i < steps && current; ++i) {
+        current = current->hexModelForDirection(step);
+    }
+    return current;
+}
+
+std::shared_ptr<HexModel> BoardModel::hexModelFromHexModelAndDirectionPath(
+    const std::shared_ptr<HexModel>& hexModel, const orvik::collection::Collection& path) const {
+    std::shared_ptr<HexModel> current = hexModel;
+    for (const Value& direction : path) {
+        if (!current) break;
+        auto step = direction.as<HexDirection>();
+        if (!step) throw runtime::error::TypeError("not a hex direction: " + direction.toString());
+        current = current->hexModelForDirection(*step);
+    }
+    return current;
+}
+
+std::shared_ptr<HexModel> BoardModel::hexModelForSectorNumber(int32_t sectorIndex) const {
+    // A number not on the board reads as 0.
+    int32_t hexIndex = _sectorsToHexes->getInt(Value(sectorIndex));
+    // Only tile 1 lies on the centre, so 0 for any other number means "not on the board".
+    if (hexIndex == 0 && sectorIndex != 1) return nullptr;
+    return hexModelForIndex(hexIndex);
+}
+
+std::shared_ptr<sector::Planet> BoardModel::findPlanet(int32_t hexIndex, int32_t planetIndex) const {
+    auto cell = hexModelForIndex(hexIndex);
+    if (!cell || !cell->sector()) return nullptr;
+    const auto& planets = cell->sector()->planets();
+    if (planetIndex < 0 || planetIndex >= planets->size()) return nullptr;
+    return planets->getAs<sector::Planet>(planetIndex);
+}
+
+std::shared_ptr<sector::PopulationPlace> BoardModel::findPopulationPlace(int32_t hexIndex, int32_t planetIndex,
+                                                                         int32_t populationPlaceIndex) const {
+    auto planet = findPlanet(hexIndex, planetIndex);
+    if (!planet) return nullptr;
+    const auto& places = planet->populationPlaces();
+    if (populationPlaceIndex < 0 || populationPlaceIndex >= places->size()) return nullptr;
+    return places->getAs<sector::PopulationPlace>(populationPlaceIndex);
+}
+
+runtime::ObjectPtr BoardModel::clone(orvik::object::CloningContext* context) const {
+    auto copy = std::make_shared<BoardModel>();
+    // Recorded so that the board can also be copied through ObjectUtil::clone.
+    if (context) context->registerClone(Value(self()), Value(copy));
+    for (int32_t i = 0; i < _registeredHexModels->size(); ++i) {
+        auto source = ModelUtil::elementAt<HexModel>(*_registeredHexModels, i);
+        auto cell = std::make_shared<HexModel>(source->hexModelType());
+        cell->setColumn(source->column());
+        cell->setRow(source->row());
+        copy->registerHexModel(cell);
+        if (source->sector()) {
+            cell->setSector(std::static_pointer_cast<Sector>(source->sector()->clone(context)));
+        }
+    }
+    return copy;
+}
+
+bool BoardModel::equals(const Value& other) const {
+    auto o = other.as<BoardModel>();
+    if (!o) return false;
+    for (size_t i = 0; i < kSlots; ++i) {
+        if (!ObjectUtil::equals(Value(_slots[i]), Value(o->_slots[i]))) return false;
+    }
+    return _registeredHexModels->equals(Value(o->_registeredHexModels)) && _sectors->equals(Value(o->_sectors)) &&
+           _sectorsToHexes->equals(Value(o->_sectorsToHexes));
+}
+
+void BoardModel::writeObject(orvik::object::ObjectOutputStream& output) const {
+    for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
+        for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
+            output.writeObject(Value(_slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)]), slotKey(i, j));
+        }
+    }
+    output.writeObject(Value(_registeredHexModels), "registeredHexModels");
+    output.writeObject(Value(_sectors), "sectors");
+    output.writeObject(Value(_sectorsToHexes), "sectorsToHexes");
+}
+
+void BoardModel::readObject(orvik::object::ObjectInputStream& input) {
+    std::array<std::shared_ptr<HexModel>, kSlots> slots;
+    for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
+        for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
+            slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)] = input.readObjectAs<HexModel>(slotKey(i, j));
+        }
+    }
+    auto registeredHexModels = ModelUtil::readList(input, "registeredHexModels");
+    auto sectors = ModelUtil::readList(input, "sectors");
+    auto sectorsToHexes = input.readObject("sectorsToHexes").as<HashMap>();
+    if (!sectorsToHexes) throw runtime::error::TypeError("value for key 'sectorsToHexes' is not a HashMap");
+    _slots = std::move(slots);
+    _registeredHexModels = std::move(registeredHexModels);
+    _sectors = std::move(sectors);
+    _sectorsToHexes = std::move(sectorsToHexes);
+}
+
+}  // namespace tavimore::model::board

@@ -1,0 +1,40 @@
+#include "tavimore/model/board/sector/Orbital.h"
+
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
+#include "orvik/object/CloningContext.h"
+#include "runtime/ClassBuilder.h"
+
+namespace tavimore::model::board::sector {
+
+using orvik::collection::ArrayList;
+using runtime::Value;
+
+ORVIK_DEFINE_CLASS(Orbital, "com.veltrane.model.board.sector::Orbital", Planet)
+
+Orbital::Orbital() {
+    auto types = std::make_shared<ArrayList>(2);
+    types->add(Value(ResourceType::Science()));
+    types->add(Value(ResourceType::Money()));
+    auto place = std::make_shared<PopulationPlace>();
+    place->initialize(*types, false);
+    _populationPlaces->add(Value(place));
+}
+
+runtime::ObjectPtr Orbital::clone(orvik::object::CloningContext* context) const {
+    auto copy = std::make_shared<Orbital>();
+    if (context) context->registerClone(Value(self()), Value(copy));
+    const auto& places = copy->_populationPlaces;
+    for (int32_t i = 0; i < places->size() && i < _populationPlaces->size(); ++i) {
+        model::ModelUtil::elementAt<PopulationPlace>(*places, i)
+            ->setIsOccupied(model::ModelUtil::elementAt<PopulationPlace>(*_populationPlaces, i)->isOccupied());
+    }
+    return copy;
+}
+
+bool Orbital::equals(const Value& other) const {
+    return Planet::equals(other) && other.is<Orbital>();
+}
+
+}  // namespace tavimore::model::board::sector

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/Collection.h"
+#include "orvik/object/Cloneable.h"
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+
+namespace tavimore::model::board::sector {
+
+// One planet of a sector tile: its population places in printed order.
+// Requests name a place by its position in that list.
+//
+// Stored form: "populationPlaces".
+class Planet : public runtime::Object,
+               public orvik::object::Cloneable,
+               public orvik::object::Serializable,
+               public orvik::object::Equalable {
+    ORVIK_CLASS(Planet)
+public:
+    // A new list holding the given places (the place objects themselves).
+    explicit Planet(const orvik::collection::CollectionPtr& populationPlaces = nullptr);
+
+    const orvik::collection::ArrayListPtr& populationPlaces() const noexcept { return _populationPlaces; }
+    bool isAnyPopulationPlaceOccupied() const;
+    int32_t occupiedPopulationPlacesCount() const;
+
+    // A new planet holding a copy of each place.
+    runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
+    // Any planet (an orbital too) with equal places in order.
+    bool equals(const runtime::Value& other) const override;
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    orvik::collection::ArrayListPtr _populationPlaces;
+};
+
+using PlanetPtr = std::shared_ptr<Planet>;
+
+}  // namespace tavimore::model::board::sector

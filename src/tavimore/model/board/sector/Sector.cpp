@@ -1,0 +1,370 @@
+#include "tavimore/model/board/sector/Sector.h"
+
+#include <string>
+
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/board/sector/Orbital.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/structure/SpaceStructureType.h"
+#include "orvik/object/CloningContext.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/RangeError.h"
+
+namespace tavimore::model::board::sector {
+
+using model::ModelUtil;
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using orvik::object::ObjectUtil;
+using player::PlayerColor;
+using runtime::Value;
+using ship::ShipType;
+using structure::SpaceStructureType;
+
+ORVIK_DEFINE_CLASS(Sector, "com.veltrane.model.board.sector::Sector", runtime::Object,
+                   .implements<orvik::object::Cloneable>()
+                       .implements<orvik::object::Serializable>()
+                       .implements<orvik::object::Equalable>())
+
+namespace {
+std::string shipKey(size_t c, size_t t) {
+    return "ship" + std::to_string(c) + "_" + std::to_string(t);
+}
+std::string structureKey(size_t i) {
+    return "spaceStructures" + std::to_string(i);
+}
+
+// Counts wrap at 32 bits like every integer the model stores.
+int32_t cut(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
+
+int32_t orbitalIndex() {
+    return SpaceStructureType::Orbital()->index();
+}
+
+bool acceptsOnlyMoney(const PopulationPlace& place) {
+    const auto& types = place.acceptedResourcesTypes();
+    if (!types || types->isEmpty()) return false;
+    for (int32_t i = 0; i < types->size(); ++i) {
+        if (types->get(i).get() != ResourceType::Money().get()) return false;
+    }
+    return true;
+}
+}  // namespace
+
+Sector::Sector()
+    : _colorsCount(static_cast<int32_t>(PlayerColor::all().size())),
+      _shipTypesCount(static_cast<int32_t>(ShipType::all().size())),
+      _ships(static_cast<size_t>(_colorsCount) * static_cast<size_t>(_shipTypesCount), 0),
+      _spaceStructures(SpaceStructureType::all().size(), 0) {}
+
+void Sector::initialize(int32_t sectorNumber, int32_t victoryPoints, bool isArtifact, bool isDiscovery,
+                        const orvik::collection::Collection& planets, const orvik::collection::Collection& wormholes) {
+    _sectorNumber = sectorNumber;
+    _victoryPoints = victoryPoints;
+    _isArtifact = isArtifact;
+    _isDiscovery = isDiscovery;
+    _direction = HexDirection::Forward();
+    _planets = std::make_shared<ArrayList>(planets.size());
+    _planets->addAll(planets);
+    _wormholes = std::make_shared<ArrayList>(wormholes.size());
+    _wormholes->addAll(wormholes);
+    _playerColorsArrivalHistory = std::make_shared<ArrayList>();
+}
+
+bool Sector::isWormHoleForHexDirection(const HexDirection& hexDirection) const {
+    if (!_wormholes) return false;
+    const HexDirection& turn = _direction ? *_direction : *HexDirection::Forward();
+    return _wormholes->contains(Value(hexDirection.unrotate(turn)));
+}
+
+size_t Sector::shipSlot(const PlayerColor& playerColor, int32_t shipType) const {
+    int32_t c = playerColor.index();
+    if (c < 0 || c >= _colorsCount)
+        throw runtime::error::RangeError("no ship row for colour " + playerColor.toString());
+    if (shipType < 0 || shipType >= _shipTypesCount) {
+        throw runtime::error::RangeError("ship type index out of range: " + std::to_string(shipType));
+    }
+    return static_cast<size_t>(c * _shipTypesCount + shipType);
+}
+
+size_t Sector::structureSlot(int32_t spaceStructureType) const {
+    if (spaceStructureType < 0 || static_cast<size_t>(spaceStructureType) >= _spaceStructures.size()) {
+        throw runtime::error::RangeError("space structure type index out of range: " +
+                                         std::to_string(spaceStructureType));
+    }
+    return static_cast<size_t>(spaceStructureType);
+}
+
+int32_t& Sector::shipsAt(const PlayerColor& playerColor, int32_t shipType) {
+    return _ships[shipSlot(playerColor, shipType)];
+}
+
+void Sector::setShips(int32_t shipsCount, const PlayerColor& playerColor, const ShipType& shipType) {
+    setShips(shipsCount, playerColor, shipType.index());
+}
+
+void Sector::addShips(int32_t shipsCount, const PlayerColor& playerColor, const ShipType& shipType) {
+    addShips(shipsCount, playerColor, shipType.index());
+}
+
+void Sector::subtractShips(int32_t shipsCount, const PlayerColor& playerColor, const ShipType& shipType) {
+    subtractShips(shipsCount, playerColor, shipType.index());
+}
+
+int32_t Sector::shipsPerPlayerAndType(const PlayerColor& playerColor, const ShipType& shipType) const {
+    return shipsPerPlayerAndType(playerColor, shipType.index());
+}
+
+void Sector::setShips(int32_t shipsCount, const PlayerColor& playerColor, int32_t shipType) {
+    shipsAt(playerColor, shipType) = shipsCount;
+    updateArrivalHistoryWithShips(playerColor, shipType);
+}
+
+void Sector::addShips(int32_t shipsCount, const PlayerColor& playerColor, int32_t shipType) {
+    int32_t& n = shipsAt(playerColor, shipType);
+    int64_t sum = static_cast<int64_t>(n) + shipsCount;
+    n = sum < 0 ? 0 : cut(sum);
+    updateArrivalHistoryWithShips(playerColor, shipType);
+}
+
+void Sector::subtractShips(int32_t shipsCount, const PlayerColor& playerColor, int32_t shipType) {
+    int32_t& n = shipsAt(playerColor, shipType);
+    int64_t difference = static_cast<int64_t>(n) - shipsCount;
+    n = difference < 0 ? 0 : cut(difference);
+    updateArrivalHistoryWithShips(playerColor, shipType);
+}
+
+int32_t Sector::shipsPerPlayerAndType(const PlayerColor& playerColor, int32_t shipType) const {
+    return _ships[shipSlot(playerColor, shipType)];
+}
+
+ArrayListPtr Sector::shipsPerPlayer(const PlayerColor& playerColor, ArrayListPtr result) const {
+    if (!result) result = std::make_shared<ArrayList>();
+    for (int32_t t = 0; t < _shipTypesCount; ++t) result->add(Value(shipsPerPlayerAndType(playerColor, t)));
+    return result;
+}
+
+int32_t Sector::allShipsPerPlayer(const PlayerColor& playerColor) const {
+    int64_t n = 0;
+    for (int32_t t = 0; t < _shipTypesCount; ++t) n += shipsPerPlayerAndType(playerColor, t);
+    return cut(n);
+}
+
+int32_t Sector::allShipsForOtherPlayers(const PlayerColor& playerColor) const {
+    int64_t n = 0;
+    for (const auto& color : PlayerColor::all()) {
+        if (color->index() != playerColor.index()) n += allShipsPerPlayer(*color);
+    }
+    return cut(n);
+}
+
+bool Sector::isAnyShips() const {
+    for (int32_t n : _ships) {
+        if (n > 0) return true;
+    }
+    return false;
+}
+
+ArrayListPtr Sector::playersColorsWithAnyShips(ArrayListPtr result) const {
+    if (!result) result = std::make_shared<ArrayList>();
+    for (const auto& color : PlayerColor::all()) {
+        if (allShipsPerPlayer(*color) > 0) result->add(Value(color));
+    }
+    return result;
+}
+
+void Sector::updateArrivalHistoryWithShips(const PlayerColor& playerColor, int32_t shipType) {
+    if (!_playerColorsArrivalHistory) _playerColorsArrivalHistory = std::make_shared<ArrayList>();
+    Value color(PlayerColor::all()[static_cast<size_t>(playerColor.index())]);
+    int32_t n = shipsPerPlayerAndType(playerColor, shipType);
+    if (n > 0 && !_playerColorsArrivalHistory->contains(color)) {
+        _playerColorsArrivalHistory->add(color);
+    } else if (n == 0 && allShipsPerPlayer(playerColor) == 0) {
+        _playerColorsArrivalHistory->remove(color);
+    }
+}
+
+void Sector::addSpaceStructure(int32_t count, const SpaceStructureType& spaceStructureType) {
+    addSpaceStructure(count, spaceStructureType.index());
+}
+
+int32_t Sector::spaceStructureForType(const SpaceStructureType& spaceStructureType) const {
+    return spaceStructureForType(spaceStructureType.index());
+}
+
+void Sector::addSpaceStructure(int32_t count, int32_t spaceStructureType) {
+    size_t slot = structureSlot(spaceStructureType);
+    if (spaceStructureType == orbitalIndex()) {
+        if (!_planets) _planets = std::make_shared<ArrayList>();
+        for (int32_t i = 0; i < count; ++i) _planets->add(Value(std::make_shared<Orbital>()));
+    }
+    _spaceStructures[slot] = cut(static_cast<int64_t>(_spaceStructures[slot]) + count);
+}
+
+int32_t Sector::spaceStructureForType(int32_t spaceStructureType) const {
+    size_t slot = structureSlot(spaceStructureType);
+    if (spaceStructureType != orbitalIndex()) return _spaceStructures[slot];
+    int32_t n = 0;
+    if (_planets) {
+        for (int32_t i = 0; i < _planets->size(); ++i) {
+            if (_planets->get(i).is<Orbital>()) ++n;
+        }
+    }
+    return n;
+}
+
+void Sector::resetSpaceStructures() {
+    if (_planets) {
+        for (int32_t i = _planets->size() - 1; i >= 0; --i) {
+            if (_planets->get(i).is<Orbital>()) _planets->removeAt(i);
+        }
+    }
+    for (size_t i = 0; i < _spaceStructures.size(); ++i) {
+        if (static_cast<int32_t>(i) != orbitalIndex()) _spaceStructures[i] = 0;
+    }
+}
+
+bool Sector::isAnyPopulationPlaceOccupied() const {
+    return anyOccupiedPlace([](const PopulationPlace&) { return true; });
+}
+
+int32_t Sector::populationPlacesCount() const {
+    int32_t n = 0;
+    if (!_planets) return n;
+    for (int32_t i = 0; i < _planets->size(); ++i) {
+        n += ModelUtil::elementAt<Planet>(*_planets, i)->populationPlaces()->size();
+    }
+    return n;
+}
+
+int32_t Sector::occupiedPopulationPlacesCount() const {
+    int32_t n = 0;
+    if (!_planets) return n;
+    for (int32_t i = 0; i < _planets->size(); ++i) {
+        n += ModelUtil::elementAt<Planet>(*_planets, i)->occupiedPopulationPlacesCount();
+    }
+    return n;
+}
+
+template <class Test>
+bool Sector::anyOccupiedPlace(Test test) const {
+    if (!_planets) return false;
+    for (int32_t i = 0; i < _planets->size(); ++i) {
+        const auto& places = ModelUtil::elementAt<Planet>(*_planets, i)->populationPlaces();
+        for (int32_t j = 0; j < places->size(); ++j) {
+            auto place = ModelUtil::elementAt<PopulationPlace>(*places, j);
+            if (place->isOccupied() && test(*place)) return true;
+        }
+    }
+    return false;
+}
+
+bool Sector::isSectorWithoutMoneyAndWithoutUniversalAndOccupied() const {
+    return !anyOccupiedPlace(
+        [](const PopulationPlace& place) { return place.isResourceTypeAccepted(*ResourceType::Money()); });
+}
+
+bool Sector::isSectorWithoutMoneyAndWithUniversalAndOccupied() const {
+    return !anyOccupiedPlace(acceptsOnlyMoney);
+}
+
+runtime::ObjectPtr Sector::clone(orvik::object::CloningContext* context) const {
+    auto copy = std::make_shared<Sector>();
+    if (context) context->registerClone(Value(self()), Value(copy));
+    copy->_sectorNumber = _sectorNumber;
+    copy->_direction = _direction;
+    copy->_ownerColor = _ownerColor;
+    copy->_victoryPoints = _victoryPoints;
+    copy->_isArtifact = _isArtifact;
+    copy->_isDiscovery = _isDiscovery;
+    copy->_wormholes = _wormholes;
+    if (_playerColorsArrivalHistory) {
+        copy->_playerColorsArrivalHistory = std::make_shared<ArrayList>(_playerColorsArrivalHistory->size());
+        copy->_playerColorsArrivalHistory->addAll(*_playerColorsArrivalHistory);
+    }
+    if (_planets) {
+        copy->_planets = std::make_shared<ArrayList>(_planets->size());
+        for (int32_t i = 0; i < _planets->size(); ++i) {
+            // Each planet copies itself, so an orbital stays an orbital.
+            copy->_planets->add(Value(ModelUtil::elementAt<Planet>(*_planets, i)->clone(context)));
+        }
+    }
+    copy->_ships = _ships;
+    copy->_spaceStructures = _spaceStructures;
+    return copy;
+}
+
+bool Sector::equals(const Value& other) const {
+    auto o = other.as<Sector>();
+    if (!o) return false;
+    return _sectorNumber == o->_sectorNumber && ObjectUtil::equals(Value(_direction), Value(o->_direction)) &&
+           ObjectUtil::equals(Value(_ownerColor), Value(o->_ownerColor)) && _victoryPoints == o->_victoryPoints &&
+           _isArtifact == o->_isArtifact && _isDiscovery == o->_isDiscovery &&
+           ObjectUtil::equals(Value(_planets), Value(o->_planets)) &&
+           ObjectUtil::equals(Value(_wormholes), Value(o->_wormholes)) && _ships == o->_ships &&
+           _spaceStructures == o->_spaceStructures &&
+           ObjectUtil::equals(Value(_playerColorsArrivalHistory), Value(o->_playerColorsArrivalHistory));
+}
+
+void Sector::writeObject(orvik::object::ObjectOutputStream& output) const {
+    output.writeInt(_sectorNumber, "sectorNumber");
+    output.writeObject(Value(_direction), "direction");
+    output.writeObject(Value(_ownerColor), "ownerColor");
+    output.writeInt(_victoryPoints, "victoryPoints");
+    output.writeBoolean(_isArtifact, "isArtifact");
+    output.writeBoolean(_isDiscovery, "isDiscovery");
+    output.writeObject(Value(_planets), "planets");
+    output.writeObject(Value(_wormholes), "wormholes");
+    for (size_t c = 0; c < static_cast<size_t>(_colorsCount); ++c) {
+        for (size_t t = 0; t < static_cast<size_t>(_shipTypesCount); ++t) {
+            output.writeInt(_ships[c * static_cast<size_t>(_shipTypesCount) + t], shipKey(c, t));
+        }
+    }
+    for (size_t i = 0; i < _spaceStructures.size(); ++i) output.writeInt(_spaceStructures[i], structureKey(i));
+    output.writeObject(Value(_playerColorsArrivalHistory), "playerColorsArrivalHistory");
+}
+
+void Sector::readObject(orvik::object::ObjectInputStream& input) {
+    // Everything is read before anything changes, so a bad document leaves
+    // the tile as it was.
+    int32_t sectorNumber = input.readInt("sectorNumber");
+    auto direction = input.readObjectAs<HexDirection>("direction");
+    auto ownerColor = input.readObjectAs<PlayerColor>("ownerColor");
+    int32_t victoryPoints = input.readInt("victoryPoints");
+    bool isArtifact = input.readBoolean("isArtifact");
+    bool isDiscovery = input.readBoolean("isDiscovery");
+    auto planets = ModelUtil::readList(input, "planets");
+    auto wormholes = ModelUtil::readList(input, "wormholes");
+    std::vector<int32_t> ships(_ships.size(), 0);
+    for (size_t c = 0; c < static_cast<size_t>(_colorsCount); ++c) {
+        for (size_t t = 0; t < static_cast<size_t>(_shipTypesCount); ++t) {
+            ships[c * static_cast<size_t>(_shipTypesCount) + t] = input.readInt(shipKey(c, t));
+        }
+    }
+    std::vector<int32_t> spaceStructures(_spaceStructures.size(), 0);
+    for (size_t i = 0; i < spaceStructures.size(); ++i) spaceStructures[i] = input.readInt(structureKey(i));
+    auto history = ModelUtil::readList(input, "playerColorsArrivalHistory");
+    _sectorNumber = sectorNumber;
+    _direction = std::move(direction);
+    _ownerColor = std::move(ownerColor);
+    _victoryPoints = victoryPoints;
+    _isArtifact = isArtifact;
+    _isDiscovery = isDiscovery;
+    _planets = std::move(planets);
+    _wormholes = std::move(wormholes);
+    _ships = std::move(ships);
+    _spaceStructures = std::move(spaceStructures);
+    _playerColorsArrivalHistory = std::move(history);
+}
+
+}  // namespace tavimore::model::board::sector

@@ -1,0 +1,204 @@
+#include "tavimore/model/combat/BattleResult.h"
+
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/combat/BattleParticipate.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/TypeError.h"
+
+namespace tavimore::model::combat {
+
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using orvik::collection::HashMap;
+using orvik::collection::HashMapPtr;
+using orvik::object::ObjectUtil;
+using runtime::Value;
+
+ORVIK_DEFINE_CLASS(BattleResult, "com.veltrane.model.combat::BattleResult", runtime::Object,
+                   .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
+
+namespace {
+
+HashMapPtr readMap(orvik::object::ObjectInputStream& input, const std::string& key) {
+    auto map = input.readObject(key).as<HashMap>();
+    if (!map) throw runtime::error::TypeError("value for key '" + key + "' is not a HashMap");
+    return map;
+}
+
+ArrayListPtr newList(const std::string& element) {
+    auto list = std::make_shared<ArrayList>();
+    list->add(Value(element));
+    return list;
+}
+
+}  // namespace
+
+BattleResult::BattleResult()
+    : _playerToDestroyedShips(std::make_shared<HashMap>()),
+      _playerToDestroyedSpeciesShips(std::make_shared<HashMap>()),
+      _playerToDestroyedAncientShips(std::make_shared<HashMap>()),
+      _playerToReputationTiles(std::make_shared<HashMap>()),
+      _playerToBattlesCount(std::make_shared<ArrayList>()),
+      _retreatedPlayers(std::make_shared<ArrayList>()) {}
+
+void BattleResult::participateInBattle(const std::shared_ptr<player::PlayerColor>& playerColor) {
+    const int32_t count = _playerToBattlesCount->size();
+    for (int32_t i = 0; i < count; ++i) {
+        auto entry = ModelUtil::elementAt<BattleParticipate>(*_playerToBattlesCount, i);
+        if (entry->playerColor() == playerColor) {
+            entry->setBattlesCount(ModelUtil::addInt(entry->battlesCount(), 1));
+            return;
+        }
+    }
+    _playerToBattlesCount->addAt(0, Value(std::make_shared<BattleParticipate>(playerColor, 1)));
+}
+
+void BattleResult::destroyShipType(const std::shared_ptr<ship::ShipType>& shipType, const std::string& species,
+                                   const std::shared_ptr<player::PlayerColor>& playerColor) {
+    HashMap& dictionary = species == ANCIENT_SPECIES ? *_playerToDestroyedAncientShips : *_playerToDestroyedShips;
+    coreDestroyShipTypeOfSpecies(shipType, species, playerColor, dictionary);
+}
+
+void BattleResult::coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::ShipType>& shipType,
+                                                const std::string& species,
+                                                const std::shared_ptr<player::PlayerColor>& playerColor,
+                                                HashMap& dictionary) {
+    const Value color(playerColor);
+    const Value type(shipType);
+    // Both inner maps are looked up before anything changes, so a damaged
+    // entry (read from a bad document) fails the whole record.
+    auto counts = dictionary.get(color).cast<HashMap>();
+    auto speciesByType = _playerToDestroyedSpeciesShips->get(color).cast<HashMap>();
+    ArrayListPtr names = speciesByType ? speciesByType->get(type).cast<ArrayList>() : nullptr;
+    int32_t count = counts ? counts->getInt(type) : 0;
+
+    if (!counts) {
+        counts = std::make_shared<HashMap>();
+        counts->put(type, Value(1));
+        dictionary.put(color, Value(counts));
+    } else {
+        counts->put(type, Value(ModelUtil::addInt(count, 1)));
+    }
+
+    if (!speciesByType) {
+        speciesByType = std::make_shared<HashMap>();
+        speciesByType->put(type, Value(newList(species)));
+        _playerToDestroyedSpeciesShips->put(color, Value(speciesByType));
+    } else if (!names) {
+        speciesByType->put(type, Value(newList(species)));
+    } else if (!names->contains(Value(species))) {
+        names->add(Value(species));
+    }
+}
+
+int32_t BattleResult::coreDestroyedShipTyp(const std::shared_ptr<ship::ShipType>& shipType,
+                                           const std::shared_ptr<player::PlayerColor>& playerColor,
+                                           const HashMap& dictionary) const {
+    auto counts = dictionary.get(Value(playerColor)).cast<HashMap>();
+    return counts ? counts->getInt(Value(shipType)) : 0;
+}
+
+void BattleResult::retreatPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) {
+    if (!_retreatedPlayers->contains(Value(playerColor))) _retreatedPlayers->add(Value(playerColor));
+}
+
+void BattleResult::addReputationTiles(const orvik::collection::Collection& reputationTiles,
+                                      const std::shared_ptr<player::PlayerColor>& playerColor) {
+    auto tiles = std::make_shared<ArrayList>();
+    tiles->addAll(reputationTiles);
+    _playerToReputationTiles->put(Value(playerColor), Value(tiles));
+}
+
+int32_t BattleResult::destroyedShipType(const std::shared_ptr<ship::ShipType>& shipType,
+                                        const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    return coreDestroyedShipTyp(shipType, playerColor, *_playerToDestroyedShips);
+}
+
+int32_t BattleResult::destroyedAncientShipType(const std::shared_ptr<ship::ShipType>& shipType,
+                                               const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    return coreDestroyedShipTyp(shipType, playerColor, *_playerToDestroyedAncientShips);
+}
+
+ArrayListPtr BattleResult::destroyedSpeciesForShipType(const std::shared_ptr<ship::ShipType>& shipType,
+                                                       const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    auto speciesByType = _playerToDestroyedSpeciesShips->get(Value(playerColor)).cast<HashMap>();
+    return speciesByType ? speciesByType->get(Value(shipType)).cast<ArrayList>() : nullptr;
+}
+
+int32_t BattleResult::participatedInBattleWithPlayerColor(
+    const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    const int32_t count = _playerToBattlesCount->size();
+    for (int32_t i = 0; i < count; ++i) {
+        auto entry = ModelUtil::elementAt<BattleParticipate>(*_playerToBattlesCount, i);
+        if (entry->playerColor() == playerColor) return entry->battlesCount();
+    }
+    return 0;
+}
+
+bool BattleResult::isRetreatedPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    return _retreatedPlayers->contains(Value(playerColor));
+}
+
+ArrayListPtr BattleResult::reputationTiles(const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    return _playerToReputationTiles->get(Value(playerColor)).cast<ArrayList>();
+}
+
+ArrayListPtr BattleResult::participatedPlayers() const {
+    const int32_t count = _playerToBattlesCount->size();
+    auto colors = std::make_shared<ArrayList>(count);
+    for (int32_t i = 0; i < count; ++i) {
+        colors->add(Value(ModelUtil::elementAt<BattleParticipate>(*_playerToBattlesCount, i)->playerColor()));
+    }
+    return colors;
+}
+
+void BattleResult::clear() {
+    _playerToDestroyedShips->clear();
+    _playerToDestroyedSpeciesShips->clear();
+    _playerToDestroyedAncientShips->clear();
+    _playerToReputationTiles->clear();
+    _playerToBattlesCount->clear();
+    _retreatedPlayers->clear();
+}
+
+bool BattleResult::equals(const Value& other) const {
+    auto result = other.as<BattleResult>();
+    return result && ObjectUtil::equals(Value(_playerToDestroyedShips), Value(result->_playerToDestroyedShips)) &&
+           ObjectUtil::equals(Value(_playerToDestroyedSpeciesShips), Value(result->_playerToDestroyedSpeciesShips)) &&
+           ObjectUtil::equals(Value(_playerToDestroyedAncientShips), Value(result->_playerToDestroyedAncientShips)) &&
+           ObjectUtil::equals(Value(_playerToReputationTiles), Value(result->_playerToReputationTiles)) &&
+           ObjectUtil::equals(Value(_playerToBattlesCount), Value(result->_playerToBattlesCount)) &&
+           ObjectUtil::equals(Value(_retreatedPlayers), Value(result->_retreatedPlayers));
+}
+
+void BattleResult::readObject(orvik::object::ObjectInputStream& input) {
+    auto destroyedShips = readMap(input, "playerToDestroyedShips");
+    auto destroyedSpeciesShips = readMap(input, "playerToDestroyedSpeciesShips");
+    auto destroyedAncientShips = readMap(input, "playerToDestroyedAncientShips");
+    auto reputationTiles = readMap(input, "playerToReputationTiles");
+    auto battlesCount = ModelUtil::readList(input, "playerToBattlesCount");
+    auto retreatedPlayers = ModelUtil::readList(input, "retreatedPlayers");
+    _playerToDestroyedShips = std::move(destroyedShips);
+    _playerToDestroyedSpeciesShips = std::move(destroyedSpeciesShips);
+    _playerToDestroyedAncientShips = std::move(destroyedAncientShips);
+    _playerToReputationTiles = std::move(reputationTiles);
+    _playerToBattlesCount = std::move(battlesCount);
+    _retreatedPlayers = std::move(retreatedPlayers);
+}
+
+void BattleResult::writeObject(orvik::object::ObjectOutputStream& output) const {
+    output.writeObject(Value(_playerToDestroyedShips), "playerToDestroyedShips");
+    output.writeObject(Value(_playerToDestroyedSpeciesShips), "playerToDestroyedSpeciesShips");
+    output.writeObject(Value(_playerToDestroyedAncientShips), "playerToDestroyedAncientShips");
+    output.writeObject(Value(_playerToReputationTiles), "playerToReputationTiles");
+    output.writeObject(Value(_playerToBattlesCount), "playerToBattlesCount");
+    output.writeObject(Value(_retreatedPlayers), "retreatedPlayers");
+}
+
+}  // namespace tavimore::model::combat

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/Collection.h"
+#include "orvik/collection/HashMap.h"
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+
+namespace tavimore::model::player {
+class PlayerColor;
+}
+
+namespace tavimore::model::ship {
+class ShipType;
+}
+
+namespace tavimore::model::combat {
+
+// The outcome of the battles on the latest hex, every entry under the colour
+// that acted: ships destroyed per type (players' ships and the ancients'
+// apart) with the species names of their owners, the reputation tiles drawn
+// afterwards, the battles each colour fought and the colours that withdrew.
+// A count missing from a map reads as 0; the queries answer 0, false or
+// null for a colour or type with nothing recorded.
+//
+// Stored form: "playerToDestroyedShips", "playerToDestroyedSpeciesShips",
+// "playerToDestroyedAncientShips", "playerToReputationTiles" (HashMaps),
+// "playerToBattlesCount", "retreatedPlayers" (ArrayLists).
+class BattleResult : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+    ORVIK_CLASS(BattleResult)
+public:
+    // The full name of the ancients' species: their ships count apart.
+    static constexpr const char* ANCIENT_SPECIES = "ancient";
+
+    // Six new empty collections.
+    BattleResult();
+
+    // One more battle for the colour; a colour counted for the first time
+    // goes to the front of the participation list.
+    void participateInBattle(const std::shared_ptr<player::PlayerColor>& playerColor);
+    // One destroyed ship of that type whose owner's species has that full
+    // name, destroyed by the colour.
+    void destroyShipType(const std::shared_ptr<ship::ShipType>& shipType, const std::string& species,
+                         const std::shared_ptr<player::PlayerColor>& playerColor);
+    // Records the colour as withdrawn, once.
+    void retreatPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor);
+    // Stores a new list holding the tiles under the colour, replacing any earlier list.
+    void addReputationTiles(const orvik::collection::Collection& reputationTiles,
+                            const std::shared_ptr<player::PlayerColor>& playerColor);
+
+    int32_t destroyedShipType(const std::shared_ptr<ship::ShipType>& shipType,
+                              const std::shared_ptr<player::PlayerColor>& playerColor) const;
+    int32_t destroyedAncientShipType(const std::shared_ptr<ship::ShipType>& shipType,
+                                     const std::shared_ptr<player::PlayerColor>& playerColor) const;
+    // The live list of species names, or null when the colour destroyed no ship of that type.
+    orvik::collection::ArrayListPtr destroyedSpeciesForShipType(
+        const std::shared_ptr<ship::ShipType>& shipType, const std::shared_ptr<player::PlayerColor>& playerColor) const;
+    int32_t participatedInBattleWithPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) const;
+    bool isRetreatedPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) const;
+    // The stored tile list, or null.
+    orvik::collection::ArrayListPtr reputationTiles(const std::shared_ptr<player::PlayerColor>& playerColor) const;
+    // A new list of the participating colours, the latest newcomer first.
+    orvik::collection::ArrayListPtr participatedPlayers() const;
+
+    // Empties all six collections.
+    void clear();
+
+    // The six collections in declaration order, by value.
+    bool equals(const runtime::Value& other) const override;
+    // A collection stored as anything but its kind (HashMap, ArrayList) is
+    // a type error "value for key '<key>' is not a HashMap" (respectively
+    // "is not a list") and leaves the result as it was.
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The recording step of destroyShipType in the given destruction map
+    // (the players' or the ancients'), species list included.
+    void coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::ShipType>& shipType, const std::string& species,
+                                      const std::shared_ptr<player::PlayerColor>& playerColor,
+                                      orvik::collection::HashMap& dictionary);
+    // The count of that type for the colour in the given map; 0 when the
+    // colour or the type is missing.
+    int32_t coreDestroyedShipTyp(const std::shared_ptr<ship::ShipType>& shipType,
+                                 const std::shared_ptr<player::PlayerColor>& playerColor,
+                                 const orvik::collection::HashMap& dictionary) const;
+
+private:
+    orvik::collection::HashMapPtr _playerToDestroyedShips;
+    orvik::collection::HashMapPtr _playerToDestroyedSpeciesShips;
+    orvik::collection::HashMapPtr _playerToDestroyedAncientShips;
+    orvik::collection::HashMapPtr _playerToReputationTiles;
+    orvik::collection::ArrayListPtr _playerToBattlesCount;
+    orvik::collection::ArrayListPtr _retreatedPlayers;
+};
+
+using BattleResultPtr = std::shared_ptr<BattleResult>;
+
+}  // namespace tavimore::model::combat

@@ -1,0 +1,169 @@
+#include "tavimore/model/combat/Fleet.h"
+
+#include <string>
+
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/TypeError.h"
+
+namespace tavimore::model::combat {
+
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using orvik::collection::HashMap;
+using runtime::Value;
+
+ORVIK_DEFINE_CLASS(Fleet, "com.veltrane.model.combat::Fleet", runtime::Object,
+                   .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
+
+namespace {
+
+// The snapshot that removeFleetUnits walks. One per thread, not one per
+// program: the background worker uses its own model copy at the same time
+// as the main thread.
+ArrayList& scratchList() {
+    thread_local const ArrayListPtr list = std::make_shared<ArrayList>();
+    return *list;
+}
+
+// Empties the scratch list however the walk ends, so it never keeps units alive.
+class ScratchGuard {
+public:
+    explicit ScratchGuard(ArrayList& list) : _list(list) { _list.clear(); }
+    ~ScratchGuard() { _list.clear(); }
+    ScratchGuard(const ScratchGuard&) = delete;
+    ScratchGuard& operator=(const ScratchGuard&) = delete;
+
+private:
+    ArrayList& _list;
+};
+
+}  // namespace
+
+Fleet::Fleet() : _fleetUnits(std::make_shared<HashMap>()) {}
+
+std::shared_ptr<Fleet> Fleet::fleetForPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor,
+                                                  const std::shared_ptr<board::HexModel>& hexModel) {
+    if (!hexModel) throw runtime::error::TypeError("a fleet is built from the ships on a hex model, not null");
+    const auto& sector = hexModel->sector();
+    if (!sector) {
+        throw runtime::error::TypeError("hex model " + std::to_string(hexModel->idx()) + " has no sector tile");
+    }
+    if (!playerColor) return nullptr;
+    std::shared_ptr<Fleet> fleet;
+    for (const auto& shipType : ship::ShipType::all()) {
+        int32_t count = sector->shipsPerPlayerAndType(*playerColor, shipType->index());
+        for (int32_t i = 0; i < count; ++i) {
+            if (!fleet) {
+                fleet = std::make_shared<Fleet>();
+                fleet->initializeWithPlayerColor(playerColor);
+            }
+            fleet->addFleetUnit(shipType);
+        }
+    }
+    return fleet;
+}
+
+void Fleet::initializeWithPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) {
+    _ownerColor = playerColor;
+}
+
+void Fleet::initializeWithFleet(const Fleet& fleet) {
+    auto self = selfAs<Fleet>();
+    _ownerColor = fleet._ownerColor;
+    _currentID = fleet._currentID;
+    for (const Value& v : *fleet._fleetUnits->values()) {
+        auto source = v.cast<FleetUnit>();
+        if (!source) continue;
+        auto unit = std::make_shared<FleetUnit>();
+        unit->initializeWithFleetUnit(*source);
+        unit->setFleet(self);
+        _fleetUnits->put(Value(unit->ID()), Value(unit));
+    }
+}
+
+void Fleet::addFleetUnit(const std::shared_ptr<ship::ShipType>& shipType) {
+    _currentID = ModelUtil::addInt(_currentID, 1);
+    auto unit = std::make_shared<FleetUnit>();
+    unit->initializeWithShipType(shipType, selfAs<Fleet>(), _currentID);
+    _fleetUnits->put(Value(_currentID), Value(unit));
+}
+
+FleetUnitPtr Fleet::fleetUnit(int32_t id) const { return _fleetUnits->get(Value(id)).as<FleetUnit>(); }
+
+void Fleet::removeFleetUnit(int32_t id) { _fleetUnits->removeKey(Value(id)); }
+
+void Fleet::removeFleetUnits(const std::shared_ptr<ship::ShipType>& shipType) {
+    // The map's iterators refuse removals made behind their back, so the
+    // walk goes over a snapshot of the units.
+    ArrayList& snapshot = scratchList();
+    ScratchGuard guard(snapshot);
+    snapshot.addAll(*_fleetUnits->values());
+    for (int32_t i = 0; i < snapshot.size(); ++i) {
+        auto unit = snapshot.get(i).as<FleetUnit>();
+        if (unit && unit->shipType() == shipType) _fleetUnits->removeKey(Value(unit->ID()));
+    }
+}
+
+int32_t Fleet::shipCount(const std::shared_ptr<ship::ShipType>& shipType) const {
+    int32_t count = 0;
+    for (const Value& v : *_fleetUnits->values()) {
+        auto unit = v.as<FleetUnit>();
+        if (unit && unit->shipType() == shipType) ++count;
+    }
+    return count;
+}
+
+ArrayListPtr Fleet::fleetUnits(const std::shared_ptr<ship::ShipType>& shipType) const {
+    ArrayListPtr result;
+    for (const Value& v : *_fleetUnits->values()) {
+        auto unit = v.as<FleetUnit>();
+        if (!unit || unit->shipType() != shipType) continue;
+        if (!result) result = std::make_shared<ArrayList>();
+        result->add(v);
+    }
+    return result;
+}
+
+orvik::collection::CollectionPtr Fleet::allFleetUnits() const { return _fleetUnits->values(); }
+
+void Fleet::clearFleet() { _fleetUnits->clear(); }
+
+bool Fleet::equals(const Value& other) const {
+    auto fleet = other.as<Fleet>();
+    return fleet && _ownerColor == fleet->_ownerColor && _currentID == fleet->_currentID &&
+           orvik::object::ObjectUtil::equals(Value(_fleetUnits), Value(fleet->_fleetUnits));
+}
+
+void Fleet::readObject(orvik::object::ObjectInputStream& input) {
+    auto ownerColor = input.readObjectAs<player::PlayerColor>("ownerColor");
+    int32_t currentID = input.readInt("currentID");
+    auto fleetUnits = input.readObject("fleetUnits").as<HashMap>();
+    if (!fleetUnits) throw runtime::error::TypeError("value for key 'fleetUnits' is not a HashMap");
+    for (const Value& v : *fleetUnits->values()) {
+        if (!v.is<FleetUnit>()) {
+            throw runtime::error::TypeError("value for key 'fleetUnits' holds " + v.toString() +
+                                            ", which is not a FleetUnit");
+        }
+    }
+    _ownerColor = std::move(ownerColor);
+    _currentID = currentID;
+    _fleetUnits = std::move(fleetUnits);
+    auto self = selfAs<Fleet>();
+    for (const Value& v : *_fleetUnits->values()) v.as<FleetUnit>()->setFleet(self);
+}
+
+void Fleet::writeObject(orvik::object::ObjectOutputStream& output) const {
+    output.writeObject(Value(_ownerColor), "ownerColor");
+    output.writeInt(_currentID, "currentID");
+    output.writeObject(Value(_fleetUnits), "fleetUnits");
+}
+
+}  // namespace tavimore::model::combat

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+
+namespace tavimore::model::player {
+class PlayerColor;
+}
+
+namespace tavimore::model::ship {
+class ShipType;
+}
+
+namespace tavimore::model::combat {
+
+// One ship group in the firing order: every ship of one type of one colour,
+// with the initiative of the owner's design of that type when the node was
+// made. Nodes are not changed after they are made (a stream reader fills an
+// unset one).
+// Stored form: "initiative", "shipType", "shipOwnerColor".
+class InitiativeQueueNode : public runtime::Object,
+                            public orvik::object::Serializable,
+                            public orvik::object::Equalable {
+    ORVIK_CLASS(InitiativeQueueNode)
+public:
+    explicit InitiativeQueueNode(std::shared_ptr<ship::ShipType> shipType = nullptr,
+                                 std::shared_ptr<player::PlayerColor> shipOwnerColor = nullptr,
+                                 int32_t initiative = -1);
+
+    int32_t initiative() const noexcept { return _initiative; }
+    const std::shared_ptr<ship::ShipType>& shipType() const noexcept { return _shipType; }
+    const std::shared_ptr<player::PlayerColor>& shipOwnerColor() const noexcept { return _shipOwnerColor; }
+
+    // Initiative, ship type and colour.
+    bool equals(const runtime::Value& other) const override;
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+private:
+    int32_t _initiative;
+    std::shared_ptr<ship::ShipType> _shipType;
+    std::shared_ptr<player::PlayerColor> _shipOwnerColor;
+};
+
+using InitiativeQueueNodePtr = std::shared_ptr<InitiativeQueueNode>;
+
+}  // namespace tavimore::model::combat

@@ -1,0 +1,50 @@
+#include "tavimore/model/discovery/AncientShipDiscovery.h"
+
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "runtime/ClassBuilder.h"
+
+namespace tavimore::model::discovery {
+
+using orvik::collection::ArrayList;
+
+ORVIK_DEFINE_CLASS(AncientShipDiscovery, "com.veltrane.model.discovery::AncientShipDiscovery", Discovery)
+
+AncientShipDiscovery::AncientShipDiscovery(int32_t victoryPoints, const orvik::collection::CollectionPtr& ancientShips)
+    : Discovery(victoryPoints), _ancientShips(std::make_shared<ArrayList>(ancientShips ? ancientShips->size() : 10)) {
+    if (ancientShips) _ancientShips->addAll(*ancientShips);
+}
+
+int32_t AncientShipDiscovery::shipsForShipType(const ship::ShipType& shipType) const {
+    return shipsForShipType(shipType.index());
+}
+
+int32_t AncientShipDiscovery::shipsForShipType(int32_t shipType) const {
+    return ModelUtil::intAt(*_ancientShips, shipType);
+}
+
+orvik::collection::ArrayListPtr AncientShipDiscovery::allAncientShips() const {
+    auto result = std::make_shared<ArrayList>(_ancientShips->size());
+    result->addAll(*_ancientShips);
+    return result;
+}
+
+bool AncientShipDiscovery::equals(const runtime::Value& other) const {
+    if (!Discovery::equals(other)) return false;
+    auto o = other.as<AncientShipDiscovery>();
+    return o && _ancientShips->equals(runtime::Value(o->_ancientShips));
+}
+
+void AncientShipDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const {
+    Discovery::writeObject(output);
+    output.writeObject(runtime::Value(_ancientShips), "ancientShips");
+}
+
+void AncientShipDiscovery::readObject(orvik::object::ObjectInputStream& input) {
+    Discovery::readObject(input);
+    _ancientShips = ModelUtil::readList(input, "ancientShips");
+}
+
+}  // namespace tavimore::model::discovery

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+
+namespace tavimore::model::discovery {
+
+// A discovery tile: kept for its victory points or taken for what it grants.
+// Discoveries never change after construction, so one tile object may stand
+// several times in a supply and copies of the model share them.
+//
+// Stored form: "victoryPoints"; subclasses add their own keys after it.
+class Discovery : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+    ORVIK_CLASS(Discovery)
+public:
+    explicit Discovery(int32_t victoryPoints = -1) : _victoryPoints(victoryPoints) {}
+
+    int32_t victoryPoints() const noexcept { return _victoryPoints; }
+
+    // Any discovery with the same victory points.
+    bool equals(const runtime::Value& other) const override;
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+private:
+    int32_t _victoryPoints;
+};
+
+using DiscoveryPtr = std::shared_ptr<Discovery>;
+
+}  // namespace tavimore::model::discovery

@@ -1,0 +1,69 @@
+#include "tavimore/model/influence/InfluenceTrack.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tavimore/model/ModelUtil.h"
+#include "orvik/object/CloningContext.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/TypeError.h"
+
+namespace tavimore::model::influence {
+
+using runtime::Value;
+
+ORVIK_DEFINE_CLASS(InfluenceTrack, "com.veltrane.model.influence::InfluenceTrack", runtime::Object,
+                   .implements<orvik::object::Cloneable>()
+                       .implements<orvik::object::Serializable>()
+                       .implements<orvik::object::Equalable>())
+
+const InfluencePattern& InfluenceTrack::requirePattern() const {
+    if (!_influencePattern) throw runtime::error::TypeError("the influence track has no pattern");
+    return *_influencePattern;
+}
+
+int32_t InfluenceTrack::influenceCostForIndex(int32_t index) const {
+    return ModelUtil::intAt(*requirePattern().pattern(), std::max(index, 0));
+}
+
+int32_t InfluenceTrack::influenceMaxIndex() const {
+    return ModelUtil::addInt(requirePattern().pattern()->size(), -1);
+}
+
+int32_t InfluenceTrack::influenceSize() const {
+    return ModelUtil::addInt(requirePattern().pattern()->size(), std::llabs(int64_t{_influenceStartIndex}));
+}
+
+runtime::ObjectPtr InfluenceTrack::clone(orvik::object::CloningContext* context) const {
+    auto copy = std::make_shared<InfluenceTrack>(_influencePattern);
+    if (context) context->registerClone(Value(self()), Value(copy));
+    copy->_influenceIndex = _influenceIndex;
+    copy->_influenceStartIndex = _influenceStartIndex;
+    return copy;
+}
+
+bool InfluenceTrack::equals(const Value& other) const {
+    auto track = other.as<InfluenceTrack>();
+    return track && orvik::object::ObjectUtil::equals(Value(_influencePattern), Value(track->_influencePattern)) &&
+           _influenceIndex == track->_influenceIndex && _influenceStartIndex == track->_influenceStartIndex;
+}
+
+void InfluenceTrack::readObject(orvik::object::ObjectInputStream& input) {
+    auto pattern = input.readObjectAs<InfluencePattern>("populationPattern");
+    int32_t index = input.readInt("influenceIndex");
+    int32_t startIndex = input.readInt("influenceStartIndex");
+    _influencePattern = std::move(pattern);
+    _influenceIndex = index;
+    _influenceStartIndex = startIndex;
+}
+
+void InfluenceTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
+    output.writeObject(Value(_influencePattern), "populationPattern");
+    output.writeInt(_influenceIndex, "influenceIndex");
+    output.writeInt(_influenceStartIndex, "influenceStartIndex");
+}
+
+}  // namespace tavimore::model::influence

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "orvik/collection/ArrayList.h"
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/Object.h"
+
+namespace tavimore::model::reputation {
+
+// The slot layout of a reputation track: one mask per slot from the first,
+// 1 (ambassadors only), 2 (reputation tiles only) or 3 (both). Never changed
+// once built; the species profile, the track and its clones share it.
+class ReputationPattern : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+    ORVIK_CLASS(ReputationPattern)
+public:
+    // Copies the elements of the given list (none when it is absent).
+    explicit ReputationPattern(const orvik::collection::ArrayListPtr& pattern = nullptr);
+
+    // The live mask list.
+    const orvik::collection::ArrayListPtr& pattern() const noexcept { return _pattern; }
+
+    bool equals(const runtime::Value& other) const override;
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+private:
+    orvik::collection::ArrayListPtr _pattern;
+};
+
+using ReputationPatternPtr = std::shared_ptr<ReputationPattern>;
+
+}  // namespace tavimore::model::reputation

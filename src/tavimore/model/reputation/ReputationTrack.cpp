@@ -1,0 +1,167 @@
+#include "tavimore/model/reputation/ReputationTrack.h"
+
+#include <limits>
+
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/reputation/AmbassadorTile.h"
+#include "tavimore/model/reputation/ReputationTile.h"
+#include "orvik/object/CloningContext.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/TypeError.h"
+
+namespace tavimore::model::reputation {
+
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using runtime::Value;
+
+ORVIK_DEFINE_CLASS(ReputationTrack, "com.veltrane.model.reputation::ReputationTrack", runtime::Object,
+                   .implements<orvik::object::Cloneable>()
+                       .implements<orvik::object::Serializable>()
+                       .implements<orvik::object::Equalable>())
+
+namespace {
+
+uint32_t kindMask(const ReputationTypePtr& reputationType) {
+    if (!reputationType) throw runtime::error::TypeError("a reputation slot kind is required, not null");
+    return reputationType->mask;
+}
+
+// The kind of a tile, or null for a tile of neither kind.
+const ReputationTypePtr* kindOf(const ReputationTileAbstract& tile) {
+    if (dynamic_cast<const ReputationTile*>(&tile)) return &ReputationType::Reputation();
+    if (dynamic_cast<const AmbassadorTile*>(&tile)) return &ReputationType::Ambassador();
+    return nullptr;
+}
+
+}  // namespace
+
+ReputationTrack::ReputationTrack(ReputationPatternPtr reputationPattern)
+    : _reputationPattern(std::move(reputationPattern)) {
+    int32_t slots = _reputationPattern ? _reputationPattern->pattern()->size() : 0;
+    _reputationTrack = std::make_shared<ArrayList>(_reputationPattern ? slots : 10);
+    for (int32_t i = 0; i < slots; ++i) _reputationTrack->add(Value(nullptr));
+}
+
+const ArrayListPtr& ReputationTrack::reputationPattern() const {
+    if (!_reputationPattern) throw runtime::error::TypeError("the reputation track has no pattern");
+    return _reputationPattern->pattern();
+}
+
+uint32_t ReputationTrack::slotMask(int32_t index) const {
+    return static_cast<uint32_t>(ModelUtil::intAt(*reputationPattern(), index));
+}
+
+bool ReputationTrack::isEmpty(int32_t index) const {
+    return _reputationTrack->get(index).isNullish();
+}
+
+bool ReputationTrack::setReputationTile(const ReputationTileAbstractPtr& tile, int32_t index) {
+    if (index < 0 || index >= _reputationTrack->size()) return false;
+    if (!tile) {
+        _reputationTrack->set(index, Value(nullptr));
+        return true;
+    }
+    const ReputationTypePtr* kind = kindOf(*tile);
+    if (!kind || (slotMask(index) & (*kind)->mask) == 0) return false;
+    _reputationTrack->set(index, Value(tile));
+    return true;
+}
+
+bool ReputationTrack::isFreePlaceForReputationType(const ReputationTypePtr& reputationType) const {
+    uint32_t mask = kindMask(reputationType);
+    for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
+        if (isEmpty(i) && (slotMask(i) & mask) != 0) return true;
+    }
+    return false;
+}
+
+int32_t ReputationTrack::optimalFreeIndexForReputationType(const ReputationTypePtr& reputationType) const {
+    uint32_t mask = kindMask(reputationType);
+    for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
+        if (isEmpty(i) && slotMask(i) == mask) return i;
+    }
+    for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
+        if (isEmpty(i) && (slotMask(i) & mask) != 0) return i;
+    }
+    return -1;
+}
+
+int32_t ReputationTrack::optimalIndexToReplaceForReputationType(const ReputationTypePtr& reputationType) const {
+    return optimalIndexToReplaceForReputationTypeAndValue(reputationType, std::numeric_limits<int32_t>::max());
+}
+
+int32_t ReputationTrack::optimalIndexToReplaceForReputationTypeAndValue(const ReputationTypePtr& reputationType,
+                                                                        int32_t value) const {
+    int32_t free = optimalFreeIndexForReputationType(reputationType);
+    if (free >= 0) return free;
+    uint32_t mask = kindMask(reputationType);
+    int32_t best = -1;
+    int32_t bestPoints = 0;
+    for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
+        if ((slotMask(i) & mask) == 0) continue;
+        auto tile = _reputationTrack->get(i).as<ReputationTile>();
+        if (!tile || tile->victoryPoints() >= value) continue;
+        // A later slot wins only with strictly fewer points.
+        if (best < 0 || tile->victoryPoints() < bestPoints) {
+            best = i;
+            bestPoints = tile->victoryPoints();
+        }
+    }
+    return best;
+}
+
+bool ReputationTrack::doesExistAmbassadorFromPlayerColor(
+    const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
+        auto tile = _reputationTrack->get(i).as<AmbassadorTile>();
+        if (tile && tile->ownerColor() == playerColor) return true;
+    }
+    return false;
+}
+
+void ReputationTrack::optimizeReputationTilesOnReputationTrack() {
+    const uint32_t ambassadorMask = ReputationType::Ambassador()->mask;
+    for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
+        auto tile = _reputationTrack->get(i).as<AmbassadorTile>();
+        if (!tile) continue;
+        uint32_t mask = slotMask(i);
+        if ((mask & ambassadorMask) == 0 || mask == ambassadorMask) continue;
+        int32_t target = optimalFreeIndexForReputationType(ReputationType::Ambassador());
+        if (target >= 0 && slotMask(target) == ambassadorMask) {
+            _reputationTrack->set(target, Value(tile));
+            _reputationTrack->set(i, Value(nullptr));
+        }
+    }
+}
+
+runtime::ObjectPtr ReputationTrack::clone(orvik::object::CloningContext* context) const {
+    auto copy = std::make_shared<ReputationTrack>();
+    if (context) context->registerClone(Value(self()), Value(copy));
+    copy->_reputationPattern = _reputationPattern;
+    copy->_reputationTrack = ModelUtil::copyOf(_reputationTrack.get());
+    return copy;
+}
+
+bool ReputationTrack::equals(const Value& other) const {
+    auto track = other.as<ReputationTrack>();
+    return track && orvik::object::ObjectUtil::equals(Value(_reputationPattern), Value(track->_reputationPattern)) &&
+           orvik::object::ObjectUtil::equals(Value(_reputationTrack), Value(track->_reputationTrack));
+}
+
+void ReputationTrack::readObject(orvik::object::ObjectInputStream& input) {
+    auto pattern = input.readObjectAs<ReputationPattern>("reputationPattern");
+    auto slots = ModelUtil::readList(input, "reputationTrack");
+    _reputationPattern = std::move(pattern);
+    _reputationTrack = std::move(slots);
+}
+
+void ReputationTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
+    output.writeObject(Value(_reputationPattern), "reputationPattern");
+    output.writeObject(Value(_reputationTrack), "reputationTrack");
+}
+
+}  // namespace tavimore::model::reputation

@@ -1,0 +1,175 @@
+#include "tavimore/model/research/technologytrack/TechnologyTrack.h"
+
+#include "tavimore/model/ModelUtil.h"
+#include "orvik/object/CloningContext.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/TypeError.h"
+
+namespace tavimore::model::research::technologytrack {
+
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using orvik::object::ObjectUtil;
+using runtime::Value;
+using technology::Technology;
+using technology::TechnologyCategory;
+using technology::TechnologyCategoryPtr;
+using technology::TechnologyPtr;
+
+ORVIK_DEFINE_CLASS(TechnologyTrack, "com.veltrane.model.research.technologytrack::TechnologyTrack", runtime::Object,
+                   .implements<orvik::object::Cloneable>()
+                       .implements<orvik::object::Serializable>()
+                       .implements<orvik::object::Equalable>())
+
+namespace {
+
+ArrayListPtr rowWithRoomFor(const ArrayListPtr& patternList) {
+    return std::make_shared<ArrayList>(patternList ? patternList->size() : 10);
+}
+
+}  // namespace
+
+TechnologyTrack::TechnologyTrack(TechnologyTrackPatternPtr technologyTrackPattern)
+    : _technologyTrackPattern(std::move(technologyTrackPattern)) {
+    const TechnologyTrackPattern* p = _technologyTrackPattern.get();
+    _militaryTrack = rowWithRoomFor(p ? p->militaryPattern() : nullptr);
+    _gridTrack = rowWithRoomFor(p ? p->gridPattern() : nullptr);
+    _nanoTrack = rowWithRoomFor(p ? p->nanoPattern() : nullptr);
+}
+
+const TechnologyTrackPattern& TechnologyTrack::requirePattern() const {
+    if (!_technologyTrackPattern) throw runtime::error::TypeError("the technology track has no pattern");
+    return *_technologyTrackPattern;
+}
+
+const ArrayListPtr* TechnologyTrack::rowFor(const TechnologyCategoryPtr& category) const {
+    if (!category) return nullptr;
+    if (category == TechnologyCategory::Military()) return &_militaryTrack;
+    if (category == TechnologyCategory::Grid()) return &_gridTrack;
+    if (category == TechnologyCategory::Nano()) return &_nanoTrack;
+    return nullptr;
+}
+
+const ArrayListPtr* TechnologyTrack::patternListFor(const TechnologyCategoryPtr& category) const {
+    if (!rowFor(category)) return nullptr;
+    const TechnologyTrackPattern& pattern = requirePattern();
+    if (category == TechnologyCategory::Military()) return &pattern.militaryPattern();
+    if (category == TechnologyCategory::Grid()) return &pattern.gridPattern();
+    return &pattern.nanoPattern();
+}
+
+void TechnologyTrack::addTechnology(const TechnologyPtr& technology) {
+    if (!technology) throw runtime::error::TypeError("a technology track holds technologies, not null");
+    const ArrayListPtr* row = rowFor(technology->category());
+    if (!row) return;
+    addTechnologyCore(technology, **row, *patternListFor(technology->category()));
+}
+
+void TechnologyTrack::addTechnologyCore(const TechnologyPtr& technology, ArrayList& row, const ArrayListPtr&) {
+    row.add(Value(technology));
+}
+
+void TechnologyTrack::removeTechnology(const TechnologyPtr& technology) {
+    if (!technology) throw runtime::error::TypeError("a technology track holds technologies, not null");
+    const ArrayListPtr* row = rowFor(technology->category());
+    if (row) (*row)->remove(Value(technology));
+}
+
+bool TechnologyTrack::hasTechnologyWithName(std::string_view name) const {
+    for (const ArrayList* row : {_militaryTrack.get(), _gridTrack.get(), _nanoTrack.get()}) {
+        for (int32_t i = 0; i < row->size(); ++i) {
+            auto technology = row->getAs<Technology>(i);
+            if (technology && technology->name() == name) return true;
+        }
+    }
+    return false;
+}
+
+ArrayListPtr TechnologyTrack::allTechnologies() const {
+    auto all = std::make_shared<ArrayList>();
+    all->addAll(*_nanoTrack);
+    all->addAll(*_gridTrack);
+    all->addAll(*_militaryTrack);
+    return all;
+}
+
+int32_t TechnologyTrack::trackIndexForCategory(const TechnologyCategoryPtr& category) const {
+    const ArrayListPtr* row = rowFor(category);
+    return row ? (*row)->size() : -1;
+}
+
+ArrayListPtr TechnologyTrack::technologiesForCategory(const TechnologyCategoryPtr& category) const {
+    const ArrayListPtr* row = rowFor(category);
+    return row ? *row : nullptr;
+}
+
+int32_t TechnologyTrack::trackSizeForCategory(const TechnologyCategoryPtr& category) const {
+    const ArrayListPtr* list = patternListFor(category);
+    return list ? (*list)->size() : -1;
+}
+
+TechnologyTrackFieldPtr TechnologyTrack::technologyFieldForCategory(const TechnologyCategoryPtr& category,
+                                                                    int32_t index) const {
+    const ArrayListPtr* list = patternListFor(category);
+    return list ? (*list)->getAs<TechnologyTrackField>(index) : nullptr;
+}
+
+TechnologyTrackFieldPtr TechnologyTrack::militaryFieldForIndex(int32_t index) const {
+    return technologyFieldForCategory(TechnologyCategory::Military(), index);
+}
+TechnologyTrackFieldPtr TechnologyTrack::gridFieldForIndex(int32_t index) const {
+    return technologyFieldForCategory(TechnologyCategory::Grid(), index);
+}
+TechnologyTrackFieldPtr TechnologyTrack::nanoFieldForIndex(int32_t index) const {
+    return technologyFieldForCategory(TechnologyCategory::Nano(), index);
+}
+
+int32_t TechnologyTrack::militaryTrackSize() const {
+    return trackSizeForCategory(TechnologyCategory::Military());
+}
+int32_t TechnologyTrack::gridTrackSize() const {
+    return trackSizeForCategory(TechnologyCategory::Grid());
+}
+int32_t TechnologyTrack::nanoTrackSize() const {
+    return trackSizeForCategory(TechnologyCategory::Nano());
+}
+
+runtime::ObjectPtr TechnologyTrack::clone(orvik::object::CloningContext* context) const {
+    auto copy = std::make_shared<TechnologyTrack>(_technologyTrackPattern);
+    if (context) context->registerClone(Value(self()), Value(copy));
+    copy->_militaryTrack->addAll(*_militaryTrack);
+    copy->_gridTrack->addAll(*_gridTrack);
+    copy->_nanoTrack->addAll(*_nanoTrack);
+    return copy;
+}
+
+void TechnologyTrack::readObject(orvik::object::ObjectInputStream& input) {
+    auto pattern = input.readObjectAs<TechnologyTrackPattern>("technologyTrackPattern");
+    auto military = ModelUtil::readList(input, "militaryTrack");
+    auto grid = ModelUtil::readList(input, "gridTrack");
+    auto nano = ModelUtil::readList(input, "nanoTrack");
+    _technologyTrackPattern = std::move(pattern);
+    _militaryTrack = std::move(military);
+    _gridTrack = std::move(grid);
+    _nanoTrack = std::move(nano);
+}
+
+void TechnologyTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
+    output.writeObject(Value(_technologyTrackPattern), "technologyTrackPattern");
+    output.writeObject(Value(_militaryTrack), "militaryTrack");
+    output.writeObject(Value(_gridTrack), "gridTrack");
+    output.writeObject(Value(_nanoTrack), "nanoTrack");
+}
+
+bool TechnologyTrack::equals(const Value& other) const {
+    auto track = other.as<TechnologyTrack>();
+    return track && ObjectUtil::equals(Value(_technologyTrackPattern), Value(track->_technologyTrackPattern)) &&
+           ObjectUtil::equals(Value(_militaryTrack), Value(track->_militaryTrack)) &&
+           ObjectUtil::equals(Value(_gridTrack), Value(track->_gridTrack)) &&
+           ObjectUtil::equals(Value(_nanoTrack), Value(track->_nanoTrack));
+}
+
+}  // namespace tavimore::model::research::technologytrack

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "tavimore/model/research/technology/Technology.h"
+#include "tavimore/model/research/technology/TechnologyCategory.h"
+#include "tavimore/model/research/technologytrack/TechnologyTrackField.h"
+#include "tavimore/model/research/technologytrack/TechnologyTrackPattern.h"
+#include "orvik/collection/ArrayList.h"
+#include "orvik/object/Cloneable.h"
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/Object.h"
+
+namespace tavimore::model::research::technologytrack {
+
+// A player's researched technologies, one row per category in the order
+// they were added. A row's length is its index into the category's pattern
+// list, whose field gives the discount on the next technology and the row's
+// end-game points.
+//
+// Lookups by category answer -1 (indexes, sizes) or null (rows, fields) for
+// anything that is not one of the three categories. Lookups that need the
+// pattern fail with a type error on a track that has none.
+class TechnologyTrack : public runtime::Object,
+                        public orvik::object::Cloneable,
+                        public orvik::object::Serializable,
+                        public orvik::object::Equalable {
+    ORVIK_CLASS(TechnologyTrack)
+public:
+    // With a pattern the rows reserve room for its lists' sizes; without one
+    // (the stream reader's case) the rows are empty and there is no pattern.
+    explicit TechnologyTrack(TechnologyTrackPatternPtr technologyTrackPattern = nullptr);
+
+    // Appends to the row of the technology's category through
+    // addTechnologyCore; a technology of no known category is ignored.
+    void addTechnology(const technology::TechnologyPtr& technology);
+    // Removes the first equal technology from its category's row, if any.
+    void removeTechnology(const technology::TechnologyPtr& technology);
+    // Searched Military, Grid, Nano.
+    bool hasTechnologyWithName(std::string_view name) const;
+    // A new list: the Nano row, then Grid, then Military, each in its order.
+    orvik::collection::ArrayListPtr allTechnologies() const;
+
+    int32_t trackIndexForCategory(const technology::TechnologyCategoryPtr& category) const;
+    // The live row.
+    orvik::collection::ArrayListPtr technologiesForCategory(const technology::TechnologyCategoryPtr& category) const;
+    // The number of fields of the category's pattern list.
+    int32_t trackSizeForCategory(const technology::TechnologyCategoryPtr& category) const;
+    // The field at index of the category's pattern list; the list's range
+    // error at or past its end.
+    TechnologyTrackFieldPtr technologyFieldForCategory(const technology::TechnologyCategoryPtr& category,
+                                                       int32_t index) const;
+    TechnologyTrackFieldPtr militaryFieldForIndex(int32_t index) const;
+    TechnologyTrackFieldPtr gridFieldForIndex(int32_t index) const;
+    TechnologyTrackFieldPtr nanoFieldForIndex(int32_t index) const;
+
+    int32_t militaryIndex() const { return _militaryTrack->size(); }
+    int32_t gridIndex() const { return _gridTrack->size(); }
+    int32_t nanoIndex() const { return _nanoTrack->size(); }
+    int32_t militaryTrackSize() const;
+    int32_t gridTrackSize() const;
+    int32_t nanoTrackSize() const;
+    const orvik::collection::ArrayListPtr& militaryTrack() const noexcept { return _militaryTrack; }
+    const orvik::collection::ArrayListPtr& gridTrack() const noexcept { return _gridTrack; }
+    const orvik::collection::ArrayListPtr& nanoTrack() const noexcept { return _nanoTrack; }
+    // The shared pattern, or null.
+    const TechnologyTrackPatternPtr& technologyTrackPattern() const noexcept { return _technologyTrackPattern; }
+
+    // The same pattern object, new rows holding the same technologies. Never
+    // reads the context but records the copy there when one is given.
+    runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+    // Patterns equal in value and the rows equal element by element in order.
+    bool equals(const runtime::Value& other) const override;
+
+protected:
+    // Puts a technology into its row; patternList is the category's fields.
+    virtual void addTechnologyCore(const technology::TechnologyPtr& technology, orvik::collection::ArrayList& row,
+                                   const orvik::collection::ArrayListPtr& patternList);
+
+private:
+    // The category's row, or null for anything that is not a category.
+    const orvik::collection::ArrayListPtr* rowFor(const technology::TechnologyCategoryPtr& category) const;
+    // The category's pattern list (a type error without a pattern), or null
+    // for anything that is not a category.
+    const orvik::collection::ArrayListPtr* patternListFor(const technology::TechnologyCategoryPtr& category) const;
+    const TechnologyTrackPattern& requirePattern() const;
+
+    TechnologyTrackPatternPtr _technologyTrackPattern;
+    orvik::collection::ArrayListPtr _militaryTrack;
+    orvik::collection::ArrayListPtr _gridTrack;
+    orvik::collection::ArrayListPtr _nanoTrack;
+};
+
+using TechnologyTrackPtr = std::shared_ptr<TechnologyTrack>;
+
+}  // namespace tavimore::model::research::technologytrack

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "orvik/collection/ArrayList.h"
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/Object.h"
+
+namespace tavimore::model::research::technologytrack {
+
+// The fields of the three technology rows: per category a list of
+// TechnologyTrackField indexed by the number of technologies owned. Never
+// changed once built; species profiles and tracks share it.
+class TechnologyTrackPattern : public runtime::Object,
+                               public orvik::object::Serializable,
+                               public orvik::object::Equalable {
+    ORVIK_CLASS(TechnologyTrackPattern)
+public:
+    // Copies the elements of each given list (an absent one leaves its row
+    // empty); the field objects are shared, the lists are the pattern's own.
+    explicit TechnologyTrackPattern(const orvik::collection::ArrayListPtr& militaryPattern = nullptr,
+                                    const orvik::collection::ArrayListPtr& gridPattern = nullptr,
+                                    const orvik::collection::ArrayListPtr& nanoPattern = nullptr);
+
+    // The live lists.
+    const orvik::collection::ArrayListPtr& militaryPattern() const noexcept { return _militaryPattern; }
+    const orvik::collection::ArrayListPtr& gridPattern() const noexcept { return _gridPattern; }
+    const orvik::collection::ArrayListPtr& nanoPattern() const noexcept { return _nanoPattern; }
+
+    bool equals(const runtime::Value& other) const override;
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+private:
+    orvik::collection::ArrayListPtr _militaryPattern;
+    orvik::collection::ArrayListPtr _gridPattern;
+    orvik::collection::ArrayListPtr _nanoPattern;
+};
+
+using TechnologyTrackPatternPtr = std::shared_ptr<TechnologyTrackPattern>;
+
+}  // namespace tavimore::model::research::technologytrack

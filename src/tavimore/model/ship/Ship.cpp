@@ -1,0 +1,222 @@
+#include "tavimore/model/ship/Ship.h"
+
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/ship/shippartability/CannonShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/ComputerShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/DriveShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/EnergyConsumptionShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/EnergySourceShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/HullShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/InitiativeBonusShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/MissileShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/ShieldShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
+#include "orvik/object/CloningContext.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/TypeError.h"
+
+namespace tavimore::model::ship {
+
+using namespace shippartability;
+using orvik::collection::ArrayList;
+using orvik::collection::ArrayListPtr;
+using orvik::object::ObjectUtil;
+using runtime::Value;
+
+ORVIK_DEFINE_CLASS(Ship, "com.veltrane.model.ship::Ship", runtime::Object,
+                   .implements<orvik::object::Cloneable>()
+                       .implements<orvik::object::Serializable>()
+                       .implements<orvik::object::Equalable>())
+
+namespace {
+
+// The part's abilities; a part made without an ability list cannot be summed.
+const ArrayList& abilitiesOf(const ShipPart& part) {
+    const auto& abilities = part.shipPartAbilities();
+    if (!abilities) throw runtime::error::TypeError("ship part '" + part.name() + "' has no ability list");
+    return *abilities;
+}
+
+// Calls f(ability) for every listing of an ability of class A (or a subclass) in the part.
+template <class A, class F>
+void forEachAbility(const ShipPart& part, F&& f) {
+    const ArrayList& abilities = abilitiesOf(part);
+    for (int32_t i = 0, n = abilities.size(); i < n; ++i) {
+        Value v = abilities.get(i);
+        if (auto* a = dynamic_cast<A*>(v.get())) f(*a, v);
+    }
+}
+
+bool hasInitiative(const ShipPart& part) {
+    bool found = false;
+    forEachAbility<InitiativeBonusShipPartAbility>(part, [&](const auto&, const Value&) { found = true; });
+    return found;
+}
+
+}  // namespace
+
+Ship::Ship()
+    : _immutableShipParts(std::make_shared<ArrayList>()),
+      _basicShipParts(std::make_shared<ArrayList>()),
+      _shipParts(std::make_shared<ArrayList>()) {}
+
+void Ship::initialize(const std::string& name, int32_t cost, int32_t size,
+                      const orvik::collection::CollectionPtr& immutableShipParts,
+                      const orvik::collection::CollectionPtr& basicShipParts) {
+    _name = name;
+    _cost = cost;
+    if (immutableShipParts) _immutableShipParts->addAll(*immutableShipParts);
+    if (basicShipParts) _basicShipParts->addAll(*basicShipParts);
+    while (_basicShipParts->size() < size) _basicShipParts->add(nullptr);
+    for (int32_t i = 0; i < size; ++i) _shipParts->add(nullptr);
+}
+
+void Ship::initializeForCopy(const Ship& other) {
+    _name = other._name;
+    _cost = other._cost;
+    _immutableShipParts->addAll(*other._immutableShipParts);
+    _basicShipParts->addAll(*other._basicShipParts);
+    _shipParts->addAll(*other._shipParts);
+}
+
+runtime::ObjectPtr Ship::clone(orvik::object::CloningContext* context) const {
+    auto copy = std::make_shared<Ship>();
+    if (context) context->registerClone(Value(self()), Value(copy));
+    copy->initializeForCopy(*this);
+    return copy;
+}
+
+ShipPartPtr Ship::shipPartAtIndex(int32_t index) const {
+    auto upgrade = _shipParts->getAs<ShipPart>(index);
+    if (upgrade) return upgrade;
+    return _basicShipParts->getAs<ShipPart>(index);
+}
+
+void Ship::setShipPart(const ShipPartPtr& part, int32_t index) { _shipParts->set(index, part); }
+
+ArrayListPtr Ship::allMutableShipParts(const ArrayListPtr& result) const {
+    ArrayListPtr list = result ? result : std::make_shared<ArrayList>();
+    for (int32_t i = 0, n = size(); i < n; ++i) list->add(shipPartAtIndex(i));
+    return list;
+}
+
+ArrayListPtr Ship::allShipParts(const ArrayListPtr& result) const {
+    ArrayListPtr list = allMutableShipParts(result);
+    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) list->add(_immutableShipParts->get(i));
+    return list;
+}
+
+template <class F>
+void Ship::forEachPart(F&& f) const {
+    for (int32_t i = 0, n = size(); i < n; ++i) {
+        if (auto part = shipPartAtIndex(i)) f(*part);
+    }
+    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
+        if (auto part = _immutableShipParts->getAs<ShipPart>(i)) f(*part);
+    }
+}
+
+template <class Ability>
+int32_t Ship::sum(int32_t (Ability::*value)() const) const {
+    int64_t total = 0;
+    forEachPart([&](const ShipPart& part) {
+        forEachAbility<Ability>(part, [&](const Ability& a, const Value&) { total += (a.*value)(); });
+    });
+    return static_cast<int32_t>(total);
+}
+
+template <class Ability>
+int32_t Ship::sumOfFixed(int32_t (Ability::*value)() const) const {
+    int64_t total = 0;
+    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
+        if (auto part = _immutableShipParts->getAs<ShipPart>(i)) {
+            forEachAbility<Ability>(*part, [&](const Ability& a, const Value&) { total += (a.*value)(); });
+        }
+    }
+    return static_cast<int32_t>(total);
+}
+
+int32_t Ship::speed() const { return sum(&DriveShipPartAbility::moveBonus); }
+int32_t Ship::initiative() const { return sum(&InitiativeBonusShipPartAbility::initiativeBonus); }
+int32_t Ship::computers() const { return sum(&ComputerShipPartAbility::hitBonus); }
+int32_t Ship::shields() const { return sum(&ShieldShipPartAbility::protectionBonus); }
+int32_t Ship::hull() const { return sum(&HullShipPartAbility::damageToAbsorb); }
+int32_t Ship::usedPower() const { return sum(&EnergyConsumptionShipPartAbility::energyConsumption); }
+int32_t Ship::totalPower() const { return sum(&EnergySourceShipPartAbility::energyProduction); }
+int32_t Ship::baseInitiative() const { return sumOfFixed(&InitiativeBonusShipPartAbility::initiativeBonus); }
+int32_t Ship::baseSource() const { return sumOfFixed(&EnergySourceShipPartAbility::energyProduction); }
+
+template <class Ability>
+ArrayListPtr Ship::filter() const {
+    ArrayListPtr result;
+    forEachPart([&](const ShipPart& part) {
+        forEachAbility<Ability>(part, [&](const Ability&, const Value& v) {
+            if (!result) result = std::make_shared<ArrayList>();
+            result->add(v);
+        });
+    });
+    return result;
+}
+
+ArrayListPtr Ship::filterWeaponAbilities() const { return filter<WeaponShipPartAbility>(); }
+ArrayListPtr Ship::filterCannonAbilities() const { return filter<CannonShipPartAbility>(); }
+ArrayListPtr Ship::filterMissileAbilities() const { return filter<MissileShipPartAbility>(); }
+
+ArrayListPtr Ship::filterImmutableShipPartsWithoutInitiativeParts() const {
+    ArrayListPtr result;
+    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
+        auto part = _immutableShipParts->getAs<ShipPart>(i);
+        if (part && !hasInitiative(*part)) {
+            if (!result) result = std::make_shared<ArrayList>();
+            result->add(part);
+        }
+    }
+    return result;
+}
+
+ArrayListPtr Ship::indexesOfFreePlaces() const {
+    ArrayListPtr result;
+    for (int32_t i = 0, n = size(); i < n; ++i) {
+        if (!shipPartAtIndex(i)) {
+            if (!result) result = std::make_shared<ArrayList>();
+            result->add(i);
+        }
+    }
+    return result;
+}
+
+bool Ship::equals(const Value& other) const {
+    auto o = other.as<Ship>();
+    return o && o->_name == _name && o->_cost == _cost &&
+           ObjectUtil::equals(Value(_immutableShipParts), Value(o->_immutableShipParts)) &&
+           ObjectUtil::equals(Value(_basicShipParts), Value(o->_basicShipParts)) &&
+           ObjectUtil::equals(Value(_shipParts), Value(o->_shipParts));
+}
+
+void Ship::readObject(orvik::object::ObjectInputStream& input) {
+    // Read and check everything before changing anything: a bad document
+    // leaves the blueprint as it was.
+    std::string name = input.readString("name");
+    int32_t cost = input.readInt("cost");
+    auto immutableShipParts = ModelUtil::readList(input, "immutableShipParts");
+    auto basicShipParts = ModelUtil::readList(input, "basicShipParts");
+    auto shipParts = ModelUtil::readList(input, "shipParts");
+    _name = std::move(name);
+    _cost = cost;
+    _immutableShipParts = std::move(immutableShipParts);
+    _basicShipParts = std::move(basicShipParts);
+    _shipParts = std::move(shipParts);
+}
+
+void Ship::writeObject(orvik::object::ObjectOutputStream& output) const {
+    output.writeString(Value(_name), "name");
+    output.writeInt(_cost, "cost");
+    output.writeObject(Value(_immutableShipParts), "immutableShipParts");
+    output.writeObject(Value(_basicShipParts), "basicShipParts");
+    output.writeObject(Value(_shipParts), "shipParts");
+}
+
+}  // namespace tavimore::model::ship

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "orvik/collection/ArrayList.h"
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Hashable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+
+namespace tavimore::model::ship {
+
+// One tile that a blueprint carries: an identifying lower-case name ("ion-cannon")
+// and its abilities in their fixed order. A part is a shared value: every
+// blueprint built from one pool refers to the same part objects, and nothing
+// changes a part once it is built.
+//
+// Stored form: "name" (string), "shipPartAbilities" (object), "isBasicPart" (boolean).
+class ShipPart : public runtime::Object,
+                 public orvik::object::Serializable,
+                 public orvik::object::Equalable,
+                 public orvik::object::Hashable {
+    ORVIK_CLASS(ShipPart)
+public:
+    // Keeps the given ability list itself, not a copy. One ability object may
+    // be listed more than once; every listing counts on its own (a weapon
+    // listed twice is two dice).
+    explicit ShipPart(std::string name = "", orvik::collection::ArrayListPtr shipPartAbilities = nullptr,
+                      bool isBasicPart = false);
+
+    const std::string& name() const noexcept { return _name; }
+    // The part's own list of ShipPartAbility objects, or null for a part made without one.
+    const orvik::collection::ArrayListPtr& shipPartAbilities() const noexcept { return _shipPartAbilities; }
+    // True for a part printed on a starting blueprint, false for an upgrade part.
+    bool isBasicPart() const noexcept { return _isBasicPart; }
+    void setIsBasicPart(bool value) noexcept { _isBasicPart = value; }
+
+    // Same name, equal ability lists and the same basic flag.
+    bool equals(const runtime::Value& other) const override;
+    // The text hash of the name: parts of one name hash alike even when unequal.
+    int32_t hashCode() const override { return _hash; }
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+private:
+    std::string _name;
+    orvik::collection::ArrayListPtr _shipPartAbilities;
+    bool _isBasicPart;
+    // Cached hash of the name; never stored.
+    int32_t _hash;
+};
+
+using ShipPartPtr = std::shared_ptr<ShipPart>;
+
+}  // namespace tavimore::model::ship

@@ -1,0 +1,61 @@
+#include "ShipPartTestSupport.h"
+
+#include "tavimore/model/GameType.h"
+#include "tavimore/model/ship/ShipPartFactory.h"
+#include "tavimore/model/ship/shippartability/CannonShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/ComputerShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/DriveShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/EnergyConsumptionShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/EnergySourceShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/HullShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/InitiativeBonusShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/MissileShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/ShieldShipPartAbility.h"
+
+namespace ship_test {
+
+using namespace tavimore::model::ship;
+using namespace tavimore::model::ship::shippartability;
+using quandrel::core::Node;
+
+namespace {
+std::string describe(const runtime::Value& v) {
+    // Exact classes: a weapon that is neither kind of die would show as unknown.
+    const auto& c = v.object()->getClass();
+    auto n = [](int32_t x) { return std::to_string(x); };
+    if (&c == &CannonShipPartAbility::staticClass()) return "cannon " + n(v.as<CannonShipPartAbility>()->damages());
+    if (&c == &MissileShipPartAbility::staticClass()) return "missile " + n(v.as<MissileShipPartAbility>()->damages());
+    if (&c == &ComputerShipPartAbility::staticClass()) return "computer " + n(v.as<ComputerShipPartAbility>()->hitBonus());
+    if (&c == &DriveShipPartAbility::staticClass()) return "drive " + n(v.as<DriveShipPartAbility>()->moveBonus());
+    if (&c == &EnergyConsumptionShipPartAbility::staticClass())
+        return "energy use " + n(v.as<EnergyConsumptionShipPartAbility>()->energyConsumption());
+    if (&c == &EnergySourceShipPartAbility::staticClass())
+        return "energy " + n(v.as<EnergySourceShipPartAbility>()->energyProduction());
+    if (&c == &HullShipPartAbility::staticClass()) return "hull " + n(v.as<HullShipPartAbility>()->damageToAbsorb());
+    if (&c == &InitiativeBonusShipPartAbility::staticClass())
+        return "initiative " + n(v.as<InitiativeBonusShipPartAbility>()->initiativeBonus());
+    if (&c == &ShieldShipPartAbility::staticClass())
+        return "shield " + n(v.as<ShieldShipPartAbility>()->protectionBonus());
+    return "unknown";
+}
+}  // namespace
+
+std::string describeAbilities(const ShipPart& part) {
+    std::string text;
+    const auto& abilities = *part.shipPartAbilities();
+    for (int32_t i = 0; i < abilities.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += describe(abilities.get(i));
+    }
+    return text;
+}
+
+orvik::collection::ArrayListPtr basicPool() {
+    auto factory = Node::create<ShipPartFactory>();
+    const auto& standard = tavimore::model::GameType::Standard();
+    auto pool = factory->shipPartsForGameType(standard, true);
+    pool->addAll(*factory->immutableShipPartsForGameType(standard, true));
+    return pool;
+}
+
+}  // namespace ship_test
