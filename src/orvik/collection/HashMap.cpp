@@ -25,7 +25,8 @@ using object::ObjectUtil;
 using runtime::Value;
 using runtime::error::RangeError;
 
-ORVIK_DEFINE_CLASS(HashMap, "orvik.collection::HashMap", AbstractMap)
+ORVIK_DEFINE_CLASS(HashMap, "orvik.collection::HashMap", AbstractMap,
+                   .creator([] { return runtime::ObjectPtr(HashMap::create()); }))
 
 namespace {
 
@@ -76,7 +77,7 @@ public:
 
 }  // namespace
 
-HashMap::HashMap(int32_t initialCapacity, double loadFactor) {
+HashMap::HashMap(Owned, int32_t initialCapacity, double loadFactor) {
     if (initialCapacity < 0) {
         throw runtime::error::ArgumentError("Illegal initial capacity: " + std::to_string(initialCapacity));
     }
@@ -359,7 +360,7 @@ runtime::ObjectPtr HashMap::clone(object::CloningContext* context) const {
     HashMapPtr copy;
     if (context && context->isCloneRegistered(me)) copy = context->fetchClone(me).cast<HashMap>();
     if (!copy) {
-        copy = std::make_shared<HashMap>(1, _loadFactor);
+        copy = HashMap::create(1, _loadFactor);
         if (context) context->registerClone(me, Value(copy));
     }
     // The chains are copied here, entry by entry, rather than through the
