@@ -113,6 +113,12 @@ public:
     iterator::IteratorPtr newEntryIterator() const;
 
 protected:
+    // The empty map that clone fills (a subclass gives one of its own class).
+    virtual std::shared_ptr<HashMap> newEmptyCopy() const;
+    // Takes the other map's capacity, threshold, load factor, chains and
+    // order with new entries (keys and values cloned through the context
+    // when one is given); the counter starts at 0.
+    void copyTableFrom(const HashMap& source, object::CloningContext* context);
     // Links a new entry at the head of its bucket and grows the table when
     // the size before the insertion was at least the threshold.
     virtual void addEntry(int32_t hash, const runtime::Value& key, const runtime::Value& value, int32_t bucketIndex);
