@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "quandrel/core/reference/ReferenceUtil.h"
 #include "quandrel/event/Event.h"
+#include "quandrel/reference/ReferenceUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/error/ArgumentError.h"

@@ -2,9 +2,9 @@
 
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/SceneNode.h"
-#include "quandrel/core/reference/Reference.h"
-#include "quandrel/core/reference/ReferenceHandler.h"
-#include "quandrel/core/reference/ReferenceUtil.h"
+#include "quandrel/reference/Reference.h"
+#include "quandrel/reference/ReferenceHandler.h"
+#include "quandrel/reference/ReferenceUtil.h"
 #include "runtime/ClassBuilder.h"
 
 namespace quandrel::core {

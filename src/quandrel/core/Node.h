@@ -13,11 +13,11 @@ namespace quandrel {
 class QuandrelInternal;
 }
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 class Reference;
 class ReferenceHandler;
 class ReferenceUtil;
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference
 
 namespace quandrel::core {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "quandrel/core/reference/ReferenceHandler.h"
+#include "quandrel/reference/ReferenceHandler.h"
 #include "runtime/error/ArgumentError.h"
 
-using quandrel::core::reference::ReferenceHandler;
+using quandrel::reference::ReferenceHandler;
 
 namespace {
 

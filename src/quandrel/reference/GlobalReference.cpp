@@ -1,4 +1,4 @@
-#include "quandrel/core/reference/GlobalReference.h"
+#include "quandrel/reference/GlobalReference.h"
 
 #include <optional>
 
@@ -8,7 +8,11 @@
 #include "runtime/Trace.h"
 #include "runtime/error/ArgumentError.h"
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
+
+using core::Node;
+using core::ContainerNode;
+using core::SceneNode;
 
 ORVIK_DEFINE_CLASS(GlobalReference, "quandrel.core.reference::GlobalReference", NodeReference)
 
@@ -167,4 +171,4 @@ void GlobalReference::dispose() {
     }
 }
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

@@ -1,9 +1,9 @@
-#include "quandrel/core/reference/ReferenceHandler.h"
+#include "quandrel/reference/ReferenceHandler.h"
 
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/Error.h"
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 
 ReferenceHandler::ReferenceHandler(std::function<void(bool)> handlerFunc, const std::vector<std::string>& propertyNames)
     : _handlerFunc(std::move(handlerFunc)) {
@@ -58,4 +58,4 @@ void ReferenceHandler::propertyChanged(const std::string& name, bool isSet) {
     }
 }
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

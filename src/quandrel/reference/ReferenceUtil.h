@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "quandrel/core/reference/Reference.h"
+#include "quandrel/reference/Reference.h"
 
 namespace runtime {
 class ClassInfo;
@@ -19,7 +19,7 @@ class Node;
 class ContainerNode;
 }  // namespace quandrel::core
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 
 // Reads the reference tags of node classes and makes each node's references
 // and change handlers.
@@ -41,7 +41,7 @@ class ReferenceUtil {
 public:
     ReferenceUtil() = delete;
 
-    using Factory = std::function<ReferencePtr(Node& referencing, const std::string& propertyName,
+    using Factory = std::function<ReferencePtr(core::Node& referencing, const std::string& propertyName,
                                                const std::string& path, Reference::PropertySetter setter)>;
 
     // Maps the tag name to a kind; a second registration of one name replaces
@@ -51,7 +51,7 @@ public:
     template <class K>
     static void registerReferenceClass(const std::string& tagName) {
         registerReferenceClass(K::staticClass(), tagName,
-                               [](Node& referencing, const std::string& propertyName, const std::string& path,
+                               [](core::Node& referencing, const std::string& propertyName, const std::string& path,
                                   Reference::PropertySetter setter) -> ReferencePtr {
                                    return std::make_shared<K>(referencing, propertyName, path, std::move(setter));
                                });
@@ -66,7 +66,7 @@ private:
 
     // Argument error "node [..] already has injected references" when the
     // node has its reference list already.
-    static void injectReferences(Node& node);
+    static void injectReferences(core::Node& node);
 };
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

@@ -1,4 +1,4 @@
-#include "quandrel/core/reference/ObjectReference.h"
+#include "quandrel/reference/ObjectReference.h"
 
 #include "orvik/object/ObjectUtil.h"
 #include "quandrel/core/SceneNode.h"
@@ -8,7 +8,11 @@
 #include "runtime/ClassRegistry.h"
 #include "runtime/error/ArgumentError.h"
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
+
+using core::Node;
+using core::SceneNode;
+using core::SceneObjectEvent;
 
 ORVIK_DEFINE_CLASS(ObjectReference, "quandrel.core.reference::ObjectReference", Reference)
 
@@ -184,4 +188,4 @@ void ObjectReference::dispose() {
     }
 }
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

@@ -15,7 +15,7 @@ namespace quandrel::core {
 class Node;
 }
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 
 // Base of every reference kind: keeps one tagged property of the node that
 // declared it pointing at a current target, and tells the node's change
@@ -35,14 +35,14 @@ public:
     // Assigns the tagged property of the referencing node (the target or none).
     using PropertySetter = std::function<void(runtime::Object&, const runtime::Value&)>;
 
-    Reference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    Reference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
     ~Reference() override;
 
     // Removes every listener the reference holds. The framework never calls
     // it: references live as long as their node.
     virtual void dispose();
 
-    Node& referencing() const noexcept { return *_referencing; }
+    core::Node& referencing() const noexcept { return *_referencing; }
     const std::string& propertyName() const noexcept { return _propertyName; }
     const std::string& path() const noexcept { return _path; }
 
@@ -92,7 +92,7 @@ private:
         return event::Listener::of(static_cast<R*>(this), method).guardedBy(_owner);
     }
 
-    Node* _referencing;
+    core::Node* _referencing;
     std::weak_ptr<const runtime::Object> _owner;
     std::string _propertyName;
     PropertySetter _setter;
@@ -100,4 +100,4 @@ private:
 
 using ReferencePtr = std::shared_ptr<Reference>;
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

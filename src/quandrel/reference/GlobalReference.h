@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "quandrel/core/reference/NodeReference.h"
+#include "quandrel/reference/NodeReference.h"
 #include "runtime/ClassDecl.h"
 
 namespace runtime {
@@ -18,7 +18,7 @@ namespace quandrel::core {
 class SceneNode;
 }
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 
 // A node found from the scene ("GameLoop", "GameRoot/GameModel") or, after a
 // root and "://", from the nearest ancestor that matches the root
@@ -32,18 +32,18 @@ public:
     static constexpr int32_t CLASS = 1;
     static constexpr int32_t NODE_NAME = 2;
 
-    GlobalReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    GlobalReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
 
     // Argument error "SceneNode has to be passed as 'container' to
     // findReferencedNode() for GlobalReferences" for another container.
-    Node* findReferencedNode(ContainerNode& container, Node* nodeToIgnore = nullptr) override;
+    core::Node* findReferencedNode(core::ContainerNode& container, core::Node* nodeToIgnore = nullptr) override;
     void dispose() override;
 
 private:
-    bool matchesRoot(const Node& node) const noexcept;
+    bool matchesRoot(const core::Node& node) const noexcept;
     void enterScene();
-    void setTarget(Node* target);
-    void waitOnScene(SceneNode& scene);
+    void setTarget(core::Node* target);
+    void waitOnScene(core::SceneNode& scene);
 
     void onAddedToScene(event::Event& event);
     void onNodeAddedToScene(event::Event& event);
@@ -54,8 +54,8 @@ private:
     int32_t _rootType = 0;
     const runtime::ClassInfo* _rootClass = nullptr;
     std::string _rootName;
-    Link<SceneNode> _scene;
+    Link<core::SceneNode> _scene;
     bool _waitingOnScene = false;
 };
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "quandrel/core/reference/Reference.h"
+#include "quandrel/reference/Reference.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
 
@@ -21,7 +21,7 @@ namespace quandrel::event {
 class Event;
 }
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 
 // A scene object found by its registered name ("AssetManager",
 // "QuandrelRoot") or, after "@", by class. Waits while the referencing node
@@ -33,7 +33,7 @@ public:
     static constexpr int32_t CLASS = 1;
     static constexpr int32_t NODE_NAME = 2;
 
-    ObjectReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    ObjectReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
 
     void dispose() override;
 
@@ -43,20 +43,20 @@ public:
 
 private:
     bool isTarget(const runtime::Value& object) const noexcept;
-    runtime::Value search(const SceneNode& scene, bool passOverTarget) const;
+    runtime::Value search(const core::SceneNode& scene, bool passOverTarget) const;
     void setReferenced(const runtime::Value& object);
     void clearReferenced();
     void enterScene();
 
     void onAddedToScene(event::Event& event);
     void onObjectAdded(event::Event& event);
-    void onObjectRemoved(SceneObjectEvent& event);
+    void onObjectRemoved(core::SceneObjectEvent& event);
     void onRemovedFromScene(event::Event& event);
 
     int32_t _type = NODE_NAME;
     const runtime::ClassInfo* _class = nullptr;
     std::string _value;
-    Link<SceneNode> _scene;
+    Link<core::SceneNode> _scene;
     bool _isSet = false;
     // The target without ownership: objects by weak link, other values as such.
     runtime::Object* _referencedObject = nullptr;
@@ -64,4 +64,4 @@ private:
     runtime::Value _referencedValue;
 };
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

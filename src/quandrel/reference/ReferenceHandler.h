@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 
 // Watches a group of referenced properties of one node and calls the node's
 // tagged method with true each time the group becomes complete and with false
@@ -32,4 +32,4 @@ private:
     std::vector<std::pair<std::string, bool>> _properties;
 };
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

@@ -1,18 +1,20 @@
-#include "quandrel/core/reference/ReferenceUtil.h"
+#include "quandrel/reference/ReferenceUtil.h"
 
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "quandrel/core/Node.h"
-#include "quandrel/core/reference/GlobalReference.h"
-#include "quandrel/core/reference/LocalReference.h"
-#include "quandrel/core/reference/ObjectReference.h"
-#include "quandrel/core/reference/ReferenceHandler.h"
+#include "quandrel/reference/GlobalReference.h"
+#include "quandrel/reference/LocalReference.h"
+#include "quandrel/reference/ObjectReference.h"
+#include "quandrel/reference/ReferenceHandler.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/error/ArgumentError.h"
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
+
+using core::Node;
 
 namespace {
 
@@ -158,4 +160,4 @@ void ReferenceUtil::injectReferences(Node& node) {
     }
 }
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quandrel/core/reference/Reference.h"
+#include "quandrel/reference/Reference.h"
 #include "runtime/ClassDecl.h"
 
 namespace runtime {
@@ -16,7 +16,7 @@ namespace quandrel::core {
 class ContainerNode;
 }
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 
 // Base of the kinds whose target is a node found by a path: segments
 // separated by "/", each a node name or "@" and a class name (qualified, or
@@ -27,14 +27,14 @@ public:
     static constexpr int32_t CLASS = 1;
     static constexpr int32_t NODE_NAME = 2;
 
-    NodeReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    NodeReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
 
     // The path searched from the container's children, depth first with
     // backtracking; nodes being removed and nodeToIgnore are passed over.
-    virtual Node* findReferencedNode(ContainerNode& container, Node* nodeToIgnore = nullptr);
+    virtual core::Node* findReferencedNode(core::ContainerNode& container, core::Node* nodeToIgnore = nullptr);
 
     // The current target, or null.
-    Node* referenced() const noexcept { return _referenced.get(); }
+    core::Node* referenced() const noexcept { return _referenced.get(); }
     bool isReferencedSet() const noexcept { return _isSet; }
 
 protected:
@@ -42,25 +42,25 @@ protected:
         int32_t type;
         const runtime::ClassInfo* clazz;
         std::string name;
-        bool matches(const Node& node) const noexcept;
+        bool matches(const core::Node& node) const noexcept;
     };
 
     // Parses the path (none gives no segment). Reference error for a class
     // name that the registry lacks.
     void compilePath(const std::optional<std::string>& path);
     static CompiledReferenceSegment compileSegment(const std::string& segment);
-    Node* searchPath(ContainerNode& container, Node* nodeToIgnore) const;
+    core::Node* searchPath(core::ContainerNode& container, core::Node* nodeToIgnore) const;
     // Sets (a node) or clears (null) the target. Uninitialized-state error
     // "referenced object is not added to parent" for a node without parent.
-    void setReferenced(Node* value);
+    void setReferenced(core::Node* value);
 
     std::vector<CompiledReferenceSegment> _compiledSegments;
 
 private:
-    Node* searchSegment(ContainerNode& container, size_t index, Node* nodeToIgnore) const;
+    core::Node* searchSegment(core::ContainerNode& container, size_t index, core::Node* nodeToIgnore) const;
 
-    Link<Node> _referenced;
+    Link<core::Node> _referenced;
     bool _isSet = false;
 };
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

@@ -4,14 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/SceneNode.h"
-#include "quandrel/core/reference/Reference.h"
-#include "quandrel/core/reference/ReferenceHandler.h"
-#include "quandrel/core/reference/ReferenceUtil.h"
+#include "quandrel/reference/Reference.h"
+#include "quandrel/reference/ReferenceHandler.h"
+#include "quandrel/reference/ReferenceUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 
@@ -19,8 +20,8 @@ using quandrel::QuandrelInternal;
 using quandrel::core::ContainerNode;
 using quandrel::core::Node;
 using quandrel::core::SceneNode;
-using quandrel::core::reference::Reference;
-using quandrel::core::reference::ReferenceUtil;
+using quandrel::reference::Reference;
+using quandrel::reference::ReferenceUtil;
 using runtime::Value;
 using Journal = std::vector<std::string>;
 
@@ -246,13 +247,17 @@ TEST(ReferenceUtil, KindRegisteredAfterAClassWasReadIsNotApplied) {
 }
 
 TEST(ReferenceUtil, BuiltInKindsAreRegistered) {
-    EXPECT_EQ(ReferenceUtil::referenceClass("LocalReference")->qualifiedName(),
-              "quandrel.core.reference::LocalReference");
-    EXPECT_EQ(ReferenceUtil::referenceClass("GlobalReference")->qualifiedName(),
-              "quandrel.core.reference::GlobalReference");
-    EXPECT_EQ(ReferenceUtil::referenceClass("ObjectReference")->qualifiedName(),
-              "quandrel.core.reference::ObjectReference");
-    EXPECT_EQ(ReferenceUtil::referenceClass("DisplayReference"), nullptr);
+    // On a thread of its own: the kinds are per thread, and other tests of
+    // this program register the display plugin's kind on theirs.
+    std::thread([] {
+        EXPECT_EQ(ReferenceUtil::referenceClass("LocalReference")->qualifiedName(),
+                  "quandrel.core.reference::LocalReference");
+        EXPECT_EQ(ReferenceUtil::referenceClass("GlobalReference")->qualifiedName(),
+                  "quandrel.core.reference::GlobalReference");
+        EXPECT_EQ(ReferenceUtil::referenceClass("ObjectReference")->qualifiedName(),
+                  "quandrel.core.reference::ObjectReference");
+        EXPECT_EQ(ReferenceUtil::referenceClass("DisplayReference"), nullptr);
+    }).join();
 }
 
 TEST(ReferenceUtil, ReferencesToAncestorsLeaveNoCycle) {

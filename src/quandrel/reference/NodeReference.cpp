@@ -1,4 +1,4 @@
-#include "quandrel/core/reference/NodeReference.h"
+#include "quandrel/reference/NodeReference.h"
 
 #include "orvik/object/ObjectUtil.h"
 #include "quandrel/core/ContainerNode.h"
@@ -7,7 +7,11 @@
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/UninitializedError.h"
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
+
+using core::Node;
+using core::ContainerNode;
+using core::NodePtr;
 
 ORVIK_DEFINE_CLASS(NodeReference, "quandrel.core.reference::NodeReference", Reference)
 
@@ -97,4 +101,4 @@ void NodeReference::setReferenced(Node* value) {
     assignProperty(runtime::Value(nullptr));
 }
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

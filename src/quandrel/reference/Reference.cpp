@@ -1,10 +1,12 @@
-#include "quandrel/core/reference/Reference.h"
+#include "quandrel/reference/Reference.h"
 
 #include "quandrel/core/Node.h"
-#include "quandrel/core/reference/ReferenceHandler.h"
+#include "quandrel/reference/ReferenceHandler.h"
 #include "runtime/ClassBuilder.h"
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
+
+using core::Node;
 
 ORVIK_DEFINE_CLASS(Reference, "quandrel.core.reference::Reference", runtime::Object)
 
@@ -33,4 +35,4 @@ void Reference::assignProperty(const runtime::Value& value) {
     }
 }
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

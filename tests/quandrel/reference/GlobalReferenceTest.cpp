@@ -9,7 +9,7 @@
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/SceneNode.h"
-#include "quandrel/core/reference/GlobalReference.h"
+#include "quandrel/reference/GlobalReference.h"
 #include "runtime/Trace.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/UninitializedError.h"
@@ -19,7 +19,7 @@ using quandrel::QuandrelInternal;
 using quandrel::core::ContainerNode;
 using quandrel::core::Node;
 using quandrel::core::SceneNode;
-using quandrel::core::reference::GlobalReference;
+using quandrel::reference::GlobalReference;
 using Journal = std::vector<std::string>;
 
 namespace {

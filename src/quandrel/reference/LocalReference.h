@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "quandrel/core/reference/NodeReference.h"
+#include "quandrel/reference/NodeReference.h"
 #include "runtime/ClassDecl.h"
 
 namespace quandrel::event {
 class Event;
 }
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 
 // A node found by its path among the children of the referencing node's
 // parent (the referencing node itself among them). Needs no scene: it
@@ -19,16 +19,16 @@ class LocalReference : public NodeReference {
 public:
     static constexpr const char* TAG_NAME = "LocalReference";
 
-    LocalReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    LocalReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
 
     void dispose() override;
 
 private:
     void attach();
-    Node* search(Node* nodeToIgnore = nullptr);
-    void setTarget(Node* target);
+    core::Node* search(core::Node* nodeToIgnore = nullptr);
+    void setTarget(core::Node* target);
     void waitOnParent();
-    void stopTarget(Node& target);
+    void stopTarget(core::Node& target);
 
     void onAddedToParent(event::Event& event);
     void onParentChildAdded(event::Event& event);
@@ -36,7 +36,7 @@ private:
     void onTargetRemovedFromScene(event::Event& event);
     void onRemovedFromParent(event::Event& event);
 
-    Link<ContainerNode> _waitingOn;
+    Link<core::ContainerNode> _waitingOn;
 };
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference

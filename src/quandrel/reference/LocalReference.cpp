@@ -1,10 +1,13 @@
-#include "quandrel/core/reference/LocalReference.h"
+#include "quandrel/reference/LocalReference.h"
 
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
 
-namespace quandrel::core::reference {
+namespace quandrel::reference {
+
+using core::Node;
+using core::ContainerNode;
 
 ORVIK_DEFINE_CLASS(LocalReference, "quandrel.core.reference::LocalReference", NodeReference)
 
@@ -142,4 +145,4 @@ void LocalReference::dispose() {
     }
 }
 
-}  // namespace quandrel::core::reference
+}  // namespace quandrel::reference
