@@ -1,21 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "orvik/object/Cloneable.h"
-#include "orvik/object/Comparable.h"
-#include "orvik/object/Comparator.h"
-#include "orvik/object/Equalable.h"
-#include "orvik/object/Hashable.h"
-#include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Object.h"
+#include "runtime/ProtocolSlot.h"
 
 namespace runtime {
 
@@ -132,25 +128,19 @@ public:
     ClassSpec build() && { return std::move(_spec); }
 
 private:
+    // Fills slot N for every protocol (ProtocolSlot<N>) that T implements.
     void fillProtocols() {
-        using namespace orvik::object;
-        if constexpr (std::is_base_of_v<Equalable, T>) {
-            _spec.protocols.equalable = [](const Object& o) -> const Equalable* { return &static_cast<const T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Hashable, T>) {
-            _spec.protocols.hashable = [](const Object& o) -> const Hashable* { return &static_cast<const T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Comparable, T>) {
-            _spec.protocols.comparable = [](const Object& o) -> const Comparable* { return &static_cast<const T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Cloneable, T>) {
-            _spec.protocols.cloneable = [](const Object& o) -> const Cloneable* { return &static_cast<const T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Serializable, T>) {
-            _spec.protocols.serializable = [](Object& o) -> Serializable* { return &static_cast<T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Comparator, T>) {
-            _spec.protocols.comparator = [](const Object& o) -> const Comparator* { return &static_cast<const T&>(o); };
+        fillProtocols(std::make_index_sequence<PROTOCOL_SLOT_COUNT>());
+    }
+    template <std::size_t... N>
+    void fillProtocols(std::index_sequence<N...>) {
+        (fillProtocol<N>(), ...);
+    }
+    template <std::size_t N>
+    void fillProtocol() {
+        if constexpr (std::is_base_of_v<ProtocolSlot<N>, T>) {
+            _spec.protocols.template set<N>(
+                [](Object& o) -> void* { return static_cast<ProtocolSlot<N>*>(&static_cast<T&>(o)); });
         }
     }
 
