@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -53,7 +54,14 @@ public:
         if constexpr (std::is_base_of_v<Object, T>) {
             _spec.isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-                _spec.create = [] { return ObjectPtr(std::make_shared<T>()); };
+                if constexpr (requires {
+                                  { T::template create<T>() } -> std::convertible_to<std::shared_ptr<T>>;
+                              }) {
+                    // A class made only by its factory function (nodes: Node::create<T>).
+                    _spec.create = [] { return ObjectPtr(T::template create<T>()); };
+                } else {
+                    _spec.create = [] { return ObjectPtr(std::make_shared<T>()); };
+                }
             }
             fillProtocols();
         } else {

@@ -125,7 +125,6 @@ void ReferenceUtil::injectReferences(Node& node) {
     if (node._hasReferenceList) {
         throw runtime::error::ArgumentError("node " + node.toString() + " already has injected references");
     }
-    node._referencesInjected = true;
 
     const runtime::ClassInfo& clazz = node.getClass();
     auto& cache = classData();

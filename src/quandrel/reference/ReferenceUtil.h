@@ -16,8 +16,7 @@ class QuandrelInternal;
 
 namespace quandrel::core {
 class Node;
-class ContainerNode;
-}  // namespace quandrel::core
+}
 
 namespace quandrel::reference {
 
@@ -61,7 +60,6 @@ public:
 
 private:
     friend class core::Node;
-    friend class core::ContainerNode;
     friend class ::quandrel::QuandrelInternal;
 
     // Argument error "node [..] already has injected references" when the

@@ -221,17 +221,17 @@ TEST(ReferenceUtil, FieldsComeBeforeProperties) {
     EXPECT_NE(ordered->field, nullptr);
 }
 
-TEST(ReferenceUtil, NodeMadeWithoutTheFactoryGetsItsReferencesAtItsFirstAddition) {
+TEST(ReferenceUtil, NodeMadeFromItsClassHasItsReferencesAtOnce) {
+    // A registered node class without a creator of its own is made through
+    // Node::create as well.
     Game g;
     g.add("GameModel");
-    auto user = std::make_shared<RulesUser>("plain");
-    EXPECT_TRUE(QuandrelInternal::references(*user).empty());
-    g.root->addNode(user);
+    auto user = std::dynamic_pointer_cast<RulesUser>(RulesUser::staticClass().create());
+    ASSERT_NE(user, nullptr);
     EXPECT_EQ(QuandrelInternal::references(*user).size(), 2u);
+    g.root->addNode(user);
     EXPECT_EQ(user->journal, (Journal{"model true"}));
-    // ClassInfo::create makes nodes through the factory as well.
-    auto made = Node::staticClass().create();
-    EXPECT_EQ(made->toString(), "[Node name=\"Node\"]");
+    EXPECT_EQ(Node::staticClass().create()->toString(), "[Node name=\"Node\"]");
 }
 
 TEST(ReferenceUtil, KindRegisteredAfterAClassWasReadIsNotApplied) {
