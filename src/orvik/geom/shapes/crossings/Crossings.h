@@ -1,7 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
+
+#include "orvik/geom/Point2D.h"
+#include "orvik/geom/shapes/curve/Curve.h"
+
+namespace orvik::geom::shapes {
+class PathIterator;
+}
 
 namespace orvik::geom::shapes::crossings {
 
@@ -34,6 +43,23 @@ public:
     bool accumulateLine(double x0, double y0, double x1, double y1);
     // One straight edge whose first end is the upper one (y0 <= y1).
     bool accumulateLineDir(double x0, double y0, double x1, double y1, int32_t direction);
+    // A quadratic segment from (x0, y0): control point coords[0], end
+    // coords[1]. coords (at least 5 points) is scratch: read the end first.
+    bool accumulateQuad(double x0, double y0, std::span<Point2D> coords);
+    // A cubic segment from (x0, y0): controls coords[0] and coords[1], end
+    // coords[2]. coords (at least 10 points) is scratch: read the end first.
+    bool accumulateCubic(double x0, double y0, std::span<Point2D> coords);
+
+    // An even-odd counter fed the pieces in list order, or none when one of
+    // them reaches into the rectangle.
+    static std::unique_ptr<Crossings> findCrossings(const curve::CurveList& curves, double xlo, double ylo,
+                                                    double xhi, double yhi);
+    // A counter by the outline's winding rule (even-odd, else non-zero) fed
+    // the whole outline, or none when it reaches into the rectangle. A path
+    // without a first MoveTo is walked from (0, 0); a subpath is closed only
+    // when its current y differs from its start's.
+    static std::unique_ptr<Crossings> findCrossingsPathIt(PathIterator& pi, double xlo, double ylo, double xhi,
+                                                          double yhi);
 
     // The stored intervals as (start, end) pairs in the first limit() entries
     // of yranges(); the rest carry no meaning. For tests and subclasses.
@@ -48,6 +74,14 @@ protected:
     std::vector<double> _yranges;
 
 private:
+    // A curved segment wholly left of the rectangle: the span between its
+    // ends, clipped to the band.
+    void recordLeftSegment(double y0, double ey);
+    // Feeds the pieces in _tmp and empties it.
+    bool accumulatePieces();
+
+    // The pieces of the curved segment being fed; empty between calls.
+    curve::CurveList _tmp;
     double _xlo;
     double _ylo;
     double _xhi;
