@@ -361,12 +361,23 @@ CurvePtr Curve::getWithDirection(int32_t dir) const {
     return direction == dir ? self() : getReversedCurve();
 }
 
+void Curve::appendPoint(std::string& out, double x, double y) {
+    out += '(';
+    out += runtime::Number::toString(round(x));
+    out += ", ";
+    out += runtime::Number::toString(round(y));
+    out += "), ";
+}
+
 std::string Curve::toString() const {
-    auto point = [](double x, double y) {
-        return "(" + runtime::Number::toString(round(x)) + ", " + runtime::Number::toString(round(y)) + "), ";
-    };
-    return "Curve[" + std::to_string(getOrder()) + ", " + point(getX0(), getY0()) + controlPointString() +
-           point(getX1(), getY1()) + (direction == INCREASING ? "D" : "U") + "]";
+    std::string out = "Curve[";
+    out += std::to_string(getOrder());
+    out += ", ";
+    appendPoint(out, getX0(), getY0());
+    out += controlPointString();
+    appendPoint(out, getX1(), getY1());
+    out += direction == INCREASING ? "D]" : "U]";
+    return out;
 }
 
 int32_t Curve::getOrder() const { abstractMethod(); }

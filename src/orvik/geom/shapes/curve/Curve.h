@@ -140,6 +140,8 @@ public:
 protected:
     explicit Curve(int32_t direction) : direction(direction) {}
     CurvePtr self() const { return std::const_pointer_cast<Curve>(shared_from_this()); }
+    // Appends "(x, y), " in the text forms' number form.
+    static void appendPoint(std::string& out, double x, double y);
 
     int32_t direction;
 };

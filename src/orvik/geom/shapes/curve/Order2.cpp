@@ -5,7 +5,6 @@
 
 #include "orvik/geom/Rectangle2D.h"
 #include "orvik/geom/shapes/PathIterator.h"
-#include "runtime/Number.h"
 
 namespace orvik::geom::shapes::curve {
 
@@ -178,7 +177,9 @@ const enum_::SegmentTypePtr& Order2::getSegment(std::span<Point2D> coords) const
 }
 
 std::string Order2::controlPointString() const {
-    return "(" + runtime::Number::toString(round(_cx0)) + ", " + runtime::Number::toString(round(_cy0)) + "), ";
+    std::string out;
+    appendPoint(out, _cx0, _cy0);
+    return out;
 }
 
 }  // namespace orvik::geom::shapes::curve

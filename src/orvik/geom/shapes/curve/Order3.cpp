@@ -7,7 +7,6 @@
 #include "orvik/geom/Rectangle2D.h"
 #include "orvik/geom/shapes/PathIterator.h"
 #include "orvik/geom/shapes/curve/Order2.h"
-#include "runtime/Number.h"
 
 namespace orvik::geom::shapes::curve {
 
@@ -296,9 +295,10 @@ const enum_::SegmentTypePtr& Order3::getSegment(std::span<Point2D> coords) const
 }
 
 std::string Order3::controlPointString() const {
-    using runtime::Number;
-    return "(" + Number::toString(round(getCX0())) + ", " + Number::toString(round(getCY0())) + "), (" +
-           Number::toString(round(getCX1())) + ", " + Number::toString(round(getCY1())) + "), ";
+    std::string out;
+    appendPoint(out, getCX0(), getCY0());
+    appendPoint(out, getCX1(), getCY1());
+    return out;
 }
 
 }  // namespace orvik::geom::shapes::curve
