@@ -1,9 +1,7 @@
 // The rules of building ships and structures.
 #include "tavimore/logic/StandardGameRules.h"
 
-#include <string>
-
-#include "runtime/error/TypeError.h"
+#include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
@@ -25,23 +23,13 @@ using model::player::PlayerModelPtr;
 using model::research::technology::TechnologyFactory;
 using Rules = GameRulesNode;
 
-[[noreturn]] void throwNullReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
-}
-
 template <class T>
 T& present(const std::shared_ptr<T>& object) {
-    if (!object) throwNullReference();
-    return *object;
+    return RulesSupport::present(object);
 }
 
 PlayerModelPtr playerFor(const Rules::Ptr<Rules::PlayerColor>& color, const Rules::Ptr<Rules::GameModel>& gameModel) {
-    auto player = present(gameModel).playerModelForColor(color);
-    if (!player) {
-        throw runtime::error::TypeError("no player of colour " + (color ? color->toString() : std::string("null")) +
-                                        " in the game model");
-    }
-    return player;
+    return RulesSupport::playerModelFor(color, present(gameModel));
 }
 
 // The sector on the hex, or null for a hex without one or outside the board.
@@ -79,7 +67,7 @@ void StandardGameRules::buildShip(const Ptr<ShipType>& shipType, int32_t hexInde
     // Looked up before anything changes, so that a hex without a sector
     // leaves the player as it was.
     auto sector = sectorOn(hexIndex, gameModel);
-    if (!sector) throwNullReference();
+    if (!sector) RulesSupport::throwNullReference();
     player->addShips(1, *shipType);
     player->subtractResource(cost, *model::ResourceType::Materials());
     sector->addShips(1, *playerColor, *shipType);
@@ -90,7 +78,7 @@ void StandardGameRules::buildSpaceStructure(const Ptr<SpaceStructureType>& space
     auto player = playerFor(playerColor, gameModel);
     int32_t cost = structureCost(*player, spaceStructureType);
     auto sector = sectorOn(hexIndex, gameModel);
-    if (!sector) throwNullReference();
+    if (!sector) RulesSupport::throwNullReference();
     sector->addSpaceStructure(1, *spaceStructureType);
     player->subtractResource(cost, *model::ResourceType::Materials());
 }
@@ -157,7 +145,7 @@ bool StandardGameRules::checkLimitsForStructure(const Ptr<SpaceStructureType>& s
                                                 const Ptr<PlayerColor>&, const Ptr<GameModel>& gameModel) {
     // Asked only for hexes with a sector; any other is the null reference.
     auto sector = sectorOn(hexIndex, gameModel);
-    if (!sector) throwNullReference();
+    if (!sector) RulesSupport::throwNullReference();
     return sector->spaceStructureForType(present(spaceStructureType)) <= 0;
 }
 

@@ -7,7 +7,7 @@
 #include "orvik/collection/HashMultiSet.h"
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "orvik/collection/iterator/Iterator.h"
-#include "runtime/error/TypeError.h"
+#include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/ResourceType.h"
@@ -33,23 +33,13 @@ using model::research::technology::TechnologyFactory;
 using model::speciesability::BuildSpeciesAbility;
 using Rules = GameRulesNode;
 
-[[noreturn]] void throwNullReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
-}
-
 template <class T>
 T& present(const std::shared_ptr<T>& object) {
-    if (!object) throwNullReference();
-    return *object;
+    return RulesSupport::present(object);
 }
 
 PlayerModelPtr playerFor(const Rules::Ptr<Rules::PlayerColor>& color, const Rules::Ptr<Rules::GameModel>& gameModel) {
-    auto player = present(gameModel).playerModelForColor(color);
-    if (!player) {
-        throw runtime::error::TypeError("no player of colour " + (color ? color->toString() : std::string("null")) +
-                                        " in the game model");
-    }
-    return player;
+    return RulesSupport::playerModelFor(color, present(gameModel));
 }
 
 const model::trade::TradeAttribute& tradeAttributeOf(const model::player::PlayerModel& player) {
@@ -81,7 +71,7 @@ void StandardGameRules::researchTechnologyWithIdx(int32_t technologyIdx, bool is
                                                   const Ptr<GameModel>& gameModel) {
     auto player = playerFor(playerColor, gameModel);
     auto technology = gameModel->technologyForIdx(technologyIdx);
-    if (!technology) throwNullReference();
+    if (!technology) RulesSupport::throwNullReference();
     // Everything the research needs is looked up before anything changes, so
     // that a model missing a piece is refused as it was.
     int32_t price = currentTechnologyCost(technology, playerColor, gameModel);
@@ -96,7 +86,7 @@ void StandardGameRules::researchTechnologyWithIdx(int32_t technologyIdx, bool is
         const auto& abilities = present(present(player->species()).speciesAbilities());
         int32_t at = abilities.indexOfClass(&BuildSpeciesAbility::staticClass());
         buildAbility = at < 0 ? nullptr : abilities.getAs<BuildSpeciesAbility>(at);
-        if (!buildAbility) throwNullReference();
+        if (!buildAbility) RulesSupport::throwNullReference();
     } else if (name == TechnologyFactory::advancedRoboticsTechnology()) {
         extraDiscs = 1;
     } else if (name == TechnologyFactory::quantumGridTechnology()) {

@@ -6,11 +6,10 @@
 // they copy nothing.
 #include "tavimore/logic/StandardGameRules.h"
 
-#include <string>
 #include <utility>
 
 #include "orvik/object/ObjectUtil.h"
-#include "runtime/error/TypeError.h"
+#include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/Ship.h"
@@ -25,24 +24,15 @@ namespace {
 using model::ship::Ship;
 using Rules = GameRulesNode;
 
-[[noreturn]] void throwNullReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
-}
-
 template <class T>
 T& present(const std::shared_ptr<T>& object) {
-    if (!object) throwNullReference();
-    return *object;
+    return RulesSupport::present(object);
 }
 
 // The player's design of the type (the live one, which the rules change in place).
 Ship& designFor(const Rules::Ptr<Rules::ShipType>& shipType, const Rules::Ptr<Rules::PlayerColor>& color,
                 const Rules::Ptr<Rules::GameModel>& gameModel) {
-    auto player = present(gameModel).playerModelForColor(color);
-    if (!player) {
-        throw runtime::error::TypeError("no player of colour " + (color ? color->toString() : std::string("null")) +
-                                        " in the game model");
-    }
+    auto player = RulesSupport::playerModelFor(color, present(gameModel));
     return present(present(player->species()).shipDesignForType(present(shipType)));
 }
 
