@@ -80,7 +80,10 @@ TEST(BuildRules, LimitsAreTheSameForEverySpecies) {
                       {PlayerColor::Second(), economy_rules_fixture::SpeciesFactory::zadurSpecies()},
                       {PlayerColor::Third(), economy_rules_fixture::SpeciesFactory::terranDirectorateSpecies()}});
     const std::vector<std::pair<std::shared_ptr<ShipType>, int32_t>> limits{
-        {ShipType::Interceptor(), 8}, {ShipType::Cruiser(), 4}, {ShipType::Dreadnought(), 2}, {ShipType::Starbase(), 4}};
+        {ShipType::Interceptor(), 8},
+        {ShipType::Cruiser(), 4},
+        {ShipType::Dreadnought(), 2},
+        {ShipType::Starbase(), 4}};
     for (const auto& color : {PlayerColor::First(), PlayerColor::Second(), PlayerColor::Third()}) {
         for (const auto& [type, limit] : limits) {
             SCOPED_TRACE(color->toString() + " " + type->toString());
@@ -113,7 +116,9 @@ TEST(BuildRules, OnlyThePlayersOwnSectorsTakeBuilds) {
     game.laySector(ownToo, color);
 
     for (int32_t hex : {own, ownToo}) {
-        for (const auto& type : ShipType::all()) EXPECT_TRUE(game.rules->canBuildShipOnHexIndex(type, hex, color, game.model));
+        for (const auto& type : ShipType::all()) {
+            EXPECT_TRUE(game.rules->canBuildShipOnHexIndex(type, hex, color, game.model));
+        }
         for (const auto& type : SpaceStructureType::all()) {
             EXPECT_TRUE(game.rules->canBuildSpaceStructure(type, hex, color, game.model));
         }
@@ -121,7 +126,9 @@ TEST(BuildRules, OnlyThePlayersOwnSectorsTakeBuilds) {
     // Outside the 15 x 15 grid too.
     for (int32_t hex : {others, nobodys, empty, 80008}) {
         SCOPED_TRACE(hex);
-        for (const auto& type : ShipType::all()) EXPECT_FALSE(game.rules->canBuildShipOnHexIndex(type, hex, color, game.model));
+        for (const auto& type : ShipType::all()) {
+            EXPECT_FALSE(game.rules->canBuildShipOnHexIndex(type, hex, color, game.model));
+        }
         for (const auto& type : SpaceStructureType::all()) {
             EXPECT_FALSE(game.rules->canBuildSpaceStructure(type, hex, color, game.model));
         }
@@ -138,7 +145,8 @@ TEST(BuildRules, OnlyThePlayersOwnSectorsTakeBuilds) {
     EXPECT_EQ(listed->at(1)->idx(), own);
     EXPECT_EQ(listed->at(2)->idx(), ownToo);
     // Ships of another colour on an own sector do not matter.
-    game.model->boardModel()->hexModelForIndex(own)->sector()->addShips(2, *PlayerColor::Second(), *ShipType::Cruiser());
+    auto ownSector = game.model->boardModel()->hexModelForIndex(own)->sector();
+    ownSector->addShips(2, *PlayerColor::Second(), *ShipType::Cruiser());
     EXPECT_EQ(game.rules->hexesToBuildOnByPlayerColor(color, game.model)->size(), 2);
     EXPECT_TRUE(game.rules->canBuildShipOnHexIndex(ShipType::Cruiser(), own, color, game.model));
 }

@@ -57,6 +57,39 @@ inline std::vector<Seat> twoSeats() {
             {PlayerColor::Second(), SpeciesFactory::zadurSpecies()}};
 }
 
+// The k-th registered hex (in registration order) that holds no sector.
+inline int32_t freeHex(const tavimore::model::GameModelNode& model, int32_t k) {
+    const auto& hexes = *model.boardModel()->hexModels();
+    for (int32_t i = 0; i < hexes.size(); ++i) {
+        auto hex = hexes.getAs<tavimore::model::board::HexModel>(i);
+        if (!hex->sector() && k-- == 0) return hex->idx();
+    }
+    throw std::out_of_range("not enough free hexes");
+}
+
+// Lays a new tile without planets on the hex, held by the colour (none:
+// nobody); its number follows those of the tiles laid (from 901).
+inline SectorPtr laySector(const tavimore::model::GameModelNode& model, int32_t hexIndex,
+                           const std::shared_ptr<PlayerColor>& owner, bool isArtifact = false) {
+    auto sector = std::make_shared<Sector>();
+    sector->initialize(901 + model.boardModel()->sectors()->size(), 1, isArtifact, false,
+                       *orvik::collection::ArrayList::create(), *orvik::collection::ArrayList::create());
+    sector->setOwnerColor(owner);
+    model.boardModel()->hexModelForIndex(hexIndex)->setSector(sector);
+    return sector;
+}
+
+inline void setResources(PlayerModel& player, int32_t money, int32_t science, int32_t materials) {
+    player.setResources(money, *ResourceType::Money());
+    player.setResources(science, *ResourceType::Science());
+    player.setResources(materials, *ResourceType::Materials());
+}
+// Money, Science, Materials.
+inline std::vector<int32_t> resources(const PlayerModel& player) {
+    return {player.resourcesForType(*ResourceType::Money()), player.resourcesForType(*ResourceType::Science()),
+            player.resourcesForType(*ResourceType::Materials())};
+}
+
 struct EconomyGame {
     explicit EconomyGame(const std::vector<Seat>& seats = twoSeats())
         : model(factories.standard(seats)), rules(quandrel::core::Node::create<tavimore::logic::StandardGameRules>()) {}
@@ -67,24 +100,9 @@ struct EconomyGame {
         return *found;
     }
 
-    // The k-th registered hex (in registration order) that holds no sector.
-    int32_t freeHex(int32_t k) const {
-        const auto& hexes = *model->boardModel()->hexModels();
-        for (int32_t i = 0; i < hexes.size(); ++i) {
-            auto hex = hexes.getAs<tavimore::model::board::HexModel>(i);
-            if (!hex->sector() && k-- == 0) return hex->idx();
-        }
-        throw std::out_of_range("not enough free hexes");
-    }
-
-    // Lays a new tile without planets on the hex, held by the colour (none: nobody).
+    int32_t freeHex(int32_t k) const { return economy_rules_fixture::freeHex(*model, k); }
     SectorPtr laySector(int32_t hexIndex, const std::shared_ptr<PlayerColor>& owner, bool isArtifact = false) {
-        auto sector = std::make_shared<Sector>();
-        sector->initialize(_nextSectorNumber++, 1, isArtifact, false, *orvik::collection::ArrayList::create(),
-                           *orvik::collection::ArrayList::create());
-        sector->setOwnerColor(owner);
-        model->boardModel()->hexModelForIndex(hexIndex)->setSector(sector);
-        return sector;
+        return economy_rules_fixture::laySector(*model, hexIndex, owner, isArtifact);
     }
 
     TechnologyPtr technology(const std::string& name) const {
@@ -120,23 +138,15 @@ struct EconomyGame {
     }
 
     void setResources(const std::shared_ptr<PlayerColor>& color, int32_t money, int32_t science, int32_t materials) {
-        auto& p = player(color);
-        p.setResources(money, *ResourceType::Money());
-        p.setResources(science, *ResourceType::Science());
-        p.setResources(materials, *ResourceType::Materials());
+        economy_rules_fixture::setResources(player(color), money, science, materials);
     }
     std::vector<int32_t> resources(const std::shared_ptr<PlayerColor>& color) const {
-        const auto& p = player(color);
-        return {p.resourcesForType(*ResourceType::Money()), p.resourcesForType(*ResourceType::Science()),
-                p.resourcesForType(*ResourceType::Materials())};
+        return economy_rules_fixture::resources(player(color));
     }
 
     game_model_test_support::Factories factories;
     tavimore::model::GameModelNodePtr model;
     tavimore::logic::StandardGameRulesPtr rules;
-
-private:
-    int32_t _nextSectorNumber = 901;
 };
 
 // A copy of the profile, read back with the base trade attribute in place

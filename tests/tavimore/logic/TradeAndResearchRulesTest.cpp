@@ -77,12 +77,14 @@ TEST(TradeRules, TradesPayTheWholeCountAndGainWholeUnits) {
         std::vector<int32_t> after;  // Money, Science, Materials from 10, 10, 10
     };
     const std::vector<Case> cases{
-        {"3:1, seven materials", PlayerColor::First(), ResourceType::Materials(), ResourceType::Money(), 7, {12, 10, 3}},
+        {"3:1, seven materials", PlayerColor::First(), ResourceType::Materials(), ResourceType::Money(), 7,
+         {12, 10, 3}},
         {"3:1, six materials", PlayerColor::First(), ResourceType::Materials(), ResourceType::Money(), 6, {12, 10, 4}},
         {"3:1, two materials", PlayerColor::First(), ResourceType::Materials(), ResourceType::Money(), 2, {10, 10, 8}},
         {"3:1, nothing", PlayerColor::First(), ResourceType::Science(), ResourceType::Money(), 0, {10, 10, 10}},
         {"3:1, money for money", PlayerColor::First(), ResourceType::Money(), ResourceType::Money(), 3, {8, 10, 10}},
-        {"4:1, nine science", PlayerColor::Second(), ResourceType::Science(), ResourceType::Materials(), 9, {10, 1, 12}},
+        {"4:1, nine science", PlayerColor::Second(), ResourceType::Science(), ResourceType::Materials(), 9,
+         {10, 1, 12}},
         {"2:1, five money", PlayerColor::Third(), ResourceType::Money(), ResourceType::Science(), 5, {5, 12, 10}},
     };
     EconomyGame game(threeTraders());

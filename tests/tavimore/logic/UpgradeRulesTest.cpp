@@ -75,7 +75,9 @@ TEST(UpgradeRules, PlacementsThatTheQueriesAllowOrRefuse) {
     const auto printedDesigns = game.designsOf(color);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& [slot, placed] : c.before) game.rules->upgradeShipType(c.type, placed, slot, color, game.model);
+        for (const auto& [slot, placed] : c.before) {
+            game.rules->upgradeShipType(c.type, placed, slot, color, game.model);
+        }
         const auto designs = game.designsOf(color);
         EXPECT_EQ(game.rules->canUpgradeShipType(c.type, c.part, c.slot, color, game.model), c.expected);
         EXPECT_TRUE(game.designsEqual(color, designs));
