@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyRulesFixture.h"
+#include "tavimore/logic/EconomyRulesFixture.h"
 #include "orvik/collection/TypedList.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyRulesFixture.h"
+#include "tavimore/logic/EconomyRulesFixture.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "runtime/error/RangeError.h"
