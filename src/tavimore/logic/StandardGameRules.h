@@ -113,6 +113,9 @@ public:
                              const Ptr<GameModel>& gameModel) override;
 
     // Building ships and structures (StandardGameRulesBuild.cpp)
+    // A hex without a sector is refused by the queries; buildShip,
+    // buildSpaceStructure and checkLimitsForStructure (asked only for
+    // sectors) take it as the null-reference error, before anything changes.
     void buildShip(const Ptr<ShipType>& shipType, int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
                    const Ptr<GameModel>& gameModel) override;
     void buildSpaceStructure(const Ptr<SpaceStructureType>& spaceStructureType, int32_t hexIndex,
@@ -148,6 +151,10 @@ public:
                                                  const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel);
 
     // Trade, research and the artifact key (StandardGameRulesTradeAndResearch.cpp)
+    // A trade's gain is cut toward zero; the two forecasts round down, and
+    // the forecast of what trading could bring in one resource takes the last
+    // other resource, in resource order, for which the species has a ratio.
+    // A research looks up everything it needs before it changes anything.
     void researchTechnologyWithIdx(int32_t technologyIdx, bool isFree, const Ptr<PlayerColor>& playerColor,
                                    const Ptr<GameModel>& gameModel) override;
     void tradeFromToResourceType(const Ptr<ResourceType>& sourceType, const Ptr<ResourceType>& destType,
@@ -184,6 +191,9 @@ public:
                                                           const Ptr<GameModel>& gameModel);
 
     // Ship design upgrades (StandardGameRulesUpgrade.cpp)
+    // The three queries try the change on the player's live design and put
+    // the slot back exactly as it was before they return, also when judging
+    // the design throws; a slot outside the design is refused.
     bool canUpgradeShipType(const Ptr<ShipType>& shipType, const Ptr<ShipPart>& shipPart, int32_t shipPartIndexOnDesign,
                             const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
     bool canUpgradeAnyShipType(const Ptr<ShipPart>& shipPart, const Ptr<PlayerColor>& playerColor,
