@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Stage.h"
+#include "engine/displaylist/Stage.h"
 #include "engine/platform/SdlPlatform.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/display/ArbitraryScalePolicy.h"

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/event/Event.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/notice/Notice.h"
 #include "engine/platform/MemoryPlatform.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Painter.h"
 
-using engine::display::Sprite;
+using engine::displaylist::Sprite;
 
 namespace {
 
@@ -32,7 +32,7 @@ std::shared_ptr<Sprite> buildTree(int& listeners, double& sink) {
                 group->addChild(leaf);
                 if (l == 0) {
                     ++listeners;
-                    leaf->addEventListener(engine::event::Event::ENTER_FRAME, [&sink](engine::event::Event&) {
+                    leaf->addNoticeListener(engine::notice::Notice::ENTER_FRAME, [&sink](engine::notice::Notice&) {
                         sink += 1;
                     });
                 }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/event/EnterFrameEvent.h"
-#include "engine/event/Event.h"
-#include "engine/event/ResizeEvent.h"
+#include "engine/notice/EnterFrameNotice.h"
+#include "engine/notice/Notice.h"
+#include "engine/notice/ResizeNotice.h"
 #include "engine/render/Painter.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/error/ArgumentError.h"
@@ -41,26 +41,26 @@ Engine::Engine(std::shared_ptr<platform::Platform> platform, RootFactory rootFac
         throw runtime::error::ArgumentError("root factory must not be empty");
     }
     _platform->setFrameHandler([this](double dt) { onFrame(dt); });
-    _stage = std::make_shared<display::Stage>(_platform->stageWidth(), _platform->stageHeight());
+    _stage = std::make_shared<displaylist::Stage>(_platform->stageWidth(), _platform->stageHeight());
     updateNativeScale();
-    _activateListener = _platform->addEventListener(event::Event::ACTIVATE, [this](event::Event&) {
+    _activateListener = _platform->addNoticeListener(notice::Notice::ACTIVATE, [this](notice::Notice&) {
         if (_suspendOnDeactivate) {
             start();
         }
     });
-    _deactivateListener = _platform->addEventListener(event::Event::DEACTIVATE, [this](event::Event&) {
+    _deactivateListener = _platform->addNoticeListener(notice::Notice::DEACTIVATE, [this](notice::Notice&) {
         if (_suspendOnDeactivate) {
             stop(true);
         }
     });
-    _resizeListener = _platform->addEventListener(event::Event::RESIZE, [this](event::Event& e) {
-        auto* resize = dynamic_cast<event::ResizeEvent*>(&e);
+    _resizeListener = _platform->addNoticeListener(notice::Notice::RESIZE, [this](notice::Notice& e) {
+        auto* resize = dynamic_cast<notice::ResizeNotice*>(&e);
         if (!resize) {
             return;
         }
         updateNativeScale();
-        event::ResizeEvent onStage(resize->width(), resize->height());
-        _stage->dispatchEvent(onStage);
+        notice::ResizeNotice onStage(resize->width(), resize->height());
+        _stage->dispatchNotice(onStage);
     });
     updateFramesWanted();
 }
@@ -70,7 +70,7 @@ Engine::~Engine() {
 }
 
 Engine::RootFactory Engine::rootFactoryOf(const runtime::ClassInfo& rootClass) {
-    if (!rootClass.isSubclassOf(display::DisplayObject::staticClass())) {
+    if (!rootClass.isSubclassOf(displaylist::DisplayObject::staticClass())) {
         throw runtime::error::ArgumentError("root class is no display object class: " + rootClass.qualifiedName());
     }
     if (!rootClass.canCreate()) {
@@ -78,8 +78,8 @@ Engine::RootFactory Engine::rootFactoryOf(const runtime::ClassInfo& rootClass) {
                                             rootClass.qualifiedName());
     }
     const runtime::ClassInfo* cls = &rootClass;
-    return [cls]() -> display::DisplayObjectPtr {
-        return std::dynamic_pointer_cast<display::DisplayObject>(cls->create());
+    return [cls]() -> displaylist::DisplayObjectPtr {
+        return std::dynamic_pointer_cast<displaylist::DisplayObject>(cls->create());
     };
 }
 
@@ -117,8 +117,8 @@ Engine::ListenerId Engine::addFrameListener(FrameListener listener) {
     if (!listener) {
         throw runtime::error::ArgumentError("listener must not be empty");
     }
-    return addEventListener(event::Event::ENTER_FRAME, [fn = std::move(listener)](event::Event& e) {
-        if (auto* frame = dynamic_cast<event::EnterFrameEvent*>(&e)) {
+    return addNoticeListener(notice::Notice::ENTER_FRAME, [fn = std::move(listener)](notice::Notice& e) {
+        if (auto* frame = dynamic_cast<notice::EnterFrameNotice*>(&e)) {
             fn(frame->passedTime());
         }
     });
@@ -138,13 +138,13 @@ void Engine::onFrame(double dt) {
         }
         if (_started) {
             ++_frameCount;
-            event::EnterFrameEvent frame(dt);
-            dispatchEvent(frame);
+            notice::EnterFrameNotice frame(dt);
+            dispatchNotice(frame);
             if (_disposed) {
                 return;
             }
-            event::EnterFrameEvent onStage(dt);
-            _stage->broadcastEvent(onStage);
+            notice::EnterFrameNotice onStage(dt);
+            _stage->broadcastNotice(onStage);
             if (_disposed) {
                 return;
             }
@@ -157,14 +157,14 @@ void Engine::onFrame(double dt) {
 }
 
 void Engine::createRoot() {
-    display::DisplayObjectPtr root = _rootFactory();
+    displaylist::DisplayObjectPtr root = _rootFactory();
     if (!root) {
         throw runtime::error::TypeError("the root factory made no display object");
     }
     _root = root;
     _stage->addChildAt(root, 0);
-    event::Event created(event::Event::ROOT_CREATED);
-    dispatchEvent(created);
+    notice::Notice created(notice::Notice::ROOT_CREATED);
+    dispatchNotice(created);
 }
 
 void Engine::render() {
@@ -186,9 +186,9 @@ void Engine::dispose() {
     _disposed = true;
     _started = false;
     _platform->setFrameHandler(nullptr);
-    _platform->removeEventListener(_activateListener);
-    _platform->removeEventListener(_deactivateListener);
-    _platform->removeEventListener(_resizeListener);
+    _platform->removeNoticeListener(_activateListener);
+    _platform->removeNoticeListener(_deactivateListener);
+    _platform->removeNoticeListener(_resizeListener);
     _platform->setFramesWanted(false);
 }
 

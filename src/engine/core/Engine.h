@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/display/DisplayObject.h"
-#include "engine/display/Stage.h"
-#include "engine/event/EventDispatcher.h"
+#include "engine/displaylist/DisplayObject.h"
+#include "engine/displaylist/Stage.h"
+#include "engine/notice/NoticeDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "runtime/geom/Rectangle.h"
 
@@ -24,7 +24,7 @@ namespace engine::core {
 // "rootCreated" on the engine. Each frame of a started engine then:
 //   1. calls the frame listeners (addFrameListener) with dt in seconds, in
 //      the order they were added;
-//   2. broadcasts "enterFrame" (event::EnterFrameEvent) to every display
+//   2. broadcasts "enterFrame" (notice::EnterFrameNotice) to every display
 //      object on the stage that listens for it, parents before children;
 //   3. draws: the window is cleared with the stage's colour and the stage
 //      drawn into the viewport; then the platform presents the frame.
@@ -36,9 +36,9 @@ namespace engine::core {
 // The stage reports the window's resizes ("resize" on the stage, with the
 // window's new size) and changes nothing by itself: the stage size and the
 // viewport are the application's (a resize policy) to set.
-class Engine : public event::EventDispatcher {
+class Engine : public notice::NoticeDispatcher {
 public:
-    using RootFactory = std::function<display::DisplayObjectPtr()>;
+    using RootFactory = std::function<displaylist::DisplayObjectPtr()>;
     using FrameListener = std::function<void(double dt)>;
 
     // The stage takes the window's size, as does the viewport (at 0, 0).
@@ -61,9 +61,9 @@ public:
     void setSuspendOnDeactivate(bool value) noexcept { _suspendOnDeactivate = value; }
 
     const std::shared_ptr<platform::Platform>& platform() const noexcept { return _platform; }
-    const display::StagePtr& stage() const noexcept { return _stage; }
+    const displaylist::StagePtr& stage() const noexcept { return _stage; }
     // The root display object, or null before it is made.
-    const display::DisplayObjectPtr& root() const noexcept { return _root; }
+    const displaylist::DisplayObjectPtr& root() const noexcept { return _root; }
 
     // In window units (the stage's viewport).
     const runtime::geom::Rectangle& viewPort() const noexcept { return _stage->viewPort(); }
@@ -73,7 +73,7 @@ public:
 
     // Frame listeners hear every advanced frame with its dt (seconds).
     ListenerId addFrameListener(FrameListener listener);
-    bool removeFrameListener(ListenerId id) { return removeEventListener(id); }
+    bool removeFrameListener(ListenerId id) { return removeNoticeListener(id); }
     // Frames advanced so far.
     uint64_t frameCount() const noexcept { return _frameCount; }
 
@@ -108,8 +108,8 @@ private:
 
     std::shared_ptr<platform::Platform> _platform;
     RootFactory _rootFactory;
-    display::StagePtr _stage;
-    display::DisplayObjectPtr _root;
+    displaylist::StagePtr _stage;
+    displaylist::DisplayObjectPtr _root;
     ListenerId _activateListener = 0;
     ListenerId _deactivateListener = 0;
     ListenerId _resizeListener = 0;

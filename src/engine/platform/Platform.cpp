@@ -1,7 +1,7 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/event/Event.h"
-#include "engine/event/ResizeEvent.h"
+#include "engine/notice/Notice.h"
+#include "engine/notice/ResizeNotice.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/IllegalOperationError.h"
 
@@ -23,8 +23,8 @@ void Platform::requestQuit() {
         return;
     }
     _quitRequested = true;
-    event::Event e(event::Event::EXITING);
-    dispatchEvent(e);
+    notice::Notice e(notice::Notice::EXITING);
+    dispatchNotice(e);
 }
 
 bool Platform::deliverFrame(double dt) {
@@ -42,8 +42,8 @@ void Platform::setActive(bool active) {
         return;
     }
     _active = active;
-    event::Event e(active ? event::Event::ACTIVATE : event::Event::DEACTIVATE);
-    dispatchEvent(e);
+    notice::Notice e(active ? notice::Notice::ACTIVATE : notice::Notice::DEACTIVATE);
+    dispatchNotice(e);
 }
 
 void Platform::setSize(double width, double height, int32_t drawableWidth, int32_t drawableHeight,
@@ -56,8 +56,8 @@ void Platform::setSize(double width, double height, int32_t drawableWidth, int32
     _drawableHeight = drawableHeight;
     _contentScaleFactor = factor;
     if (changed && notify) {
-        event::ResizeEvent e(width, height);
-        dispatchEvent(e);
+        notice::ResizeNotice e(width, height);
+        dispatchNotice(e);
     }
 }
 

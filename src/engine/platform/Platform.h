@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/event/EventDispatcher.h"
+#include "engine/notice/NoticeDispatcher.h"
 #include "engine/render/RenderBackend.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
@@ -17,9 +17,9 @@ namespace engine::platform {
 // main thread.
 //
 // Notices on the platform: "activate" and "deactivate" (only on a change),
-// "resize" (an event::ResizeEvent, when the size or the scale factor
+// "resize" (an notice::ResizeNotice, when the size or the scale factor
 // changes) and "exiting" (once, when the application is asked to end).
-class Platform : public runtime::Object, public event::EventDispatcher {
+class Platform : public runtime::Object, public notice::NoticeDispatcher {
     ORVIK_CLASS(Platform)
 public:
     using FrameHandler = std::function<void(double dt)>;

@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/event/EnterFrameEvent.h"
-#include "engine/event/Event.h"
-#include "engine/event/ResizeEvent.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/notice/EnterFrameNotice.h"
+#include "engine/notice/Notice.h"
+#include "engine/notice/ResizeNotice.h"
 #include "engine/platform/MemoryPlatform.h"
 #include "runtime/Array.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/IllegalOperationError.h"
 
 using engine::core::Engine;
-using engine::display::Sprite;
-using engine::event::EnterFrameEvent;
-using engine::event::Event;
-using engine::event::ResizeEvent;
+using engine::displaylist::Sprite;
+using engine::notice::EnterFrameNotice;
+using engine::notice::Notice;
+using engine::notice::ResizeNotice;
 using engine::platform::MemoryPlatform;
 
 namespace {
@@ -57,12 +57,12 @@ TEST(Engine, NothingAdvancesBeforeStart) {
 TEST(Engine, FirstFrameCreatesTheRootThenStepsWithTheGivenDt) {
     Fixture f;
     std::vector<std::string> order;
-    f.engine->addEventListener(Event::ROOT_CREATED, [&](Event& e) {
+    f.engine->addNoticeListener(Notice::ROOT_CREATED, [&](Notice& e) {
         EXPECT_EQ(e.target(), f.engine.get());
         order.push_back("rootCreated");
         // The root's own per-frame notice, as a root that steps a scene would take it.
-        f.engine->root()->addEventListener(Event::ENTER_FRAME, [&](Event& frame) {
-            order.push_back("root enterFrame " + std::to_string(static_cast<EnterFrameEvent&>(frame).passedTime()));
+        f.engine->root()->addNoticeListener(Notice::ENTER_FRAME, [&](Notice& frame) {
+            order.push_back("root enterFrame " + std::to_string(static_cast<EnterFrameNotice&>(frame).passedTime()));
         });
     });
     f.engine->addFrameListener([&](double) { order.push_back("frame listener"); });
@@ -86,8 +86,8 @@ TEST(Engine, EnterFrameReachesOnlyObjectsOnTheStage) {
     f.platform->advanceFrame(0.1);
     auto onStage = std::make_shared<Sprite>(), offStage = std::make_shared<Sprite>();
     int onCalls = 0, offCalls = 0;
-    onStage->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++onCalls; });
-    offStage->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++offCalls; });
+    onStage->addNoticeListener(Notice::ENTER_FRAME, [&](Notice&) { ++onCalls; });
+    offStage->addNoticeListener(Notice::ENTER_FRAME, [&](Notice&) { ++offCalls; });
     std::static_pointer_cast<Sprite>(f.engine->root())->addChild(onStage);
     f.platform->advanceFrames(3, 0.1);
     EXPECT_EQ(onCalls, 3);
@@ -146,7 +146,7 @@ TEST(Engine, SuspendOnDeactivateStopsFramesUntilActivation) {
 TEST(Engine, WithoutSuspendOnDeactivateTheEngineKeepsRunning) {
     Fixture f;
     int notices = 0;
-    f.platform->addEventListener(Event::DEACTIVATE, [&](Event&) { ++notices; });
+    f.platform->addNoticeListener(Notice::DEACTIVATE, [&](Notice&) { ++notices; });
     f.engine->start();
     f.platform->deactivate();
     f.platform->deactivate();  // no change, no notice
@@ -159,8 +159,8 @@ TEST(Engine, WithoutSuspendOnDeactivateTheEngineKeepsRunning) {
 TEST(Engine, ResizesAreReportedOnTheStageAndChangeNothingByThemselves) {
     Fixture f;
     std::vector<std::pair<double, double>> sizes;
-    f.engine->stage()->addEventListener(Event::RESIZE, [&](Event& e) {
-        auto& r = static_cast<ResizeEvent&>(e);
+    f.engine->stage()->addNoticeListener(Notice::RESIZE, [&](Notice& e) {
+        auto& r = static_cast<ResizeNotice&>(e);
         sizes.emplace_back(r.width(), r.height());
     });
     EXPECT_EQ(f.engine->stage()->stageWidth(), 1280);
@@ -176,8 +176,8 @@ TEST(Engine, HighDensityWindowsDrawIntoDevicePixels) {
     Fixture f;
     f.engine->stage()->setColor(0x336699);
     // What a scale-1 policy does on a 1440 × 900 window of scale factor 2.
-    f.engine->stage()->addEventListener(Event::RESIZE, [&](Event& e) {
-        auto& r = static_cast<ResizeEvent&>(e);
+    f.engine->stage()->addNoticeListener(Notice::RESIZE, [&](Notice& e) {
+        auto& r = static_cast<ResizeNotice&>(e);
         double factor = f.platform->contentScaleFactor();
         f.engine->stage()->setStageWidth(r.width() / (1 / factor));
         f.engine->stage()->setStageHeight(r.height() / (1 / factor));
@@ -238,7 +238,7 @@ TEST(Engine, OnePlatformOneEngine) {
 TEST(Engine, CloseEndsTheRunOnce) {
     MemoryPlatform platform;
     int exiting = 0;
-    platform.addEventListener(Event::EXITING, [&](Event&) { ++exiting; });
+    platform.addNoticeListener(Notice::EXITING, [&](Notice&) { ++exiting; });
     platform.close();
     platform.close();
     EXPECT_TRUE(platform.quitRequested());

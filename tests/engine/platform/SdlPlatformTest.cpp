@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/event/Event.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/notice/Notice.h"
 #include "engine/platform/SdlPlatform.h"
 #include "runtime/error/Error.h"
 
 using engine::core::Engine;
-using engine::event::Event;
+using engine::notice::Notice;
 using engine::platform::SdlPlatform;
 
 namespace {
@@ -71,7 +71,7 @@ TEST(SdlPlatform, HeadlessEngineStepsFramesWithPositiveDt) {
     EXPECT_EQ(platform->stageWidth(), 320);
     EXPECT_EQ(platform->stageHeight(), 200);
 
-    Engine engine(platform, [] { return std::make_shared<engine::display::Sprite>(); });
+    Engine engine(platform, [] { return std::make_shared<engine::displaylist::Sprite>(); });
     engine.stage()->setColor(0x3366CC);
     std::vector<double> steps;
     engine.addFrameListener([&](double dt) { steps.push_back(dt); });
@@ -105,11 +105,11 @@ TEST(SdlPlatform, WindowEventsBecomeApplicationNotices) {
     if (!platform->hasGraphics()) {
         GTEST_SKIP() << "the window id is reached through the GL context, which the dummy driver lacks";
     }
-    Engine engine(platform, [] { return std::make_shared<engine::display::Sprite>(); });
+    Engine engine(platform, [] { return std::make_shared<engine::displaylist::Sprite>(); });
     engine.setSuspendOnDeactivate(true);
     std::vector<std::string> notices;
-    for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE, Event::EXITING}) {
-        platform->addEventListener(type, [&notices](Event& e) { notices.push_back(e.type()); });
+    for (const char* type : {Notice::ACTIVATE, Notice::DEACTIVATE, Notice::EXITING}) {
+        platform->addNoticeListener(type, [&notices](Notice& e) { notices.push_back(e.type()); });
     }
     int steps = 0;
     engine.addFrameListener([&](double) { ++steps; });

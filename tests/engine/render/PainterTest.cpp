@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/Sprite.h"
-#include "engine/display/Stage.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/displaylist/Stage.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Painter.h"
 #include "runtime/error/IllegalOperationError.h"
 
-using engine::display::Sprite;
+using engine::displaylist::Sprite;
 using engine::render::Painter;
 
 namespace {
@@ -35,7 +35,7 @@ private:
 
 TEST(Painter, DrawsVisibleObjectsInOrderWithTheirTransformAndAlpha) {
     std::vector<std::string> log;
-    engine::display::Stage stage(100, 100);
+    engine::displaylist::Stage stage(100, 100);
     auto a = std::make_shared<Probe>(log), b = std::make_shared<Probe>(log), hidden = std::make_shared<Probe>(log),
          clear = std::make_shared<Probe>(log), c = std::make_shared<Probe>(log);
     a->setName("a");

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/display/DisplayObjectContainer.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
 #include "runtime/geom/Rectangle.h"
 
-namespace engine::display {
+namespace engine::displaylist {
 
 // The top of the engine's display tree. Its logical size (stage units) is
 // what the application lays out in; the viewport is the part of the window
 // (in window units) into which the stage is drawn. The engine's root object
 // is the stage's first child. The stage reports the window's resizes with a
-// "resize" event (event::ResizeEvent) and changes nothing by itself.
+// "resize" notice (notice::ResizeNotice) and changes nothing by itself.
 class Stage : public DisplayObjectContainer {
     ORVIK_CLASS(Stage)
 public:
@@ -52,4 +52,4 @@ private:
 
 using StagePtr = std::shared_ptr<Stage>;
 
-}  // namespace engine::display
+}  // namespace engine::displaylist

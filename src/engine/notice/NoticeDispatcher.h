@@ -6,42 +6,42 @@
 #include <string>
 #include <vector>
 
-#include "engine/event/Event.h"
+#include "engine/notice/Notice.h"
 
-namespace engine::event {
+namespace engine::notice {
 
 // The engine's listener registry. Listeners run in the order in which they
 // were added. A listener removed during a dispatch is not called any more in
 // it; one added during a dispatch is first called by the next one.
 // Registering returns an id (counted per dispatcher) that removes the
 // listener again: functions have no identity of their own.
-class EventDispatcher {
+class NoticeDispatcher {
 public:
-    using Listener = std::function<void(Event&)>;
+    using Listener = std::function<void(Notice&)>;
     using ListenerId = uint64_t;
 
-    EventDispatcher() = default;
-    EventDispatcher(const EventDispatcher&) = delete;
-    EventDispatcher& operator=(const EventDispatcher&) = delete;
-    virtual ~EventDispatcher();
+    NoticeDispatcher() = default;
+    NoticeDispatcher(const NoticeDispatcher&) = delete;
+    NoticeDispatcher& operator=(const NoticeDispatcher&) = delete;
+    virtual ~NoticeDispatcher();
 
     // An argument error for an empty listener.
-    ListenerId addEventListener(std::string type, Listener listener);
+    ListenerId addNoticeListener(std::string type, Listener listener);
     // False when no listener has this id (already removed, or never added here).
-    bool removeEventListener(ListenerId id);
+    bool removeNoticeListener(ListenerId id);
     // Removes every listener of one type, or all of them.
-    void removeEventListeners(const std::string& type);
-    void removeEventListeners();
-    bool hasEventListener(const std::string& type) const noexcept;
+    void removeNoticeListeners(const std::string& type);
+    void removeNoticeListeners();
+    bool hasNoticeListener(const std::string& type) const noexcept;
 
-    // Sends the event to this dispatcher's listeners of its type.
-    virtual void dispatchEvent(Event& event);
+    // Sends the notice to this dispatcher's listeners of its type.
+    virtual void dispatchNotice(Notice& notice);
 
 protected:
     // Starts a dispatch: the target is set and the stop flags cleared.
-    static void beginDispatch(Event& event, EventDispatcher& target) noexcept;
+    static void beginDispatch(Notice& notice, NoticeDispatcher& target) noexcept;
     // Runs this dispatcher's listeners as the current target.
-    void invokeListeners(Event& event);
+    void invokeListeners(Notice& notice);
 
 private:
     struct Entry {
@@ -54,4 +54,4 @@ private:
     ListenerId _nextId = 1;
 };
 
-}  // namespace engine::event
+}  // namespace engine::notice

@@ -1,10 +1,10 @@
-#include "engine/event/EventDispatcher.h"
+#include "engine/notice/NoticeDispatcher.h"
 
 #include "runtime/error/ArgumentError.h"
 
-namespace engine::event {
+namespace engine::notice {
 
-EventDispatcher::~EventDispatcher() {
+NoticeDispatcher::~NoticeDispatcher() {
     // A dispatch that is still running (its listener destroyed the dispatcher)
     // must not call the rest.
     for (auto& e : _entries) {
@@ -12,7 +12,7 @@ EventDispatcher::~EventDispatcher() {
     }
 }
 
-EventDispatcher::ListenerId EventDispatcher::addEventListener(std::string type, Listener listener) {
+NoticeDispatcher::ListenerId NoticeDispatcher::addNoticeListener(std::string type, Listener listener) {
     if (!listener) {
         throw runtime::error::ArgumentError("listener must not be empty");
     }
@@ -21,7 +21,7 @@ EventDispatcher::ListenerId EventDispatcher::addEventListener(std::string type, 
     return id;
 }
 
-bool EventDispatcher::removeEventListener(ListenerId id) {
+bool NoticeDispatcher::removeNoticeListener(ListenerId id) {
     for (auto it = _entries.begin(); it != _entries.end(); ++it) {
         if ((*it)->id == id) {
             (*it)->removed = true;
@@ -32,7 +32,7 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
     return false;
 }
 
-void EventDispatcher::removeEventListeners(const std::string& type) {
+void NoticeDispatcher::removeNoticeListeners(const std::string& type) {
     std::vector<std::shared_ptr<Entry>> kept;
     kept.reserve(_entries.size());
     for (auto& e : _entries) {
@@ -45,14 +45,14 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
     _entries = std::move(kept);
 }
 
-void EventDispatcher::removeEventListeners() {
+void NoticeDispatcher::removeNoticeListeners() {
     for (auto& e : _entries) {
         e->removed = true;
     }
     _entries.clear();
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const noexcept {
+bool NoticeDispatcher::hasNoticeListener(const std::string& type) const noexcept {
     for (const auto& e : _entries) {
         if (e->type == type) {
             return true;
@@ -61,24 +61,24 @@ bool EventDispatcher::hasEventListener(const std::string& type) const noexcept {
     return false;
 }
 
-void EventDispatcher::dispatchEvent(Event& event) {
-    beginDispatch(event, *this);
-    invokeListeners(event);
+void NoticeDispatcher::dispatchNotice(Notice& notice) {
+    beginDispatch(notice, *this);
+    invokeListeners(notice);
 }
 
-void EventDispatcher::beginDispatch(Event& event, EventDispatcher& target) noexcept {
-    event._target = &target;
-    event._currentTarget = nullptr;
-    event._stopsPropagation = false;
-    event._stopsImmediatePropagation = false;
+void NoticeDispatcher::beginDispatch(Notice& notice, NoticeDispatcher& target) noexcept {
+    notice._target = &target;
+    notice._currentTarget = nullptr;
+    notice._stopsPropagation = false;
+    notice._stopsImmediatePropagation = false;
 }
 
-void EventDispatcher::invokeListeners(Event& event) {
-    event._currentTarget = this;
+void NoticeDispatcher::invokeListeners(Notice& notice) {
+    notice._currentTarget = this;
     // The snapshot keeps the entries alive and fixes who hears this dispatch.
     std::vector<std::shared_ptr<Entry>> matching;
     for (const auto& e : _entries) {
-        if (e->type == event.type()) {
+        if (e->type == notice.type()) {
             matching.push_back(e);
         }
     }
@@ -87,11 +87,11 @@ void EventDispatcher::invokeListeners(Event& event) {
             continue;
         }
         // The listener may remove itself; the entry (and its function) lives on in the snapshot.
-        e->listener(event);
-        if (event._stopsImmediatePropagation) {
+        e->listener(notice);
+        if (notice._stopsImmediatePropagation) {
             break;
         }
     }
 }
 
-}  // namespace engine::event
+}  // namespace engine::notice

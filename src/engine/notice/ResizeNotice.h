@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/event/Event.h"
+#include "engine/notice/Notice.h"
 
-namespace engine::event {
+namespace engine::notice {
 
 // The runtime stage's new size, in window units (not pixels).
-class ResizeEvent : public Event {
+class ResizeNotice : public Notice {
 public:
-    ResizeEvent(double width, double height) : Event(RESIZE), _width(width), _height(height) {}
+    ResizeNotice(double width, double height) : Notice(RESIZE), _width(width), _height(height) {}
     double width() const noexcept { return _width; }
     double height() const noexcept { return _height; }
 
@@ -16,4 +16,4 @@ private:
     double _height;
 };
 
-}  // namespace engine::event
+}  // namespace engine::notice

@@ -1,16 +1,16 @@
-#include "engine/display/DisplayObjectContainer.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "engine/display/Stage.h"
+#include "engine/displaylist/Stage.h"
 #include "engine/render/Painter.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/IllegalOperationError.h"
 #include "runtime/error/RangeError.h"
 
-namespace engine::display {
+namespace engine::displaylist {
 
 ORVIK_DEFINE_CLASS(DisplayObjectContainer, "engine.display::DisplayObjectContainer", DisplayObject)
 
@@ -67,11 +67,11 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int3
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
 
-    event::Event added(event::Event::ADDED, true);
-    child->dispatchEvent(added);
+    notice::Notice added(notice::Notice::ADDED, true);
+    child->dispatchNotice(added);
     if (child->_parent == this && child->stage()) {
-        event::Event addedToStage(event::Event::ADDED_TO_STAGE);
-        child->broadcastEvent(addedToStage);
+        notice::Notice addedToStage(notice::Notice::ADDED_TO_STAGE);
+        child->broadcastNotice(addedToStage);
     }
     return child;
 }
@@ -90,8 +90,8 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int32_t index) {
     }
     DisplayObjectPtr child = _children[static_cast<size_t>(index)];
 
-    event::Event removed(event::Event::REMOVED, true);
-    child->dispatchEvent(removed);
+    notice::Notice removed(notice::Notice::REMOVED, true);
+    child->dispatchNotice(removed);
     if (child->_parent == this && child->stage()) {
         struct Leaving {
             DisplayObject& object;
@@ -99,8 +99,8 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int32_t index) {
             ~Leaving() { object._leavingStage = before; }
         } leaving{*child, child->_leavingStage};
         child->_leavingStage = true;
-        event::Event removedFromStage(event::Event::REMOVED_FROM_STAGE);
-        child->broadcastEvent(removedFromStage);
+        notice::Notice removedFromStage(notice::Notice::REMOVED_FROM_STAGE);
+        child->broadcastNotice(removedFromStage);
     }
     // Listeners may have moved the child already.
     int32_t now = getChildIndex(child.get());
@@ -213,4 +213,4 @@ void DisplayObjectContainer::collectListeners(const std::string& type, Receivers
     }
 }
 
-}  // namespace engine::display
+}  // namespace engine::displaylist

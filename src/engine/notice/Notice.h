@@ -2,14 +2,14 @@
 
 #include <string>
 
-namespace engine::event {
+namespace engine::notice {
 
-class EventDispatcher;
+class NoticeDispatcher;
 
 // A notice of the display engine, dispatched to the listeners of its type on
 // a dispatcher (and, when it bubbles, on every ancestor of a display object).
-// Events are made by the sender for one dispatch; listeners never keep them.
-class Event {
+// Notices are made by the sender for one dispatch; listeners never keep them.
+class Notice {
 public:
     // A display object was added to a container; bubbles to every ancestor.
     static constexpr const char* ADDED = "added";
@@ -19,9 +19,9 @@ public:
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     // Sent to every object of a subtree that leaves the stage, while still attached.
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
-    // Once per advanced frame (an EnterFrameEvent).
+    // Once per advanced frame (an EnterFrameNotice).
     static constexpr const char* ENTER_FRAME = "enterFrame";
-    // The application window (the runtime stage) changed its size (a ResizeEvent).
+    // The application window (the runtime stage) changed its size (a ResizeNotice).
     static constexpr const char* RESIZE = "resize";
     // The engine has created its root display object.
     static constexpr const char* ROOT_CREATED = "rootCreated";
@@ -31,17 +31,17 @@ public:
     // The application is about to end (its window was closed).
     static constexpr const char* EXITING = "exiting";
 
-    explicit Event(std::string type, bool bubbles = false) : _type(std::move(type)), _bubbles(bubbles) {}
-    virtual ~Event() = default;
-    Event(const Event&) = default;
-    Event& operator=(const Event&) = default;
+    explicit Notice(std::string type, bool bubbles = false) : _type(std::move(type)), _bubbles(bubbles) {}
+    virtual ~Notice() = default;
+    Notice(const Notice&) = default;
+    Notice& operator=(const Notice&) = default;
 
     const std::string& type() const noexcept { return _type; }
     bool bubbles() const noexcept { return _bubbles; }
-    // The dispatcher the event was sent to; null before dispatch.
-    EventDispatcher* target() const noexcept { return _target; }
+    // The dispatcher the notice was sent to; null before dispatch.
+    NoticeDispatcher* target() const noexcept { return _target; }
     // The dispatcher whose listeners run now (an ancestor of the target while bubbling).
-    EventDispatcher* currentTarget() const noexcept { return _currentTarget; }
+    NoticeDispatcher* currentTarget() const noexcept { return _currentTarget; }
     template <class T>
     T* targetAs() const noexcept {
         return dynamic_cast<T*>(_target);
@@ -51,7 +51,7 @@ public:
         return dynamic_cast<T*>(_currentTarget);
     }
 
-    // No further dispatcher hears the event; the current one's listeners all run.
+    // No further dispatcher hears the notice; the current one's listeners all run.
     void stopPropagation() noexcept { _stopsPropagation = true; }
     // Not even the current dispatcher's remaining listeners hear it.
     void stopImmediatePropagation() noexcept {
@@ -62,13 +62,13 @@ public:
     bool stopsImmediatePropagation() const noexcept { return _stopsImmediatePropagation; }
 
 private:
-    friend class EventDispatcher;
+    friend class NoticeDispatcher;
     std::string _type;
     bool _bubbles;
     bool _stopsPropagation = false;
     bool _stopsImmediatePropagation = false;
-    EventDispatcher* _target = nullptr;
-    EventDispatcher* _currentTarget = nullptr;
+    NoticeDispatcher* _target = nullptr;
+    NoticeDispatcher* _currentTarget = nullptr;
 };
 
-}  // namespace engine::event
+}  // namespace engine::notice

@@ -1,14 +1,14 @@
-#include "engine/display/DisplayObject.h"
+#include "engine/displaylist/DisplayObject.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/Stage.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
+#include "engine/displaylist/Stage.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 
-namespace engine::display {
+namespace engine::displaylist {
 
 ORVIK_DEFINE_CLASS(DisplayObject, "engine.display::DisplayObject", runtime::Object)
 
@@ -157,10 +157,10 @@ Point DisplayObject::globalToLocal(const Point& global) const {
 
 void DisplayObject::render(render::Painter&) {}
 
-void DisplayObject::dispatchEvent(event::Event& event) {
-    if (!event.bubbles()) {
+void DisplayObject::dispatchNotice(notice::Notice& notice) {
+    if (!notice.bubbles()) {
         runtime::ObjectPtr keep = weak_from_this().lock();
-        EventDispatcher::dispatchEvent(event);
+        NoticeDispatcher::dispatchNotice(notice);
         return;
     }
     // The chain is fixed before the first listener runs, so listeners may
@@ -169,30 +169,30 @@ void DisplayObject::dispatchEvent(event::Event& event) {
     for (DisplayObject* o = this; o; o = o->_parent) {
         chain.emplace_back(o, o->weak_from_this().lock());
     }
-    beginDispatch(event, *this);
+    beginDispatch(notice, *this);
     for (auto& [object, keep] : chain) {
-        object->invokeListeners(event);
-        if (event.stopsPropagation()) {
+        object->invokeListeners(notice);
+        if (notice.stopsPropagation()) {
             break;
         }
     }
 }
 
-void DisplayObject::broadcastEvent(event::Event& event) {
-    if (event.bubbles()) {
-        throw runtime::error::ArgumentError("a broadcast event must not bubble");
+void DisplayObject::broadcastNotice(notice::Notice& notice) {
+    if (notice.bubbles()) {
+        throw runtime::error::ArgumentError("a broadcast notice must not bubble");
     }
     Receivers receivers;
-    collectListeners(event.type(), receivers);
+    collectListeners(notice.type(), receivers);
     for (auto& [object, keep] : receivers) {
-        object->EventDispatcher::dispatchEvent(event);
+        object->NoticeDispatcher::dispatchNotice(notice);
     }
 }
 
 void DisplayObject::collectListeners(const std::string& type, Receivers& out) {
-    if (hasEventListener(type)) {
+    if (hasNoticeListener(type)) {
         out.emplace_back(this, weak_from_this().lock());
     }
 }
 
-}  // namespace engine::display
+}  // namespace engine::displaylist

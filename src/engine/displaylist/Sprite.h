@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/display/DisplayObjectContainer.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
 
-namespace engine::display {
+namespace engine::displaylist {
 
 // The plain container that display classes derive from.
 class Sprite : public DisplayObjectContainer {
@@ -15,4 +15,4 @@ public:
 
 using SpritePtr = std::shared_ptr<Sprite>;
 
-}  // namespace engine::display
+}  // namespace engine::displaylist

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/event/EventDispatcher.h"
+#include "engine/notice/NoticeDispatcher.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
@@ -16,7 +16,7 @@ namespace engine::render {
 class Painter;
 }
 
-namespace engine::display {
+namespace engine::displaylist {
 
 class DisplayObjectContainer;
 class Stage;
@@ -26,10 +26,10 @@ class Stage;
 // container. Containers own their children; the parent link is a plain
 // pointer that the container clears. Always made with std::make_shared.
 //
-// Notices (see event::Event): "added" and "removed" bubble to every
+// Notices (see notice::Notice): "added" and "removed" bubble to every
 // ancestor; "addedToStage" and "removedFromStage" reach every object of the
 // subtree that joins or leaves the stage, parents before children.
-class DisplayObject : public runtime::Object, public event::EventDispatcher {
+class DisplayObject : public runtime::Object, public notice::NoticeDispatcher {
     ORVIK_CLASS(DisplayObject)
 public:
     DisplayObject() = default;
@@ -109,13 +109,13 @@ public:
     // this object's transformation and alpha). Draws nothing here.
     virtual void render(render::Painter& painter);
 
-    // Bubbling events go on to every ancestor after this object (unless stopped).
-    void dispatchEvent(event::Event& event) override;
-    // Dispatches a non-bubbling event on this object and every descendant
+    // Bubbling notices go on to every ancestor after this object (unless stopped).
+    void dispatchNotice(notice::Notice& notice) override;
+    // Dispatches a non-bubbling notice on this object and every descendant
     // that listens for its type, parents before children and in child order;
     // the receivers are chosen before the first is called. An argument error
-    // for a bubbling event.
-    void broadcastEvent(event::Event& event);
+    // for a bubbling notice.
+    void broadcastNotice(notice::Notice& notice);
 
 protected:
     // Adds this object (when it listens for the type) and its descendants, in broadcast order.
@@ -144,4 +144,4 @@ private:
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
-}  // namespace engine::display
+}  // namespace engine::displaylist

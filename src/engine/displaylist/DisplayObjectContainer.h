@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/DisplayObject.h"
+#include "engine/displaylist/DisplayObject.h"
 
-namespace engine::display {
+namespace engine::displaylist {
 
 // A display object with an ordered list of children, drawn first to last
 // (the last child on top). It owns its children.
@@ -68,4 +68,4 @@ private:
 
 using DisplayObjectContainerPtr = std::shared_ptr<DisplayObjectContainer>;
 
-}  // namespace engine::display
+}  // namespace engine::displaylist

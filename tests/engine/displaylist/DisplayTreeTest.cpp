@@ -3,25 +3,25 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/display/Stage.h"
+#include "engine/displaylist/Stage.h"
 #include "engine/support/FixedBox.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
 
-using engine::display::DisplayObject;
-using engine::display::DisplayObjectContainer;
-using engine::display::Sprite;
-using engine::display::Stage;
-using engine::event::Event;
+using engine::displaylist::DisplayObject;
+using engine::displaylist::DisplayObjectContainer;
+using engine::displaylist::Sprite;
+using engine::displaylist::Stage;
+using engine::notice::Notice;
 using enginetest::FixedBox;
 using enginetest::NoticeLog;
 using enginetest::sprite;
 
 namespace {
 
-using EventDispatcherId = engine::event::EventDispatcher::ListenerId;
+using ListenerId = engine::notice::NoticeDispatcher::ListenerId;
 
 std::vector<std::string> names(const DisplayObjectContainer& c) {
     std::vector<std::string> out;
@@ -41,8 +41,8 @@ std::string errorText(F&& f) {
     return "<no error>";
 }
 
-const std::vector<std::string> kAllNotices = {Event::ADDED, Event::REMOVED, Event::ADDED_TO_STAGE,
-                                              Event::REMOVED_FROM_STAGE};
+const std::vector<std::string> kAllNotices = {Notice::ADDED, Notice::REMOVED, Notice::ADDED_TO_STAGE,
+                                              Notice::REMOVED_FROM_STAGE};
 
 }  // namespace
 
@@ -197,7 +197,7 @@ TEST(DisplayTree, RemovedFromStageArrivesWhileStillAttached) {
     root->addChild(panel);
     panel->addChild(button);
     bool attached = false;
-    button->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) {
+    button->addNoticeListener(Notice::REMOVED_FROM_STAGE, [&](Notice&) {
         attached = button->parent() == panel.get() && panel->parent() == root.get() && button->stage() == stage.get() &&
                    button->root() == root.get();
     });
@@ -215,7 +215,7 @@ TEST(DisplayTree, TheLeavingSubtreeIsMarkedDuringRemovedFromStage) {
     root->addChild(sibling);
     panel->addChild(button);
     std::string seen;
-    button->addEventListener(Event::REMOVED_FROM_STAGE, [&](Event&) {
+    button->addNoticeListener(Notice::REMOVED_FROM_STAGE, [&](Notice&) {
         seen = std::string(button->isLeavingStage() ? "button " : "") + (panel->isLeavingStageTop() ? "panel " : "") +
                (button->isLeavingStageTop() ? "buttonTop " : "") + (sibling->isLeavingStage() ? "sibling " : "") +
                (root->isLeavingStage() ? "root" : "");
@@ -235,8 +235,8 @@ TEST(DisplayTree, ListenersMayRearrangeTheTreeDuringNotices) {
     stage->addChild(root);
     // A listener that takes the new child away at once: it never reaches the stage.
     bool reachedStage = false;
-    a->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { reachedStage = true; });
-    auto id = root->addEventListener(Event::ADDED, [&](Event& e) {
+    a->addNoticeListener(Notice::ADDED_TO_STAGE, [&](Notice&) { reachedStage = true; });
+    auto id = root->addNoticeListener(Notice::ADDED, [&](Notice& e) {
         if (e.target() == a.get()) {
             elsewhere->addChild(a);
         }
@@ -245,13 +245,13 @@ TEST(DisplayTree, ListenersMayRearrangeTheTreeDuringNotices) {
     EXPECT_FALSE(reachedStage);
     EXPECT_EQ(a->parent(), elsewhere.get());
     EXPECT_EQ(root->numChildren(), 0);
-    root->removeEventListener(id);
+    root->removeNoticeListener(id);
 
     // A one-shot listener that moves the child away while it is being removed.
     root->addChild(a);
-    EventDispatcherId once = 0;
-    once = a->addEventListener(Event::REMOVED, [&](Event&) {
-        a->removeEventListener(once);
+    ListenerId once = 0;
+    once = a->addNoticeListener(Notice::REMOVED, [&](Notice&) {
+        a->removeNoticeListener(once);
         elsewhere->addChild(a);
     });
     EXPECT_EQ(root->removeChild(a), a);
@@ -263,8 +263,8 @@ TEST(DisplayTree, BubblingStopsWhereAsked) {
     auto root = sprite("root"), a = sprite("a"), b = sprite("b");
     root->addChild(a);
     NoticeLog log;
-    log.listen(*root, {Event::ADDED});
-    a->addEventListener(Event::ADDED, [](Event& e) { e.stopPropagation(); });
+    log.listen(*root, {Notice::ADDED});
+    a->addNoticeListener(Notice::ADDED, [](Notice& e) { e.stopPropagation(); });
     a->addChild(b);
     EXPECT_TRUE(log.lines.empty());
 }

@@ -1,9 +1,9 @@
-#include "engine/display/Sprite.h"
+#include "engine/displaylist/Sprite.h"
 
 #include "runtime/ClassBuilder.h"
 
-namespace engine::display {
+namespace engine::displaylist {
 
 ORVIK_DEFINE_CLASS(Sprite, "engine.display::Sprite", DisplayObjectContainer)
 
-}  // namespace engine::display
+}  // namespace engine::displaylist

@@ -1,10 +1,10 @@
-#include "engine/display/Stage.h"
+#include "engine/displaylist/Stage.h"
 
 #include <algorithm>
 
 #include "runtime/ClassBuilder.h"
 
-namespace engine::display {
+namespace engine::displaylist {
 
 ORVIK_DEFINE_CLASS(Stage, "engine.display::Stage", DisplayObjectContainer)
 
@@ -43,4 +43,4 @@ Rectangle Stage::getBounds(const DisplayObject* targetSpace) const {
     return Rectangle(minX, minY, maxX - minX, maxY - minY);
 }
 
-}  // namespace engine::display
+}  // namespace engine::displaylist
