@@ -34,7 +34,7 @@ int run() {
     options.resizable = true;
     auto platform = std::make_shared<engine::platform::SdlPlatform>(options);
     std::printf("tavimore: video driver %s, graphics %s\n", platform->videoDriver().c_str(),
-                platform->renderBackend().description());
+                platform->renderer().description());
     std::fflush(stdout);
 
     auto scene = quandrel::core::Node::create<quandrel::core::SceneNode>();

@@ -6,8 +6,8 @@
 #include "engine/displaylist/Sprite.h"
 #include "engine/notice/Notice.h"
 #include "engine/platform/MemoryPlatform.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/Painter.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/RenderState.h"
 
 using engine::displaylist::Sprite;
 
@@ -58,12 +58,13 @@ void BM_EngineFrame1000(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame1000);
 
-// Updating every object's position and drawing the tree (transform and alpha stack).
+// Updating every object's position and walking the tree to draw it (matrix stack, blend modes).
 void BM_UpdateAndDraw1000(benchmark::State& state) {
     int listeners = 0;
     double sink = 0;
     auto tree = buildTree(listeners, sink);
-    engine::render::NullBackend backend;
+    engine::render::RecordingRenderer renderer(true, false);
+    engine::render::RenderState renderState(renderer);
     double t = 0;
     for (auto _ : state) {
         t += 1.0 / 60;
@@ -76,9 +77,11 @@ void BM_UpdateAndDraw1000(benchmark::State& state) {
                 }
             }
         }
-        engine::render::Painter painter(backend);
-        tree->render(painter);
-        benchmark::DoNotOptimize(painter.drawnObjects());
+        renderer.beginFrame(1280, 800, engine::render::PixelRect{0, 0, 1280, 800}, 0);
+        renderState.nextFrame(1280, 800, engine::render::PixelRect{0, 0, 1280, 800});
+        tree->render(renderState, 1);
+        renderState.finishQuadBatch();
+        benchmark::DoNotOptimize(renderer.drawCalls());
     }
 }
 BENCHMARK(BM_UpdateAndDraw1000);

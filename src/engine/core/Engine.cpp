@@ -5,7 +5,8 @@
 #include "engine/notice/EnterFrameNotice.h"
 #include "engine/notice/Notice.h"
 #include "engine/notice/ResizeNotice.h"
-#include "engine/render/Painter.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Renderer.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/TypeError.h"
@@ -168,15 +169,20 @@ void Engine::createRoot() {
 }
 
 void Engine::render() {
-    render::RenderBackend& backend = _platform->renderBackend();
+    render::Renderer& renderer = _platform->renderer();
     double factor = _platform->contentScaleFactor();
     const Rectangle& vp = _stage->viewPort();
     render::PixelRect pixels{toPixels(vp.x, factor), toPixels(vp.y, factor), toPixels(vp.width, factor),
                              toPixels(vp.height, factor)};
-    backend.beginFrame(_platform->drawableWidth(), _platform->drawableHeight(), pixels, _stage->color());
-    render::Painter painter(backend);
-    _stage->render(painter);
-    backend.endFrame();
+    renderer.beginFrame(_platform->drawableWidth(), _platform->drawableHeight(), pixels, _stage->color());
+    if (!_renderState) {
+        _renderState = std::make_unique<render::RenderState>(renderer);
+    }
+    _renderState->nextFrame(_stage->stageWidth(), _stage->stageHeight(), pixels);
+    _stage->render(*_renderState, 1.0);
+    _renderState->finishQuadBatch();
+    _lastDrawCalls = renderer.drawCalls();
+    renderer.endFrame();
 }
 
 void Engine::dispose() {

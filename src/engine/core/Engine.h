@@ -14,6 +14,10 @@ namespace runtime {
 class ClassInfo;
 }
 
+namespace engine::render {
+class RenderState;
+}
+
 namespace engine::core {
 
 // The display engine on a platform: a stage with the application's root
@@ -79,6 +83,8 @@ public:
 
     // Draws the current tree now (not presented); frames call it by themselves.
     void render();
+    // Draw calls of the last drawn frame.
+    int32_t lastDrawCalls() const noexcept { return _lastDrawCalls; }
 
     // Detaches the engine from the platform; it makes no more frames. The
     // display tree stays as it is.
@@ -114,6 +120,8 @@ private:
     ListenerId _deactivateListener = 0;
     ListenerId _resizeListener = 0;
     uint64_t _frameCount = 0;
+    std::unique_ptr<render::RenderState> _renderState;
+    int32_t _lastDrawCalls = 0;
     bool _started = false;
     bool _renderingSuspended = false;
     bool _suspendOnDeactivate = false;

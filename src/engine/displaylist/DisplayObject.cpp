@@ -5,6 +5,7 @@
 
 #include "engine/displaylist/DisplayObjectContainer.h"
 #include "engine/displaylist/Stage.h"
+#include "engine/notice/ScratchLease.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 
@@ -32,26 +33,26 @@ double DisplayObject::height() const {
 void DisplayObject::setWidth(double width) {
     double actual;
     if (_scaleX == 0 || std::isnan(_scaleX)) {
-        _scaleX = 1;
+        setScaleX(1);
         actual = this->width();
     } else {
         actual = std::abs(this->width() / _scaleX);
     }
     if (actual != 0 && std::isfinite(actual)) {
-        _scaleX = width / actual;
+        setScaleX(width / actual);
     }
 }
 
 void DisplayObject::setHeight(double height) {
     double actual;
     if (_scaleY == 0 || std::isnan(_scaleY)) {
-        _scaleY = 1;
+        setScaleY(1);
         actual = this->height();
     } else {
         actual = std::abs(this->height() / _scaleY);
     }
     if (actual != 0 && std::isfinite(actual)) {
-        _scaleY = height / actual;
+        setScaleY(height / actual);
     }
 }
 
@@ -94,8 +95,12 @@ std::shared_ptr<DisplayObject> DisplayObject::removeFromParent() {
     return _parent->removeChild(this);
 }
 
-runtime::geom::Matrix DisplayObject::transformationMatrix() const noexcept {
-    return runtime::geom::Matrix::compose(_x, _y, _scaleX, _scaleY, _rotation, _pivotX, _pivotY);
+const runtime::geom::Matrix& DisplayObject::transformationMatrix() const noexcept {
+    if (!_transformValid) {
+        _transform = runtime::geom::Matrix::compose(_x, _y, _scaleX, _scaleY, _rotation, _pivotX, _pivotY);
+        _transformValid = true;
+    }
+    return _transform;
 }
 
 runtime::geom::Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
@@ -155,7 +160,25 @@ Point DisplayObject::globalToLocal(const Point& global) const {
     return Point(m.transformX(global.x, global.y), m.transformY(global.x, global.y));
 }
 
-void DisplayObject::render(render::Painter&) {}
+DisplayObject* DisplayObject::hitTest(const Point& p, bool forTouch) {
+    if (forTouch && (!_visible || !_touchable)) {
+        return nullptr;
+    }
+    Rectangle r = getBounds(this);
+    if (p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height) {
+        return this;
+    }
+    return nullptr;
+}
+
+void DisplayObject::render(render::RenderState&, double) {}
+
+void DisplayObject::compileInto(std::vector<std::shared_ptr<QuadBatch>>&, const runtime::geom::Matrix&, double,
+                                render::BlendMode) const {}
+
+void DisplayObject::dispose() {
+    removeNoticeListeners();
+}
 
 void DisplayObject::dispatchNotice(notice::Notice& notice) {
     if (!notice.bubbles()) {
@@ -165,12 +188,12 @@ void DisplayObject::dispatchNotice(notice::Notice& notice) {
     }
     // The chain is fixed before the first listener runs, so listeners may
     // move or drop objects of it.
-    Receivers chain;
+    notice::ScratchLease<std::pair<DisplayObject*, runtime::ObjectPtr>> chain;
     for (DisplayObject* o = this; o; o = o->_parent) {
-        chain.emplace_back(o, o->weak_from_this().lock());
+        chain->emplace_back(o, o->weak_from_this().lock());
     }
     beginDispatch(notice, *this);
-    for (auto& [object, keep] : chain) {
+    for (auto& [object, keep] : *chain) {
         object->invokeListeners(notice);
         if (notice.stopsPropagation()) {
             break;
@@ -182,9 +205,9 @@ void DisplayObject::broadcastNotice(notice::Notice& notice) {
     if (notice.bubbles()) {
         throw runtime::error::ArgumentError("a broadcast notice must not bubble");
     }
-    Receivers receivers;
-    collectListeners(notice.type(), receivers);
-    for (auto& [object, keep] : receivers) {
+    notice::ScratchLease<std::pair<DisplayObject*, runtime::ObjectPtr>> receivers;
+    collectListeners(notice.type(), *receivers);
+    for (auto& [object, keep] : *receivers) {
         object->NoticeDispatcher::dispatchNotice(notice);
     }
 }

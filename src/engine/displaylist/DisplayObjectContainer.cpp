@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "engine/displaylist/Stage.h"
-#include "engine/render/Painter.h"
+#include "engine/displaylist/QuadBatch.h"
+#include "engine/render/RenderState.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/IllegalOperationError.h"
@@ -189,21 +190,91 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) co
     return Rectangle(minX, minY, maxX - minX, maxY - minY);
 }
 
-void DisplayObjectContainer::render(render::Painter& painter) {
+DisplayObject* DisplayObjectContainer::hitTest(const runtime::geom::Point& p, bool forTouch) {
+    if (forTouch && (!visible() || !touchable())) {
+        return nullptr;
+    }
+    for (size_t i = _children.size(); i-- > 0;) {
+        DisplayObject* child = _children[i].get();
+        runtime::geom::Matrix m = child->transformationMatrix().inverted();
+        runtime::geom::Point local(m.transformX(p.x, p.y), m.transformY(p.x, p.y));
+        if (DisplayObject* hit = child->hitTest(local, forTouch)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+void DisplayObjectContainer::render(render::RenderState& state, double parentAlpha) {
+    double alpha = parentAlpha * this->alpha();
+    if (_flattened) {
+        state.finishQuadBatch();
+        for (const auto& batch : _flattenedBatches) {
+            render::BlendMode mode = batch->blendMode();
+            batch->renderCustom(state, state.modelviewMatrix(), alpha,
+                                mode == render::BlendMode::Auto ? state.blendMode() : mode);
+        }
+        return;
+    }
+    const render::BlendMode before = state.blendMode();
     // By index and holding each child: drawing should not change the tree,
     // but a subclass that does must not break the walk.
     for (size_t i = 0; i < _children.size(); ++i) {
         DisplayObjectPtr child = _children[i];
-        if (!child->_visible || child->_alpha <= 0 || child->_scaleX == 0 || child->_scaleY == 0) {
+        if (!child->hasVisibleArea()) {
             continue;
         }
-        painter.pushState();
-        painter.prependMatrix(child->transformationMatrix());
-        painter.multiplyAlpha(child->_alpha);
-        painter.countDrawnObject();
-        child->render(painter);
-        painter.popState();
+        render::BlendMode mode = child->blendMode();
+        if (mode != render::BlendMode::Auto) {
+            state.setBlendMode(mode);
+        }
+        state.pushMatrix();
+        state.prependMatrix(child->transformationMatrix());
+        child->render(state, alpha);
+        state.popMatrix();
+        if (mode != render::BlendMode::Auto) {
+            state.setBlendMode(before);
+        }
     }
+}
+
+void DisplayObjectContainer::compileInto(std::vector<std::shared_ptr<QuadBatch>>& batches,
+                                         const runtime::geom::Matrix& matrix, double parentAlpha,
+                                         render::BlendMode blendMode) const {
+    double alpha = parentAlpha * this->alpha();
+    for (const auto& child : _children) {
+        if (!child->hasVisibleArea()) {
+            continue;
+        }
+        render::BlendMode mode = child->blendMode() == render::BlendMode::Auto ? blendMode : child->blendMode();
+        child->compileInto(batches, child->transformationMatrix().then(matrix), alpha, mode);
+    }
+}
+
+void DisplayObjectContainer::flatten() {
+    std::vector<std::shared_ptr<QuadBatch>> batches = QuadBatch::compile(*this);
+    for (auto& old : _flattenedBatches) {
+        old->dispose();
+    }
+    _flattenedBatches = std::move(batches);
+    _flattened = true;
+}
+
+void DisplayObjectContainer::unflatten() {
+    for (auto& old : _flattenedBatches) {
+        old->dispose();
+    }
+    _flattenedBatches.clear();
+    _flattened = false;
+}
+
+void DisplayObjectContainer::dispose() {
+    unflatten();
+    for (size_t i = 0; i < _children.size(); ++i) {
+        DisplayObjectPtr child = _children[i];
+        child->dispose();
+    }
+    DisplayObject::dispose();
 }
 
 void DisplayObjectContainer::collectListeners(const std::string& type, Receivers& out) {

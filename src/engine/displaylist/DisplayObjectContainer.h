@@ -56,14 +56,35 @@ public:
 
     // The union of the children's bounds; without children, a box of no size at the origin.
     runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;
-    // Draws the visible children (not invisible, not transparent, not scaled to nothing) in order.
-    void render(render::Painter& painter) override;
+    // The top-most child hit at the point (children tested last to first),
+    // or null; the container itself is hit only through a child.
+    DisplayObject* hitTest(const runtime::geom::Point& localPoint, bool forTouch = false) override;
+    // Draws the children that have a visible area, first to last, each in its
+    // transformation and blend mode; a flattened container draws its batches.
+    void render(render::RenderState& state, double parentAlpha) override;
+    void compileInto(std::vector<std::shared_ptr<QuadBatch>>& batches, const runtime::geom::Matrix& matrix,
+                     double parentAlpha, render::BlendMode blendMode) const override;
+    // Disposes the children (they stay children) and the flattened batches.
+    void dispose() override;
+
+    // Compiles the children into static quad batches now and draws those
+    // from then on, in one draw call per texture and state run, without
+    // visiting the children: changes of the children show only after the
+    // next flatten. Argument errors from children that quads cannot hold.
+    void flatten();
+    // Draws the children again and frees the batches.
+    void unflatten();
+    bool isFlattened() const noexcept { return _flattened; }
+    // The batches of a flattened container (empty otherwise).
+    const std::vector<std::shared_ptr<QuadBatch>>& flattenedBatches() const noexcept { return _flattenedBatches; }
 
 protected:
     void collectListeners(const std::string& type, Receivers& out) override;
 
 private:
     std::vector<DisplayObjectPtr> _children;
+    std::vector<std::shared_ptr<QuadBatch>> _flattenedBatches;
+    bool _flattened = false;
 };
 
 using DisplayObjectContainerPtr = std::shared_ptr<DisplayObjectContainer>;

@@ -30,6 +30,9 @@ public:
     static constexpr const char* DEACTIVATE = "deactivate";
     // The application is about to end (its window was closed).
     static constexpr const char* EXITING = "exiting";
+    // On the renderer: a new graphics context replaced the old one, whose
+    // buffers, textures and programs are gone.
+    static constexpr const char* CONTEXT_CREATED = "contextCreated";
 
     explicit Notice(std::string type, bool bubbles = false) : _type(std::move(type)), _bubbles(bubbles) {}
     virtual ~Notice() = default;

@@ -1,5 +1,6 @@
 #include "engine/notice/NoticeDispatcher.h"
 
+#include "engine/notice/ScratchLease.h"
 #include "runtime/error/ArgumentError.h"
 
 namespace engine::notice {
@@ -76,13 +77,13 @@ void NoticeDispatcher::beginDispatch(Notice& notice, NoticeDispatcher& target) n
 void NoticeDispatcher::invokeListeners(Notice& notice) {
     notice._currentTarget = this;
     // The snapshot keeps the entries alive and fixes who hears this dispatch.
-    std::vector<std::shared_ptr<Entry>> matching;
+    ScratchLease<std::shared_ptr<Entry>> matching;
     for (const auto& e : _entries) {
         if (e->type == notice.type()) {
-            matching.push_back(e);
+            matching->push_back(e);
         }
     }
-    for (const auto& e : matching) {
+    for (const auto& e : *matching) {
         if (e->removed) {
             continue;
         }

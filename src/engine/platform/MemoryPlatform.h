@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/platform/Platform.h"
-#include "engine/render/NullBackend.h"
+#include "engine/render/RecordingRenderer.h"
 
 namespace engine::platform {
 
@@ -31,13 +31,16 @@ public:
     // The window's close button.
     void close() { requestQuit(); }
 
-    render::RenderBackend& renderBackend() override { return _backend; }
-    render::NullBackend& nullBackend() noexcept { return _backend; }
+    render::Renderer& renderer() override { return _renderer; }
+    // The renderer, which keeps the last frame's draws.
+    render::RecordingRenderer& recordingRenderer() noexcept { return _renderer; }
+    // As if the GPU context had been lost and made again.
+    void recreateGraphicsContext() { _renderer.contextRecreated(); }
     void present() override { ++_presentedFrames; }
     uint64_t presentedFrames() const noexcept { return _presentedFrames; }
 
 private:
-    render::NullBackend _backend;
+    render::RecordingRenderer _renderer;
     uint64_t _presentedFrames = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/notice/NoticeDispatcher.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
@@ -37,7 +37,8 @@ public:
     // Whether the application is in the foreground (the window focused and not minimised).
     bool active() const noexcept { return _active; }
 
-    virtual render::RenderBackend& renderBackend() = 0;
+    // The graphics device (a recording one without GPU).
+    virtual render::Renderer& renderer() = 0;
     // Shows the frame drawn since the last one.
     virtual void present() = 0;
 

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "engine/render/GlesBackend.h"
-#include "engine/render/NullBackend.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/RecordingRenderer.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/Error.h"
 #include "runtime/error/IllegalOperationError.h"
@@ -40,7 +40,7 @@ struct SdlPlatform::Impl {
     std::string driver;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::unique_ptr<render::RenderBackend> backend;
+    std::unique_ptr<render::Renderer> backend;
     bool videoStarted = false;
     bool focused = true;
     bool minimized = false;
@@ -116,9 +116,10 @@ SdlPlatform::SdlPlatform(const Options& options) {
         if (_impl->context) {
             SDL_GL_MakeCurrent(_impl->window, _impl->context);
             SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-            _impl->backend = std::make_unique<render::GlesBackend>(&SDL_GL_GetProcAddress);
+            _impl->backend = std::make_unique<render::GlesRenderer>(&SDL_GL_GetProcAddress);
         } else {
-            _impl->backend = std::make_unique<render::NullBackend>();
+            // Frames run and nothing is drawn.
+            _impl->backend = std::make_unique<render::RecordingRenderer>(false, false);
         }
         _impl->frequency = SDL_GetPerformanceFrequency();
         _impl->lastFrame = SDL_GetPerformanceCounter();
@@ -143,8 +144,23 @@ bool SdlPlatform::hasGraphics() const noexcept {
     return _impl->context != nullptr;
 }
 
-render::RenderBackend& SdlPlatform::renderBackend() {
+render::Renderer& SdlPlatform::renderer() {
     return *_impl->backend;
+}
+
+void SdlPlatform::recreateGraphicsContext() {
+    if (!_impl->context) {
+        return;
+    }
+    SDL_GL_MakeCurrent(_impl->window, nullptr);
+    SDL_GL_DeleteContext(_impl->context);
+    _impl->context = SDL_GL_CreateContext(_impl->window);
+    if (!_impl->context) {
+        throw runtime::error::Error(std::string("cannot make a new GL context: ") + SDL_GetError());
+    }
+    SDL_GL_MakeCurrent(_impl->window, _impl->context);
+    SDL_GL_SetSwapInterval(_impl->options.vsync ? 1 : 0);
+    _impl->backend->contextRecreated();
 }
 
 void SdlPlatform::present() {
@@ -181,6 +197,15 @@ void SdlPlatform::handle(const void* sdlEvent) {
     switch (ev.type) {
         case SDL_QUIT:
             requestQuit();
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // SDL made a new GL context after the old one was lost (Android).
+            if (_impl->context) {
+                if (SDL_GLContext current = SDL_GL_GetCurrentContext()) {
+                    _impl->context = current;
+                }
+                _impl->backend->contextRecreated();
+            }
             break;
         case SDL_WINDOWEVENT:
             if (ev.window.windowID != SDL_GetWindowID(_impl->window)) {

@@ -51,7 +51,10 @@ public:
     // Passes until the application is to end (its window closed).
     void run();
 
-    render::RenderBackend& renderBackend() override;
+    render::Renderer& renderer() override;
+    // Replaces the GPU context by a new one, as a device loss does (the
+    // renderer then sends "contextCreated"); nothing without GL.
+    void recreateGraphicsContext();
     void present() override;
     void restartFrameClock() override;
 

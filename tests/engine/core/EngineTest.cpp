@@ -51,7 +51,7 @@ TEST(Engine, NothingAdvancesBeforeStart) {
     EXPECT_TRUE(f.steps.empty());
     EXPECT_EQ(f.engine->root(), nullptr);
     EXPECT_EQ(f.engine->frameCount(), 0u);
-    EXPECT_EQ(f.platform->nullBackend().framesBegun(), 1u);
+    EXPECT_EQ(f.platform->recordingRenderer().framesBegun(), 1u);
 }
 
 TEST(Engine, FirstFrameCreatesTheRootThenStepsWithTheGivenDt) {
@@ -108,7 +108,7 @@ TEST(Engine, FrameListenersRunInOrderAndCanBeRemoved) {
 
 TEST(Engine, StopHaltsStepsAndSuspendingStopsFrames) {
     Fixture f;
-    auto& backend = f.platform->nullBackend();
+    auto& backend = f.platform->recordingRenderer();
     f.engine->start();
     f.platform->advanceFrame(0.1);
     f.engine->stop();
@@ -136,7 +136,7 @@ TEST(Engine, SuspendOnDeactivateStopsFramesUntilActivation) {
     EXPECT_FALSE(f.engine->isStarted());
     EXPECT_TRUE(f.engine->isRenderingSuspended());
     EXPECT_EQ(f.platform->advanceFrames(5, 0.1), 0);
-    EXPECT_EQ(f.platform->nullBackend().framesBegun(), 1u);
+    EXPECT_EQ(f.platform->recordingRenderer().framesBegun(), 1u);
     f.platform->activate();
     EXPECT_TRUE(f.engine->isStarted());
     f.platform->advanceFrame(0.3);
@@ -188,16 +188,16 @@ TEST(Engine, HighDensityWindowsDrawIntoDevicePixels) {
     EXPECT_EQ(f.engine->stage()->stageHeight(), 1800);
     EXPECT_EQ(f.engine->contentScaleFactor(), 1);
     f.platform->advanceFrame(0.1);
-    const auto& backend = f.platform->nullBackend();
-    EXPECT_EQ(backend.lastDrawableWidth(), 2880);
-    EXPECT_EQ(backend.lastDrawableHeight(), 1800);
-    EXPECT_EQ(backend.lastViewport(), (engine::render::PixelRect{0, 0, 2880, 1800}));
+    const auto& backend = f.platform->recordingRenderer();
+    EXPECT_EQ(backend.drawableWidth(), 2880);
+    EXPECT_EQ(backend.drawableHeight(), 1800);
+    EXPECT_EQ(backend.viewport(), (engine::render::PixelRect{0, 0, 2880, 1800}));
     EXPECT_EQ(backend.lastClearColor(), 0x336699u);
 
     // The viewport is given in window units and drawn in pixels.
     f.engine->setViewPort(runtime::geom::Rectangle(10, 20, 100, 50));
     f.platform->advanceFrame(0.1);
-    EXPECT_EQ(backend.lastViewport(), (engine::render::PixelRect{20, 40, 200, 100}));
+    EXPECT_EQ(backend.viewport(), (engine::render::PixelRect{20, 40, 200, 100}));
     // Without high-resolution support the factor counts window units.
     f.engine->setSupportHighResolutions(false);
     f.engine->setViewPort(runtime::geom::Rectangle(0, 0, 1440, 900));

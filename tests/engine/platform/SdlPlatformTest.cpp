@@ -89,8 +89,8 @@ TEST(SdlPlatform, HeadlessEngineStepsFramesWithPositiveDt) {
     if (platform->hasGraphics()) {
         engine.render();
         uint32_t pixel = 0;
-        ASSERT_TRUE(platform->renderBackend().readPixel(10, 10, pixel));
-        EXPECT_EQ(pixel, 0x3366CCFFu) << platform->renderBackend().description();
+        ASSERT_TRUE(platform->renderer().readPixel(10, 10, pixel));
+        EXPECT_EQ(pixel, 0x3366CCFFu) << platform->renderer().description();
     } else {
         std::cout << "[ note ] " << platform->videoDriver() << " driver: no GL context, frames ran without drawing\n";
     }
