@@ -27,6 +27,17 @@ double Stage::contentScaleFactor() const noexcept {
     return _viewPort.width * _nativeContentScaleFactor / _stageWidth;
 }
 
+DisplayObject* Stage::hitTest(const runtime::geom::Point& p, bool forTouch) {
+    if (forTouch && (!visible() || !touchable())) {
+        return nullptr;
+    }
+    if (!(p.x >= 0 && p.y >= 0 && p.x < _stageWidth && p.y < _stageHeight)) {
+        return nullptr;
+    }
+    DisplayObject* hit = DisplayObjectContainer::hitTest(p, forTouch);
+    return hit ? hit : this;
+}
+
 Rectangle Stage::getBounds(const DisplayObject* targetSpace) const {
     runtime::geom::Matrix m = getTransformationMatrix(targetSpace);
     double xs[4] = {0, _stageWidth, 0, _stageWidth};

@@ -38,6 +38,9 @@ public:
 
     // The stage's extent (0, 0, stageWidth, stageHeight), whatever its children draw.
     runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    // A child hit at the point, else the stage itself within its extent (touches
+    // that meet no object still reach the stage); null outside it.
+    DisplayObject* hitTest(const runtime::geom::Point& localPoint, bool forTouch = false) override;
 
 protected:
     Stage* asStage() noexcept override { return this; }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/displaylist/Sprite.h"
 #include "engine/notice/Notice.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/support/HeadlessPlatform.h"
 #include "runtime/error/Error.h"
 
 using engine::core::Engine;
@@ -20,34 +19,10 @@ using engine::platform::SdlPlatform;
 
 namespace {
 
-// The GL driver's libraries keep their allocations in their own globals;
-// once SDL unloads them, LeakSanitizer reports those as leaks. Keeping every
-// loaded library loaded for the rest of the test process avoids that.
-void keepLoadedLibraries() {
-    dl_iterate_phdr(
-        [](struct dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name) {
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
 // A headless platform, or null when SDL has no headless driver here.
 std::shared_ptr<SdlPlatform> headless(std::string& why) {
-    SdlPlatform::Options options;
-    options.headless = true;
-    options.width = 320;
-    options.height = 200;
-    try {
-        auto platform = std::make_shared<SdlPlatform>(options);
-        keepLoadedLibraries();
-        return platform;
-    } catch (const runtime::error::Error& e) {
-        why = e.message();
-        return nullptr;
-    }
+    auto platform = enginetest::headlessPlatform(320, 200, why);
+    return platform;
 }
 
 void pushWindowEvent(const SdlPlatform&, Uint8 kind) {
