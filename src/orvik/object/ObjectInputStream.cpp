@@ -8,6 +8,8 @@
 #include <istream>
 #include <limits>
 #include <map>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -108,6 +110,8 @@ struct ObjectInputStream::State {
     int depth = 0;
     uint64_t unsetPlaces = 0;  // unset array places made so far, bounded so a short text cannot claim much memory
     std::map<std::string, const runtime::ClassInfo*, std::less<>> classes;
+    // Typed forms made of objects read (see adopted); looked up, never walked.
+    std::map<std::pair<const runtime::Object*, std::type_index>, runtime::ObjectPtr> adopted;
 
     const JsonValue& current() const { return context ? *context : *globals; }
 
@@ -439,6 +443,17 @@ std::string ObjectInputStream::readString(const std::string& key) {
 
 Value ObjectInputStream::readObject(const std::string& key) {
     return _state->read(_state->raw(key), key);
+}
+
+runtime::ObjectPtr ObjectInputStream::adoptedFor(const runtime::ObjectPtr& source, const std::type_info& kind) const {
+    auto it = _state->adopted.find({source.get(), std::type_index(kind)});
+    return it == _state->adopted.end() ? nullptr : it->second;
+}
+
+void ObjectInputStream::rememberAdopted(const runtime::ObjectPtr& source, const std::type_info& kind,
+                                        runtime::ObjectPtr made) {
+    // The stream keeps every object it read alive, so the source's address stays its own.
+    _state->adopted[{source.get(), std::type_index(kind)}] = std::move(made);
 }
 
 }  // namespace orvik::object
