@@ -87,10 +87,12 @@ public:
 
     // Width and height of the bounds in the parent's space. Setting one
     // changes the scale on that axis; an object without extent keeps its scale.
+    // Classes with a size of their own (text fields, sliced images) lay
+    // themselves out anew instead.
     double width() const;
-    void setWidth(double width);
+    virtual void setWidth(double width);
     double height() const;
-    void setHeight(double height);
+    virtual void setHeight(double height);
 
     // The container holding this object, or null.
     DisplayObjectContainer* parent() const noexcept { return _parent; }
