@@ -5,6 +5,8 @@
 #include "engine/notice/EnterFrameNotice.h"
 #include "engine/notice/Notice.h"
 #include "engine/notice/ResizeNotice.h"
+#include "engine/notice/TextInputNotice.h"
+#include "engine/input/TouchProcessor.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/Renderer.h"
 #include "runtime/ClassInfo.h"
@@ -43,13 +45,33 @@ Engine::Engine(std::shared_ptr<platform::Platform> platform, RootFactory rootFac
     }
     _platform->setFrameHandler([this](double dt) { onFrame(dt); });
     _stage = std::make_shared<displaylist::Stage>(_platform->stageWidth(), _platform->stageHeight());
+    _touchProcessor = std::make_unique<input::TouchProcessor>(*_stage);
+    _pointers.reserve(32);
     updateNativeScale();
+    _stage->setFocusHandler([this](bool wanted) { _platform->setTextInputActive(wanted); });
+    // Typing goes to the focused object while it is on the stage.
+    auto forward = [this](notice::Notice& n) {
+        auto* typed = dynamic_cast<notice::TextInputNotice*>(&n);
+        auto focus = _stage->focus();
+        if (!typed || !focus) {
+            return;
+        }
+        if (!focus->stage()) {
+            _stage->setFocus(nullptr);
+            return;
+        }
+        notice::TextInputNotice copy = *typed;
+        focus->dispatchNotice(copy);
+    };
+    _textListener = _platform->addNoticeListener(notice::TextInputNotice::TEXT_INPUT, forward);
+    _keyListener = _platform->addNoticeListener(notice::TextInputNotice::KEY_DOWN, forward);
     _activateListener = _platform->addNoticeListener(notice::Notice::ACTIVATE, [this](notice::Notice&) {
         if (_suspendOnDeactivate) {
             start();
         }
     });
     _deactivateListener = _platform->addNoticeListener(notice::Notice::DEACTIVATE, [this](notice::Notice&) {
+        _touchProcessor->endTouches(_time);
         if (_suspendOnDeactivate) {
             stop(true);
         }
@@ -109,6 +131,11 @@ void Engine::setViewPort(const Rectangle& viewPort) {
     _stage->setViewPort(viewPort);
 }
 
+void Engine::setMultitouchEnabled(bool value) noexcept {
+    _multitouchEnabled = value;
+    _touchProcessor->setMultitouch(value);
+}
+
 void Engine::setSupportHighResolutions(bool value) {
     _supportHighResolutions = value;
     updateNativeScale();
@@ -139,6 +166,14 @@ void Engine::onFrame(double dt) {
         }
         if (_started) {
             ++_frameCount;
+            _time += dt;
+            _platform->takePointerEvents(_pointers);
+            if (!_pointers.empty()) {
+                _touchProcessor->process(_pointers, _stage->viewPort(), _time);
+                if (_disposed) {
+                    return;
+                }
+            }
             notice::EnterFrameNotice frame(dt);
             dispatchNotice(frame);
             if (_disposed) {
@@ -195,6 +230,9 @@ void Engine::dispose() {
     _platform->removeNoticeListener(_activateListener);
     _platform->removeNoticeListener(_deactivateListener);
     _platform->removeNoticeListener(_resizeListener);
+    _platform->removeNoticeListener(_textListener);
+    _platform->removeNoticeListener(_keyListener);
+    _stage->setFocusHandler(nullptr);
     _platform->setFramesWanted(false);
 }
 

@@ -4,8 +4,11 @@
 #include <functional>
 #include <memory>
 
+#include <vector>
+
 #include "engine/displaylist/DisplayObject.h"
 #include "engine/displaylist/Stage.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/notice/NoticeDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "runtime/geom/Rectangle.h"
@@ -18,6 +21,10 @@ namespace engine::render {
 class RenderState;
 }
 
+namespace engine::input {
+class TouchProcessor;
+}
+
 namespace engine::core {
 
 // The display engine on a platform: a stage with the application's root
@@ -26,6 +33,8 @@ namespace engine::core {
 // The root is made by the root factory at the first frame after the first
 // `start`, added to the stage as its first child and announced by
 // "rootCreated" on the engine. Each frame of a started engine then:
+//   0. turns the platform's pointer changes into touches on the stage's
+//      objects (input::TouchProcessor), in the order they happened;
 //   1. calls the frame listeners (addFrameListener) with dt in seconds, in
 //      the order they were added;
 //   2. broadcasts "enterFrame" (notice::EnterFrameNotice) to every display
@@ -98,7 +107,10 @@ public:
     bool supportHighResolutions() const noexcept { return _supportHighResolutions; }
     void setSupportHighResolutions(bool value);
     bool multitouchEnabled() const noexcept { return _multitouchEnabled; }
-    void setMultitouchEnabled(bool value) noexcept { _multitouchEnabled = value; }
+    void setMultitouchEnabled(bool value) noexcept;
+    input::TouchProcessor& touchProcessor() noexcept { return *_touchProcessor; }
+    // Seconds of advanced frames since the first start (the touches' clock).
+    double time() const noexcept { return _time; }
     bool simulateMultitouch() const noexcept { return _simulateMultitouch; }
     void setSimulateMultitouch(bool value) noexcept { _simulateMultitouch = value; }
     bool enableErrorChecking() const noexcept { return _enableErrorChecking; }
@@ -119,6 +131,11 @@ private:
     ListenerId _activateListener = 0;
     ListenerId _deactivateListener = 0;
     ListenerId _resizeListener = 0;
+    ListenerId _textListener = 0;
+    ListenerId _keyListener = 0;
+    std::unique_ptr<input::TouchProcessor> _touchProcessor;
+    std::vector<input::PointerEvent> _pointers;
+    double _time = 0;
     uint64_t _frameCount = 0;
     std::unique_ptr<render::RenderState> _renderState;
     int32_t _lastDrawCalls = 0;

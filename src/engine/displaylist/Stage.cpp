@@ -20,6 +20,14 @@ void Stage::setViewPort(const Rectangle& r) {
     _viewPort.height = r.height;
 }
 
+void Stage::setFocus(const std::shared_ptr<DisplayObject>& object) {
+    bool had = !_focus.expired();
+    _focus = object;
+    if (_focusHandler && (had || object)) {
+        _focusHandler(object != nullptr);
+    }
+}
+
 double Stage::contentScaleFactor() const noexcept {
     if (_stageWidth == 0) {
         return 1;

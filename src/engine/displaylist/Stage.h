@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/displaylist/DisplayObjectContainer.h"
@@ -36,6 +37,13 @@ public:
     // Device pixels per stage unit: viewport width × native factor ÷ stage width (1 for an empty stage).
     double contentScaleFactor() const noexcept;
 
+    // The object that typed text and keys go to (a text input), or null.
+    // Setting one turns the platform's text input on, clearing it off.
+    std::shared_ptr<DisplayObject> focus() const noexcept { return _focus.lock(); }
+    void setFocus(const std::shared_ptr<DisplayObject>& object);
+    // Told whether text input is wanted when the focus changes (the engine sets it).
+    void setFocusHandler(std::function<void(bool)> handler) { _focusHandler = std::move(handler); }
+
     // The stage's extent (0, 0, stageWidth, stageHeight), whatever its children draw.
     runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;
     // A child hit at the point, else the stage itself within its extent (touches
@@ -51,6 +59,8 @@ private:
     uint32_t _color = 0;
     runtime::geom::Rectangle _viewPort;
     double _nativeContentScaleFactor = 1;
+    std::weak_ptr<DisplayObject> _focus;
+    std::function<void(bool)> _focusHandler;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -30,6 +30,14 @@ public:
     void resize(double width, double height, double contentScaleFactor);
     // The window's close button.
     void close() { requestQuit(); }
+    // A finger (or the mouse, id 0) at a point in window units; the engine
+    // takes the changes at its next frame.
+    void pointerDown(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Down, id, x, y}); }
+    void pointerMove(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Move, id, x, y}); }
+    void pointerUp(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Up, id, x, y}); }
+    // Typing, as the window's text input reports it.
+    void typeText(std::string text) { sendText(std::move(text)); }
+    void pressKey(input::Key key) { sendKey(key); }
 
     render::Renderer& renderer() override { return _renderer; }
     // The renderer, which keeps the last frame's draws.

@@ -2,6 +2,7 @@
 
 #include "engine/notice/Notice.h"
 #include "engine/notice/ResizeNotice.h"
+#include "engine/notice/TextInputNotice.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/IllegalOperationError.h"
 
@@ -16,6 +17,21 @@ void Platform::setFrameHandler(FrameHandler handler) {
         throw runtime::error::IllegalOperationError("the platform already has a frame handler");
     }
     _frameHandler = std::move(handler);
+}
+
+void Platform::takePointerEvents(std::vector<input::PointerEvent>& out) {
+    out.clear();
+    out.swap(_pointers);
+}
+
+void Platform::sendText(std::string text) {
+    notice::TextInputNotice n(std::move(text));
+    dispatchNotice(n);
+}
+
+void Platform::sendKey(input::Key key) {
+    notice::TextInputNotice n(key);
+    dispatchNotice(n);
 }
 
 void Platform::requestQuit() {

@@ -52,6 +52,8 @@ public:
     void run();
 
     render::Renderer& renderer() override;
+    // SDL's text input events (and the soft keyboard where there is one).
+    void setTextInputActive(bool active) override;
     // Replaces the GPU context by a new one, as a device loss does (the
     // renderer then sends "contextCreated"); nothing without GL.
     void recreateGraphicsContext();
