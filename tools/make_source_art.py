@@ -130,10 +130,9 @@ def shot(x, y, s):
 
 
 def hexagon(x, y, s):
-    # A flat-topped hexagon outline, 32 × 28.
-    cx, cy = 16, 14
-    dx, dy = abs(x - cx), abs(y - cy)
-    d = min(13.5 - dy, (15.5 - dx) * math.sqrt(3) / 2 + (13.5 - dy) / 2 - 0.0)
+    # A flat-topped hexagon outline, 32 × 28: corners (0, 14), (8, 0), (24, 0), (32, 14), (24, 28), (8, 28).
+    dx, dy = abs(x - 16), abs(y - 14)
+    d = min(13.5 - dy, (15.5 - dx - dy * 8 / 14) / math.hypot(1, 8 / 14))
     a = coverage(d * s) * (1 - coverage((d - 1.5) * s))
     return GLOW + (255 * a,)
 

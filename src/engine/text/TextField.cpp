@@ -123,11 +123,7 @@ void TextField::validate() const {
         _height = _font->measure(_text, _format, _width).height;
     }
     _batch->reset();
-    // Fitted boxes take every line.
-    double height = _autoSize == AutoSize::None || _autoSize == AutoSize::Horizontal
-                        ? _height
-                        : std::numeric_limits<double>::max();
-    _font->fillQuadBatch(*_batch, _text, _width, height, _format);
+    _font->fillQuadBatch(*_batch, _text, _width, _height, _format);
     if (_batch->numQuads() == 0) {
         double x = _format.hAlign == HAlign::Left ? 0 : _format.hAlign == HAlign::Center ? _width / 2 : _width;
         double y = _format.vAlign == VAlign::Top ? 0 : _format.vAlign == VAlign::Center ? _height / 2 : _height;
