@@ -53,7 +53,12 @@ Engine::Engine(std::shared_ptr<platform::Platform> platform, RootFactory rootFac
     auto forward = [this](notice::Notice& n) {
         auto* typed = dynamic_cast<notice::TextInputNotice*>(&n);
         auto focus = _stage->focus();
-        if (!typed || !focus) {
+        if (!focus) {
+            // The focused object is gone: nobody wants text any more.
+            _platform->setTextInputActive(false);
+            return;
+        }
+        if (!typed) {
             return;
         }
         if (!focus->stage()) {

@@ -12,6 +12,10 @@
 #include "engine/render/RenderState.h"
 #include "engine/support/RenderTestSupport.h"
 #include "engine/texture/SubTexture.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/SliceImage.h"
 #include "support/AllocationCounter.h"
 
 using engine::displaylist::Image;
@@ -72,6 +76,28 @@ TEST(SteadyFrame, AFrameOfASteadySceneAllocatesNothing) {
     fill->addVertex(10, 0);
     fill->addVertex(0, 10);
     root->addChild(fill);
+    // Texts, sliced images, a layout group and a list.
+    auto font = std::make_shared<engine::text::BitmapFont>("f", 10, 12, 9);
+    font->addGlyph('A', region, 0, 0, 8);
+    auto group = std::make_shared<engine::ui::LayoutGroup>();
+    group->addChild(std::make_shared<engine::text::TextField>(60, 12, "AAA", font));
+    group->addChild(std::make_shared<engine::ui::NineSliceImage>(region, Rectangle(2, 2, 4, 4)));
+    root->addChild(group);
+    class Row : public engine::ui::ListRowRenderer {
+    public:
+        engine::displaylist::DisplayObjectPtr display() override { return _image; }
+        void setData(const runtime::Value&) override {}
+        double rowHeight(double) override { return 8; }
+        std::shared_ptr<Image> _image;
+    };
+    auto list = std::make_shared<engine::ui::ListView>(50, 30);
+    list->setRowFactory([region] {
+        auto row = std::make_shared<Row>();
+        row->_image = std::make_shared<Image>(region);
+        return row;
+    });
+    list->setItems(std::vector<runtime::Value>(20, runtime::Value(1.0)));
+    root->addChild(list);
     // Something moves every frame, as tweens do.
     auto moving = root->getChildAt(3);
     moving->addNoticeListener(engine::notice::Notice::ENTER_FRAME,
