@@ -1,6 +1,6 @@
 // The eleven level lists: level counts, part names and their order, checked
-// against counts and hashes worked out from the tables by hand-independent
-// means (FNV-1a over "name,name;name,..." of each list).
+// against counts and hashes worked out from the tables apart from this code
+// (FNV-1a 64 over "name,name;name,..." of each list, levels in order).
 #include <gtest/gtest.h>
 
 #include <cstdint>
