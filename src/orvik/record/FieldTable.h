@@ -91,17 +91,35 @@ public:
         return add(std::move(f));
     }
 
+    // One object (a T or null) per element, stored under the prefix and the
+    // decimal index, as indexedInts stores numbers.
+    template <class T, size_t N>
+    FieldTable& indexedObjects(std::string prefix, std::array<std::shared_ptr<T>, N> R::*member) {
+        Field f;
+        f.key = prefix;
+        f.write = [member, prefix](const R& r, object::ObjectOutputStream& out) {
+            for (size_t i = 0; i < N; ++i) out.writeObject(runtime::Value((r.*member)[i]), prefix + std::to_string(i));
+        };
+        f.read = [member, prefix](object::ObjectInputStream& in) -> Assign {
+            std::array<std::shared_ptr<T>, N> values{};
+            for (size_t i = 0; i < N; ++i) values[i] = readTypedObject<T>(in, prefix + std::to_string(i));
+            return [member, values](R& r) { r.*member = values; };
+        };
+        f.equals = [member](const R& a, const R& b) {
+            for (size_t i = 0; i < N; ++i) {
+                if (!sameValue(runtime::Value((a.*member)[i]), runtime::Value((b.*member)[i]))) return false;
+            }
+            return true;
+        };
+        f.reset = [member](R& r) { r.*member = {}; };
+        return add(std::move(f));
+    }
+
     // An object of class T (subclasses included) or null; an enumeration
     // constant is one too. New records hold null.
     template <class T>
     FieldTable& object(std::string key, std::shared_ptr<T> R::*member) {
-        Field f = objectField(key, member, [key](object::ObjectInputStream& in) {
-            runtime::Value v = in.readObject(key);
-            if (v.isNullish()) return std::shared_ptr<T>();
-            auto typed = v.template as<T>();
-            if (!typed) throw runtime::error::TypeError("value for key '" + key + "' is not a " + T::staticClass().name());
-            return typed;
-        });
+        Field f = objectField(key, member, [key](object::ObjectInputStream& in) { return readTypedObject<T>(in, key); });
         return add(std::move(f));
     }
     template <class E>
@@ -268,6 +286,15 @@ private:
         };
         f.reset = [member, initial](R& r) { r.*member = initial ? initial() : P(); };
         return f;
+    }
+
+    template <class T>
+    static std::shared_ptr<T> readTypedObject(object::ObjectInputStream& in, const std::string& key) {
+        runtime::Value v = in.readObject(key);
+        if (v.isNullish()) return nullptr;
+        auto typed = v.template as<T>();
+        if (!typed) throw runtime::error::TypeError("value for key '" + key + "' is not a " + T::staticClass().name());
+        return typed;
     }
 
     [[noreturn]] static void notA(const std::string& key, const char* what) {
