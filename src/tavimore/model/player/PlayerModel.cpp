@@ -106,9 +106,11 @@ void PlayerModel::initialize(PlayerProfilePtr newProfile, std::shared_ptr<Player
     _technologyTrack =
         std::make_shared<research::technologytrack::TechnologyTrack>(profile.technologyTrackPattern());
     if (const auto& technologies = profile.technologies()) {
-        for (int32_t i = 0, n = technologies->size(); i < n; ++i) {
-            _technologyTrack->addTechnology(
-                ModelUtil::elementAt<research::technology::Technology>(*technologies, i));
+        int32_t index = 0;
+        for (const auto& technology : *technologies) {
+            if (!technology) throw runtime::error::TypeError("list element " + std::to_string(index) + " is not a Technology");
+            _technologyTrack->addTechnology(technology);
+            ++index;
         }
     }
 

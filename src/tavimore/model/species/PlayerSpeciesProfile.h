@@ -19,6 +19,7 @@
 #include "tavimore/model/structure/SpaceStructureType.h"
 #include "tavimore/model/trade/TradeAttribute.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/collection/Collection.h"
 #include "orvik/object/Cloneable.h"
 
@@ -79,8 +80,12 @@ public:
     // The profile's own lists (null before initialisation).
     const orvik::collection::ArrayListPtr& startSectors() const noexcept { return _startSectors; }
     int32_t colonyShips() const noexcept { return _colonyShips; }
-    const orvik::collection::ArrayListPtr& speciesAbilities() const noexcept { return _speciesAbilities; }
-    const orvik::collection::ArrayListPtr& technologies() const noexcept { return _technologies; }
+    const orvik::collection::TypedListPtr<speciesability::SpeciesAbility>& speciesAbilities() const noexcept {
+        return _speciesAbilities;
+    }
+    const orvik::collection::TypedListPtr<research::technology::Technology>& technologies() const noexcept {
+        return _technologies;
+    }
     const trade::TradeAttributePtr& tradeAttribute() const noexcept { return _tradeAttribute; }
     const reputation::ReputationPatternPtr& reputationPattern() const noexcept { return _reputationPattern; }
     const population::PopulationPatternPtr& populationPattern() const noexcept { return _populationPattern; }
@@ -152,11 +157,13 @@ protected:
                                                           const orvik::collection::Collection& availableTechnologies);
 
 private:
+    static const orvik::record::FieldTable<PlayerSpeciesProfile>& fields();
+
     int32_t _startInfluenceIndex = 0;
     orvik::collection::ArrayListPtr _startSectors;
     int32_t _colonyShips = 0;
-    orvik::collection::ArrayListPtr _speciesAbilities;
-    orvik::collection::ArrayListPtr _technologies;
+    orvik::collection::TypedListPtr<speciesability::SpeciesAbility> _speciesAbilities;
+    orvik::collection::TypedListPtr<research::technology::Technology> _technologies;
     trade::TradeAttributePtr _tradeAttribute;
     reputation::ReputationPatternPtr _reputationPattern;
     population::PopulationPatternPtr _populationPattern;

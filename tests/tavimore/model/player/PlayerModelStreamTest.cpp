@@ -99,7 +99,7 @@ TEST(PlayerModelStream, APlayingModelReadsBackEqual) {
     EXPECT_EQ(back->resourcesForType(*ResourceType::Money()), -4);
     // The offered Build action is still the species' own ability object, so a
     // raised build factor is seen in the offer.
-    EXPECT_EQ(back->availableActions()->at(0).get(), back->species()->speciesAbilities()->get(4).get());
+    EXPECT_EQ(back->availableActions()->at(0).get(), back->species()->speciesAbilities()->at(4).get());
     // The tracks still share the species' patterns.
     EXPECT_EQ(back->influenceTrack()->influencePattern(), back->species()->influencePattern());
 

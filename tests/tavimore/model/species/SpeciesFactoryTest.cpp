@@ -248,7 +248,7 @@ TEST(SpeciesFactory, ProfilesShareTheFactorysTechnologyAndPartObjects) {
     auto rerudo = playerProfile(*factory, "rerudo");
     EXPECT_NE(vedeviz->populationPattern(), rerudo->populationPattern());
     EXPECT_NE(vedeviz->tradeAttribute(), rerudo->tradeAttribute());
-    EXPECT_NE(vedeviz->speciesAbilities()->get(0).get(), rerudo->speciesAbilities()->get(0).get());
+    EXPECT_NE(vedeviz->speciesAbilities()->at(0).get(), rerudo->speciesAbilities()->at(0).get());
 }
 
 TEST(SpeciesFactory, HumanVariantsDifferOnlyInNameAndStartSector) {
