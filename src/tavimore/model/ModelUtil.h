@@ -64,6 +64,14 @@ public:
         return typed;
     }
 
+    // An element of a typed list met at that position of a walk; a null one
+    // is the type error "list element <index> is not a <T>".
+    template <class T>
+    static T& required(const std::shared_ptr<T>& element, int32_t index) {
+        if (!element) throwNotA(index, T::staticClass());
+        return *element;
+    }
+
     // The element at index as a 32-bit integer (the 32-bit cut of the
     // number). The list's range error at or past the end (and below 0); a
     // type error when the element is not a number.
