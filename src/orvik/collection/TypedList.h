@@ -73,7 +73,7 @@ public:
                 continue;
             }
             auto typed = element.template as<T>();
-            if (!typed) throwNotAList(key, "element " + std::to_string(i) + " is a " + className(element));
+            if (!typed) throwNotAList(key, "element " + std::to_string(i) + " is " + CollectionSupport::withArticle(className(element)));
             list->_items.push_back(std::move(typed));
         }
         // Unused slots: null where an element was removed, then never filled.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/CollectionSupport.h"
 #include "orvik/collection/HashMap.h"
 #include "orvik/collection/TypedList.h"
 #include "orvik/collection/TypedMap.h"
@@ -293,7 +294,10 @@ private:
         runtime::Value v = in.readObject(key);
         if (v.isNullish()) return nullptr;
         auto typed = v.template as<T>();
-        if (!typed) throw runtime::error::TypeError("value for key '" + key + "' is not a " + T::staticClass().name());
+        if (!typed) {
+            throw runtime::error::TypeError("value for key '" + key + "' is not " +
+                                            collection::CollectionSupport::withArticle(T::staticClass().name()));
+        }
         return typed;
     }
 

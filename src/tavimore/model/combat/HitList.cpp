@@ -7,6 +7,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
@@ -58,15 +59,19 @@ HitPtr HitList::hitForIndex(int32_t index) const {
 
 void HitList::clearHits() { _hitList->clear(); }
 
-bool HitList::equals(const Value& other) const {
-    auto list = other.as<HitList>();
-    return list && orvik::object::ObjectUtil::equals(Value(_hitList), Value(list->_hitList));
+bool HitList::equals(const runtime::Value& other) const {
+    auto o = other.as<HitList>();
+    return o && fields().equals(*this, *o);
 }
 
-void HitList::readObject(orvik::object::ObjectInputStream& input) { _hitList = ModelUtil::readList(input, "hitList"); }
-
-void HitList::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_hitList), "hitList");
+const orvik::record::FieldTable<HitList>& HitList::fields() {
+    static const orvik::record::FieldTable<HitList> table = orvik::record::FieldTable<HitList>()
+        .ownedList("hitList", &HitList::_hitList);
+    return table;
 }
+
+void HitList::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void HitList::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

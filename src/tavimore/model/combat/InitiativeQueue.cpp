@@ -10,6 +10,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/RangeError.h"
 
@@ -92,23 +93,20 @@ orvik::collection::iterator::IteratorPtr InitiativeQueue::initiativeQueueIterato
 
 void InitiativeQueue::clearQueue() { _initiativeQueueNodes->clear(); }
 
-bool InitiativeQueue::equals(const Value& other) const {
-    auto queue = other.as<InitiativeQueue>();
-    return queue &&
-           orvik::object::ObjectUtil::equals(Value(_initiativeQueueNodes), Value(queue->_initiativeQueueNodes)) &&
-           _defenderColor == queue->_defenderColor;
+bool InitiativeQueue::equals(const runtime::Value& other) const {
+    auto o = other.as<InitiativeQueue>();
+    return o && fields().equals(*this, *o);
 }
 
-void InitiativeQueue::readObject(orvik::object::ObjectInputStream& input) {
-    auto nodes = ModelUtil::readList(input, "initiativeQueueNodes");
-    auto defenderColor = input.readObjectAs<player::PlayerColor>("defenderColor");
-    _initiativeQueueNodes = std::move(nodes);
-    _defenderColor = std::move(defenderColor);
+const orvik::record::FieldTable<InitiativeQueue>& InitiativeQueue::fields() {
+    static const orvik::record::FieldTable<InitiativeQueue> table = orvik::record::FieldTable<InitiativeQueue>()
+        .ownedList("initiativeQueueNodes", &InitiativeQueue::_initiativeQueueNodes)
+        .object("defenderColor", &InitiativeQueue::_defenderColor);
+    return table;
 }
 
-void InitiativeQueue::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_initiativeQueueNodes), "initiativeQueueNodes");
-    output.writeObject(Value(_defenderColor), "defenderColor");
-}
+void InitiativeQueue::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void InitiativeQueue::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

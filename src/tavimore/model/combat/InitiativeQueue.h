@@ -11,6 +11,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::combat {
 
 // An ordered list of ship groups: the firing order of a battle once sorted,
@@ -61,6 +66,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<InitiativeQueue>& fields();
 
 private:
     // Position of the first node of that type and colour, or -1.

@@ -15,6 +15,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -188,35 +189,23 @@ ArrayListPtr Ship::indexesOfFreePlaces() const {
     return result;
 }
 
-bool Ship::equals(const Value& other) const {
+bool Ship::equals(const runtime::Value& other) const {
     auto o = other.as<Ship>();
-    return o && o->_name == _name && o->_cost == _cost &&
-           ObjectUtil::equals(Value(_immutableShipParts), Value(o->_immutableShipParts)) &&
-           ObjectUtil::equals(Value(_basicShipParts), Value(o->_basicShipParts)) &&
-           ObjectUtil::equals(Value(_shipParts), Value(o->_shipParts));
+    return o && fields().equals(*this, *o);
 }
 
-void Ship::readObject(orvik::object::ObjectInputStream& input) {
-    // Read and check everything before changing anything: a bad document
-    // leaves the blueprint as it was.
-    std::string name = input.readString("name");
-    int32_t cost = input.readInt("cost");
-    auto immutableShipParts = ModelUtil::readList(input, "immutableShipParts");
-    auto basicShipParts = ModelUtil::readList(input, "basicShipParts");
-    auto shipParts = ModelUtil::readList(input, "shipParts");
-    _name = std::move(name);
-    _cost = cost;
-    _immutableShipParts = std::move(immutableShipParts);
-    _basicShipParts = std::move(basicShipParts);
-    _shipParts = std::move(shipParts);
+const orvik::record::FieldTable<Ship>& Ship::fields() {
+    static const orvik::record::FieldTable<Ship> table = orvik::record::FieldTable<Ship>()
+        .text("name", &Ship::_name)
+        .intField("cost", &Ship::_cost)
+        .ownedList("immutableShipParts", &Ship::_immutableShipParts)
+        .ownedList("basicShipParts", &Ship::_basicShipParts)
+        .ownedList("shipParts", &Ship::_shipParts);
+    return table;
 }
 
-void Ship::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeString(Value(_name), "name");
-    output.writeInt(_cost, "cost");
-    output.writeObject(Value(_immutableShipParts), "immutableShipParts");
-    output.writeObject(Value(_basicShipParts), "basicShipParts");
-    output.writeObject(Value(_shipParts), "shipParts");
-}
+void Ship::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void Ship::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::ship

@@ -201,5 +201,5 @@ TEST(PlayerModelStream, DamagedDocuments) {
     Json& historyMembers = editableMembers(editableTopRecord(historyOfColours));
     setMember(historyOfColours, historyMembers, "actionHistory", at(historyMembers, "ambassadors"));
     EXPECT_ERROR(readDocument(historyOfColours), runtime::error::TypeError,
-                 "value for key 'actionHistory' is not a list of ActionSpeciesAbility (element 0 is a AmbassadorTile)");
+                 "value for key 'actionHistory' is not a list of ActionSpeciesAbility (element 0 is an AmbassadorTile)");
 }
