@@ -123,6 +123,17 @@ public:
         Field f = objectField(key, member, [key](object::ObjectInputStream& in) { return readTypedObject<T>(in, key); });
         return add(std::move(f));
     }
+    // An object of class T that the record always holds: a stored null is
+    // refused like another class ("value for key '<key>' is not a <T>").
+    template <class T>
+    FieldTable& ownedObject(std::string key, std::shared_ptr<T> R::*member) {
+        Field f = objectField(key, member, [key](object::ObjectInputStream& in) {
+            auto typed = readTypedObject<T>(in, key);
+            if (!typed) notA(key, T::staticClass().name());
+            return typed;
+        });
+        return add(std::move(f));
+    }
     template <class E>
     FieldTable& enumConstant(std::string key, std::shared_ptr<E> R::*member) {
         return object(std::move(key), member);
@@ -301,8 +312,9 @@ private:
         return typed;
     }
 
-    [[noreturn]] static void notA(const std::string& key, const char* what) {
-        throw runtime::error::TypeError("value for key '" + key + "' is not a " + what);
+    [[noreturn]] static void notA(const std::string& key, const std::string& what) {
+        throw runtime::error::TypeError("value for key '" + key + "' is not " +
+                                        collection::CollectionSupport::withArticle(what));
     }
 
     static collection::ArrayListPtr readArrayList(object::ObjectInputStream& in, const std::string& key, bool optional) {
