@@ -66,7 +66,7 @@ public:
         f.write = [member, key](const R& r, object::ObjectOutputStream& out) {
             out.writeString(runtime::Value(r.*member), key);
         };
-        f.read = [member, key](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, key](const R&, object::ObjectInputStream& in) -> Assign {
             return [member, v = in.readString(key)](R& r) { r.*member = v; };
         };
         f.equals = [member](const R& a, const R& b) { return a.*member == b.*member; };
@@ -82,7 +82,7 @@ public:
         f.write = [member, prefix](const R& r, object::ObjectOutputStream& out) {
             for (size_t i = 0; i < N; ++i) out.writeInt((r.*member)[i], prefix + std::to_string(i));
         };
-        f.read = [member, prefix](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, prefix](const R&, object::ObjectInputStream& in) -> Assign {
             std::array<int32_t, N> values{};
             for (size_t i = 0; i < N; ++i) values[i] = in.readInt(prefix + std::to_string(i));
             return [member, values](R& r) { r.*member = values; };
@@ -101,7 +101,7 @@ public:
         f.write = [member, prefix](const R& r, object::ObjectOutputStream& out) {
             for (size_t i = 0; i < N; ++i) out.writeObject(runtime::Value((r.*member)[i]), prefix + std::to_string(i));
         };
-        f.read = [member, prefix](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, prefix](const R&, object::ObjectInputStream& in) -> Assign {
             std::array<std::shared_ptr<T>, N> values{};
             for (size_t i = 0; i < N; ++i) values[i] = readTypedObject<T>(in, prefix + std::to_string(i));
             return [member, values](R& r) { r.*member = values; };
@@ -185,8 +185,8 @@ public:
             f.key = b.key;
             f.compared = b.compared;
             f.write = [w = b.write](const R& r, object::ObjectOutputStream& out) { w(static_cast<const B&>(r), out); };
-            f.read = [rd = b.read](object::ObjectInputStream& in) -> Assign {
-                return [a = rd(in)](R& r) { a(static_cast<B&>(r)); };
+            f.read = [rd = b.read](const R& current, object::ObjectInputStream& in) -> Assign {
+                return [a = rd(static_cast<const B&>(current), in)](R& r) { a(static_cast<B&>(r)); };
             };
             f.equals = [e = b.equals](const R& x, const R& y) {
                 return e(static_cast<const B&>(x), static_cast<const B&>(y));
@@ -198,10 +198,11 @@ public:
     }
 
     // A field of its own kind: how to write it, how to read and check it
-    // (giving what assigns it), how to compare it and its initial value.
+    // (from the record as it is, which it must not change, giving what
+    // assigns the value read), how to compare it and its initial value.
     using Assign = std::function<void(R&)>;
     FieldTable& custom(std::string key, std::function<void(const R&, object::ObjectOutputStream&)> write,
-                       std::function<Assign(object::ObjectInputStream&)> read,
+                       std::function<Assign(const R&, object::ObjectInputStream&)> read,
                        std::function<bool(const R&, const R&)> equals, std::function<void(R&)> reset = nullptr) {
         Field f;
         f.key = std::move(key);
@@ -229,7 +230,7 @@ public:
     void read(R& record, object::ObjectInputStream& input) const {
         std::vector<Assign> assigns;
         assigns.reserve(_fields.size());
-        for (const auto& f : _fields) assigns.push_back(f.read(input));
+        for (const auto& f : _fields) assigns.push_back(f.read(record, input));
         for (const auto& a : assigns) a(record);
     }
     bool equals(const R& a, const R& b) const {
@@ -254,7 +255,7 @@ private:
         std::string key;
         bool compared = true;
         std::function<void(const R&, object::ObjectOutputStream&)> write;
-        std::function<Assign(object::ObjectInputStream&)> read;
+        std::function<Assign(const R&, object::ObjectInputStream&)> read;
         std::function<bool(const R&, const R&)> equals;
         std::function<void(R&)> reset;
     };
@@ -271,7 +272,7 @@ private:
         Field f;
         f.key = key;
         f.write = [member, key, write](const R& r, object::ObjectOutputStream& out) { (out.*write)(r.*member, key); };
-        f.read = [member, key, read](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, key, read](const R&, object::ObjectInputStream& in) -> Assign {
             X v = (in.*read)(key);
             return [member, v](R& r) { r.*member = v; };
         };
@@ -290,7 +291,7 @@ private:
         f.write = [member, key](const R& r, object::ObjectOutputStream& out) {
             out.writeObject(runtime::Value(r.*member), key);
         };
-        f.read = [member, readTyped](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, readTyped](const R&, object::ObjectInputStream& in) -> Assign {
             return [member, v = readTyped(in)](R& r) { r.*member = v; };
         };
         f.equals = [member](const R& a, const R& b) {

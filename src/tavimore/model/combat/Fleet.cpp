@@ -148,7 +148,7 @@ const orvik::record::FieldTable<Fleet>& Fleet::fields() {
                 [](const Fleet& f, orvik::object::ObjectOutputStream& out) {
                     out.writeObject(Value(f._fleetUnits), "fleetUnits");
                 },
-                [](orvik::object::ObjectInputStream& in) -> FieldTable<Fleet>::Assign {
+                [](const Fleet&, orvik::object::ObjectInputStream& in) -> FieldTable<Fleet>::Assign {
                     auto units = in.readObject("fleetUnits").as<HashMap>();
                     if (!units) throw runtime::error::TypeError("value for key 'fleetUnits' is not a HashMap");
                     for (const Value& v : *units->values()) {
