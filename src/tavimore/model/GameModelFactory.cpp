@@ -14,7 +14,6 @@
 #include "tavimore/model/discovery/AncientShipPartDiscovery.h"
 #include "tavimore/model/discovery/DiscoveryFactory.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
-#include "tavimore/model/player/PlayerProfileFactory.h"
 #include "tavimore/model/reputation/ReputationFactory.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 #include "tavimore/model/ship/ShipFactory.h"
@@ -96,24 +95,18 @@ GameModelFactory::GameModelFactory() : Node("GameModelFactory") {}
 GameModelFactory::~GameModelFactory() = default;
 
 GameModelNodePtr GameModelFactory::createStandardGameModel(
-    const ArrayListPtr& playerModels, const player::PlayerProfileFactory& playerProfileFactory,
-    const research::technology::TechnologyFactory& technologyFactory, const ship::ShipPartFactory& shipPartFactory,
-    const ship::ShipFactory& shipFactory, const species::SpeciesFactory& speciesFactory,
+    const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels, const Catalogue& catalogue,
     orvik::random::Random& generator) {
     if (!playerModels) throw runtime::error::TypeError("playerModels must not be null");
     // By colour first, so the seats given in any order give the same game.
     CollectionUtil::sort(*playerModels, std::make_shared<comparator::PlayerModelByColorComparator>());
-    return createGameModel(playerModels, playerProfileFactory, technologyFactory, shipPartFactory, shipFactory,
-                           speciesFactory, generator, true);
+    return createGameModel(playerModels, catalogue, generator, true);
 }
 
 GameModelNodePtr GameModelFactory::createTutorialGameModel(
-    const ArrayListPtr& playerModels, const player::PlayerProfileFactory& playerProfileFactory,
-    const research::technology::TechnologyFactory& technologyFactory, const ship::ShipPartFactory& shipPartFactory,
-    const ship::ShipFactory& shipFactory, const species::SpeciesFactory& speciesFactory,
+    const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels, const Catalogue& catalogue,
     orvik::random::Random& generator) {
-    auto model = createGameModel(playerModels, playerProfileFactory, technologyFactory, shipPartFactory, shipFactory,
-                                 speciesFactory, generator, false);
+    auto model = createGameModel(playerModels, catalogue, generator, false);
     for (size_t i = 0; i < kTutorialInner.size(); ++i) moveSector(kTutorialInner[i], static_cast<int32_t>(i), *model);
     for (size_t i = 0; i < kTutorialMiddle.size(); ++i) moveSector(kTutorialMiddle[i], static_cast<int32_t>(i), *model);
     for (size_t i = 0; i < kTutorialOuter.size(); ++i) moveSector(kTutorialOuter[i], static_cast<int32_t>(i), *model);
@@ -154,10 +147,11 @@ GameModelNodePtr GameModelFactory::createTutorialGameModel(
 }
 
 GameModelNodePtr GameModelFactory::createGameModel(
-    const ArrayListPtr& playerModels, const player::PlayerProfileFactory& /*playerProfileFactory*/,
-    const research::technology::TechnologyFactory& technologyFactory, const ship::ShipPartFactory& shipPartFactory,
-    const ship::ShipFactory& /*shipFactory*/, const species::SpeciesFactory& speciesFactory,
+    const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels, const Catalogue& catalogue,
     orvik::random::Random& generator, bool randomSeatOrder) {
+    const auto& technologyFactory = catalogue.technologies();
+    const auto& shipPartFactory = catalogue.shipParts();
+    const auto& speciesFactory = catalogue.species();
     if (!playerModels) throw runtime::error::TypeError("playerModels must not be null");
     const auto& standard = GameType::Standard();
 
@@ -219,7 +213,7 @@ GameModelNodePtr GameModelFactory::createGameModel(
 
     auto model = quandrel::core::Node::create<GameModelNode>();
     model->initialize(*seats, *technologies, *deck, board, *inner, *middle, *outer, *reputationTiles, *discoveries,
-                      *shipParts, *shipPartsFromDiscoveries, ancient, STANDARD_MAXIMAL_ROUND, &generator);
+                      *shipParts, *shipPartsFromDiscoveries, ancient, STANDARD_MAXIMAL_ROUND);
     return model;
 }
 

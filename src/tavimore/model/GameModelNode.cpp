@@ -65,8 +65,7 @@ void GameModelNode::initialize(const Collection& players, const Collection& tech
                                const Collection& outer, const Collection& reputationTiles,
                                const Collection& discoveries, const Collection& shipParts,
                                const Collection& shipPartsFromDiscoveries,
-                               species::profile::AncientProfilePtr ancientProfile, int32_t maximalRound,
-                               orvik::random::Random* /*generator*/) {
+                               species::profile::AncientProfilePtr ancientProfile, int32_t maximalRound) {
     _playerModels = copyOf<PlayerModel>(players);
     _ancientSpecies = std::move(ancientProfile);
     _researchTrack = std::make_shared<research::ResearchTrack>();

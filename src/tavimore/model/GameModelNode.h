@@ -28,7 +28,6 @@
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
-#include "orvik/random/Random.h"
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassDecl.h"
 
@@ -74,16 +73,15 @@ public:
     // Fills every field for a game start: each list is copied into a new
     // list of the model's own, the board and the ancient profile are kept
     // themselves, the research track is new and empty, the turn order is
-    // the players' colours in order with the first one to move. The
-    // generator is not used. The players must have distinct colours.
+    // the players' colours in order with the first one to move. The players
+    // must have distinct colours.
     void initialize(const orvik::collection::Collection& players, const orvik::collection::Collection& technologies,
                     const orvik::collection::Collection& deck, board::BoardModelPtr board,
                     const orvik::collection::Collection& inner, const orvik::collection::Collection& middle,
                     const orvik::collection::Collection& outer, const orvik::collection::Collection& reputationTiles,
                     const orvik::collection::Collection& discoveries, const orvik::collection::Collection& shipParts,
                     const orvik::collection::Collection& shipPartsFromDiscoveries,
-                    species::profile::AncientProfilePtr ancientProfile, int32_t maximalRound,
-                    orvik::random::Random* generator = nullptr);
+                    species::profile::AncientProfilePtr ancientProfile, int32_t maximalRound);
 
     // Look-ups; none changes the model.
     // The player in the colour's slot; null for Ancient, a colour not in the

@@ -118,7 +118,7 @@ TEST(GameModelFactory, AStandardSetUpFromARawStateDrawsInTheGivenOrder) {
     EXPECT_EQ(model->shipParts()->size(), 17);
     EXPECT_EQ(model->shipPartsFromDiscoveries()->size(), 6);
     // The caller's list is sorted by colour.
-    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(players->get(i).cast<PlayerModel>()->color(), seats[i].color);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(players->at(i)->color(), seats[i].color);
 }
 
 TEST(GameModelFactory, AStandardSetUpTakes194PlusKDraws) {

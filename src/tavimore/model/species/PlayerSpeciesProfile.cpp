@@ -33,19 +33,13 @@ constexpr size_t ORBITAL_INDEX = 1;
 
 }  // namespace
 
-void PlayerSpeciesProfile::initializePlayerSpeciesProfile(
-    const orvik::collection::Collection&, const orvik::collection::Collection&, const ship::ShipFactory&,
-    const population::PopulationPatternFactory&, const influence::InfluencePatternFactory&,
-    const research::technologytrack::TechnologyTrackPatternFactory&) {
-    _fleetLimit = {COMMON_INTERCEPTOR_LIMIT, COMMON_CRUISER_LIMIT, COMMON_DREADNOUGHT_LIMIT, COMMON_STARBASE_LIMIT};
-}
-
 void PlayerSpeciesProfile::fillPlayerSpeciesProfile(
     const StartValues& values, const orvik::collection::Collection& availableTechnologies,
     const orvik::collection::Collection& shipParts, const ship::ShipFactory& shipFactory,
     const population::PopulationPatternFactory& populationPatternFactory,
     const influence::InfluencePatternFactory& influencePatternFactory,
     const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory) {
+    _fleetLimit = {COMMON_INTERCEPTOR_LIMIT, COMMON_CRUISER_LIMIT, COMMON_DREADNOUGHT_LIMIT, COMMON_STARBASE_LIMIT};
     _colonyShips = values.colonyShips;
     _resources = values.resources;
     _populationIndexes = {0, 0, 0};

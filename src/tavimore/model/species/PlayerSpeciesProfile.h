@@ -67,15 +67,6 @@ public:
 
     explicit PlayerSpeciesProfile(std::string name = "") : SpeciesProfile(std::move(name)) {}
 
-    // Sets the four ship limits; each species class calls it first and then
-    // fills everything else. availableTechnologies is the pool the start
-    // technologies are taken from, shipParts the pool of the designs.
-    virtual void initializePlayerSpeciesProfile(
-        const orvik::collection::Collection& availableTechnologies, const orvik::collection::Collection& shipParts,
-        const ship::ShipFactory& shipFactory, const population::PopulationPatternFactory& populationPatternFactory,
-        const influence::InfluencePatternFactory& influencePatternFactory,
-        const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory);
-
     int32_t startInfluenceIndex() const noexcept { return _startInfluenceIndex; }
     // The profile's own lists (null before initialisation).
     const orvik::collection::ArrayListPtr& startSectors() const noexcept { return _startSectors; }
@@ -120,7 +111,7 @@ public:
     // technologies, trade attribute, structures and patterns.
     bool equals(const runtime::Value& other) const override;
 
-protected:
+public:
     // The start values of one species, as the species classes give them.
     struct StartValues {
         int32_t colonyShips = 0;
@@ -138,10 +129,12 @@ protected:
         std::vector<int32_t> reputationMasks;
     };
 
-    // Fills everything but the ship limits from the values, in the order
+    // Fills the profile from one row of start values (the species table in
+    // SpeciesFactory.cpp), in the order ship limits (the common ones),
     // colony ships, storage, population indexes, start fleet, influence
-    // position, start sectors, abilities, technologies, trade attribute,
-    // structures, designs (from the ship factory by this profile's name),
+    // position, start sectors, abilities, technologies (taken from
+    // availableTechnologies by name), trade attribute, structures, designs
+    // (from the ship factory by this profile's name, built from shipParts),
     // reputation pattern and the three standard patterns.
     void fillPlayerSpeciesProfile(
         const StartValues& values, const orvik::collection::Collection& availableTechnologies,
