@@ -24,6 +24,8 @@ namespace tavimore::model::ship {
 using namespace shippartability;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 
@@ -60,9 +62,9 @@ bool hasInitiative(const ShipPart& part) {
 }  // namespace
 
 Ship::Ship()
-    : _immutableShipParts(ArrayList::create()),
-      _basicShipParts(ArrayList::create()),
-      _shipParts(ArrayList::create()) {}
+    : _immutableShipParts(TypedList<ShipPart>::create()),
+      _basicShipParts(TypedList<ShipPart>::create()),
+      _shipParts(TypedList<ShipPart>::create()) {}
 
 void Ship::initialize(const std::string& name, int32_t cost, int32_t size,
                       const orvik::collection::CollectionPtr& immutableShipParts,
@@ -91,22 +93,24 @@ runtime::ObjectPtr Ship::clone(orvik::object::CloningContext* context) const {
 }
 
 ShipPartPtr Ship::shipPartAtIndex(int32_t index) const {
-    auto upgrade = _shipParts->getAs<ShipPart>(index);
+    // A slot below 0 holds nothing, as the lists answer; one past the end is their range error.
+    if (index < 0) return nullptr;
+    const ShipPartPtr& upgrade = _shipParts->at(index);
     if (upgrade) return upgrade;
-    return _basicShipParts->getAs<ShipPart>(index);
+    return _basicShipParts->at(index);
 }
 
 void Ship::setShipPart(const ShipPartPtr& part, int32_t index) { _shipParts->set(index, part); }
 
-ArrayListPtr Ship::allMutableShipParts(const ArrayListPtr& result) const {
-    ArrayListPtr list = result ? result : ArrayList::create();
+TypedListPtr<ShipPart> Ship::allMutableShipParts(const TypedListPtr<ShipPart>& result) const {
+    TypedListPtr<ShipPart> list = result ? result : TypedList<ShipPart>::create();
     for (int32_t i = 0, n = size(); i < n; ++i) list->add(shipPartAtIndex(i));
     return list;
 }
 
-ArrayListPtr Ship::allShipParts(const ArrayListPtr& result) const {
-    ArrayListPtr list = allMutableShipParts(result);
-    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) list->add(_immutableShipParts->get(i));
+TypedListPtr<ShipPart> Ship::allShipParts(const TypedListPtr<ShipPart>& result) const {
+    TypedListPtr<ShipPart> list = allMutableShipParts(result);
+    for (const ShipPartPtr& part : *_immutableShipParts) list->add(part);
     return list;
 }
 
@@ -115,8 +119,8 @@ void Ship::forEachPart(F&& f) const {
     for (int32_t i = 0, n = size(); i < n; ++i) {
         if (auto part = shipPartAtIndex(i)) f(*part);
     }
-    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
-        if (auto part = _immutableShipParts->getAs<ShipPart>(i)) f(*part);
+    for (const ShipPartPtr& part : *_immutableShipParts) {
+        if (part) f(*part);
     }
 }
 
@@ -132,10 +136,8 @@ int32_t Ship::sum(int32_t (Ability::*value)() const) const {
 template <class Ability>
 int32_t Ship::sumOfFixed(int32_t (Ability::*value)() const) const {
     int64_t total = 0;
-    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
-        if (auto part = _immutableShipParts->getAs<ShipPart>(i)) {
-            forEachAbility<Ability>(*part, [&](const Ability& a, const Value&) { total += (a.*value)(); });
-        }
+    for (const ShipPartPtr& part : *_immutableShipParts) {
+        if (part) forEachAbility<Ability>(*part, [&](const Ability& a, const Value&) { total += (a.*value)(); });
     }
     return static_cast<int32_t>(total);
 }
@@ -166,12 +168,11 @@ ArrayListPtr Ship::filterWeaponAbilities() const { return filter<WeaponShipPartA
 ArrayListPtr Ship::filterCannonAbilities() const { return filter<CannonShipPartAbility>(); }
 ArrayListPtr Ship::filterMissileAbilities() const { return filter<MissileShipPartAbility>(); }
 
-ArrayListPtr Ship::filterImmutableShipPartsWithoutInitiativeParts() const {
-    ArrayListPtr result;
-    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
-        auto part = _immutableShipParts->getAs<ShipPart>(i);
+TypedListPtr<ShipPart> Ship::filterImmutableShipPartsWithoutInitiativeParts() const {
+    TypedListPtr<ShipPart> result;
+    for (const ShipPartPtr& part : *_immutableShipParts) {
         if (part && !hasInitiative(*part)) {
-            if (!result) result = ArrayList::create();
+            if (!result) result = TypedList<ShipPart>::create();
             result->add(part);
         }
     }

@@ -222,9 +222,10 @@ TEST(SpeciesFactory, StartDesignsHoldOnlyBasicParts) {
             const auto& design = profile->shipDesignForType(*type);
             if (!design) continue;
             auto parts = design->allShipParts();
-            for (const Value& part : *parts) {
-                if (part.isNull()) continue;
-                EXPECT_TRUE(part.cast<ship::ShipPart>()->isBasicPart()) << profile->name();
+            for (const auto& part : *parts) {
+                if (part) {
+                    EXPECT_TRUE(part->isBasicPart()) << profile->name();
+                }
             }
         }
     }
