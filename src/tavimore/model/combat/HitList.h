@@ -6,6 +6,7 @@
 #include "tavimore/model/combat/Hit.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
@@ -40,7 +41,7 @@ public:
     HitPtr hitForIndex(int32_t index) const;
     void clearHits();
     // The live list.
-    const orvik::collection::ArrayListPtr& hitList() const noexcept { return _hitList; }
+    const orvik::collection::TypedListPtr<Hit>& hitList() const noexcept { return _hitList; }
 
     // The lists element by element.
     bool equals(const runtime::Value& other) const override;
@@ -52,7 +53,7 @@ protected:
     static const orvik::record::FieldTable<HitList>& fields();
 
 private:
-    orvik::collection::ArrayListPtr _hitList;
+    orvik::collection::TypedListPtr<Hit> _hitList;
 };
 
 using HitListPtr = std::shared_ptr<HitList>;

@@ -22,7 +22,7 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(InitiativeQueue, "com.veltrane.model.combat::InitiativeQueue", runtime::Object,
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-InitiativeQueue::InitiativeQueue() : _initiativeQueueNodes(ArrayList::create()) {}
+InitiativeQueue::InitiativeQueue() : _initiativeQueueNodes(orvik::collection::TypedList<InitiativeQueueNode>::create()) {}
 
 void InitiativeQueue::initializeWithDefenderColor(const std::shared_ptr<player::PlayerColor>& defenderColor) {
     _defenderColor = defenderColor;
@@ -34,12 +34,12 @@ void InitiativeQueue::initializeWithInitiativeQueue(const InitiativeQueue& queue
     for (int32_t i = 0; i < count; ++i) {
         auto node = queue.get(i);
         _initiativeQueueNodes->add(
-            Value(std::make_shared<InitiativeQueueNode>(node->shipType(), node->shipOwnerColor(), node->initiative())));
+            std::make_shared<InitiativeQueueNode>(node->shipType(), node->shipOwnerColor(), node->initiative()));
     }
 }
 
 void InitiativeQueue::addInitiativeQueueNode(const InitiativeQueueNodePtr& node) {
-    _initiativeQueueNodes->add(Value(node));
+    _initiativeQueueNodes->add(node);
 }
 
 void InitiativeQueue::addInitiativeQueue(const std::shared_ptr<InitiativeQueue>& queue) {
@@ -84,7 +84,9 @@ InitiativeQueueNodePtr InitiativeQueue::get(int32_t index) const {
         throw runtime::error::RangeError("Index: " + std::to_string(index) + ", Size: " +
                                          std::to_string(_initiativeQueueNodes->size()));
     }
-    return ModelUtil::elementAt<InitiativeQueueNode>(*_initiativeQueueNodes, index);
+    const InitiativeQueueNodePtr& node = _initiativeQueueNodes->at(index);
+    ModelUtil::required(node, index);
+    return node;
 }
 
 orvik::collection::iterator::IteratorPtr InitiativeQueue::initiativeQueueIterator() const {

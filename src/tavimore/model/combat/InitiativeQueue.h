@@ -5,6 +5,7 @@
 
 #include "tavimore/model/combat/InitiativeQueueNode.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/collection/iterator/Iterator.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
@@ -60,7 +61,9 @@ public:
 
     const std::shared_ptr<player::PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
     // The live node list.
-    const orvik::collection::ArrayListPtr& initiativeQueueNodes() const noexcept { return _initiativeQueueNodes; }
+    const orvik::collection::TypedListPtr<InitiativeQueueNode>& initiativeQueueNodes() const noexcept {
+        return _initiativeQueueNodes;
+    }
 
     // The node lists element by element, then the defender colour.
     bool equals(const runtime::Value& other) const override;
@@ -77,7 +80,7 @@ private:
                             const std::shared_ptr<player::PlayerColor>& shipOwnerColor) const;
 
     std::shared_ptr<player::PlayerColor> _defenderColor;
-    orvik::collection::ArrayListPtr _initiativeQueueNodes;
+    orvik::collection::TypedListPtr<InitiativeQueueNode> _initiativeQueueNodes;
 };
 
 using InitiativeQueuePtr = std::shared_ptr<InitiativeQueue>;
