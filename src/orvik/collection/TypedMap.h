@@ -81,7 +81,9 @@ public:
             auto entry = e.template as<MapEntry>();
             runtime::Value k = entry->getKey();
             runtime::Value v = entry->getValue();
-            if (!MapSlot<K>::fits(k)) throwNotAMap(key, "key " + k.toString() + " is " + CollectionSupport::withArticle(className(k)));
+            if (!MapSlot<K>::fits(k)) {
+                throwNotAMap(key, "key " + k.toString() + " is " + CollectionSupport::withArticle(className(k)));
+            }
             if (!MapSlot<V>::fits(v)) {
                 throwNotAMap(key, "value for " + k.toString() + " is " + CollectionSupport::withArticle(className(v)));
             }

@@ -120,7 +120,8 @@ public:
     // constant is one too. New records hold null.
     template <class T>
     FieldTable& object(std::string key, std::shared_ptr<T> R::*member) {
-        Field f = objectField(key, member, [key](object::ObjectInputStream& in) { return readTypedObject<T>(in, key); });
+        Field f = objectField(key, member,
+                              [key](object::ObjectInputStream& in) { return readTypedObject<T>(in, key); });
         return add(std::move(f));
     }
     // An object of class T that the record always holds: a stored null is
@@ -318,7 +319,8 @@ private:
                                         collection::CollectionSupport::withArticle(what));
     }
 
-    static collection::ArrayListPtr readArrayList(object::ObjectInputStream& in, const std::string& key, bool optional) {
+    static collection::ArrayListPtr readArrayList(object::ObjectInputStream& in, const std::string& key,
+                                                  bool optional) {
         runtime::Value v = in.readObject(key);
         if (optional && v.isNull()) return nullptr;
         auto list = v.template as<collection::ArrayList>();

@@ -61,7 +61,8 @@ public:
 protected:
     // The common build; the seats are shuffled when randomSeatOrder is set.
     virtual GameModelNodePtr createGameModel(const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels,
-                                             const Catalogue& catalogue, orvik::random::Random& generator, bool randomSeatOrder = true);
+                                             const Catalogue& catalogue, orvik::random::Random& generator,
+                                             bool randomSeatOrder = true);
     // A new board factory on the current delegate.
     virtual board::BoardModelFactory createBoardModelFactory() const;
     // Lays each seat's start tile two steps from the centre, turned as the

@@ -96,7 +96,9 @@ void GameModelNode::initialize(const Collection& players, const Collection& tech
     int32_t seat = 0;
     for (const PlayerModelPtr& player : *_playerModels) {
         if (!player) throw runtime::error::TypeError("list element " + std::to_string(seat) + " is not a PlayerModel");
-        if (!player->color()) throw runtime::error::TypeError("list element " + std::to_string(seat) + " has no colour");
+        if (!player->color()) {
+            throw runtime::error::TypeError("list element " + std::to_string(seat) + " has no colour");
+        }
         _playerOrder->add(player->color());
         _playerModelsByColor[static_cast<size_t>(player->color()->index())] = player;
         ++seat;

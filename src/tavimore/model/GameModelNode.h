@@ -127,11 +127,15 @@ public:
     const research::ResearchTrackPtr& researchTrack() const noexcept { return _researchTrack; }
     const board::BoardModelPtr& boardModel() const noexcept { return _boardModel; }
     const combat::HitListPtr& hits() const noexcept { return _hits; }
-    const orvik::collection::TypedListPtr<research::technology::Technology>& technologiesInDeck() const noexcept { return _technologiesInDeck; }
+    const orvik::collection::TypedListPtr<research::technology::Technology>& technologiesInDeck() const noexcept {
+        return _technologiesInDeck;
+    }
     const orvik::collection::HashOrderedMultiSetPtr& lastAddedTechnologies() const noexcept {
         return _lastAddedTechnologies;
     }
-    const orvik::collection::TypedListPtr<research::technology::Technology>& technologies() const noexcept { return _technologies; }
+    const orvik::collection::TypedListPtr<research::technology::Technology>& technologies() const noexcept {
+        return _technologies;
+    }
     const orvik::collection::TypedListPtr<player::PlayerColor>& passOrder() const noexcept { return _passOrder; }
     // Reserved slots; nothing sets them.
     const combat::FleetPtr& attackerFleet() const noexcept { return _attackerFleet; }
@@ -139,39 +143,71 @@ public:
 
     // Read and write properties: each setter stores what it is given.
     const orvik::collection::TypedListPtr<player::PlayerColor>& playerOrder() const noexcept { return _playerOrder; }
-    void setPlayerOrder(orvik::collection::TypedListPtr<player::PlayerColor> value) noexcept { _playerOrder = std::move(value); }
+    void setPlayerOrder(orvik::collection::TypedListPtr<player::PlayerColor> value) noexcept {
+        _playerOrder = std::move(value);
+    }
     const std::shared_ptr<player::PlayerColor>& traitorPlayerColor() const noexcept { return _traitorPlayerColor; }
     void setTraitorPlayerColor(std::shared_ptr<player::PlayerColor> value) noexcept {
         _traitorPlayerColor = std::move(value);
     }
-    const orvik::collection::TypedListPtr<board::sector::Sector>& innerSectors() const noexcept { return _innerSectors; }
-    void setInnerSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept { _innerSectors = std::move(value); }
-    const orvik::collection::TypedListPtr<board::sector::Sector>& middleSectors() const noexcept { return _middleSectors; }
-    void setMiddleSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept { _middleSectors = std::move(value); }
-    const orvik::collection::TypedListPtr<board::sector::Sector>& outerSectors() const noexcept { return _outerSectors; }
-    void setOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept { _outerSectors = std::move(value); }
-    const orvik::collection::TypedListPtr<board::sector::Sector>& allOuterSectors() const noexcept { return _allOuterSectors; }
-    void setAllOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept { _allOuterSectors = std::move(value); }
-    const orvik::collection::TypedListPtr<board::sector::Sector>& exploredOuterSectors() const noexcept { return _exploredOuterSectors; }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& innerSectors() const noexcept {
+        return _innerSectors;
+    }
+    void setInnerSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
+        _innerSectors = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& middleSectors() const noexcept {
+        return _middleSectors;
+    }
+    void setMiddleSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
+        _middleSectors = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& outerSectors() const noexcept {
+        return _outerSectors;
+    }
+    void setOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
+        _outerSectors = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& allOuterSectors() const noexcept {
+        return _allOuterSectors;
+    }
+    void setAllOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
+        _allOuterSectors = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& exploredOuterSectors() const noexcept {
+        return _exploredOuterSectors;
+    }
     void setExploredOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
         _exploredOuterSectors = std::move(value);
     }
-    const orvik::collection::TypedListPtr<board::sector::Sector>& discardInnerSectors() const noexcept { return _discardInnerSectors; }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& discardInnerSectors() const noexcept {
+        return _discardInnerSectors;
+    }
     void setDiscardInnerSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
         _discardInnerSectors = std::move(value);
     }
-    const orvik::collection::TypedListPtr<board::sector::Sector>& discardMiddleSectors() const noexcept { return _discardMiddleSectors; }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& discardMiddleSectors() const noexcept {
+        return _discardMiddleSectors;
+    }
     void setDiscardMiddleSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
         _discardMiddleSectors = std::move(value);
     }
-    const orvik::collection::TypedListPtr<board::sector::Sector>& discardOuterSectors() const noexcept { return _discardOuterSectors; }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& discardOuterSectors() const noexcept {
+        return _discardOuterSectors;
+    }
     void setDiscardOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
         _discardOuterSectors = std::move(value);
     }
-    const orvik::collection::TypedListPtr<reputation::ReputationTile>& reputationTitles() const noexcept { return _reputationTitles; }
-    void setReputationTitles(orvik::collection::TypedListPtr<reputation::ReputationTile> value) noexcept { _reputationTitles = std::move(value); }
+    const orvik::collection::TypedListPtr<reputation::ReputationTile>& reputationTitles() const noexcept {
+        return _reputationTitles;
+    }
+    void setReputationTitles(orvik::collection::TypedListPtr<reputation::ReputationTile> value) noexcept {
+        _reputationTitles = std::move(value);
+    }
     const orvik::collection::TypedListPtr<discovery::Discovery>& discoveries() const noexcept { return _discoveries; }
-    void setDiscoveries(orvik::collection::TypedListPtr<discovery::Discovery> value) noexcept { _discoveries = std::move(value); }
+    void setDiscoveries(orvik::collection::TypedListPtr<discovery::Discovery> value) noexcept {
+        _discoveries = std::move(value);
+    }
     int32_t currentDiscoveryIndex() const noexcept { return _currentDiscoveryIndex; }
     void setCurrentDiscoveryIndex(int32_t value) noexcept { _currentDiscoveryIndex = value; }
     int32_t currentHexIdxWithDiscovery() const noexcept { return _currentHexIdxWithDiscovery; }

@@ -195,7 +195,8 @@ const orvik::record::FieldTable<BoardModel>& BoardModel::fields() {
                 [](const BoardModel& b, orvik::object::ObjectOutputStream& out) {
                     for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
                         for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
-                            out.writeObject(Value(b._slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)]), slotKey(i, j));
+                            const auto& cell = b._slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)];
+                            out.writeObject(Value(cell), slotKey(i, j));
                         }
                     }
                 },
@@ -203,7 +204,8 @@ const orvik::record::FieldTable<BoardModel>& BoardModel::fields() {
                     std::array<std::shared_ptr<HexModel>, kSlots> slots;
                     for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
                         for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
-                            slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)] = in.readObjectAs<HexModel>(slotKey(i, j));
+                            auto& cell = slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)];
+                            cell = in.readObjectAs<HexModel>(slotKey(i, j));
                         }
                     }
                     return [slots](BoardModel& b) { b._slots = slots; };

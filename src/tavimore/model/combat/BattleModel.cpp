@@ -122,7 +122,8 @@ bool BattleModel::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<BattleModel>& BattleModel::fields() {
-    static const orvik::record::FieldTable<BattleModel> table = orvik::record::FieldTable<BattleModel>()
+    static const orvik::record::FieldTable<BattleModel> table =
+        orvik::record::FieldTable<BattleModel>()
         .boolean("isLastBattleOnHexModel", &BattleModel::_isLastBattleOnHexModel)
         .object("attackerColor", &BattleModel::_attackerColor)
         .object("defenderColor", &BattleModel::_defenderColor)

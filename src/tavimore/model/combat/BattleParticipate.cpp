@@ -24,7 +24,8 @@ bool BattleParticipate::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<BattleParticipate>& BattleParticipate::fields() {
-    static const orvik::record::FieldTable<BattleParticipate> table = orvik::record::FieldTable<BattleParticipate>()
+    static const orvik::record::FieldTable<BattleParticipate> table =
+        orvik::record::FieldTable<BattleParticipate>()
         .object("playerColor", &BattleParticipate::_playerColor)
         .intField("battlesCount", &BattleParticipate::_battlesCount);
     return table;

@@ -164,15 +164,14 @@ void BattleResult::clear() {
 
 const orvik::record::FieldTable<BattleResult>& BattleResult::fields() {
     using R = BattleResult;
-    static const orvik::record::FieldTable<R> table = orvik::record::FieldTable<R>()
-                                                          .ownedMap("playerToDestroyedShips", &R::_playerToDestroyedShips)
-                                                          .ownedMap("playerToDestroyedSpeciesShips",
-                                                                    &R::_playerToDestroyedSpeciesShips)
-                                                          .ownedMap("playerToDestroyedAncientShips",
-                                                                    &R::_playerToDestroyedAncientShips)
-                                                          .ownedMap("playerToReputationTiles", &R::_playerToReputationTiles)
-                                                          .ownedList("playerToBattlesCount", &R::_playerToBattlesCount)
-                                                          .ownedList("retreatedPlayers", &R::_retreatedPlayers);
+    static const orvik::record::FieldTable<R> table =
+        orvik::record::FieldTable<R>()
+            .ownedMap("playerToDestroyedShips", &R::_playerToDestroyedShips)
+            .ownedMap("playerToDestroyedSpeciesShips", &R::_playerToDestroyedSpeciesShips)
+            .ownedMap("playerToDestroyedAncientShips", &R::_playerToDestroyedAncientShips)
+            .ownedMap("playerToReputationTiles", &R::_playerToReputationTiles)
+            .ownedList("playerToBattlesCount", &R::_playerToBattlesCount)
+            .ownedList("retreatedPlayers", &R::_retreatedPlayers);
     return table;
 }
 

@@ -38,7 +38,8 @@ bool FleetUnit::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<FleetUnit>& FleetUnit::fields() {
-    static const orvik::record::FieldTable<FleetUnit> table = orvik::record::FieldTable<FleetUnit>()
+    static const orvik::record::FieldTable<FleetUnit> table =
+        orvik::record::FieldTable<FleetUnit>()
         .intField("ID", &FleetUnit::_ID)
         .object("shipType", &FleetUnit::_shipType)
         .intField("damages", &FleetUnit::_damages);

@@ -22,7 +22,8 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(InitiativeQueue, "com.veltrane.model.combat::InitiativeQueue", runtime::Object,
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-InitiativeQueue::InitiativeQueue() : _initiativeQueueNodes(orvik::collection::TypedList<InitiativeQueueNode>::create()) {}
+InitiativeQueue::InitiativeQueue()
+    : _initiativeQueueNodes(orvik::collection::TypedList<InitiativeQueueNode>::create()) {}
 
 void InitiativeQueue::initializeWithDefenderColor(const std::shared_ptr<player::PlayerColor>& defenderColor) {
     _defenderColor = defenderColor;
@@ -101,7 +102,8 @@ bool InitiativeQueue::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<InitiativeQueue>& InitiativeQueue::fields() {
-    static const orvik::record::FieldTable<InitiativeQueue> table = orvik::record::FieldTable<InitiativeQueue>()
+    static const orvik::record::FieldTable<InitiativeQueue> table =
+        orvik::record::FieldTable<InitiativeQueue>()
         .ownedList("initiativeQueueNodes", &InitiativeQueue::_initiativeQueueNodes)
         .object("defenderColor", &InitiativeQueue::_defenderColor);
     return table;

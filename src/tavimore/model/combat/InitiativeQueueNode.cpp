@@ -26,7 +26,8 @@ bool InitiativeQueueNode::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<InitiativeQueueNode>& InitiativeQueueNode::fields() {
-    static const orvik::record::FieldTable<InitiativeQueueNode> table = orvik::record::FieldTable<InitiativeQueueNode>()
+    static const orvik::record::FieldTable<InitiativeQueueNode> table =
+        orvik::record::FieldTable<InitiativeQueueNode>()
         .intField("initiative", &InitiativeQueueNode::_initiative)
         .object("shipType", &InitiativeQueueNode::_shipType)
         .object("shipOwnerColor", &InitiativeQueueNode::_shipOwnerColor);
@@ -35,6 +36,8 @@ const orvik::record::FieldTable<InitiativeQueueNode>& InitiativeQueueNode::field
 
 void InitiativeQueueNode::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void InitiativeQueueNode::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void InitiativeQueueNode::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::combat

@@ -39,7 +39,8 @@ bool AncientShipDiscovery::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<AncientShipDiscovery>& AncientShipDiscovery::fields() {
-    static const orvik::record::FieldTable<AncientShipDiscovery> table = orvik::record::FieldTable<AncientShipDiscovery>()
+    static const orvik::record::FieldTable<AncientShipDiscovery> table =
+        orvik::record::FieldTable<AncientShipDiscovery>()
         .inherit(Discovery::fields())
         .ownedList("ancientShips", &AncientShipDiscovery::_ancientShips);
     return table;
@@ -47,6 +48,8 @@ const orvik::record::FieldTable<AncientShipDiscovery>& AncientShipDiscovery::fie
 
 void AncientShipDiscovery::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void AncientShipDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void AncientShipDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::discovery

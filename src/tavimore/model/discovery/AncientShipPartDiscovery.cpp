@@ -16,7 +16,8 @@ bool AncientShipPartDiscovery::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<AncientShipPartDiscovery>& AncientShipPartDiscovery::fields() {
-    static const orvik::record::FieldTable<AncientShipPartDiscovery> table = orvik::record::FieldTable<AncientShipPartDiscovery>()
+    static const orvik::record::FieldTable<AncientShipPartDiscovery> table =
+        orvik::record::FieldTable<AncientShipPartDiscovery>()
         .inherit(Discovery::fields())
         .intField("shipPartFromDiscoveryIdx", &AncientShipPartDiscovery::_shipPartFromDiscoveryIdx);
     return table;
@@ -24,6 +25,8 @@ const orvik::record::FieldTable<AncientShipPartDiscovery>& AncientShipPartDiscov
 
 void AncientShipPartDiscovery::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void AncientShipPartDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void AncientShipPartDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::discovery

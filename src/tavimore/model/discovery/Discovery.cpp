@@ -16,7 +16,8 @@ bool Discovery::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<Discovery>& Discovery::fields() {
-    static const orvik::record::FieldTable<Discovery> table = orvik::record::FieldTable<Discovery>()
+    static const orvik::record::FieldTable<Discovery> table =
+        orvik::record::FieldTable<Discovery>()
         .intField("victoryPoints", &Discovery::_victoryPoints);
     return table;
 }

@@ -17,7 +17,8 @@ bool ResourceDiscovery::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<ResourceDiscovery>& ResourceDiscovery::fields() {
-    static const orvik::record::FieldTable<ResourceDiscovery> table = orvik::record::FieldTable<ResourceDiscovery>()
+    static const orvik::record::FieldTable<ResourceDiscovery> table =
+        orvik::record::FieldTable<ResourceDiscovery>()
         .inherit(Discovery::fields())
         .intField("value", &ResourceDiscovery::_value)
         .object("resourceType", &ResourceDiscovery::_resourceType);

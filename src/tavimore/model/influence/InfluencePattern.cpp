@@ -23,7 +23,8 @@ bool InfluencePattern::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<InfluencePattern>& InfluencePattern::fields() {
-    static const orvik::record::FieldTable<InfluencePattern> table = orvik::record::FieldTable<InfluencePattern>()
+    static const orvik::record::FieldTable<InfluencePattern> table =
+        orvik::record::FieldTable<InfluencePattern>()
         .ownedList("pattern", &InfluencePattern::_pattern);
     return table;
 }

@@ -52,7 +52,8 @@ bool InfluenceTrack::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<InfluenceTrack>& InfluenceTrack::fields() {
-    static const orvik::record::FieldTable<InfluenceTrack> table = orvik::record::FieldTable<InfluenceTrack>()
+    static const orvik::record::FieldTable<InfluenceTrack> table =
+        orvik::record::FieldTable<InfluenceTrack>()
         .object("populationPattern", &InfluenceTrack::_influencePattern)
         .intField("influenceIndex", &InfluenceTrack::_influenceIndex)
         .intField("influenceStartIndex", &InfluenceTrack::_influenceStartIndex);

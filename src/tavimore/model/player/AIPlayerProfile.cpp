@@ -19,7 +19,8 @@ bool AIPlayerProfile::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<AIPlayerProfile>& AIPlayerProfile::fields() {
-    static const orvik::record::FieldTable<AIPlayerProfile> table = orvik::record::FieldTable<AIPlayerProfile>()
+    static const orvik::record::FieldTable<AIPlayerProfile> table =
+        orvik::record::FieldTable<AIPlayerProfile>()
         .inherit(PlayerProfile::fields())
         .object("character", &AIPlayerProfile::_character)
         .notCompared();

@@ -108,7 +108,9 @@ void PlayerModel::initialize(PlayerProfilePtr newProfile, std::shared_ptr<Player
     if (const auto& technologies = profile.technologies()) {
         int32_t index = 0;
         for (const auto& technology : *technologies) {
-            if (!technology) throw runtime::error::TypeError("list element " + std::to_string(index) + " is not a Technology");
+            if (!technology) {
+                throw runtime::error::TypeError("list element " + std::to_string(index) + " is not a Technology");
+            }
             _technologyTrack->addTechnology(technology);
             ++index;
         }

@@ -30,7 +30,8 @@ bool PlayerProfile::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<PlayerProfile>& PlayerProfile::fields() {
-    static const orvik::record::FieldTable<PlayerProfile> table = orvik::record::FieldTable<PlayerProfile>()
+    static const orvik::record::FieldTable<PlayerProfile> table =
+        orvik::record::FieldTable<PlayerProfile>()
         .object("playerAvatar", &PlayerProfile::_playerAvatar)
         .text("name", &PlayerProfile::_name)
         .object("playerType", &PlayerProfile::_playerType);

@@ -28,7 +28,8 @@ bool PopulationPattern::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<PopulationPattern>& PopulationPattern::fields() {
-    static const orvik::record::FieldTable<PopulationPattern> table = orvik::record::FieldTable<PopulationPattern>()
+    static const orvik::record::FieldTable<PopulationPattern> table =
+        orvik::record::FieldTable<PopulationPattern>()
         .ownedList("moneyPattern", &PopulationPattern::_moneyPattern)
         .ownedList("sciencePattern", &PopulationPattern::_sciencePattern)
         .ownedList("materialsPattern", &PopulationPattern::_materialsPattern);

@@ -119,7 +119,8 @@ bool PopulationTrack::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<PopulationTrack>& PopulationTrack::fields() {
-    static const orvik::record::FieldTable<PopulationTrack> table = orvik::record::FieldTable<PopulationTrack>()
+    static const orvik::record::FieldTable<PopulationTrack> table =
+        orvik::record::FieldTable<PopulationTrack>()
         .object("populationPattern", &PopulationTrack::_populationPattern)
         .intField("moneyIncomeIndex", &PopulationTrack::_moneyIncomeIndex)
         .intField("scienceIncomeIndex", &PopulationTrack::_scienceIncomeIndex)

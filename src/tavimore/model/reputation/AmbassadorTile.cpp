@@ -16,7 +16,8 @@ bool AmbassadorTile::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<AmbassadorTile>& AmbassadorTile::fields() {
-    static const orvik::record::FieldTable<AmbassadorTile> table = orvik::record::FieldTable<AmbassadorTile>()
+    static const orvik::record::FieldTable<AmbassadorTile> table =
+        orvik::record::FieldTable<AmbassadorTile>()
         .inherit(ReputationTileAbstract::fields())
         .object("ownerColor", &AmbassadorTile::_ownerColor);
     return table;

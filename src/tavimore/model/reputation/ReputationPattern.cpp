@@ -23,7 +23,8 @@ bool ReputationPattern::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<ReputationPattern>& ReputationPattern::fields() {
-    static const orvik::record::FieldTable<ReputationPattern> table = orvik::record::FieldTable<ReputationPattern>()
+    static const orvik::record::FieldTable<ReputationPattern> table =
+        orvik::record::FieldTable<ReputationPattern>()
         .ownedList("pattern", &ReputationPattern::_pattern);
     return table;
 }

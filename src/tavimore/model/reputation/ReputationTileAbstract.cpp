@@ -16,13 +16,16 @@ bool ReputationTileAbstract::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<ReputationTileAbstract>& ReputationTileAbstract::fields() {
-    static const orvik::record::FieldTable<ReputationTileAbstract> table = orvik::record::FieldTable<ReputationTileAbstract>()
+    static const orvik::record::FieldTable<ReputationTileAbstract> table =
+        orvik::record::FieldTable<ReputationTileAbstract>()
         .intField("victoryPoints", &ReputationTileAbstract::_victoryPoints);
     return table;
 }
 
 void ReputationTileAbstract::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void ReputationTileAbstract::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void ReputationTileAbstract::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::reputation

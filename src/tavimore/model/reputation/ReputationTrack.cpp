@@ -153,7 +153,8 @@ bool ReputationTrack::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<ReputationTrack>& ReputationTrack::fields() {
-    static const orvik::record::FieldTable<ReputationTrack> table = orvik::record::FieldTable<ReputationTrack>()
+    static const orvik::record::FieldTable<ReputationTrack> table =
+        orvik::record::FieldTable<ReputationTrack>()
         .object("reputationPattern", &ReputationTrack::_reputationPattern)
         .ownedList("reputationTrack", &ReputationTrack::_reputationTrack);
     return table;

@@ -66,9 +66,11 @@ public:
 
     // For each slot in order the part in effect (null for a free slot),
     // appended to result (not cleared first) or to a new list; returns that list.
-    orvik::collection::TypedListPtr<ShipPart> allMutableShipParts(const orvik::collection::TypedListPtr<ShipPart>& result = nullptr) const;
+    orvik::collection::TypedListPtr<ShipPart> allMutableShipParts(
+        const orvik::collection::TypedListPtr<ShipPart>& result = nullptr) const;
     // allMutableShipParts, then every fixed part in order.
-    orvik::collection::TypedListPtr<ShipPart> allShipParts(const orvik::collection::TypedListPtr<ShipPart>& result = nullptr) const;
+    orvik::collection::TypedListPtr<ShipPart> allShipParts(
+        const orvik::collection::TypedListPtr<ShipPart>& result = nullptr) const;
 
     int32_t speed() const;
     int32_t initiative() const;

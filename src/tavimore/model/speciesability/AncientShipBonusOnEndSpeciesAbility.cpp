@@ -17,14 +17,19 @@ bool AncientShipBonusOnEndSpeciesAbility::equals(const runtime::Value& other) co
 }
 
 const orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility>& AncientShipBonusOnEndSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility> table = orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility>()
+    static const orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility> table =
+        orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility>()
         .intField("victoryPoints", &AncientShipBonusOnEndSpeciesAbility::_victoryPoints)
         .intField("perAncientShipsCount", &AncientShipBonusOnEndSpeciesAbility::_perAncientShipsCount);
     return table;
 }
 
-void AncientShipBonusOnEndSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+void AncientShipBonusOnEndSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
+    fields().read(*this, input);
+}
 
-void AncientShipBonusOnEndSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void AncientShipBonusOnEndSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::speciesability

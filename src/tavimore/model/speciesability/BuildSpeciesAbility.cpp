@@ -16,13 +16,16 @@ bool BuildSpeciesAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<BuildSpeciesAbility>& BuildSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<BuildSpeciesAbility> table = orvik::record::FieldTable<BuildSpeciesAbility>()
+    static const orvik::record::FieldTable<BuildSpeciesAbility> table =
+        orvik::record::FieldTable<BuildSpeciesAbility>()
         .intField("buildFactor", &BuildSpeciesAbility::_buildFactor);
     return table;
 }
 
 void BuildSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void BuildSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void BuildSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::speciesability

@@ -17,7 +17,8 @@ bool ExploreSpeciesAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<ExploreSpeciesAbility>& ExploreSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<ExploreSpeciesAbility> table = orvik::record::FieldTable<ExploreSpeciesAbility>()
+    static const orvik::record::FieldTable<ExploreSpeciesAbility> table =
+        orvik::record::FieldTable<ExploreSpeciesAbility>()
         .intField("hexesToChoose", &ExploreSpeciesAbility::_hexesToChoose)
         .intField("sectorsToChoose", &ExploreSpeciesAbility::_sectorsToChoose);
     return table;
@@ -25,6 +26,8 @@ const orvik::record::FieldTable<ExploreSpeciesAbility>& ExploreSpeciesAbility::f
 
 void ExploreSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void ExploreSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void ExploreSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::speciesability

@@ -17,13 +17,16 @@ bool InfluenceSpeciesAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<InfluenceSpeciesAbility>& InfluenceSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<InfluenceSpeciesAbility> table = orvik::record::FieldTable<InfluenceSpeciesAbility>()
+    static const orvik::record::FieldTable<InfluenceSpeciesAbility> table =
+        orvik::record::FieldTable<InfluenceSpeciesAbility>()
         .intField("influenceFactor", &InfluenceSpeciesAbility::_influenceFactor);
     return table;
 }
 
 void InfluenceSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void InfluenceSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void InfluenceSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::speciesability

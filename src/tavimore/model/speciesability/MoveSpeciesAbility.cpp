@@ -16,7 +16,8 @@ bool MoveSpeciesAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<MoveSpeciesAbility>& MoveSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<MoveSpeciesAbility> table = orvik::record::FieldTable<MoveSpeciesAbility>()
+    static const orvik::record::FieldTable<MoveSpeciesAbility> table =
+        orvik::record::FieldTable<MoveSpeciesAbility>()
         .intField("moveFactor", &MoveSpeciesAbility::_moveFactor);
     return table;
 }

@@ -17,13 +17,18 @@ bool ReputationOnStartSpeciesAbility::equals(const runtime::Value& other) const 
 }
 
 const orvik::record::FieldTable<ReputationOnStartSpeciesAbility>& ReputationOnStartSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<ReputationOnStartSpeciesAbility> table = orvik::record::FieldTable<ReputationOnStartSpeciesAbility>()
+    static const orvik::record::FieldTable<ReputationOnStartSpeciesAbility> table =
+        orvik::record::FieldTable<ReputationOnStartSpeciesAbility>()
         .intField("_reputationOnStart", &ReputationOnStartSpeciesAbility::_reputationOnStart);
     return table;
 }
 
-void ReputationOnStartSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+void ReputationOnStartSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
+    fields().read(*this, input);
+}
 
-void ReputationOnStartSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void ReputationOnStartSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::speciesability

@@ -17,13 +17,16 @@ bool ResearchSpeciesAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<ResearchSpeciesAbility>& ResearchSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<ResearchSpeciesAbility> table = orvik::record::FieldTable<ResearchSpeciesAbility>()
+    static const orvik::record::FieldTable<ResearchSpeciesAbility> table =
+        orvik::record::FieldTable<ResearchSpeciesAbility>()
         .intField("researchFactor", &ResearchSpeciesAbility::_researchFactor);
     return table;
 }
 
 void ResearchSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void ResearchSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void ResearchSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::speciesability

@@ -17,14 +17,19 @@ bool SectorBonusOnEndSpeciesAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility>& SectorBonusOnEndSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility> table = orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility>()
+    static const orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility> table =
+        orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility>()
         .intField("victoryPoints", &SectorBonusOnEndSpeciesAbility::_victoryPoints)
         .intField("perSectorCount", &SectorBonusOnEndSpeciesAbility::_perSectorCount);
     return table;
 }
 
-void SectorBonusOnEndSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+void SectorBonusOnEndSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
+    fields().read(*this, input);
+}
 
-void SectorBonusOnEndSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void SectorBonusOnEndSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::speciesability

@@ -17,13 +17,16 @@ bool UpgradeSpeciesAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<UpgradeSpeciesAbility>& UpgradeSpeciesAbility::fields() {
-    static const orvik::record::FieldTable<UpgradeSpeciesAbility> table = orvik::record::FieldTable<UpgradeSpeciesAbility>()
+    static const orvik::record::FieldTable<UpgradeSpeciesAbility> table =
+        orvik::record::FieldTable<UpgradeSpeciesAbility>()
         .intField("upgradeFactor", &UpgradeSpeciesAbility::_upgradeFactor);
     return table;
 }
 
 void UpgradeSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void UpgradeSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void UpgradeSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::speciesability

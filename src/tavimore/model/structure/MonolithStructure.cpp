@@ -16,7 +16,8 @@ bool MonolithStructure::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<MonolithStructure>& MonolithStructure::fields() {
-    static const orvik::record::FieldTable<MonolithStructure> table = orvik::record::FieldTable<MonolithStructure>()
+    static const orvik::record::FieldTable<MonolithStructure> table =
+        orvik::record::FieldTable<MonolithStructure>()
         .inherit(SpaceStructure::fields())
         .intField("victoryPoints", &MonolithStructure::_victoryPoints);
     return table;

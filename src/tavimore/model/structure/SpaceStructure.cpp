@@ -16,7 +16,8 @@ bool SpaceStructure::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<SpaceStructure>& SpaceStructure::fields() {
-    static const orvik::record::FieldTable<SpaceStructure> table = orvik::record::FieldTable<SpaceStructure>()
+    static const orvik::record::FieldTable<SpaceStructure> table =
+        orvik::record::FieldTable<SpaceStructure>()
         .intField("cost", &SpaceStructure::_cost);
     return table;
 }

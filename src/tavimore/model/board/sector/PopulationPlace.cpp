@@ -50,7 +50,8 @@ bool PopulationPlace::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<PopulationPlace>& PopulationPlace::fields() {
-    static const orvik::record::FieldTable<PopulationPlace> table = orvik::record::FieldTable<PopulationPlace>()
+    static const orvik::record::FieldTable<PopulationPlace> table =
+        orvik::record::FieldTable<PopulationPlace>()
         .boolean("isOccupied", &PopulationPlace::_isOccupied)
         .boolean("isAdvanced", &PopulationPlace::_isAdvanced)
         .ownedList("acceptedResourcesTypes", &PopulationPlace::_acceptedResourcesTypes);

@@ -51,7 +51,8 @@ std::string Technology::toString() const {
 }
 
 const orvik::record::FieldTable<Technology>& Technology::fields() {
-    static const orvik::record::FieldTable<Technology> table = orvik::record::FieldTable<Technology>()
+    static const orvik::record::FieldTable<Technology> table =
+        orvik::record::FieldTable<Technology>()
         .text("name", &Technology::_name)
         .object("category", &Technology::_category)
         .intField("cost", &Technology::_cost)

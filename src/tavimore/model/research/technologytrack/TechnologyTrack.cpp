@@ -153,7 +153,8 @@ bool TechnologyTrack::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<TechnologyTrack>& TechnologyTrack::fields() {
-    static const orvik::record::FieldTable<TechnologyTrack> table = orvik::record::FieldTable<TechnologyTrack>()
+    static const orvik::record::FieldTable<TechnologyTrack> table =
+        orvik::record::FieldTable<TechnologyTrack>()
         .object("technologyTrackPattern", &TechnologyTrack::_technologyTrackPattern)
         .ownedList("militaryTrack", &TechnologyTrack::_militaryTrack)
         .ownedList("gridTrack", &TechnologyTrack::_gridTrack)

@@ -16,7 +16,8 @@ bool TechnologyTrackField::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<TechnologyTrackField>& TechnologyTrackField::fields() {
-    static const orvik::record::FieldTable<TechnologyTrackField> table = orvik::record::FieldTable<TechnologyTrackField>()
+    static const orvik::record::FieldTable<TechnologyTrackField> table =
+        orvik::record::FieldTable<TechnologyTrackField>()
         .intField("discount", &TechnologyTrackField::_discount)
         .intField("victoryPoints", &TechnologyTrackField::_victoryPoints);
     return table;
@@ -24,6 +25,8 @@ const orvik::record::FieldTable<TechnologyTrackField>& TechnologyTrackField::fie
 
 void TechnologyTrackField::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void TechnologyTrackField::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void TechnologyTrackField::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::research::technologytrack

@@ -28,7 +28,8 @@ bool TechnologyTrackPattern::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<TechnologyTrackPattern>& TechnologyTrackPattern::fields() {
-    static const orvik::record::FieldTable<TechnologyTrackPattern> table = orvik::record::FieldTable<TechnologyTrackPattern>()
+    static const orvik::record::FieldTable<TechnologyTrackPattern> table =
+        orvik::record::FieldTable<TechnologyTrackPattern>()
         .ownedList("militaryPattern", &TechnologyTrackPattern::_militaryPattern)
         .ownedList("gridPattern", &TechnologyTrackPattern::_gridPattern)
         .ownedList("nanoPattern", &TechnologyTrackPattern::_nanoPattern);
@@ -37,6 +38,8 @@ const orvik::record::FieldTable<TechnologyTrackPattern>& TechnologyTrackPattern:
 
 void TechnologyTrackPattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void TechnologyTrackPattern::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void TechnologyTrackPattern::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::research::technologytrack

@@ -16,13 +16,16 @@ bool ComputerShipPartAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<ComputerShipPartAbility>& ComputerShipPartAbility::fields() {
-    static const orvik::record::FieldTable<ComputerShipPartAbility> table = orvik::record::FieldTable<ComputerShipPartAbility>()
+    static const orvik::record::FieldTable<ComputerShipPartAbility> table =
+        orvik::record::FieldTable<ComputerShipPartAbility>()
         .intField("hitBonus", &ComputerShipPartAbility::_hitBonus);
     return table;
 }
 
 void ComputerShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void ComputerShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void ComputerShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::ship::shippartability

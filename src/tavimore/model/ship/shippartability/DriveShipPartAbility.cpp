@@ -16,13 +16,16 @@ bool DriveShipPartAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<DriveShipPartAbility>& DriveShipPartAbility::fields() {
-    static const orvik::record::FieldTable<DriveShipPartAbility> table = orvik::record::FieldTable<DriveShipPartAbility>()
+    static const orvik::record::FieldTable<DriveShipPartAbility> table =
+        orvik::record::FieldTable<DriveShipPartAbility>()
         .intField("moveBonus", &DriveShipPartAbility::_moveBonus);
     return table;
 }
 
 void DriveShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void DriveShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void DriveShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::ship::shippartability

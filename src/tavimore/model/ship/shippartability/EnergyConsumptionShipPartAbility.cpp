@@ -16,13 +16,18 @@ bool EnergyConsumptionShipPartAbility::equals(const runtime::Value& other) const
 }
 
 const orvik::record::FieldTable<EnergyConsumptionShipPartAbility>& EnergyConsumptionShipPartAbility::fields() {
-    static const orvik::record::FieldTable<EnergyConsumptionShipPartAbility> table = orvik::record::FieldTable<EnergyConsumptionShipPartAbility>()
+    static const orvik::record::FieldTable<EnergyConsumptionShipPartAbility> table =
+        orvik::record::FieldTable<EnergyConsumptionShipPartAbility>()
         .intField("energyConsumption", &EnergyConsumptionShipPartAbility::_energyConsumption);
     return table;
 }
 
-void EnergyConsumptionShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+void EnergyConsumptionShipPartAbility::readObject(orvik::object::ObjectInputStream& input) {
+    fields().read(*this, input);
+}
 
-void EnergyConsumptionShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void EnergyConsumptionShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::ship::shippartability

@@ -16,13 +16,16 @@ bool EnergySourceShipPartAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<EnergySourceShipPartAbility>& EnergySourceShipPartAbility::fields() {
-    static const orvik::record::FieldTable<EnergySourceShipPartAbility> table = orvik::record::FieldTable<EnergySourceShipPartAbility>()
+    static const orvik::record::FieldTable<EnergySourceShipPartAbility> table =
+        orvik::record::FieldTable<EnergySourceShipPartAbility>()
         .intField("energyProduction", &EnergySourceShipPartAbility::_energyProduction);
     return table;
 }
 
 void EnergySourceShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void EnergySourceShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void EnergySourceShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::ship::shippartability

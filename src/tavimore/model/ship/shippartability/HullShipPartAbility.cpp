@@ -16,13 +16,16 @@ bool HullShipPartAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<HullShipPartAbility>& HullShipPartAbility::fields() {
-    static const orvik::record::FieldTable<HullShipPartAbility> table = orvik::record::FieldTable<HullShipPartAbility>()
+    static const orvik::record::FieldTable<HullShipPartAbility> table =
+        orvik::record::FieldTable<HullShipPartAbility>()
         .intField("damageToAbsorb", &HullShipPartAbility::_damageToAbsorb);
     return table;
 }
 
 void HullShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void HullShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void HullShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::ship::shippartability

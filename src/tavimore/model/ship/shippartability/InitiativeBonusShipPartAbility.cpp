@@ -16,13 +16,18 @@ bool InitiativeBonusShipPartAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<InitiativeBonusShipPartAbility>& InitiativeBonusShipPartAbility::fields() {
-    static const orvik::record::FieldTable<InitiativeBonusShipPartAbility> table = orvik::record::FieldTable<InitiativeBonusShipPartAbility>()
+    static const orvik::record::FieldTable<InitiativeBonusShipPartAbility> table =
+        orvik::record::FieldTable<InitiativeBonusShipPartAbility>()
         .intField("initiativeBonus", &InitiativeBonusShipPartAbility::_initiativeBonus);
     return table;
 }
 
-void InitiativeBonusShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+void InitiativeBonusShipPartAbility::readObject(orvik::object::ObjectInputStream& input) {
+    fields().read(*this, input);
+}
 
-void InitiativeBonusShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void InitiativeBonusShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::ship::shippartability

@@ -16,13 +16,16 @@ bool ShieldShipPartAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<ShieldShipPartAbility>& ShieldShipPartAbility::fields() {
-    static const orvik::record::FieldTable<ShieldShipPartAbility> table = orvik::record::FieldTable<ShieldShipPartAbility>()
+    static const orvik::record::FieldTable<ShieldShipPartAbility> table =
+        orvik::record::FieldTable<ShieldShipPartAbility>()
         .intField("protectionBonus", &ShieldShipPartAbility::_protectionBonus);
     return table;
 }
 
 void ShieldShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void ShieldShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void ShieldShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::ship::shippartability

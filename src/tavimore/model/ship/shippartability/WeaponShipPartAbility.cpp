@@ -16,13 +16,16 @@ bool WeaponShipPartAbility::equals(const runtime::Value& other) const {
 }
 
 const orvik::record::FieldTable<WeaponShipPartAbility>& WeaponShipPartAbility::fields() {
-    static const orvik::record::FieldTable<WeaponShipPartAbility> table = orvik::record::FieldTable<WeaponShipPartAbility>()
+    static const orvik::record::FieldTable<WeaponShipPartAbility> table =
+        orvik::record::FieldTable<WeaponShipPartAbility>()
         .intField("damages", &WeaponShipPartAbility::_damages);
     return table;
 }
 
 void WeaponShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void WeaponShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+void WeaponShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
 
 }  // namespace tavimore::model::ship::shippartability
