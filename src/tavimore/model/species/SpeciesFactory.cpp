@@ -263,7 +263,7 @@ void SpeciesFactory::createStandardSpeciesProfiles(
     ArrayListPtr shipParts = shipPartFactory.shipPartsForGameType(GameType::Standard(), true);
     shipParts->addAll(*shipPartFactory.immutableShipPartsForGameType(GameType::Standard(), true));
 
-    auto profiles = ArrayList::create();
+    auto profiles = orvik::collection::TypedList<SpeciesProfile>::create();
     for (SpeciesRow& row : standardSpeciesRows(*terranStartSectors())) {
         PlayerSpeciesProfilePtr profile = row.make(row.name);
         profile->fillPlayerSpeciesProfile(row.values, *technologies, *shipParts, shipFactory, populationPatternFactory,
@@ -281,8 +281,7 @@ void SpeciesFactory::createStandardSpeciesProfiles(
 SpeciesProfilePtr SpeciesFactory::speciesProfile(const std::string& name,
                                                  const std::shared_ptr<GameType>& gameType) const {
     if (gameType != GameType::Standard()) return nullptr;
-    for (int32_t i = 0, n = _standardSpeciesProfiles->size(); i < n; ++i) {
-        auto profile = _standardSpeciesProfiles->get(i).as<SpeciesProfile>();
+    for (const SpeciesProfilePtr& profile : *_standardSpeciesProfiles) {
         if (profile && profile->name() == name) return profile;
     }
     return nullptr;
