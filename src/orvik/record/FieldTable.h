@@ -214,6 +214,16 @@ public:
         return add(std::move(f));
     }
 
+    // The same with a read that needs nothing of the record.
+    FieldTable& custom(std::string key, std::function<void(const R&, object::ObjectOutputStream&)> write,
+                       std::function<Assign(object::ObjectInputStream&)> read,
+                       std::function<bool(const R&, const R&)> equals, std::function<void(R&)> reset = nullptr) {
+        return custom(
+            std::move(key), std::move(write),
+            [read = std::move(read)](const R&, object::ObjectInputStream& in) { return read(in); }, std::move(equals),
+            std::move(reset));
+    }
+
     // The last declared field takes no part in equals.
     FieldTable& notCompared() {
         _fields.back().compared = false;
