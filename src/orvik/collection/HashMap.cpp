@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "orvik/collection/CollectionSupport.h"
+#include "orvik/collection/CollectionUtil.h"
 #include "orvik/collection/HashMapEntrySet.h"
 #include "orvik/collection/HashMapItr.h"
 #include "orvik/collection/HashMapKeySet.h"
@@ -12,6 +16,7 @@
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/enum/Enum.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Number.h"
@@ -443,6 +448,85 @@ int64_t HashMap::checkStoredTable(const runtime::Array& stored) {
     return count;
 }
 
+namespace {
+
+// Keys whose hash is the same on every run and device: primitives and
+// enumeration constants. Other objects may hash by identity, so their
+// stored hash is taken as it stands.
+bool hashesByValue(const Value& key) {
+    return !key.isObject() || key.is<enum_::Enum>();
+}
+
+// Most keys with one stored hash that are compared pair by pair; no map
+// that the system builds comes near it.
+constexpr size_t kMaxEqualHashObjectKeys = 64;
+
+}  // namespace
+
+void HashMap::checkStoredKeys(const runtime::Array& stored) {
+    // Primitive keys by their value (true and false are the keys 1 and 0,
+    // 0 and -0 one key, NaN never matches), objects by identity, and
+    // objects that hash by value pair by pair among those of one hash.
+    std::set<double> numbers;
+    std::set<std::string, std::less<>> texts;
+    std::set<const runtime::Object*> objects;
+    std::vector<std::pair<int32_t, const HashMapEntry*>> hashed;
+    bool nullKey = false;
+    auto duplicate = [](const Value& key) {
+        throw RangeError("the key " + (key.isObject() ? "[object " + key.get()->getClass().name() + "]" : key.toString()) +
+                         " stands twice in the table");
+    };
+    for (const Value& slot : stored.items()) {
+        for (const HashMapEntry* e = headOf(slot); e; e = e->next.get()) {
+            const Value& key = e->key;
+            if (hashesByValue(key)) {
+                int32_t expected = key.isNullish() ? 0 : hash(ObjectUtil::hashCode(key));
+                if (e->hash != expected) {
+                    throw RangeError("an entry's hash " + std::to_string(e->hash) + " is not its key's hash " +
+                                     std::to_string(expected));
+                }
+            }
+            switch (key.kind()) {
+                case Value::Kind::Undefined:
+                case Value::Kind::Null:
+                    if (nullKey) duplicate(key);
+                    nullKey = true;
+                    break;
+                case Value::Kind::Boolean:
+                case Value::Kind::Number: {
+                    double d = key.isBoolean() ? (key.boolean() ? 1.0 : 0.0) : key.number();
+                    if (std::isnan(d)) break;
+                    if (!numbers.insert(d == 0 ? 0.0 : d).second) duplicate(key);
+                    break;
+                }
+                case Value::Kind::String:
+                    if (!texts.insert(key.string()).second) duplicate(key);
+                    break;
+                case Value::Kind::Object:
+                    if (!objects.insert(key.get()).second) duplicate(key);
+                    if (key.get()->getClass().protocols().hashable) hashed.emplace_back(e->hash, e);
+                    break;
+                case Value::Kind::Class: break;
+            }
+        }
+    }
+    CollectionUtil::sortVector(hashed, [](const auto& a, const auto& b) { return a.first < b.first ? -1 : a.first > b.first ? 1 : 0; });
+    for (size_t from = 0; from < hashed.size();) {
+        size_t to = from + 1;
+        while (to < hashed.size() && hashed[to].first == hashed[from].first) ++to;
+        if (to - from > kMaxEqualHashObjectKeys) {
+            throw RangeError("more than " + std::to_string(kMaxEqualHashObjectKeys) + " keys of the table share the hash " +
+                             std::to_string(hashed[from].first));
+        }
+        for (size_t i = from; i < to; ++i) {
+            for (size_t j = from; j < i; ++j) {
+                if (keysMatch(hashed[i].second->key, hashed[j].second->key)) duplicate(hashed[i].second->key);
+            }
+        }
+        from = to;
+    }
+}
+
 void HashMap::readObject(object::ObjectInputStream& input) {
     // Everything is read and checked before anything changes, so a corrupt
     // document leaves the map as it was.
@@ -459,6 +543,20 @@ void HashMap::readObject(object::ObjectInputStream& input) {
         throw RangeError("size " + std::to_string(size) + " does not match the " + std::to_string(count) +
                          " entries of the table");
     }
+    // A factor whose thresholds are not whole numbers from the default
+    // capacity on (0.4, 0.74) gives threshold 0 at every capacity, so the
+    // table would double on every insertion: refused like a factor of 0.
+    const auto capacity = static_cast<int64_t>(stored->length());
+    if (wholeOrZero(static_cast<double>(std::max<int64_t>(capacity, DEFAULT_INITIAL_CAPACITY)) * loadFactor) < 1) {
+        throw runtime::error::ArgumentError("Illegal load factor: " + runtime::Number::toString(loadFactor));
+    }
+    const int32_t expected = wholeOrZero(static_cast<double>(capacity) * loadFactor);
+    if (threshold != expected &&
+        !(capacity == MAXIMUM_CAPACITY && threshold == std::numeric_limits<int32_t>::max())) {
+        throw RangeError("threshold " + std::to_string(threshold) + " does not follow from a table of length " +
+                         std::to_string(capacity) + " and load factor " + runtime::Number::toString(loadFactor));
+    }
+    checkStoredKeys(*stored);
     // A table of our own: nothing else in the document can reach it.
     auto newTable = std::make_shared<runtime::Array>(stored->items());
     for (const Value& slot : newTable->items()) {

@@ -6,11 +6,7 @@
 #include <cstdlib>
 #include <locale.h>
 
-#include <rapidjson/document.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "orvik/object/RapidJson.h"
 
 #include "runtime/Number.h"
 #include "runtime/error/IllegalOperationError.h"

@@ -13,7 +13,7 @@
 #include <map>
 #include <vector>
 
-#include <rapidjson/document.h>
+#include "orvik/object/RapidJson.h"
 
 #include "orvik/collection/Collection.h"
 #include "orvik/collection/Map.h"

@@ -189,12 +189,11 @@ TEST(PlayerModelStream, DamagedDocuments) {
     Json& members = editableMembers(editableTopRecord(partsAsProfile));
     setMember(partsAsProfile, members, "shipParts", at(members, "profile"));
     EXPECT_ERROR(readDocument(partsAsProfile), runtime::error::TypeError,
-                 "Type Coercion failed: cannot convert [object AIPlayerProfile] <name = Hard2, playerAvatar = "
-                 "Beginner, playerType = AI> (AIPlayerProfile) to the requested class");
+                 "Type Coercion failed: cannot convert [object AIPlayerProfile] (AIPlayerProfile) to the requested class");
 
     auto dataAsColour = doc;
     setMember(dataAsColour, editableMembers(editableTopRecord(dataAsColour)), "userData",
               enumMarker("First", "com.veltrane.model.player::PlayerColor"));
     EXPECT_ERROR(readDocument(dataAsColour), runtime::error::TypeError,
-                 "Type Coercion failed: cannot convert First (PlayerColor) to the requested class");
+                 "Type Coercion failed: cannot convert [object PlayerColor] (PlayerColor) to the requested class");
 }
