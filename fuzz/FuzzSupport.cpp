@@ -9,6 +9,7 @@
 #include "orvik/object/RapidJson.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/Error.h"
+#include "runtime/error/TypeError.h"
 
 namespace fuzz {
 
@@ -125,14 +126,22 @@ void checkReadAll(ObjectInputStream& input) {
     checkRoundTrip(accepted);
 }
 
+bool& Into::targetRefused() {
+    thread_local bool refused = false;
+    return refused;
+}
+
 std::shared_ptr<orvik::object::Serializable>& Into::target() {
     thread_local std::shared_ptr<orvik::object::Serializable> t;
     return t;
 }
 
 void Into::readObject(ObjectInputStream& input) {
-    if (!target()) fail("no target set for fuzz::Into");
+    // Read on its own (every global key is), it is refused like a bad record.
+    if (!target()) throw runtime::error::TypeError("fuzz::Into read without a target");
+    targetRefused() = true;
     target()->readObject(input);
+    targetRefused() = false;
 }
 
 void Into::writeObject(ObjectOutputStream& output) const {
@@ -150,9 +159,15 @@ bool readInto(ObjectInputStream& input, const std::shared_ptr<orvik::object::Ser
     Value asValue(std::dynamic_pointer_cast<runtime::Object>(target));
     const std::string before = textOf(asValue);
     Into::target() = target;
+    Into::targetRefused() = false;
     bool ok = !refused([&] { input.readObject("into"); });
     Into::target() = nullptr;
-    if (!ok && textOf(asValue) != before) fail("a refused read changed the object it read into");
+    // Only the target's own refusal must leave it as it was: when a record
+    // around it fails after the target took its members, it keeps them.
+    if (!ok && Into::targetRefused()) {
+        const std::string after = textOf(asValue);
+        if (after != before) fail("a refused read changed the object it read into:\n" + before + "\n" + after);
+    }
     return ok;
 }
 

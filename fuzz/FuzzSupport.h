@@ -49,6 +49,8 @@ class Into : public runtime::Object, public orvik::object::Serializable {
     ORVIK_CLASS(Into)
 public:
     static std::shared_ptr<orvik::object::Serializable>& target();
+    // Whether the target's own readObject failed in the last read.
+    static bool& targetRefused();
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 };

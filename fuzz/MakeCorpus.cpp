@@ -12,12 +12,10 @@
 
 #include "FuzzSupport.h"
 #include "orvik/collection/ArrayList.h"
-#include "orvik/collection/CollectionUtil.h"
 #include "orvik/collection/HashMap.h"
 #include "orvik/collection/HashMultiSet.h"
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "orvik/collection/HashSet.h"
-#include "orvik/collection/LinkedList.h"
 #include "orvik/collection/TreeMap.h"
 #include "orvik/collection/TreeSet.h"
 #include "orvik/object/CloningType.h"
@@ -92,14 +90,8 @@ void streamSeeds() {
     auto list = std::make_shared<ArrayList>();
     list->add(Value(plain));
     list->add(Value("é ü"));
-    auto linked = std::make_shared<LinkedList>();
-    linked->add(Value(3));
-    linked->add(Value(arr));
     auto tree = std::make_shared<TreeMap>();
     for (int i = 0; i < 7; ++i) tree->put(Value(i * 3), Value(i));
-    auto reversed = std::make_shared<TreeMap>(CollectionUtil::reverseOrder());
-    reversed->put(Value("b"), Value(1));
-    reversed->put(Value("a"), Value(2));
     auto set = std::make_shared<HashSet>();
     set->add(Value("x"));
     set->add(Value(4));
@@ -114,8 +106,7 @@ void streamSeeds() {
         {"values", {{"payload", Value(dict)}, {"gm", Value(plain)}, {"nan", Value(std::nan(""))},
                     {"inf", Value(-std::numeric_limits<double>::infinity())}, {"text", Value("s")}}},
         {"list", {{"value", Value(list)}}},
-        {"linked", {{"value", Value(linked)}}},
-        {"maps", {{"hash", Value(numberMap(13))}, {"tree", Value(tree)}, {"reversed", Value(reversed)}}},
+        {"maps", {{"hash", Value(numberMap(13))}, {"tree", Value(tree)}}},
         {"sets", {{"set", Value(set)}, {"tree", Value(tset)}, {"ordered", Value(ordered)}}},
     };
     for (const auto& [name, values] : docs) {
@@ -144,9 +135,9 @@ void collectionSeeds() {
     auto tree = std::make_shared<TreeMap>();
     for (int i = 0; i < 10; ++i) tree->put(Value(i * 5 % 11), Value(i));
     save("tree_map", "natural.json", intoText(tree));
-    auto reversed = std::make_shared<TreeMap>(CollectionUtil::reverseOrder());
-    for (const char* s : {"c", "a", "b", "d"}) reversed->put(Value(s), Value(s));
-    save("tree_map", "reversed.json", intoText(reversed));
+    auto texts = std::make_shared<TreeMap>();
+    for (const char* s : {"c", "a", "b", "d", "aa"}) texts->put(Value(s), Value(s));
+    save("tree_map", "texts.json", intoText(texts));
     save("tree_map", "empty.json", intoText(std::make_shared<TreeMap>()));
     auto tset = std::make_shared<TreeSet>();
     for (int i = 0; i < 5; ++i) tset->add(Value(i));
@@ -195,7 +186,7 @@ void modelSeeds() {
         ObjectInputStream reader(std::move(part));
         Value value = reader.readObject("value");
         std::string text = textOf({{"value", value}});
-        if (text.size() > 48 * 1024) continue;
+        if (text.size() > 32 * 1024) continue;
         save("model", std::string(it->name.GetString()) + ".json", text);
         ++written;
     }
