@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<ObjectInputStream> in;
     if (fuzz::refused([&] { in = ObjectInputStream::readFromJSONString(text); })) return 0;
 
-    auto map = std::make_shared<HashMap>();
+    auto map = HashMap::create();
     map->put(Value("held"), Value(1));
     map->put(Value(7), Value("seven"));
     if (fuzz::readInto(*in, map)) {
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::checkRoundTrip({{"map", Value(map)}});
     }
     auto again = ObjectInputStream::readFromJSONString(text);
-    auto set = std::make_shared<HashSet>();
+    auto set = HashSet::create();
     set->add(Value("held"));
     if (fuzz::readInto(*again, set)) {
         fuzz::refused([&] {

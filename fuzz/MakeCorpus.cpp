@@ -68,7 +68,7 @@ std::string intoText(const std::shared_ptr<orvik::object::Serializable>& target)
 }
 
 HashMapPtr numberMap(int n, int32_t capacity = 16) {
-    auto m = std::make_shared<HashMap>(capacity);
+    auto m = HashMap::create(capacity);
     for (int i = 0; i < n; ++i) m->put(Value(i * 17), Value("v" + std::to_string(i)));
     return m;
 }
@@ -87,18 +87,18 @@ void streamSeeds() {
     auto dict = std::make_shared<runtime::Dictionary>();
     dict->set("plain", plain);
     dict->set("enum", Value(orvik::object::CloningType::DeepClone()));
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     list->add(Value(plain));
     list->add(Value("é ü"));
-    auto tree = std::make_shared<TreeMap>();
+    auto tree = TreeMap::create();
     for (int i = 0; i < 7; ++i) tree->put(Value(i * 3), Value(i));
-    auto set = std::make_shared<HashSet>();
+    auto set = HashSet::create();
     set->add(Value("x"));
     set->add(Value(4));
-    auto tset = std::make_shared<TreeSet>();
+    auto tset = TreeSet::create();
     tset->add(Value(2));
     tset->add(Value(1));
-    auto ordered = std::make_shared<HashOrderedMultiSet>();
+    auto ordered = HashOrderedMultiSet::create();
     ordered->addCount(Value("b"), 2);
     ordered->addCount(Value("a"), 1);
 
@@ -128,31 +128,31 @@ void collectionSeeds() {
     auto cleared = numberMap(4);
     cleared->clear();
     save("hash_map", "cleared.json", intoText(cleared));
-    auto set = std::make_shared<HashSet>();
+    auto set = HashSet::create();
     for (const char* s : {"a", "b", "Aa", "BB"}) set->add(Value(s));
     save("hash_map", "set.json", intoText(set));
 
-    auto tree = std::make_shared<TreeMap>();
+    auto tree = TreeMap::create();
     for (int i = 0; i < 10; ++i) tree->put(Value(i * 5 % 11), Value(i));
     save("tree_map", "natural.json", intoText(tree));
-    auto texts = std::make_shared<TreeMap>();
+    auto texts = TreeMap::create();
     for (const char* s : {"c", "a", "b", "d", "aa"}) texts->put(Value(s), Value(s));
     save("tree_map", "texts.json", intoText(texts));
-    save("tree_map", "empty.json", intoText(std::make_shared<TreeMap>()));
-    auto tset = std::make_shared<TreeSet>();
+    save("tree_map", "empty.json", intoText(TreeMap::create()));
+    auto tset = TreeSet::create();
     for (int i = 0; i < 5; ++i) tset->add(Value(i));
     save("tree_map", "set.json", intoText(tset));
 
-    auto ordered = std::make_shared<HashOrderedMultiSet>();
+    auto ordered = HashOrderedMultiSet::create();
     ordered->addCount(Value("part"), 10000);
     ordered->addCount(Value(4), 2);
     ordered->addCount(Value("b"), 1);
     save("multiset", "ordered.json", intoText(ordered));
-    auto counts = std::make_shared<HashMultiSet>();
+    auto counts = HashMultiSet::create();
     counts->addCount(Value("tile"), 3);
     counts->addCount(Value(9), 1);
     save("multiset", "counts.json", intoText(counts));
-    save("multiset", "empty.json", intoText(std::make_shared<HashOrderedMultiSet>()));
+    save("multiset", "empty.json", intoText(HashOrderedMultiSet::create()));
 }
 
 void requestLogSeeds() {

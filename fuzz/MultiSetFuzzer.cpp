@@ -48,14 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<ObjectInputStream> in;
     if (fuzz::refused([&] { in = ObjectInputStream::readFromJSONString(text); })) return 0;
 
-    auto ordered = std::make_shared<HashOrderedMultiSet>();
+    auto ordered = HashOrderedMultiSet::create();
     ordered->addCount(Value("held"), 3);
     if (fuzz::readInto(*in, ordered)) {
         fuzz::refused([&] { useOrdered(*ordered); });
         fuzz::checkRoundTrip({{"set", Value(ordered)}});
     }
     auto again = ObjectInputStream::readFromJSONString(text);
-    auto counts = std::make_shared<HashMultiSet>();
+    auto counts = HashMultiSet::create();
     counts->addCount(Value("held"), 2);
     if (fuzz::readInto(*again, counts)) {
         fuzz::refused([&] { useCounts(*counts); });

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<ObjectInputStream> in;
     if (fuzz::refused([&] { in = ObjectInputStream::readFromJSONString(text); })) return 0;
 
-    auto map = std::make_shared<TreeMap>();
+    auto map = TreeMap::create();
     map->put(Value(5), Value("five"));
     map->put(Value(9), Value("nine"));
     if (fuzz::readInto(*in, map)) {
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::checkRoundTrip({{"map", Value(map)}});
     }
     auto again = ObjectInputStream::readFromJSONString(text);
-    auto set = std::make_shared<TreeSet>();
+    auto set = TreeSet::create();
     set->add(Value(3));
     if (fuzz::readInto(*again, set)) {
         fuzz::refused([&] {

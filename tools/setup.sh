@@ -11,6 +11,8 @@ packages=(
   # headless tests a GL context (SDL's offscreen driver through EGL).
   libsdl2-dev libgles-dev libegl-dev
   libegl-mesa0 libgl1-mesa-dri
+  # The libFuzzer targets (fuzz/): clang with its fuzzer and sanitizer runtimes.
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

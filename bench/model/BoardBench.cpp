@@ -20,7 +20,7 @@ namespace {
 
 std::shared_ptr<BoardModel> standardBoard() {
     return board::StandardBoardModelFactoryDelegate().createBoardModelWithData(
-        *std::make_shared<orvik::collection::HashMap>());
+        *orvik::collection::HashMap::create());
 }
 
 // A board with every standard tile laid, as late in a game.
@@ -57,7 +57,7 @@ BENCHMARK(BM_BoardClone);
 // Neighbours of every cell into one reused list.
 static void BM_NeighboursOfEveryCell(benchmark::State& state) {
     auto board = standardBoard();
-    auto result = std::make_shared<ArrayList>(6);
+    auto result = ArrayList::create(6);
     for (auto _ : state) {
         int32_t n = 0;
         for (int32_t i = 0; i < board->count(); ++i) {

@@ -51,7 +51,7 @@ SixSeatGame makeGame() {
     auto speciesFactory =
         Node::create<species::SpeciesFactory>(*technologies, *parts, *ships, population, influence, tracks);
     const std::vector<std::string> names{"duduz", "vedeviz", "rerudo", "zidevarad", "zadur", "dazero"};
-    auto players = std::make_shared<orvik::collection::ArrayList>();
+    auto players = orvik::collection::ArrayList::create();
     for (size_t i = 0; i < names.size(); ++i) {
         auto model = std::make_shared<player::PlayerModel>();
         model->initialize(std::make_shared<player::HumanPlayerProfile>("seat"), player::PlayerColor::all()[i + 1],

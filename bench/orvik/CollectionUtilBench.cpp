@@ -16,7 +16,7 @@ namespace {
 constexpr int kElements = 10000;
 
 std::shared_ptr<ArrayList> shuffledNumbers() {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (int i = 0; i < kElements; ++i) list->add(i);
     orvik::random::Random rnd(42);
     CollectionUtil::shuffle(*list, &rnd);
@@ -57,7 +57,7 @@ static void BM_CollectionUtilSortTies(benchmark::State& state) {
 BENCHMARK(BM_CollectionUtilSortTies);
 
 static void BM_CollectionUtilSortTexts(benchmark::State& state) {
-    auto source = std::make_shared<ArrayList>();
+    auto source = ArrayList::create();
     for (int i = 0; i < kElements; ++i) source->add("name-" + std::to_string((i * 7919) % kElements));
     for (auto _ : state) {
         state.PauseTiming();

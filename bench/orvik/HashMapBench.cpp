@@ -65,7 +65,7 @@ std::vector<Value> enumKeys() {
 
 void putAll(benchmark::State& state, const std::vector<Value>& keys) {
     for (auto _ : state) {
-        auto map = std::make_shared<HashMap>();
+        auto map = HashMap::create();
         for (size_t i = 0; i < keys.size(); ++i) map->put(keys[i], static_cast<double>(i));
         benchmark::DoNotOptimize(map->size());
     }
@@ -73,7 +73,7 @@ void putAll(benchmark::State& state, const std::vector<Value>& keys) {
 }
 
 void getAll(benchmark::State& state, const std::vector<Value>& keys) {
-    auto map = std::make_shared<HashMap>();
+    auto map = HashMap::create();
     for (size_t i = 0; i < keys.size(); ++i) map->put(keys[i], static_cast<double>(i));
     for (auto _ : state) {
         double sum = 0;
@@ -105,7 +105,7 @@ static void BM_HashMapGetEnumeration(benchmark::State& state) { getAll(state, en
 BENCHMARK(BM_HashMapGetEnumeration);
 
 static void BM_HashMapIterateEntries(benchmark::State& state) {
-    auto map = std::make_shared<HashMap>();
+    auto map = HashMap::create();
     for (int i = 0; i < kKeys; ++i) map->put(i, i);
     for (auto _ : state) {
         int64_t n = 0;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kElements = 10000;
 
 std::shared_ptr<ArrayList> filledArrayList() {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (int i = 0; i < kElements; ++i) list->add(i);
     return list;
 }
@@ -23,7 +23,7 @@ std::shared_ptr<ArrayList> filledArrayList() {
 
 static void BM_ArrayListAdd(benchmark::State& state) {
     for (auto _ : state) {
-        auto list = std::make_shared<ArrayList>();
+        auto list = ArrayList::create();
         for (int i = 0; i < kElements; ++i) list->add(i);
         benchmark::DoNotOptimize(list->size());
     }
@@ -67,7 +67,7 @@ BENCHMARK(BM_ArrayListRangeFor);
 
 static void BM_LinkedListAddAndRemoveFirst(benchmark::State& state) {
     for (auto _ : state) {
-        auto list = std::make_shared<LinkedList>();
+        auto list = LinkedList::create();
         for (int i = 0; i < kElements; ++i) list->add(i);
         double sum = 0;
         while (!list->isEmpty()) sum += list->removeFirst().number();
@@ -78,7 +78,7 @@ static void BM_LinkedListAddAndRemoveFirst(benchmark::State& state) {
 BENCHMARK(BM_LinkedListAddAndRemoveFirst);
 
 static void BM_LinkedListIterate(benchmark::State& state) {
-    auto list = std::make_shared<LinkedList>();
+    auto list = LinkedList::create();
     for (int i = 0; i < kElements; ++i) list->add(i);
     for (auto _ : state) {
         double sum = 0;

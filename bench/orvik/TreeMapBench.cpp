@@ -31,14 +31,14 @@ std::vector<Value> textKeys() {
 }
 
 std::shared_ptr<TreeMap> filled(const std::vector<Value>& keys) {
-    auto map = std::make_shared<TreeMap>();
+    auto map = TreeMap::create();
     for (const Value& k : keys) map->put(k, k);
     return map;
 }
 
 void BM_TreeMapPut(benchmark::State& state, const std::vector<Value>& keys) {
     for (auto _ : state) {
-        auto map = std::make_shared<TreeMap>();
+        auto map = TreeMap::create();
         for (const Value& k : keys) map->put(k, k);
         benchmark::DoNotOptimize(map->size());
     }

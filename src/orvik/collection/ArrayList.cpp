@@ -24,7 +24,8 @@ using runtime::Value;
 using runtime::error::RangeError;
 using util::ArrayUtil;
 
-ORVIK_DEFINE_CLASS(ArrayList, "orvik.collection::ArrayList", AbstractList)
+ORVIK_DEFINE_CLASS(ArrayList, "orvik.collection::ArrayList", AbstractList,
+                   .creator([] { return runtime::ObjectPtr(ArrayList::create()); }))
 
 namespace {
 
@@ -38,7 +39,7 @@ int32_t checkedCapacity(int64_t minCapacity) {
 
 }  // namespace
 
-ArrayList::ArrayList(int32_t capacity) {
+ArrayList::ArrayList(Owned, int32_t capacity) {
     if (capacity < 0) throw runtime::error::ArgumentError("Illegal Capacity: " + std::to_string(capacity));
     elementData = std::make_shared<runtime::Array>(static_cast<size_t>(capacity));
 }
@@ -53,13 +54,18 @@ void ArrayList::ensureCapacity(int32_t minCapacity) {
     grow(minCapacity);
 }
 
-void ArrayList::grow(int64_t minCapacity) {
-    int32_t oldCapacity = capacity();
-    if (minCapacity <= oldCapacity) return;
+int32_t ArrayList::grownCapacity(int32_t oldCapacity, int64_t minCapacity) {
+    if (minCapacity <= oldCapacity) return oldCapacity;
     int64_t newCapacity = runtime::Number::toInt32(oldCapacity * 3.0 / 2 + 1);
     if (newCapacity < minCapacity) newCapacity = minCapacity;
+    return checkedCapacity(newCapacity);
+}
+
+void ArrayList::grow(int64_t minCapacity) {
+    int32_t oldCapacity = capacity();
+    int32_t newCapacity = grownCapacity(oldCapacity, minCapacity);
     // New slots are unset.
-    elementData->setLength(static_cast<size_t>(checkedCapacity(newCapacity)));
+    if (newCapacity != oldCapacity) elementData->setLength(static_cast<size_t>(newCapacity));
 }
 
 bool ArrayList::contains(const Value& value) const {
@@ -111,7 +117,7 @@ runtime::ObjectPtr ArrayList::clone(object::CloningContext* context) const {
         copy = context->fetchClone(me).cast<ArrayList>();
     }
     if (!copy) {
-        copy = std::make_shared<ArrayList>(_size);
+        copy = ArrayList::create(_size);
         if (context) context->registerClone(me, Value(copy));
     }
     // Copying never raises the copy's counter.
@@ -154,6 +160,11 @@ void ArrayList::writeObject(object::ObjectOutputStream& output) const {
 
 runtime::ArrayPtr ArrayList::toArray() const {
     return ArrayUtil::copyOf(*elementData, _size);
+}
+
+Value ArrayList::slotAt(int32_t i) const {
+    if (i < 0 || i >= capacity()) throw RangeError("slot " + std::to_string(i) + " beyond capacity " + std::to_string(capacity()));
+    return elementData->items()[static_cast<size_t>(i)];
 }
 
 Value ArrayList::get(int32_t index) const {
@@ -330,7 +341,8 @@ bool ArrayList::equals(const Value& other) const {
     if (!collection) return false;
     if (collection->size() != _size) return false;
     auto list = other.as<ArrayList>();
-    if (!list) return AbstractList::equals(other);
+    // A list with a store of its own compares through get.
+    if (!list || !list->elementData) return AbstractList::equals(other);
     const auto& mine = elementData->items();
     const auto& theirs = list->elementData->items();
     for (int32_t i = 0; i < _size; ++i) {

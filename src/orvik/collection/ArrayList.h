@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "orvik/collection/AbstractList.h"
+#include "orvik/collection/Owned.h"
 #include "runtime/Array.h"
 
 namespace orvik::collection {
@@ -25,14 +27,19 @@ class ArrayList : public AbstractList {
     ORVIK_CLASS(ArrayList)
 public:
     // An argument error "Illegal Capacity: " and the capacity when it is negative.
-    explicit ArrayList(int32_t capacity = 10);
+    explicit ArrayList(Owned, int32_t capacity = 10);
+    // Collections are only made owned (see Owned.h).
+    template <class... Args>
+    static std::shared_ptr<ArrayList> create(Args&&... args) {
+        return makeOwned<ArrayList>(std::forward<Args>(args)...);
+    }
 
     // Capacity becomes the size.
-    void trimToSize();
+    virtual void trimToSize();
     // Grows the capacity to at least minCapacity; raises the counter on every call.
-    void ensureCapacity(int32_t minCapacity);
+    virtual void ensureCapacity(int32_t minCapacity);
     // The length of the backing array.
-    int32_t capacity() const noexcept { return static_cast<int32_t>(elementData->length()); }
+    virtual int32_t capacity() const noexcept { return static_cast<int32_t>(elementData->length()); }
 
     int32_t size() const override { return _size; }
     bool isEmpty() const override { return _size == 0; }
@@ -61,16 +68,30 @@ public:
     iterator::IteratorPtr iterator() const override;
     iterator::ListIteratorPtr listIterator(int32_t index = 0) const override;
     bool equals(const runtime::Value& other) const override;
+    // The backing array's slot i as the stored form holds it: an element,
+    // null in a slot vacated by a removal, no value in one never filled; a
+    // range error outside 0 to capacity() - 1.
+    virtual runtime::Value slotAt(int32_t i) const;
 
 protected:
+    // For a list that keeps its elements in a store of its own (TypedList):
+    // no backing array, and every operation that would touch one overridden.
+    struct OwnStore {};
+    ArrayList(Owned, OwnStore) noexcept {}
+
     void removeRangeInternal(int32_t fromIndex, int32_t toIndex) override;
+    std::string outOfBoundsMsg(int32_t index) const;
+    // The growth rule: the capacity that a list of oldCapacity needs to
+    // hold minCapacity slots (a memory error beyond the 32-bit range).
+    static int32_t grownCapacity(int32_t oldCapacity, int64_t minCapacity);
+
+    int32_t _size = 0;
 
 private:
     bool batchRemove(const Collection& c, bool complement);
     void fastRemove(int32_t index);
     void rangeCheck(int32_t index) const;
     void rangeCheckForAdd(int32_t index) const;
-    std::string outOfBoundsMsg(int32_t index) const;
     // Grows the backing array to hold minCapacity slots by the growth rule,
     // without touching the counter.
     void grow(int64_t minCapacity);
@@ -78,7 +99,6 @@ private:
     // Slots 0 to _size - 1 hold the elements; behind them, unset slots that
     // were never filled and null in slots vacated by removals.
     runtime::ArrayPtr elementData;
-    int32_t _size = 0;
 
     friend class ArrayListItr;
     friend class ArrayListListItr;

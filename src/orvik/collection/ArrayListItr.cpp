@@ -51,7 +51,7 @@ void ArrayListItr::checkForCoModification() const {
 Value ArrayListItr::elementAt(int32_t i) const {
     if (i >= list->capacity()) throw error::ConcurrentModificationError();
     if (i < 0) return Value(nullptr);
-    return list->elementData->items()[static_cast<size_t>(i)];
+    return list->slotAt(i);
 }
 
 }  // namespace orvik::collection

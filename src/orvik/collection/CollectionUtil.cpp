@@ -151,7 +151,7 @@ Value CollectionUtil::findObjectOfClass(const runtime::ClassInfo* clazz, const C
 
 ListPtr CollectionUtil::findAllObjectsOfClass(const runtime::ClassInfo* clazz, const Collection& c, ListPtr result) {
     if (!clazz) throw runtime::error::ArgumentError("c must not be null");
-    if (!result) result = std::make_shared<ArrayList>();
+    if (!result) result = ArrayList::create();
     if (auto* list = dynamic_cast<const ArrayList*>(&c)) {
         int32_t n = list->size();
         for (int32_t i = 0; i < n; ++i) {

@@ -30,7 +30,8 @@ using object::ObjectUtil;
 using runtime::Value;
 using runtime::error::RangeError;
 
-ORVIK_DEFINE_CLASS(HashMap, "orvik.collection::HashMap", AbstractMap)
+ORVIK_DEFINE_CLASS(HashMap, "orvik.collection::HashMap", AbstractMap,
+                   .creator([] { return runtime::ObjectPtr(HashMap::create()); }))
 
 namespace {
 
@@ -81,7 +82,7 @@ public:
 
 }  // namespace
 
-HashMap::HashMap(int32_t initialCapacity, double loadFactor) {
+HashMap::HashMap(Owned, int32_t initialCapacity, double loadFactor) {
     if (initialCapacity < 0) {
         throw runtime::error::ArgumentError("Illegal initial capacity: " + std::to_string(initialCapacity));
     }
@@ -364,14 +365,23 @@ runtime::ObjectPtr HashMap::clone(object::CloningContext* context) const {
     HashMapPtr copy;
     if (context && context->isCloneRegistered(me)) copy = context->fetchClone(me).cast<HashMap>();
     if (!copy) {
-        copy = std::make_shared<HashMap>(1, _loadFactor);
+        copy = newEmptyCopy();
         if (context) context->registerClone(me, Value(copy));
     }
+    copy->copyTableFrom(*this, context);
+    return copy;
+}
+
+HashMapPtr HashMap::newEmptyCopy() const {
+    return HashMap::create(1, _loadFactor);
+}
+
+void HashMap::copyTableFrom(const HashMap& sourceMap, object::CloningContext* context) {
     // The chains are copied here, entry by entry, rather than through the
     // context: entries compare by value, so the context would hand equal
     // entries of two maps one shared copy and tie their chains together.
     // Keys and values go through the context.
-    const auto source = table;
+    const auto source = sourceMap.table;
     auto newTable = std::make_shared<runtime::Array>(source->length());
     for (size_t i = 0; i < source->length(); ++i) {
         const Value& slot = source->items()[i];
@@ -393,13 +403,12 @@ runtime::ObjectPtr HashMap::clone(object::CloningContext* context) const {
             link->value = context ? ObjectUtil::clone(e->value, context) : e->value;
         }
     }
-    releaseTable(*copy->table);
-    copy->table = std::move(newTable);
-    copy->_size = _size;
-    copy->_threshold = _threshold;
-    copy->_loadFactor = _loadFactor;
-    copy->modCount = 0;
-    return copy;
+    releaseTable(*table);
+    table = std::move(newTable);
+    _size = sourceMap._size;
+    _threshold = sourceMap._threshold;
+    _loadFactor = sourceMap._loadFactor;
+    modCount = 0;
 }
 
 void HashMap::writeObject(object::ObjectOutputStream& output) const {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/AbstractMap.h"
 #include "orvik/collection/HashMapEntry.h"
+#include "orvik/collection/Owned.h"
 #include "orvik/collection/iterator/Iterator.h"
 #include "runtime/Array.h"
 #include "runtime/ClassDecl.h"
@@ -46,7 +48,12 @@ public:
     // below 1; above MAXIMUM_CAPACITY it is lowered to it). Argument errors
     // "Illegal initial capacity: " (negative) and "Illegal load factor: "
     // (0, below 0 or NaN).
-    explicit HashMap(int32_t initialCapacity = DEFAULT_INITIAL_CAPACITY, double loadFactor = DEFAULT_LOAD_FACTOR);
+    explicit HashMap(Owned, int32_t initialCapacity = DEFAULT_INITIAL_CAPACITY, double loadFactor = DEFAULT_LOAD_FACTOR);
+    // Collections are only made owned (see Owned.h).
+    template <class... Args>
+    static std::shared_ptr<HashMap> create(Args&&... args) {
+        return makeOwned<HashMap>(std::forward<Args>(args)...);
+    }
     ~HashMap() override;
     HashMap(const HashMap&) = delete;
     HashMap& operator=(const HashMap&) = delete;
@@ -110,6 +117,12 @@ public:
     iterator::IteratorPtr newEntryIterator() const;
 
 protected:
+    // The empty map that clone fills (a subclass gives one of its own class).
+    virtual std::shared_ptr<HashMap> newEmptyCopy() const;
+    // Takes the other map's capacity, threshold, load factor, chains and
+    // order with new entries (keys and values cloned through the context
+    // when one is given); the counter starts at 0.
+    void copyTableFrom(const HashMap& source, object::CloningContext* context);
     // Links a new entry at the head of its bucket and grows the table when
     // the size before the insertion was at least the threshold.
     virtual void addEntry(int32_t hash, const runtime::Value& key, const runtime::Value& value, int32_t bucketIndex);

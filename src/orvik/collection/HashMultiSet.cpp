@@ -14,7 +14,8 @@ namespace orvik::collection {
 using object::ObjectUtil;
 using runtime::Value;
 
-ORVIK_DEFINE_CLASS(HashMultiSet, "orvik.collection::HashMultiSet", AbstractSet, .implements<MultiSet>())
+ORVIK_DEFINE_CLASS(HashMultiSet, "orvik.collection::HashMultiSet", AbstractSet, .implements<MultiSet>()
+                   .creator([] { return runtime::ObjectPtr(HashMultiSet::create()); }))
 
 namespace {
 
@@ -30,8 +31,8 @@ Value sum(int32_t a, int32_t b) {
 
 }  // namespace
 
-HashMultiSet::HashMultiSet(int32_t initialCapacity, double loadFactor)
-    : map(std::make_shared<HashMap>(initialCapacity, loadFactor)) {}
+HashMultiSet::HashMultiSet(Owned, int32_t initialCapacity, double loadFactor)
+    : map(HashMap::create(initialCapacity, loadFactor)) {}
 
 bool HashMultiSet::add(const Value& value) {
     if (HashMapEntryPtr e = map->getEntry(value)) {
@@ -205,7 +206,7 @@ runtime::ObjectPtr HashMultiSet::clone(object::CloningContext* context) const {
     HashMultiSetPtr copy;
     if (context && context->isCloneRegistered(me)) copy = context->fetchClone(me).cast<HashMultiSet>();
     if (!copy) {
-        copy = std::make_shared<HashMultiSet>(map->size());
+        copy = HashMultiSet::create(map->size());
         if (context) context->registerClone(me, Value(copy));
     }
     auto it = map->newEntryIterator();

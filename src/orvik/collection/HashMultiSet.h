@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/AbstractSet.h"
 #include "orvik/collection/HashMap.h"
 #include "orvik/collection/MultiSet.h"
+#include "orvik/collection/Owned.h"
 #include "runtime/ClassDecl.h"
 
 namespace orvik::collection {
@@ -21,8 +23,13 @@ namespace orvik::collection {
 class HashMultiSet : public AbstractSet, public virtual MultiSet {
     ORVIK_CLASS(HashMultiSet)
 public:
-    explicit HashMultiSet(int32_t initialCapacity = HashMap::DEFAULT_INITIAL_CAPACITY,
+    explicit HashMultiSet(Owned, int32_t initialCapacity = HashMap::DEFAULT_INITIAL_CAPACITY,
                           double loadFactor = HashMap::DEFAULT_LOAD_FACTOR);
+    // Collections are only made owned (see Owned.h).
+    template <class... Args>
+    static std::shared_ptr<HashMultiSet> create(Args&&... args) {
+        return makeOwned<HashMultiSet>(std::forward<Args>(args)...);
+    }
 
     // Count plus 1; always true.
     bool add(const runtime::Value& value) override;

@@ -20,7 +20,8 @@ using runtime::Value;
 using runtime::error::RangeError;
 
 ORVIK_DEFINE_CLASS(HashOrderedMultiSet, "orvik.collection::HashOrderedMultiSet", runtime::Object,
-                   .implements<OrderedMultiSet>())
+                   .implements<OrderedMultiSet>()
+                   .creator([] { return runtime::ObjectPtr(HashOrderedMultiSet::create()); }))
 
 namespace {
 
@@ -35,9 +36,9 @@ Value normalized(const Value& value) {
 
 }  // namespace
 
-HashOrderedMultiSet::HashOrderedMultiSet(int32_t initialCapacity, double loadFactor)
-    : _set(std::make_shared<HashMultiSet>(initialCapacity, loadFactor)),
-      _list(std::make_shared<ArrayList>(initialCapacity)) {}
+HashOrderedMultiSet::HashOrderedMultiSet(Owned, int32_t initialCapacity, double loadFactor)
+    : _set(HashMultiSet::create(initialCapacity, loadFactor)),
+      _list(ArrayList::create(initialCapacity)) {}
 
 void HashOrderedMultiSet::checkPosition(int32_t index) const {
     if (index < 0) throw RangeError("Index: " + std::to_string(index) + ", Size: " + std::to_string(_list->size()));
@@ -283,7 +284,7 @@ runtime::ObjectPtr HashOrderedMultiSet::clone(object::CloningContext* context) c
     HashOrderedMultiSetPtr copy;
     if (context && context->isCloneRegistered(me)) copy = context->fetchClone(me).cast<HashOrderedMultiSet>();
     if (!copy) {
-        copy = std::make_shared<HashOrderedMultiSet>(size());
+        copy = HashOrderedMultiSet::create(size());
         if (context) context->registerClone(me, Value(copy));
     }
     for (int32_t i = 0; i < _list->size(); ++i) {
@@ -304,7 +305,7 @@ void HashOrderedMultiSet::readObject(object::ObjectInputStream& input) {
         throw runtime::error::RangeError("the order holds " + std::to_string(order->size()) + " elements for " +
                                          std::to_string(counts->size()) + " counted ones");
     }
-    auto seen = std::make_shared<HashMap>(order->size());
+    auto seen = HashMap::create(order->size());
     for (int32_t i = 0; i < order->size(); ++i) {
         Value element = order->get(i);
         if (counts->elementCount(element) < 1 || !seen->put(element, true).isNullish()) {

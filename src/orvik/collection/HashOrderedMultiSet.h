@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashMultiSet.h"
 #include "orvik/collection/OrderedMultiSet.h"
+#include "orvik/collection/Owned.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
@@ -28,8 +30,13 @@ class HashOrderedMultiSetItr;
 class HashOrderedMultiSet : public runtime::Object, public virtual OrderedMultiSet {
     ORVIK_CLASS(HashOrderedMultiSet)
 public:
-    explicit HashOrderedMultiSet(int32_t initialCapacity = HashMap::DEFAULT_INITIAL_CAPACITY,
+    explicit HashOrderedMultiSet(Owned, int32_t initialCapacity = HashMap::DEFAULT_INITIAL_CAPACITY,
                                  double loadFactor = HashMap::DEFAULT_LOAD_FACTOR);
+    // Collections are only made owned (see Owned.h).
+    template <class... Args>
+    static std::shared_ptr<HashOrderedMultiSet> create(Args&&... args) {
+        return makeOwned<HashOrderedMultiSet>(std::forward<Args>(args)...);
+    }
 
     // Multiset operations (the counts behave as HashMultiSet's).
     bool add(const runtime::Value& value) override;

@@ -12,14 +12,15 @@ namespace orvik::collection {
 using object::ObjectUtil;
 using runtime::Value;
 
-ORVIK_DEFINE_CLASS(HashSet, "orvik.collection::HashSet", AbstractSet)
+ORVIK_DEFINE_CLASS(HashSet, "orvik.collection::HashSet", AbstractSet,
+                   .creator([] { return runtime::ObjectPtr(HashSet::create()); }))
 
 namespace {
 const Value PRESENT(true);
 }  // namespace
 
-HashSet::HashSet(int32_t initialCapacity, double loadFactor)
-    : map(std::make_shared<HashMap>(initialCapacity, loadFactor)) {}
+HashSet::HashSet(Owned, int32_t initialCapacity, double loadFactor)
+    : map(HashMap::create(initialCapacity, loadFactor)) {}
 
 bool HashSet::add(const Value& value) {
     int32_t before = map->size();
@@ -46,7 +47,7 @@ runtime::ObjectPtr HashSet::clone(object::CloningContext* context) const {
     HashSetPtr copy;
     if (context && context->isCloneRegistered(me)) copy = context->fetchClone(me).cast<HashSet>();
     if (!copy) {
-        copy = std::make_shared<HashSet>(map->size());
+        copy = HashSet::create(map->size());
         if (context) context->registerClone(me, Value(copy));
     }
     auto it = map->newKeyIterator();

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/AbstractSet.h"
 #include "orvik/collection/HashMap.h"
+#include "orvik/collection/Owned.h"
 #include "runtime/ClassDecl.h"
 
 namespace orvik::collection {
@@ -20,7 +22,12 @@ public:
     static constexpr double DEFAULT_LOAD_FACTOR = 0.75;
 
     // The inner map's argument errors apply.
-    explicit HashSet(int32_t initialCapacity = DEFAULT_INITIAL_CAPACITY, double loadFactor = DEFAULT_LOAD_FACTOR);
+    explicit HashSet(Owned, int32_t initialCapacity = DEFAULT_INITIAL_CAPACITY, double loadFactor = DEFAULT_LOAD_FACTOR);
+    // Collections are only made owned (see Owned.h).
+    template <class... Args>
+    static std::shared_ptr<HashSet> create(Args&&... args) {
+        return makeOwned<HashSet>(std::forward<Args>(args)...);
+    }
 
     // True when the element was absent.
     bool add(const runtime::Value& value) override;

@@ -16,7 +16,8 @@ using object::ObjectUtil;
 using runtime::Value;
 using runtime::error::RangeError;
 
-ORVIK_DEFINE_CLASS(LinkedList, "orvik.collection::LinkedList", AbstractSequentialList)
+ORVIK_DEFINE_CLASS(LinkedList, "orvik.collection::LinkedList", AbstractSequentialList,
+                   .creator([] { return runtime::ObjectPtr(LinkedList::create()); }))
 
 namespace {
 
@@ -33,7 +34,7 @@ LinkedListEntryPtr emptyRing() {
 
 }  // namespace
 
-LinkedList::LinkedList() : header(emptyRing()) {}
+LinkedList::LinkedList(Owned) : header(emptyRing()) {}
 
 LinkedList::~LinkedList() {
     breakRing();
@@ -186,7 +187,7 @@ runtime::ObjectPtr LinkedList::clone(object::CloningContext* context) const {
         copy = context->fetchClone(me).cast<LinkedList>();
     }
     if (!copy) {
-        copy = std::make_shared<LinkedList>();
+        copy = LinkedList::create();
         if (context) context->registerClone(me, Value(copy));
     }
     // Snapshot the elements first: cloning one may reach this list again,

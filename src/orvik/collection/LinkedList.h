@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/AbstractSequentialList.h"
 #include "orvik/collection/LinkedListEntry.h"
+#include "orvik/collection/Owned.h"
 
 namespace orvik::collection {
 
@@ -17,7 +19,12 @@ class LinkedListListItr;
 class LinkedList : public AbstractSequentialList {
     ORVIK_CLASS(LinkedList)
 public:
-    LinkedList();
+    explicit LinkedList(Owned);
+    // Collections are only made owned (see Owned.h).
+    template <class... Args>
+    static std::shared_ptr<LinkedList> create(Args&&... args) {
+        return makeOwned<LinkedList>(std::forward<Args>(args)...);
+    }
     ~LinkedList() override;
     LinkedList(const LinkedList&) = delete;
     LinkedList& operator=(const LinkedList&) = delete;

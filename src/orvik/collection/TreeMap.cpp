@@ -31,14 +31,15 @@ using runtime::Value;
 using runtime::error::ArgumentError;
 using runtime::error::RangeError;
 
-ORVIK_DEFINE_CLASS(TreeMap, "orvik.collection::TreeMap", AbstractMap, .implements<NavigableMap>())
+ORVIK_DEFINE_CLASS(TreeMap, "orvik.collection::TreeMap", AbstractMap, .implements<NavigableMap>()
+                   .creator([] { return runtime::ObjectPtr(TreeMap::create()); }))
 
 const Value& TreeMap::UNBOUNDED() {
     static const Value sentinel(std::make_shared<runtime::Object>());
     return sentinel;
 }
 
-TreeMap::TreeMap(object::ComparatorPtr comparator) : _comparator(std::move(comparator)) {}
+TreeMap::TreeMap(Owned, object::ComparatorPtr comparator) : _comparator(std::move(comparator)) {}
 
 TreeMap::~TreeMap() {
     releaseTree();
@@ -657,7 +658,7 @@ runtime::ObjectPtr TreeMap::clone(object::CloningContext* context) const {
     TreeMapPtr copy;
     if (context && context->isCloneRegistered(me)) copy = context->fetchClone(me).cast<TreeMap>();
     if (!copy) {
-        copy = std::make_shared<TreeMap>(_comparator);
+        copy = TreeMap::create(_comparator);
         if (context) context->registerClone(me, Value(copy));
     }
     copy->releaseTree();

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/AbstractMap.h"
 #include "orvik/collection/NavigableMap.h"
 #include "orvik/collection/NavigableSet.h"
+#include "orvik/collection/Owned.h"
 #include "orvik/collection/TreeMapEntry.h"
 #include "orvik/collection/iterator/Iterator.h"
 #include "orvik/object/Comparator.h"
@@ -51,7 +53,12 @@ public:
     static const runtime::Value& UNBOUNDED();
 
     // A null comparator means natural order.
-    explicit TreeMap(object::ComparatorPtr comparator = nullptr);
+    explicit TreeMap(Owned, object::ComparatorPtr comparator = nullptr);
+    // Collections are only made owned (see Owned.h).
+    template <class... Args>
+    static std::shared_ptr<TreeMap> create(Args&&... args) {
+        return makeOwned<TreeMap>(std::forward<Args>(args)...);
+    }
     ~TreeMap() override;
     TreeMap(const TreeMap&) = delete;
     TreeMap& operator=(const TreeMap&) = delete;

@@ -15,7 +15,8 @@ namespace orvik::collection {
 using object::ObjectUtil;
 using runtime::Value;
 
-ORVIK_DEFINE_CLASS(TreeSet, "orvik.collection::TreeSet", AbstractSet, .implements<NavigableSet>())
+ORVIK_DEFINE_CLASS(TreeSet, "orvik.collection::TreeSet", AbstractSet, .implements<NavigableSet>()
+                   .creator([] { return runtime::ObjectPtr(TreeSet::create()); }))
 
 namespace {
 
@@ -30,9 +31,9 @@ Value comparatorValue(const object::ComparatorPtr& c) {
 
 }  // namespace
 
-TreeSet::TreeSet(object::ComparatorPtr comparator) : m(std::make_shared<TreeMap>(std::move(comparator))) {}
+TreeSet::TreeSet(Owned, object::ComparatorPtr comparator) : m(TreeMap::create(std::move(comparator))) {}
 
-TreeSet::TreeSet(NavigableMapPtr m) : m(std::move(m)) {}
+TreeSet::TreeSet(Owned, NavigableMapPtr m) : m(std::move(m)) {}
 
 int32_t TreeSet::size() const { return m->size(); }
 bool TreeSet::isEmpty() const { return m->isEmpty(); }
@@ -79,20 +80,20 @@ Value TreeSet::pollLast() {
 }
 
 NavigableSetPtr TreeSet::descendingNavigableSet() const {
-    return std::make_shared<TreeSet>(m->descendingNavigableMap());
+    return TreeSet::create(m->descendingNavigableMap());
 }
 
 NavigableSetPtr TreeSet::subNavigableSet(const Value& fromElement, bool fromInclusive, const Value& toElement,
                                          bool toInclusive) const {
-    return std::make_shared<TreeSet>(m->subNavigableMap(fromElement, fromInclusive, toElement, toInclusive));
+    return TreeSet::create(m->subNavigableMap(fromElement, fromInclusive, toElement, toInclusive));
 }
 
 NavigableSetPtr TreeSet::headNavigableSet(const Value& toElement, bool inclusive) const {
-    return std::make_shared<TreeSet>(m->headNavigableMap(toElement, inclusive));
+    return TreeSet::create(m->headNavigableMap(toElement, inclusive));
 }
 
 NavigableSetPtr TreeSet::tailNavigableSet(const Value& fromElement, bool inclusive) const {
-    return std::make_shared<TreeSet>(m->tailNavigableMap(fromElement, inclusive));
+    return TreeSet::create(m->tailNavigableMap(fromElement, inclusive));
 }
 
 SortedSetPtr TreeSet::subSet(const Value& fromElement, const Value& toElement) const {
@@ -116,7 +117,7 @@ runtime::ObjectPtr TreeSet::clone(object::CloningContext* context) const {
     TreeSetPtr copy;
     if (context && context->isCloneRegistered(me)) copy = context->fetchClone(me).cast<TreeSet>();
     if (!copy) {
-        copy = std::make_shared<TreeSet>(comparator());
+        copy = TreeSet::create(comparator());
         if (context) context->registerClone(me, Value(copy));
     }
     auto it = iterator();
@@ -129,7 +130,7 @@ runtime::ObjectPtr TreeSet::clone(object::CloningContext* context) const {
 
 void TreeSet::readObject(object::ObjectInputStream& input) {
     int32_t n = input.readInt("size");
-    auto map = std::make_shared<TreeMap>();
+    auto map = TreeMap::create();
     for (int32_t i = 0; i < n; ++i) map->put(input.readObject(std::to_string(i)), present());
     m = std::move(map);
 }

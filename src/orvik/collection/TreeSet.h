@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/AbstractSet.h"
 #include "orvik/collection/NavigableMap.h"
 #include "orvik/collection/NavigableSet.h"
+#include "orvik/collection/Owned.h"
 #include "orvik/object/Comparator.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
@@ -29,9 +31,14 @@ public:
     static constexpr bool PRESENT = true;
 
     // An empty set over a new TreeMap; null means natural order.
-    explicit TreeSet(object::ComparatorPtr comparator = nullptr);
+    explicit TreeSet(Owned, object::ComparatorPtr comparator = nullptr);
+    // Collections are only made owned (see Owned.h).
+    template <class... Args>
+    static std::shared_ptr<TreeSet> create(Args&&... args) {
+        return makeOwned<TreeSet>(std::forward<Args>(args)...);
+    }
     // A set over the given map (a range view of another set's map).
-    explicit TreeSet(NavigableMapPtr m);
+    explicit TreeSet(Owned, NavigableMapPtr m);
 
     int32_t size() const override;
     bool isEmpty() const override;

@@ -11,6 +11,8 @@
 #include <istream>
 #include <limits>
 #include <map>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "orvik/object/RapidJson.h"
@@ -208,7 +210,10 @@ struct ObjectInputStream::State {
     std::vector<int32_t> stackPos;  // position of a record on the stack while it is built
     std::vector<Frame> frames;
     std::vector<size_t> registered;  // records in the order their objects were registered
+    std::vector<Value> discarded;    // objects of records that failed, kept until the stream goes
     std::map<std::string, const runtime::ClassInfo*, std::less<>> classes;
+    // Typed forms made of objects read (see adopted); looked up, never walked.
+    std::map<std::pair<const runtime::Object*, std::type_index>, runtime::ObjectPtr> adopted;
 
     const JsonValue& current() const { return context ? *context : *globals; }
 
@@ -353,12 +358,14 @@ struct ObjectInputStream::State {
                 }
                 // A record that failed is never handed out, and neither is
                 // anything made while it was read (it may hold the record).
+                // They stay alive with the stream, so no address it has
+                // seen is taken by another object (see adopted).
                 for (size_t i = mark; i < s.registered.size(); ++i) {
+                    s.discarded.push_back(std::move(s.loaded[s.registered[i]]));
                     s.loaded[s.registered[i]] = Value();
                     s.status[s.registered[i]] = Status::Unbuilt;
                 }
                 s.registered.resize(mark);
-                s.loaded[index] = Value();
                 s.status[index] = Status::Failed;
             }
         } enter(*this, members, index);
@@ -647,6 +654,17 @@ Value ObjectInputStream::readObject(const std::string& key) {
 
 Value ObjectInputStream::readBackLink(const std::string& key) {
     return _state->read(_state->raw(key), key, true);
+}
+
+runtime::ObjectPtr ObjectInputStream::adoptedFor(const runtime::ObjectPtr& source, const std::type_info& kind) const {
+    auto it = _state->adopted.find({source.get(), std::type_index(kind)});
+    return it == _state->adopted.end() ? nullptr : it->second;
+}
+
+void ObjectInputStream::rememberAdopted(const runtime::ObjectPtr& source, const std::type_info& kind,
+                                        runtime::ObjectPtr made) {
+    // The stream keeps every object it read alive, so the source's address stays its own.
+    _state->adopted[{source.get(), std::type_index(kind)}] = std::move(made);
 }
 
 }  // namespace orvik::object

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "orvik/object/JsonData.h"
 #include "runtime/Value.h"
@@ -69,7 +70,21 @@ public:
         return readObject(key).template cast<T>();
     }
 
+    // The typed form of an object this stream has read (a stored list that a
+    // record's field table adopts as a typed list): made by make once per
+    // source and kind, so a list that several records share stays one list.
+    template <class T, class Make>
+    std::shared_ptr<T> adopted(const runtime::ObjectPtr& source, Make make) {
+        if (auto known = adoptedFor(source, typeid(T))) return std::static_pointer_cast<T>(known);
+        std::shared_ptr<T> made = make();
+        rememberAdopted(source, typeid(T), made);
+        return made;
+    }
+
 private:
+    runtime::ObjectPtr adoptedFor(const runtime::ObjectPtr& source, const std::type_info& kind) const;
+    void rememberAdopted(const runtime::ObjectPtr& source, const std::type_info& kind, runtime::ObjectPtr made);
+
     struct State;
     std::unique_ptr<State> _state;
 };

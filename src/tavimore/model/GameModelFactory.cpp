@@ -164,7 +164,7 @@ GameModelNodePtr GameModelFactory::createGameModel(
     const auto& standard = GameType::Standard();
 
     ArrayListPtr technologies = technologyFactory.technologiesForGameType(standard);
-    auto deck = std::make_shared<ArrayList>(technologies->size());
+    auto deck = ArrayList::create(technologies->size());
     deck->addAll(*technologies);
     CollectionUtil::shuffle(*deck, &generator);
 
@@ -184,10 +184,10 @@ GameModelNodePtr GameModelFactory::createGameModel(
     CollectionUtil::shuffle(*sectors, &generator);
 
     SectorPtr centre;
-    auto inner = std::make_shared<ArrayList>();
-    auto middle = std::make_shared<ArrayList>();
-    auto outer = std::make_shared<ArrayList>();
-    auto startPool = std::make_shared<ArrayList>();
+    auto inner = ArrayList::create();
+    auto middle = ArrayList::create();
+    auto outer = ArrayList::create();
+    auto startPool = ArrayList::create();
     for (int32_t i = 0; i < sectors->size(); ++i) {
         auto sector = ModelUtil::elementAt<Sector>(*sectors, i);
         int32_t number = sector->sectorNumber();
@@ -205,12 +205,12 @@ GameModelNodePtr GameModelFactory::createGameModel(
     }
 
     _boardModelFactoryDelegate = std::make_shared<board::StandardBoardModelFactoryDelegate>();
-    auto data = std::make_shared<orvik::collection::HashMap>();
+    auto data = orvik::collection::HashMap::create();
     data->put(Value(std::string("playerData")), Value(playerModels));
     board::BoardModelPtr board = createBoardModelFactory().createBoardModelWithData(*data);
     if (centre) board->hexCenter()->setSector(centre);
 
-    auto seats = std::make_shared<ArrayList>(playerModels->size());
+    auto seats = ArrayList::create(playerModels->size());
     seats->addAll(*playerModels);
     if (randomSeatOrder) CollectionUtil::shuffle(*seats, &generator);
 

@@ -33,7 +33,7 @@ namespace {
 const std::string kSlotPrefix = "playerModelsByColor";
 
 ArrayListPtr copyOf(const Collection& source) {
-    auto list = std::make_shared<ArrayList>(source.size());
+    auto list = ArrayList::create(source.size());
     list->addAll(source);
     return list;
 }
@@ -72,13 +72,13 @@ void GameModelNode::initialize(const Collection& players, const Collection& tech
     _middleSectors = copyOf(middle);
     _outerSectors = copyOf(outer);
     _allOuterSectors = copyOf(outer);
-    _exploredOuterSectors = std::make_shared<ArrayList>();
-    _discardInnerSectors = std::make_shared<ArrayList>();
-    _discardMiddleSectors = std::make_shared<ArrayList>();
-    _discardOuterSectors = std::make_shared<ArrayList>();
+    _exploredOuterSectors = ArrayList::create();
+    _discardInnerSectors = ArrayList::create();
+    _discardMiddleSectors = ArrayList::create();
+    _discardOuterSectors = ArrayList::create();
     _reputationTitles = copyOf(reputationTiles);
     _technologiesInDeck = copyOf(deck);
-    _lastAddedTechnologies = std::make_shared<HashOrderedMultiSet>();
+    _lastAddedTechnologies = HashOrderedMultiSet::create();
     _discoveries = copyOf(discoveries);
     _currentDiscoveryIndex = 0;
     _currentHexIdxWithDiscovery = NO_HEX_INDEX;
@@ -87,8 +87,8 @@ void GameModelNode::initialize(const Collection& players, const Collection& tech
     _technologies = copyOf(technologies);
     _currentRound = 0;
     _maximalRound = maximalRound;
-    _playerOrder = std::make_shared<ArrayList>(_playerModels->size());
-    _passOrder = std::make_shared<ArrayList>();
+    _playerOrder = ArrayList::create(_playerModels->size());
+    _passOrder = ArrayList::create();
     _playerModelsByColor = {};
     for (int32_t i = 0; i < _playerModels->size(); ++i) {
         auto player = elementOf<PlayerModel>(*_playerModels, i);
@@ -234,7 +234,7 @@ void GameModelNode::removePlayerColorFromPassOrder(const std::shared_ptr<PlayerC
 
 ArrayListPtr GameModelNode::smartPartialCopyForSectors(const ArrayListPtr& list) {
     const ArrayList& source = live(list, "sectors");
-    auto copy = std::make_shared<ArrayList>(source.size());
+    auto copy = ArrayList::create(source.size());
     for (int32_t i = 0; i < source.size(); ++i) {
         // Each tile on its own, without a shared context: a tile in two lists
         // becomes two tiles.
@@ -271,7 +271,7 @@ GameModelNodePtr GameModelNode::smartPartialCopy() const {
     copy->_playerOrder = shallowClone(_playerOrder);
     copy->_passOrder = shallowClone(_passOrder);
     copy->_reputationTitles = copyOf(live(_reputationTitles, "reputationTitles"));
-    copy->_playerModels = std::make_shared<ArrayList>(live(_playerModels, "playerModels").size());
+    copy->_playerModels = ArrayList::create(live(_playerModels, "playerModels").size());
     if (!_boardModel) throw runtime::error::TypeError("the game model has no board");
     copy->_boardModel = std::static_pointer_cast<board::BoardModel>(_boardModel->clone(nullptr));
     return copy;

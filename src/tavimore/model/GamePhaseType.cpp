@@ -56,7 +56,7 @@ const std::vector<std::shared_ptr<GamePhaseType>>& GamePhaseType::all() { return
 
 const std::shared_ptr<const orvik::collection::ArrayList>& GamePhaseType::allGamePhasesTypes() {
     static const std::shared_ptr<const orvik::collection::ArrayList> list = [] {
-        auto l = std::make_shared<orvik::collection::ArrayList>();
+        auto l = orvik::collection::ArrayList::create();
         for (const auto& c : table().all()) l->add(c);
         return l;
     }();

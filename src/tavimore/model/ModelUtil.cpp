@@ -48,13 +48,13 @@ int32_t ModelUtil::intAt(const ArrayList& list, int32_t index) {
 }
 
 ArrayListPtr ModelUtil::intList(std::initializer_list<int32_t> values) {
-    auto list = std::make_shared<ArrayList>(static_cast<int32_t>(values.size()));
+    auto list = ArrayList::create(static_cast<int32_t>(values.size()));
     for (int32_t v : values) list->add(runtime::Value(v));
     return list;
 }
 
 ArrayListPtr ModelUtil::copyOf(const ArrayList* source) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     if (source) list->addAll(*source);
     return list;
 }

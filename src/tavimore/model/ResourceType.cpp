@@ -35,7 +35,7 @@ const std::vector<std::shared_ptr<ResourceType>>& ResourceType::all() { return t
 
 const std::shared_ptr<const orvik::collection::ArrayList>& ResourceType::allResourceTypes() {
     static const std::shared_ptr<const orvik::collection::ArrayList> list = [] {
-        auto l = std::make_shared<orvik::collection::ArrayList>();
+        auto l = orvik::collection::ArrayList::create();
         for (const auto& c : table().all()) l->add(c);
         return l;
     }();

@@ -34,7 +34,7 @@ public:
         entries->add(std::make_shared<HashMapEntry>(0, key, value));
         return Value(nullptr);
     }
-    std::shared_ptr<ArrayList> entries = std::make_shared<ArrayList>();
+    std::shared_ptr<ArrayList> entries = ArrayList::create();
 };
 
 class ListMapEntries : public orvik::collection::AbstractSet {
@@ -105,7 +105,7 @@ TEST(AbstractMap, KeyAndValueViewsFollowTheEntrySet) {
 
 TEST(AbstractMap, EqualsHashAndPutAllAgreeWithTheHashMap) {
     auto list = listMap({{1, "a"}, {2, nullptr}});
-    auto hash = std::make_shared<HashMap>();
+    auto hash = HashMap::create();
     hash->put(2, nullptr);
     hash->put(1, "a");
     EXPECT_TRUE(list->equals(Value(hash)));

@@ -24,7 +24,7 @@ using runtime::error::UninitializedError;
 namespace {
 
 std::vector<int32_t> capacitiesWhileAdding(int32_t start, int adds) {
-    auto list = std::make_shared<ArrayList>(start);
+    auto list = ArrayList::create(start);
     std::vector<int32_t> seen{list->capacity()};
     for (int i = 0; i < adds; ++i) {
         list->add(i);
@@ -40,7 +40,7 @@ TEST(ArrayList, GrowthSequence) {
     EXPECT_EQ(capacitiesWhileAdding(0, 26), (std::vector<int32_t>{0, 1, 2, 4, 7, 11, 17, 26}));
     EXPECT_EQ(capacitiesWhileAdding(1, 4), (std::vector<int32_t>{1, 2, 4}));
 
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     EXPECT_EQ(list->capacity(), 10);
     for (int i = 0; i < 10; ++i) list->add(i);
     EXPECT_EQ(list->capacity(), 10);
@@ -57,10 +57,10 @@ TEST(ArrayList, GrowthSequence) {
 }
 
 TEST(ArrayList, NegativeCapacity) {
-    expectError<ArgumentError>([] { ArrayList list(-1); }, "Illegal Capacity: -1");
-    ArrayList empty(0);
-    EXPECT_EQ(empty.capacity(), 0);
-    EXPECT_TRUE(empty.isEmpty());
+    expectError<ArgumentError>([] { ArrayList::create(-1); }, "Illegal Capacity: -1");
+    auto empty = ArrayList::create(0);
+    EXPECT_EQ(empty->capacity(), 0);
+    EXPECT_TRUE(empty->isEmpty());
 }
 
 TEST(ArrayList, CounterRules) {
@@ -415,7 +415,7 @@ TEST(ArrayList, DeepCloneClosesCycles) {
 
 TEST(ArrayList, CloneWithAContextReusesARegisteredCopy) {
     auto list = arrayList({1, 2, 3});
-    auto target = std::make_shared<ArrayList>(0);
+    auto target = ArrayList::create(0);
     CloningContext context;
     context.registerClone(Value(list), Value(target));
     auto copy = std::static_pointer_cast<ArrayList>(list->clone(&context));

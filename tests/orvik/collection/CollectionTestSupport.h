@@ -24,13 +24,13 @@ namespace collection_test {
 using runtime::Value;
 
 inline orvik::collection::ArrayListPtr arrayList(std::initializer_list<Value> values, int32_t capacity = 10) {
-    auto list = std::make_shared<orvik::collection::ArrayList>(capacity);
+    auto list = orvik::collection::ArrayList::create(capacity);
     for (const Value& v : values) list->add(v);
     return list;
 }
 
 inline orvik::collection::LinkedListPtr linkedList(std::initializer_list<Value> values) {
-    auto list = std::make_shared<orvik::collection::LinkedList>();
+    auto list = orvik::collection::LinkedList::create();
     for (const Value& v : values) list->add(v);
     return list;
 }

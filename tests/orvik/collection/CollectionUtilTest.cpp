@@ -52,7 +52,7 @@ using collection_util_test::ByWholePart;
 namespace {
 
 orvik::collection::ArrayListPtr numbers(const std::vector<double>& values) {
-    auto list = std::make_shared<orvik::collection::ArrayList>();
+    auto list = orvik::collection::ArrayList::create();
     for (double v : values) list->add(v);
     return list;
 }
@@ -204,7 +204,7 @@ TEST(CollectionUtil, Swap) {
 
 TEST(CollectionUtil, Disjoint) {
     auto list = arrayList({1, 2});
-    auto set = std::make_shared<orvik::collection::HashSet>();
+    auto set = orvik::collection::HashSet::create();
     EXPECT_TRUE(CollectionUtil::disjoint(*list, *set));
     EXPECT_TRUE(CollectionUtil::disjoint(*set, *set));
     EXPECT_FALSE(CollectionUtil::disjoint(*list, *list));

@@ -34,7 +34,7 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 HashMapPtr mapOf(std::initializer_list<Value> keys, int32_t capacity = 16) {
-    auto map = std::make_shared<HashMap>(capacity);
+    auto map = HashMap::create(capacity);
     for (const Value& k : keys) map->put(k, Value("v" + k.toString()));
     return map;
 }
@@ -67,25 +67,23 @@ TEST(HashMap, CapacityAndThresholdFromConstruction) {
         int32_t initial, capacity, threshold;
     };
     for (Case c : std::vector<Case>{{0, 1, 0}, {1, 1, 0}, {2, 2, 0}, {3, 4, 3}, {16, 16, 12}, {17, 32, 24}}) {
-        HashMap map(c.initial);
-        EXPECT_EQ(map.capacity(), c.capacity) << c.initial;
-        EXPECT_EQ(map.threshold(), c.threshold) << c.initial;
+        auto map = HashMap::create(c.initial);
+        EXPECT_EQ(map->capacity(), c.capacity) << c.initial;
+        EXPECT_EQ(map->threshold(), c.threshold) << c.initial;
     }
-    HashMap half(8, 0.5);
-    EXPECT_EQ(half.threshold(), 4);
-    HashMap odd(16, 0.7);  // 11.2 is no whole number
-    EXPECT_EQ(odd.threshold(), 0);
+    EXPECT_EQ(HashMap::create(8, 0.5)->threshold(), 4);
+    EXPECT_EQ(HashMap::create(16, 0.7)->threshold(), 0);  // 11.2 is no whole number
 }
 
 TEST(HashMap, ConstructionErrors) {
-    EXPECT_ERROR(HashMap(-1), runtime::error::ArgumentError, "Illegal initial capacity: -1");
-    EXPECT_ERROR(HashMap(16, 0), runtime::error::ArgumentError, "Illegal load factor: 0");
-    EXPECT_ERROR(HashMap(16, -0.5), runtime::error::ArgumentError, "Illegal load factor: -0.5");
-    EXPECT_ERROR(HashMap(16, kNaN), runtime::error::ArgumentError, "Illegal load factor: NaN");
+    EXPECT_ERROR(HashMap::create(-1), runtime::error::ArgumentError, "Illegal initial capacity: -1");
+    EXPECT_ERROR(HashMap::create(16, 0), runtime::error::ArgumentError, "Illegal load factor: 0");
+    EXPECT_ERROR(HashMap::create(16, -0.5), runtime::error::ArgumentError, "Illegal load factor: -0.5");
+    EXPECT_ERROR(HashMap::create(16, kNaN), runtime::error::ArgumentError, "Illegal load factor: NaN");
 }
 
 TEST(HashMap, GrowsWhenAnInsertionFindsTheSizeAtTheThreshold) {
-    auto map = std::make_shared<HashMap>();
+    auto map = HashMap::create();
     for (int i = 0; i < 12; ++i) map->put(i, i);
     EXPECT_EQ(map->capacity(), 16);
     EXPECT_EQ(map->threshold(), 12);
@@ -93,7 +91,7 @@ TEST(HashMap, GrowsWhenAnInsertionFindsTheSizeAtTheThreshold) {
     EXPECT_EQ(map->capacity(), 32);
     EXPECT_EQ(map->threshold(), 24);
 
-    auto tiny = std::make_shared<HashMap>(1);
+    auto tiny = HashMap::create(1);
     std::vector<int32_t> capacities;
     for (int k = 1; k <= 4; ++k) {
         tiny->put(k, k);
@@ -119,34 +117,34 @@ TEST(HashMap, IterationOrderFollowsBucketsHeadInsertionAndGrowth) {
 }
 
 TEST(HashMap, PutAllGrowsOnceWhenTheCountGivesAWholeTarget) {
-    auto source = std::make_shared<HashMap>(64);
+    auto source = HashMap::create(64);
     for (int i = 0; i < 24; ++i) source->put(i, i);
 
-    auto bulk = std::make_shared<HashMap>();
+    auto bulk = HashMap::create();
     bulk->putAll(*source);
     EXPECT_EQ(bulk->capacity(), 64);
     EXPECT_EQ(bulk->modificationCount(), 24);  // the growth itself counts nothing
 
-    auto stepwise = std::make_shared<HashMap>();
+    auto stepwise = HashMap::create();
     for (int i = 0; i < 24; ++i) stepwise->put(i, i);
     EXPECT_EQ(stepwise->capacity(), 32);
     EXPECT_TRUE(bulk->equals(Value(stepwise)));
 
     // 25 / 0.75 + 1 is no whole number: no pre-sizing, growth step by step.
     source->put(24, 24);
-    auto bulk25 = std::make_shared<HashMap>();
+    auto bulk25 = HashMap::create();
     bulk25->putAll(*source);
     EXPECT_EQ(bulk25->capacity(), 64);
     // 16 spreads to 17 and 17 to 16, and so on: in 64 buckets they change places.
     EXPECT_EQ(keysOf(*bulk25), range(0, 15) + ",17,16,19,18,21,20,23,22,24");
 
-    auto empty = std::make_shared<HashMap>();
+    auto empty = HashMap::create();
     bulk->putAll(*empty);
     EXPECT_EQ(bulk->size(), 24);
 }
 
 TEST(HashMap, PutGetRemoveAndReplace) {
-    auto map = std::make_shared<HashMap>();
+    auto map = HashMap::create();
     EXPECT_TRUE(map->put("a", 1).isNull());
     EXPECT_EQ(map->put("a", 2).number(), 1);
     EXPECT_EQ(map->size(), 1);
@@ -183,7 +181,7 @@ TEST(HashMap, NullKeysAndNullValues) {
 }
 
 TEST(HashMap, BooleansAreTheNumbersOneAndZeroAndNaNNeverMatches) {
-    auto map = std::make_shared<HashMap>();
+    auto map = HashMap::create();
     map->put(1, "one");
     EXPECT_EQ(map->put(true, "true").string(), "one");
     map->put(false, "false");
@@ -221,7 +219,7 @@ TEST(HashMap, IteratorsFailFastOnStructuralChangesOnly) {
     map->removeKey(4);
     EXPECT_ERROR(it->remove(), ConcurrentModificationError, "");
 
-    auto empty = std::make_shared<HashMap>();
+    auto empty = HashMap::create();
     int32_t before = empty->modificationCount();
     auto emptyIt = empty->entrySet()->iterator();
     empty->clear();
@@ -241,7 +239,7 @@ TEST(HashMap, IteratorMisuse) {
 }
 
 TEST(HashMap, IteratorRemovesTheEntryEvenWhenItsKeyFindsNothing) {
-    auto map = std::make_shared<HashMap>();
+    auto map = HashMap::create();
     map->put(kNaN, "a");
     map->put(1, "b");
     auto it = map->keySet()->iterator();
@@ -252,7 +250,7 @@ TEST(HashMap, IteratorRemovesTheEntryEvenWhenItsKeyFindsNothing) {
     EXPECT_EQ(map->size(), 1);
     EXPECT_EQ(keysOf(*map), "1");
 
-    auto set = std::make_shared<orvik::collection::HashSet>();
+    auto set = orvik::collection::HashSet::create();
     set->add(kNaN);
     set->add(2);
     EXPECT_TRUE(set->retainAll(*arrayList({2})));
@@ -260,7 +258,7 @@ TEST(HashMap, IteratorRemovesTheEntryEvenWhenItsKeyFindsNothing) {
 }
 
 TEST(HashMap, ContainsValueWalksInOrderWithValueEquality) {
-    auto map = std::make_shared<HashMap>();
+    auto map = HashMap::create();
     map->put(1, arrayList({1, 2}));
     EXPECT_TRUE(map->containsValue(arrayList({1, 2})));
     EXPECT_FALSE(map->containsValue(arrayList({2, 1})));
@@ -268,8 +266,8 @@ TEST(HashMap, ContainsValueWalksInOrderWithValueEquality) {
 }
 
 TEST(HashMap, EqualityAndHashIgnoreCapacityAndOrder) {
-    auto a = std::make_shared<HashMap>(1);
-    auto b = std::make_shared<HashMap>(64);
+    auto a = HashMap::create(1);
+    auto b = HashMap::create(64);
     for (int k : {16, 1, 33}) a->put(k, "x" + std::to_string(k));
     for (int k : {1, 33, 16}) b->put(k, "x" + std::to_string(k));
     EXPECT_NE(keysOf(*a), keysOf(*b));
@@ -286,21 +284,21 @@ TEST(HashMap, EqualityAndHashIgnoreCapacityAndOrder) {
     withOther->put(3, nullptr);
     EXPECT_FALSE(withNull->equals(Value(withOther)));
     // Entry hash: key hash XOR value hash.
-    auto one = std::make_shared<HashMap>();
+    auto one = HashMap::create();
     one->put("abc", 5);
     EXPECT_EQ(one->hashCode(), 96354 ^ 5);
 }
 
 TEST(HashMap, TextForms) {
-    EXPECT_EQ(std::make_shared<HashMap>()->toString(), "{}");
-    auto map = std::make_shared<HashMap>();
+    EXPECT_EQ(HashMap::create()->toString(), "{}");
+    auto map = HashMap::create();
     map->put(1, "a");
     map->put(2, "b");
     EXPECT_EQ(map->toString(), "{1=a, 2=b}");
     map->put(nullptr, nullptr);
     EXPECT_EQ(map->toString(), "{null=null, 1=a, 2=b}");
 
-    auto self = std::make_shared<HashMap>();
+    auto self = HashMap::create();
     self->put(1, self);
     EXPECT_EQ(self->toString(), "{1=(this Map)}");
     self->clear();  // releases the cycle
@@ -325,9 +323,9 @@ TEST(HashMap, CloneWithoutContextIteratesLikeTheSourceAndStandsAlone) {
 
 TEST(HashMap, CloneThroughAContextCopiesKeysValuesAndChainsOfItsOwn) {
     auto shared = arrayList({"s"});
-    auto first = std::make_shared<HashMap>();
+    auto first = HashMap::create();
     first->put(1, "a");
-    auto second = std::make_shared<HashMap>();
+    auto second = HashMap::create();
     second->put(16, "b");  // bucket 1 as well
     second->put(1, "a");   // an entry equal to the first map's
     second->put(2, shared);
@@ -393,7 +391,7 @@ TEST(HashMap, ViewsRefuseAdditionsAndValuesHaveNoEquality) {
                  "This method is not implemented");
     EXPECT_ERROR(map->values()->hashCode(), runtime::error::DefinitionError, "This method is not implemented");
 
-    auto set = std::make_shared<orvik::collection::HashSet>();
+    auto set = orvik::collection::HashSet::create();
     set->add(1);
     EXPECT_TRUE(map->keySet()->equals(Value(set)));
     EXPECT_EQ(map->keySet()->hashCode(), set->hashCode());

@@ -19,7 +19,7 @@ using orvik::collection::HashOrderedMultiSetPtr;
 namespace {
 
 HashOrderedMultiSetPtr orderedOf(std::initializer_list<Value> values) {
-    auto set = std::make_shared<HashOrderedMultiSet>();
+    auto set = HashOrderedMultiSet::create();
     for (const Value& v : values) set->add(v);
     return set;
 }
@@ -150,7 +150,7 @@ TEST(HashOrderedMultiSet, IteratorsFailFastOnOrderChangesOnly) {
 
 TEST(HashOrderedMultiSet, BulkOperations) {
     auto set = orderedOf({"a"});
-    auto counts = std::make_shared<HashMultiSet>();
+    auto counts = HashMultiSet::create();
     counts->addCount("b", 2);
     counts->add("a");
     EXPECT_TRUE(set->addAll(*counts));
@@ -172,7 +172,7 @@ TEST(HashOrderedMultiSet, Retaining) {
     EXPECT_EQ(counted(*set), "ax2,bx1");
 
     set = orderedOf({"a", "b", "a", "c"});
-    auto counts = std::make_shared<HashMultiSet>();
+    auto counts = HashMultiSet::create();
     counts->add("a");
     counts->add("c");
     counts->add("c");
@@ -192,7 +192,7 @@ TEST(HashOrderedMultiSet, EqualityFollowsOrderAndCounts) {
     EXPECT_TRUE(ab->equals(Value(orderedOf({"a", "b"}))));
     EXPECT_FALSE(ab->equals(Value(orderedOf({"a", "b", "b"}))));
 
-    auto unordered = std::make_shared<HashMultiSet>();
+    auto unordered = HashMultiSet::create();
     unordered->add("a");
     unordered->add("b");
     EXPECT_FALSE(ab->equals(Value(unordered)));

@@ -20,13 +20,13 @@ using orvik::collection::HashSetPtr;
 namespace {
 
 HashSetPtr setOf(std::initializer_list<Value> values) {
-    auto set = std::make_shared<HashSet>();
+    auto set = HashSet::create();
     for (const Value& v : values) set->add(v);
     return set;
 }
 
 HashMultiSetPtr multiOf(std::initializer_list<Value> values) {
-    auto set = std::make_shared<HashMultiSet>();
+    auto set = HashMultiSet::create();
     for (const Value& v : values) set->add(v);
     return set;
 }
@@ -40,7 +40,7 @@ std::string counted(const HashMultiSet& set) {
 }  // namespace
 
 TEST(HashSet, AddsEachElementOnceInTheMapsOrder) {
-    auto set = std::make_shared<HashSet>();
+    auto set = HashSet::create();
     EXPECT_TRUE(set->add(1));
     EXPECT_FALSE(set->add(1));
     EXPECT_TRUE(set->add(16));
@@ -54,7 +54,7 @@ TEST(HashSet, AddsEachElementOnceInTheMapsOrder) {
     it->next();
     it->remove();
     EXPECT_TRUE(set->isEmpty());
-    EXPECT_ERROR(HashSet(-1), runtime::error::ArgumentError, "Illegal initial capacity: -1");
+    EXPECT_ERROR(HashSet::create(-1), runtime::error::ArgumentError, "Illegal initial capacity: -1");
 }
 
 TEST(HashSet, EqualityAndHashAreTheSets) {
@@ -69,7 +69,7 @@ TEST(HashSet, EqualityAndHashAreTheSets) {
 }
 
 TEST(HashSet, CloneHasTheSameElementsInATableOfItsOwn) {
-    auto set = std::make_shared<HashSet>(64);
+    auto set = HashSet::create(64);
     for (int k : {40, 8}) set->add(k);
     EXPECT_EQ(joined(*set), "8,40");
     auto copy = std::static_pointer_cast<HashSet>(set->clone());

@@ -77,7 +77,7 @@ std::unique_ptr<ObjectInputStream> mapDocument(const std::string& table, int siz
 }  // namespace
 
 TEST(HashStream, HashMapStoresItsTableAndEntries) {
-    auto map = std::make_shared<HashMap>(4);
+    auto map = HashMap::create(4);
     map->put(1, "a");
     map->put(5, "b");  // bucket 1 too: the head
     map->put(2, nullptr);
@@ -108,7 +108,7 @@ TEST(HashStream, HashMapStoresItsTableAndEntries) {
 }
 
 TEST(HashStream, HashMapReadsBackAsStored) {
-    auto map = std::make_shared<HashMap>(1);
+    auto map = HashMap::create(1);
     for (int k : {16, 1, 33, 2, 17}) map->put(k, "v" + std::to_string(k));
     map->put(nullptr, std::numeric_limits<double>::quiet_NaN());
     map->put(orvik::object::CloningType::DeepClone(), orvik::object::CloningType::NullClone());
@@ -175,7 +175,7 @@ TEST(HashStream, TwoStoredMapsCannotShareEntries) {
 }
 
 TEST(HashStream, SetsStoreTheirInnerMap) {
-    auto set = std::make_shared<HashSet>();
+    auto set = HashSet::create();
     for (int k : {16, 1, 2}) set->add(k);
     auto doc = written(Value(set));
     const Json& setRecord = topRecord(doc);
@@ -189,7 +189,7 @@ TEST(HashStream, SetsStoreTheirInnerMap) {
     EXPECT_EQ(joined(*back), "1,16,2");
     EXPECT_TRUE(back->equals(Value(set)));
 
-    auto counts = std::make_shared<HashMultiSet>();
+    auto counts = HashMultiSet::create();
     counts->addCount("b", 3);
     counts->add("a");
     auto countsBack = roundTripAs<HashMultiSet>(Value(counts));
@@ -199,7 +199,7 @@ TEST(HashStream, SetsStoreTheirInnerMap) {
 }
 
 TEST(HashStream, OrderedMultisetsKeepOrderAndCounts) {
-    auto set = std::make_shared<HashOrderedMultiSet>();
+    auto set = HashOrderedMultiSet::create();
     for (const char* e : {"z", "a", "z", "m", "a", "z"}) set->add(e);
     auto doc = written(Value(set));
     const Json& setRecord = topRecord(doc);

@@ -21,7 +21,7 @@ using runtime::error::RangeError;
 using runtime::error::UninitializedError;
 
 TEST(LinkedList, EmptyList) {
-    auto list = std::make_shared<LinkedList>();
+    auto list = LinkedList::create();
     EXPECT_EQ(list->size(), 0);
     EXPECT_TRUE(list->isEmpty());
     expectError<RangeError>([&] { list->getFirst(); }, "");
@@ -125,7 +125,7 @@ TEST(LinkedList, CounterRules) {
 }
 
 TEST(LinkedList, ClearOfAnEmptyListBreaksIterators) {
-    auto list = std::make_shared<LinkedList>();
+    auto list = LinkedList::create();
     auto it = list->iterator();
     list->clear();
     expectError<ConcurrentModificationError>([&] { it->next(); }, "");
@@ -311,7 +311,7 @@ namespace {
 // own positional operations run.
 class OverLinked : public orvik::collection::AbstractSequentialList {
 public:
-    OverLinked() : inner(std::make_shared<LinkedList>()) {}
+    OverLinked() : inner(LinkedList::create()) {}
     orvik::collection::iterator::ListIteratorPtr listIterator(int32_t index) const override {
         return inner->listIterator(index);
     }

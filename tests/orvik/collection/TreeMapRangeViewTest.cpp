@@ -224,7 +224,7 @@ TEST(TreeMapRangeViews, PollsOfAView) {
 
 TEST(TreeMapRangeViews, SizeIsCountedOncePerChange) {
     auto counting = std::make_shared<CountingComparator>();
-    auto map = std::make_shared<TreeMap>(counting);
+    auto map = TreeMap::create(counting);
     for (int k = 10; k <= 90; k += 10) map->put(k, k);
     auto sub = map->subMap(30, 60);
     EXPECT_EQ(sub->size(), 3);

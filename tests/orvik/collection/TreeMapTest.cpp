@@ -50,7 +50,7 @@ public:
 }  // namespace
 
 TEST(TreeMap, EmptyMapAnswersWithoutComparing) {
-    auto map = std::make_shared<TreeMap>(std::make_shared<RefusingComparator>());
+    auto map = TreeMap::create(std::make_shared<RefusingComparator>());
     EXPECT_TRUE(map->isEmpty());
     EXPECT_TRUE(map->get(5).isNull());
     EXPECT_EQ(map->firstEntry(), nullptr);
@@ -70,7 +70,7 @@ TEST(TreeMap, EmptyMapAnswersWithoutComparing) {
 }
 
 TEST(TreeMap, NullKeysUnderNaturalOrder) {
-    auto map = std::make_shared<TreeMap>();
+    auto map = TreeMap::create();
     EXPECT_ERROR(map->get(nullptr), ArgumentError, "key must not be null");
     EXPECT_ERROR(map->containsKey(nullptr), ArgumentError, "key must not be null");
     EXPECT_ERROR(map->removeKey(nullptr), ArgumentError, "key must not be null");
@@ -159,7 +159,7 @@ TEST(TreeMap, NewestFirstComparator) {
 
 TEST(TreeMap, RemovalFindsTheKeyByComparison) {
     auto byRank = std::make_shared<ByRank>();
-    auto map = std::make_shared<TreeMap>(byRank);
+    auto map = TreeMap::create(byRank);
     auto stored = ranked(1, "stored");
     map->put(Value(stored), "a");
     map->put(Value(ranked(2, "other")), "b");
@@ -172,7 +172,7 @@ TEST(TreeMap, RemovalFindsTheKeyByComparison) {
 
 TEST(TreeMap, IteratorRemovalOfEntriesWithTwoChildren) {
     for (bool descending : {false, true}) {
-        auto map = std::make_shared<TreeMap>();
+        auto map = TreeMap::create();
         for (int k = 1; k <= 15; ++k) map->put(k, k);
         auto it = descending ? map->descendingKeyIterator() : map->keyIterator();
         std::vector<int> seen;
@@ -238,7 +238,7 @@ TEST(TreeMap, DeletingAnEntryWithTwoChildrenMovesTheNextKeyIntoIt) {
 }
 
 TEST(TreeMap, ValuesAndEntrySetViews) {
-    auto map = std::make_shared<TreeMap>();
+    auto map = TreeMap::create();
     map->put(1, "a");
     map->put(2, "b");
     map->put(3, "a");
@@ -295,7 +295,7 @@ TEST(TreeMap, ViewsRefuseAdditionsCopiesAndStreams) {
 
 TEST(TreeMap, EqualityAndHashAsMaps) {
     auto tree = treeMap({1, 2, 3});
-    auto hash = std::make_shared<orvik::collection::HashMap>();
+    auto hash = orvik::collection::HashMap::create();
     for (int k : {3, 1, 2}) hash->put(k, Value("v" + std::to_string(k)));
     Value h(hash);
     EXPECT_TRUE(tree->equals(h));
@@ -317,10 +317,10 @@ TEST(TreeMap, BulkBuildColoursAndComparesNothing) {
     };
     for (const auto& c : cases) {
         auto counting = std::make_shared<CountingComparator>();
-        auto source = std::make_shared<TreeMap>(counting);
+        auto source = TreeMap::create(counting);
         for (int k = 1; k <= c.n; ++k) source->put(k, k);
         counting->calls = 0;
-        auto target = std::make_shared<TreeMap>(counting);
+        auto target = TreeMap::create(counting);
         int32_t before = target->modificationCount();
         target->putAll(*source);
         EXPECT_EQ(counting->calls, 0) << c.n;
@@ -337,17 +337,17 @@ TEST(TreeMap, PutAllEntryByEntry) {
     auto source = treeMap({1, 2});
     target->putAll(*source);
     EXPECT_EQ(keysOf(*target), "1,2,5");
-    auto reversed = std::make_shared<TreeMap>(std::make_shared<ReverseNumbers>());
+    auto reversed = TreeMap::create(std::make_shared<ReverseNumbers>());
     reversed->putAll(*source);
     EXPECT_EQ(keysOf(*reversed), "2,1");
     // An equal comparator that is another object still bulk-builds.
-    auto equalCmp = std::make_shared<TreeMap>(std::make_shared<ReverseNumbers>());
+    auto equalCmp = TreeMap::create(std::make_shared<ReverseNumbers>());
     equalCmp->putAll(*reversed);
     EXPECT_EQ(shapeOf(*equalCmp), "(- 2 1*)");
 }
 
 TEST(TreeMap, CloneWithoutContextSharesKeysAndValuesButNoEntries) {
-    auto map = std::make_shared<TreeMap>();
+    auto map = TreeMap::create();
     auto value = collection_test::arrayList({1});
     for (int k = 1; k <= 6; ++k) map->put(k, k == 3 ? Value(std::dynamic_pointer_cast<runtime::Object>(value)) : Value(k));
     auto copy = std::static_pointer_cast<TreeMap>(map->clone());
@@ -363,7 +363,7 @@ TEST(TreeMap, CloneWithoutContextSharesKeysAndValuesButNoEntries) {
 
 TEST(TreeMap, CloneWithContextCopiesShapeAndColours) {
     auto cmp = std::make_shared<ReverseNumbers>();
-    auto map = std::make_shared<TreeMap>(cmp);
+    auto map = TreeMap::create(cmp);
     for (int k = 1; k <= 10; ++k) map->put(k, Value(collection_test::arrayList({k})));
     map->removeKey(4);
     orvik::object::CloningContext context;
@@ -394,7 +394,7 @@ TEST(TreeMap, CloneWithContextCopiesShapeAndColours) {
 TEST(TreeMap, RedBlackInvariantsUnderRandomRuns) {
     orvik::random::Random rnd(20240611);
     for (int run = 0; run < 20; ++run) {
-        auto map = std::make_shared<TreeMap>();
+        auto map = TreeMap::create();
         std::map<int, int> model;
         for (int step = 0; step < 400; ++step) {
             int key = rnd.nextIntegerInRange(0, 120);

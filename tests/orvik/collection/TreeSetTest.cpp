@@ -24,7 +24,7 @@ using runtime::error::RangeError;
 namespace {
 
 TreeSetPtr setOf(std::initializer_list<Value> elements, orvik::object::ComparatorPtr cmp = nullptr) {
-    auto set = std::make_shared<TreeSet>(std::move(cmp));
+    auto set = TreeSet::create(std::move(cmp));
     for (const Value& e : elements) set->add(e);
     return set;
 }
@@ -51,7 +51,7 @@ TEST(TreeSet, OrderAndDescendingIterator) {
 }
 
 TEST(TreeSet, ElementsOfOneRankCollapseIntoTheFirst) {
-    auto set = std::make_shared<TreeSet>(std::make_shared<ByRank>());
+    auto set = TreeSet::create(std::make_shared<ByRank>());
     auto first = ranked(2, "first");
     EXPECT_TRUE(set->add(Value(first)));
     EXPECT_TRUE(set->add(Value(ranked(1, "low"))));
@@ -70,7 +70,7 @@ TEST(TreeSet, ElementsOfOneRankCollapseIntoTheFirst) {
 }
 
 TEST(TreeSet, EmptySet) {
-    auto set = std::make_shared<TreeSet>();
+    auto set = TreeSet::create();
     EXPECT_ERROR(set->first(), ArgumentError, "e is null");
     EXPECT_ERROR(set->last(), ArgumentError, "e is null");
     EXPECT_TRUE(set->pollFirst().isNull());
@@ -83,7 +83,7 @@ TEST(TreeSet, EmptySet) {
 }
 
 TEST(TreeSet, RangeViewsShareTheElements) {
-    auto set = std::make_shared<TreeSet>();
+    auto set = TreeSet::create();
     for (int k = 1; k <= 9; ++k) set->add(k);
     auto head = set->headSet(5);
     EXPECT_EQ(joined(*head), "1,2,3,4");
@@ -118,7 +118,7 @@ TEST(TreeSet, AddAllBulkBuildsFromASortedSetWithTheSameComparator) {
     auto counting = std::make_shared<CountingComparator>();
     auto source = setOf({5, 1, 4, 2, 3}, counting);
     counting->calls = 0;
-    auto target = std::make_shared<TreeSet>(counting);
+    auto target = TreeSet::create(counting);
     EXPECT_TRUE(target->addAll(*source));
     EXPECT_EQ(counting->calls, 0);
     EXPECT_EQ(joined(*target), "1,2,3,4,5");
@@ -129,7 +129,7 @@ TEST(TreeSet, AddAllBulkBuildsFromASortedSetWithTheSameComparator) {
     // Into a non-empty set, or a view, element by element.
     EXPECT_FALSE(target->addAll(*source));
     EXPECT_GT(counting->calls, 0);
-    auto view = std::make_shared<TreeSet>(counting)->headSet(100);
+    auto view = TreeSet::create(counting)->headSet(100);
     EXPECT_TRUE(view->addAll(*source));
     EXPECT_EQ(joined(*view), "1,2,3,4,5");
 }

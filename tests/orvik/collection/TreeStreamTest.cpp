@@ -69,7 +69,7 @@ TreeMapPtr readMap(const std::vector<std::string>& records) {
 }  // namespace
 
 TEST(TreeMapStream, RoundTripKeepsShapeColoursAndParents) {
-    auto map = std::make_shared<TreeMap>();
+    auto map = TreeMap::create();
     for (int k = 1; k <= 40; ++k) map->put(k, Value("v" + std::to_string(k)));
     for (int k = 3; k <= 40; k += 7) map->removeKey(k);
     auto back = roundTrip<TreeMap>(Value(map));
@@ -236,7 +236,7 @@ TEST(TreeMapStream, ARefusedDocumentLeavesTheMapAsItWas) {
 }
 
 TEST(TreeSetStream, WrittenInIterationOrderAndReadInNaturalOrder) {
-    auto set = std::make_shared<TreeSet>(std::make_shared<ReverseNumbers>());
+    auto set = TreeSet::create(std::make_shared<ReverseNumbers>());
     for (int k : {1, 2, 3}) set->add(k);
     ObjectOutputStream output;
     output.writeObject(Value(set), "set");

@@ -37,7 +37,7 @@ int32_t ByRank::compare(const Value& a, const Value& b) const {
 }
 
 orvik::collection::TreeMapPtr treeMap(std::initializer_list<Value> keys, orvik::object::ComparatorPtr cmp) {
-    auto map = std::make_shared<TreeMap>(std::move(cmp));
+    auto map = TreeMap::create(std::move(cmp));
     for (const Value& k : keys) map->put(k, Value("v" + k.toString()));
     return map;
 }

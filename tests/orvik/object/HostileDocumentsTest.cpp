@@ -99,9 +99,9 @@ TEST(HostileDocuments, WalksOfDeepGraphsStopWithARangeError) {
     // Finding 2: the text form, equality, hash and copies of a graph that
     // holds itself (or is deeper than any document) recurse no further than
     // a bounded depth.
-    auto list = std::make_shared<orvik::collection::ArrayList>();
+    auto list = orvik::collection::ArrayList::create();
     list->add(Value(list));
-    auto other = std::make_shared<orvik::collection::ArrayList>();
+    auto other = orvik::collection::ArrayList::create();
     other->add(Value(other));
     const std::string tooDeep = "value graph nested deeper than 1024 levels";
     EXPECT_EQ(list->toString(), "[(this Collection)]");

@@ -146,7 +146,7 @@ void terminateAndWait(TestWorkerNode& node) {
 
 TEST(WorkerNode, EchoesCopyAndSerializeMessagesInOrder) {
     auto node = startedNode(EchoProgram::staticClass());
-    auto list = std::make_shared<orvik::collection::ArrayList>();
+    auto list = orvik::collection::ArrayList::create();
     list->add(Value(1));
     list->add(Value("two"));
     auto plain = std::make_shared<runtime::PlainObject>(

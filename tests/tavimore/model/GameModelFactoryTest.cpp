@@ -94,7 +94,7 @@ TEST(GameModelFactory, AStandardSetUpFromARawStateDrawsInTheGivenOrder) {
         else if (number >= 300) outer.push_back(number);
     }
     // The seats sorted by colour, then shuffled.
-    auto sortedColors = std::make_shared<ArrayList>();
+    auto sortedColors = ArrayList::create();
     for (const Seat& seat : seats) sortedColors->add(Value(seat.color));
     auto order = shuffled(*sortedColors, expected);
 

@@ -31,7 +31,7 @@ TEST(GameModelNode, ANewNodeIsNamedGameModelAndEmpty) {
     EXPECT_EQ(node->currentHexIdxWithDiscovery(), -2147483647 - 1);
     EXPECT_EQ(node->currentRound(), 0);
     EXPECT_EQ(node->playerModelForColor(PlayerColor::First()), nullptr);
-    EXPECT_FALSE(node->equals(Value(std::make_shared<ArrayList>())));
+    EXPECT_FALSE(node->equals(Value(ArrayList::create())));
 }
 
 TEST(GameModelNode, RightAfterInitialize) {
@@ -63,7 +63,7 @@ TEST(GameModelNode, KeepsListsOfItsOwn) {
     Factories factories;
     auto players = factories.playerModels(firstSeats(2));
     auto technologies = factories.technologies->technologiesForGameType(tavimore::model::GameType::Standard());
-    auto empty = std::make_shared<ArrayList>();
+    auto empty = ArrayList::create();
     auto board = quandrel::core::Node::create<GameModelNode>();
     board->initialize(*players, *technologies, *technologies, nullptr, *empty, *empty, *empty, *empty, *empty,
                       *empty, *empty, nullptr, 8);

@@ -77,7 +77,7 @@ struct Factories {
 
     // A new player model per seat, in the order given.
     orvik::collection::ArrayListPtr playerModels(const std::vector<Seat>& seats) const {
-        auto list = std::make_shared<orvik::collection::ArrayList>();
+        auto list = orvik::collection::ArrayList::create();
         for (const Seat& seat : seats) {
             auto profile = std::dynamic_pointer_cast<tavimore::model::species::PlayerSpeciesProfile>(
                 species->speciesProfileForName(seat.species));

@@ -53,7 +53,7 @@ std::vector<CloneCase> recordsThatCopyThroughAContext() {
          }},
         {"ReputationTrack",
          [] {
-             auto masks = std::make_shared<orvik::collection::ArrayList>();
+             auto masks = orvik::collection::ArrayList::create();
              for (int32_t m : {1, 3, 2}) masks->add(Value(m));
              auto t = std::make_shared<reputation::ReputationTrack>(
                  std::make_shared<reputation::ReputationPattern>(masks));

@@ -63,7 +63,7 @@ TEST(ModelUtil, IndexedIntegersOneKeyPerElement) {
 
 TEST(ModelUtil, ElementsOfTheWrongClassAreTypeErrors) {
     auto planet = std::make_shared<Planet>();
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     list->add(Value(planet));
     list->add(Value(nullptr));
     list->add(Value(3));

@@ -39,9 +39,9 @@ std::string slotKey(int32_t i, int32_t j) {
 }  // namespace
 
 BoardModel::BoardModel()
-    : _registeredHexModels(std::make_shared<ArrayList>(static_cast<int32_t>(kSlots))),
-      _sectors(std::make_shared<ArrayList>()),
-      _sectorsToHexes(std::make_shared<HashMap>()) {}
+    : _registeredHexModels(ArrayList::create(static_cast<int32_t>(kSlots))),
+      _sectors(ArrayList::create()),
+      _sectorsToHexes(HashMap::create()) {}
 
 void BoardModel::initialize() {
     auto centre = std::make_shared<HexModel>(HexModelType::Inner());
@@ -101,7 +101,7 @@ ArrayListPtr BoardModel::hexModelsForIndexes(const orvik::collection::Collection
     for (const Value& index : indexes) {
         auto cell = hexModelForIndex(runtime::Number::toInt32(index.number()));
         if (!cell) continue;
-        if (!result) result = std::make_shared<ArrayList>();
+        if (!result) result = ArrayList::create();
         result->add(Value(cell));
     }
     return result;
@@ -109,7 +109,7 @@ ArrayListPtr BoardModel::hexModelsForIndexes(const orvik::collection::Collection
 
 ArrayListPtr BoardModel::hexIdxsForHexModels(const orvik::collection::Collection& hexModels) const {
     if (hexModels.isEmpty()) return nullptr;
-    auto result = std::make_shared<ArrayList>(hexModels.size());
+    auto result = ArrayList::create(hexModels.size());
     for (const Value& v : hexModels) {
         auto cell = v.as<HexModel>();
         if (!cell) throw runtime::error::TypeError("not a hex model: " + v.toString());

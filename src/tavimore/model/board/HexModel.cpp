@@ -87,7 +87,7 @@ int32_t HexModel::countWithoutHexModelsToIgnore(const orvik::collection::Collect
 
 orvik::collection::ArrayListPtr HexModel::hexModelsWithoutHexModelsToIgnore(
     const orvik::collection::CollectionPtr& hexModelsToIgnore, orvik::collection::ArrayListPtr result) const {
-    if (!result) result = std::make_shared<ArrayList>();
+    if (!result) result = ArrayList::create();
     for (const auto& direction : HexDirection::allHexDirection()) {
         auto neighbour = hexModelForDirection(*direction);
         if (!neighbour) continue;

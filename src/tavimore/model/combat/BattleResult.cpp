@@ -32,7 +32,7 @@ HashMapPtr readMap(orvik::object::ObjectInputStream& input, const std::string& k
 }
 
 ArrayListPtr newList(const std::string& element) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     list->add(Value(element));
     return list;
 }
@@ -40,12 +40,12 @@ ArrayListPtr newList(const std::string& element) {
 }  // namespace
 
 BattleResult::BattleResult()
-    : _playerToDestroyedShips(std::make_shared<HashMap>()),
-      _playerToDestroyedSpeciesShips(std::make_shared<HashMap>()),
-      _playerToDestroyedAncientShips(std::make_shared<HashMap>()),
-      _playerToReputationTiles(std::make_shared<HashMap>()),
-      _playerToBattlesCount(std::make_shared<ArrayList>()),
-      _retreatedPlayers(std::make_shared<ArrayList>()) {}
+    : _playerToDestroyedShips(HashMap::create()),
+      _playerToDestroyedSpeciesShips(HashMap::create()),
+      _playerToDestroyedAncientShips(HashMap::create()),
+      _playerToReputationTiles(HashMap::create()),
+      _playerToBattlesCount(ArrayList::create()),
+      _retreatedPlayers(ArrayList::create()) {}
 
 void BattleResult::participateInBattle(const std::shared_ptr<player::PlayerColor>& playerColor) {
     const int32_t count = _playerToBattlesCount->size();
@@ -79,7 +79,7 @@ void BattleResult::coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::Ship
     int32_t count = counts ? counts->getInt(type) : 0;
 
     if (!counts) {
-        counts = std::make_shared<HashMap>();
+        counts = HashMap::create();
         counts->put(type, Value(1));
         dictionary.put(color, Value(counts));
     } else {
@@ -87,7 +87,7 @@ void BattleResult::coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::Ship
     }
 
     if (!speciesByType) {
-        speciesByType = std::make_shared<HashMap>();
+        speciesByType = HashMap::create();
         speciesByType->put(type, Value(newList(species)));
         _playerToDestroyedSpeciesShips->put(color, Value(speciesByType));
     } else if (!names) {
@@ -110,7 +110,7 @@ void BattleResult::retreatPlayerColor(const std::shared_ptr<player::PlayerColor>
 
 void BattleResult::addReputationTiles(const orvik::collection::Collection& reputationTiles,
                                       const std::shared_ptr<player::PlayerColor>& playerColor) {
-    auto tiles = std::make_shared<ArrayList>();
+    auto tiles = ArrayList::create();
     tiles->addAll(reputationTiles);
     _playerToReputationTiles->put(Value(playerColor), Value(tiles));
 }
@@ -151,7 +151,7 @@ ArrayListPtr BattleResult::reputationTiles(const std::shared_ptr<player::PlayerC
 
 ArrayListPtr BattleResult::participatedPlayers() const {
     const int32_t count = _playerToBattlesCount->size();
-    auto colors = std::make_shared<ArrayList>(count);
+    auto colors = ArrayList::create(count);
     for (int32_t i = 0; i < count; ++i) {
         colors->add(Value(ModelUtil::elementAt<BattleParticipate>(*_playerToBattlesCount, i)->playerColor()));
     }

@@ -29,7 +29,7 @@ namespace {
 // program: the background worker uses its own model copy at the same time
 // as the main thread.
 ArrayList& scratchList() {
-    thread_local const ArrayListPtr list = std::make_shared<ArrayList>();
+    thread_local const ArrayListPtr list = ArrayList::create();
     return *list;
 }
 
@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-Fleet::Fleet() : _fleetUnits(std::make_shared<HashMap>()) {}
+Fleet::Fleet() : _fleetUnits(HashMap::create()) {}
 
 std::shared_ptr<Fleet> Fleet::fleetForPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor,
                                                   const std::shared_ptr<board::HexModel>& hexModel) {
@@ -126,7 +126,7 @@ ArrayListPtr Fleet::fleetUnits(const std::shared_ptr<ship::ShipType>& shipType) 
     for (const Value& v : *_fleetUnits->values()) {
         auto unit = v.as<FleetUnit>();
         if (!unit || unit->shipType() != shipType) continue;
-        if (!result) result = std::make_shared<ArrayList>();
+        if (!result) result = ArrayList::create();
         result->add(v);
     }
     return result;

@@ -20,7 +20,7 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(HitList, "com.veltrane.model.combat::HitList", runtime::Object,
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-HitList::HitList() : _hitList(std::make_shared<ArrayList>()) {}
+HitList::HitList() : _hitList(ArrayList::create()) {}
 
 int32_t HitList::recordHit(const HitPtr& hit) {
     if (!hit) throw runtime::error::TypeError("a hit list records hits, not null");
@@ -39,7 +39,7 @@ ArrayListPtr HitList::recordHits(const orvik::collection::Collection& hitList) {
         ++i;
     }
     if (hits.empty()) return nullptr;
-    auto positions = std::make_shared<ArrayList>(static_cast<int32_t>(hits.size()));
+    auto positions = ArrayList::create(static_cast<int32_t>(hits.size()));
     for (const Value& hit : hits) {
         positions->add(Value(_hitList->size()));
         _hitList->add(hit);

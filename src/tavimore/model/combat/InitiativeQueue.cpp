@@ -21,7 +21,7 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(InitiativeQueue, "com.veltrane.model.combat::InitiativeQueue", runtime::Object,
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-InitiativeQueue::InitiativeQueue() : _initiativeQueueNodes(std::make_shared<ArrayList>()) {}
+InitiativeQueue::InitiativeQueue() : _initiativeQueueNodes(ArrayList::create()) {}
 
 void InitiativeQueue::initializeWithDefenderColor(const std::shared_ptr<player::PlayerColor>& defenderColor) {
     _defenderColor = defenderColor;

@@ -13,7 +13,7 @@ using orvik::collection::ArrayList;
 ORVIK_DEFINE_CLASS(AncientShipDiscovery, "com.veltrane.model.discovery::AncientShipDiscovery", Discovery)
 
 AncientShipDiscovery::AncientShipDiscovery(int32_t victoryPoints, const orvik::collection::CollectionPtr& ancientShips)
-    : Discovery(victoryPoints), _ancientShips(std::make_shared<ArrayList>(ancientShips ? ancientShips->size() : 10)) {
+    : Discovery(victoryPoints), _ancientShips(ArrayList::create(ancientShips ? ancientShips->size() : 10)) {
     if (ancientShips) _ancientShips->addAll(*ancientShips);
 }
 
@@ -26,7 +26,7 @@ int32_t AncientShipDiscovery::shipsForShipType(int32_t shipType) const {
 }
 
 orvik::collection::ArrayListPtr AncientShipDiscovery::allAncientShips() const {
-    auto result = std::make_shared<ArrayList>(_ancientShips->size());
+    auto result = ArrayList::create(_ancientShips->size());
     result->addAll(*_ancientShips);
     return result;
 }

@@ -34,7 +34,7 @@ ArrayListPtr DiscoveryFactory::discoveries(const std::shared_ptr<GameType>& game
 }
 
 ArrayListPtr DiscoveryFactory::standardDiscoveries(int32_t startIdxForShipParts, int32_t shipPartsCount) const {
-    auto list = std::make_shared<ArrayList>(STANDARD_DISCOVERIES_COUNT);
+    auto list = ArrayList::create(STANDARD_DISCOVERIES_COUNT);
     addCopies(*list, commonMoneyDiscovery());
     addCopies(*list, commonScienceDiscovery());
     addCopies(*list, commonMaterialsDiscovery());
@@ -47,7 +47,7 @@ ArrayListPtr DiscoveryFactory::standardDiscoveries(int32_t startIdxForShipParts,
 }
 
 ArrayListPtr DiscoveryFactory::supernovaDiscoveries(int32_t startIdxForShipParts, int32_t shipPartsCount) const {
-    auto list = std::make_shared<ArrayList>(SUPERNOVA_DISCOVERIES_COUNT);
+    auto list = ArrayList::create(SUPERNOVA_DISCOVERIES_COUNT);
     for (int32_t i = startIdxForShipParts; i < shipPartsCount; ++i) {
         list->add(Value(std::make_shared<AncientShipPartDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, i)));
     }
@@ -76,7 +76,7 @@ std::shared_ptr<Discovery> DiscoveryFactory::commonAncientTechnologyDiscovery() 
 std::shared_ptr<Discovery> DiscoveryFactory::commonAncientShipDiscovery() const {
     // One count per ship type, in ship type order: a single cruiser.
     const auto& types = ShipType::all();
-    auto ships = std::make_shared<ArrayList>(static_cast<int32_t>(types.size()));
+    auto ships = ArrayList::create(static_cast<int32_t>(types.size()));
     for (const auto& type : types) ships->add(Value(type == ShipType::Cruiser() ? 1 : 0));
     return std::make_shared<AncientShipDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, ships);
 }

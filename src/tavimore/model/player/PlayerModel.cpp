@@ -45,8 +45,8 @@ bool isMainAction(const Value& action) {
 }  // namespace
 
 PlayerModel::PlayerModel()
-    : _actionHistory(std::make_shared<ArrayList>()),
-      _availableActions(std::make_shared<ArrayList>()) {}
+    : _actionHistory(ArrayList::create()),
+      _availableActions(ArrayList::create()) {}
 
 void PlayerModel::initialize(PlayerProfilePtr newProfile, std::shared_ptr<PlayerColor> newColor,
                              species::PlayerSpeciesProfilePtr speciesProfile) {
@@ -80,12 +80,12 @@ void PlayerModel::initialize(PlayerProfilePtr newProfile, std::shared_ptr<Player
         }
     }
 
-    _ambassadors = std::make_shared<ArrayList>(COMMON_AMBASSADORS_COUNT);
-    _shipParts = std::make_shared<HashOrderedMultiSet>();
+    _ambassadors = ArrayList::create(COMMON_AMBASSADORS_COUNT);
+    _shipParts = HashOrderedMultiSet::create();
     for (int32_t i = 0; i < COMMON_AMBASSADORS_COUNT; ++i) {
         _ambassadors->add(std::make_shared<reputation::AmbassadorTile>(1, _color));
     }
-    _playerColorsAskedAboutAllianceInRound = std::make_shared<ArrayList>();
+    _playerColorsAskedAboutAllianceInRound = ArrayList::create();
 }
 
 int32_t PlayerModel::resourcesForType(const ResourceType& resourceType) const {
@@ -160,14 +160,14 @@ ArrayListPtr PlayerModel::availableMainActions() const {
     for (int32_t i = 0, n = _availableActions->size(); i < n; ++i) {
         Value action = _availableActions->get(i);
         if (!isMainAction(action)) continue;
-        if (!result) result = std::make_shared<ArrayList>();
+        if (!result) result = ArrayList::create();
         result->add(action);
     }
     return result;
 }
 
 void PlayerModel::setUserData(const Value& data, const std::string& key) {
-    if (!_userData) _userData = std::make_shared<HashMap>();
+    if (!_userData) _userData = HashMap::create();
     _userData->put(Value(key), data);
 }
 

@@ -11,7 +11,7 @@ ORVIK_DEFINE_CLASS(PlayerProfileFactory, "com.veltrane.model.player::PlayerProfi
                    .creator([] { return runtime::ObjectPtr(Node::create<PlayerProfileFactory>()); }))
 
 orvik::collection::ArrayListPtr PlayerProfileFactory::aiProfiles() {
-    auto profiles = std::make_shared<orvik::collection::ArrayList>();
+    auto profiles = orvik::collection::ArrayList::create();
     for (const auto& character : AICharacter::all()) {
         for (int32_t i = 1; i <= 6; ++i) {
             profiles->add(std::make_shared<AIPlayerProfile>(character->toString() + std::to_string(i), character,

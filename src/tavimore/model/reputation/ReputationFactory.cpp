@@ -16,7 +16,7 @@ orvik::collection::ArrayListPtr ReputationFactory::reputationTilesForGameType(
 orvik::collection::ArrayListPtr ReputationFactory::standardReputationsTiles() const {
     const int32_t perPoints[] = {STANDARD_REPUTATIONS_PER_1VP, STANDARD_REPUTATIONS_PER_2VP,
                                  STANDARD_REPUTATIONS_PER_3VP, STANDARD_REPUTATIONS_PER_4VP};
-    auto tiles = std::make_shared<orvik::collection::ArrayList>(STANDARD_REPUTATIONS_COUNT);
+    auto tiles = orvik::collection::ArrayList::create(STANDARD_REPUTATIONS_COUNT);
     for (int32_t points = 1; points <= 4; ++points) {
         for (int32_t i = 0; i < perPoints[points - 1]; ++i) {
             tiles->add(runtime::Value(std::make_shared<ReputationTile>(points)));

@@ -42,7 +42,7 @@ const ReputationTypePtr* kindOf(const ReputationTileAbstract& tile) {
 ReputationTrack::ReputationTrack(ReputationPatternPtr reputationPattern)
     : _reputationPattern(std::move(reputationPattern)) {
     int32_t slots = _reputationPattern ? _reputationPattern->pattern()->size() : 0;
-    _reputationTrack = std::make_shared<ArrayList>(_reputationPattern ? slots : 10);
+    _reputationTrack = ArrayList::create(_reputationPattern ? slots : 10);
     for (int32_t i = 0; i < slots; ++i) _reputationTrack->add(Value(nullptr));
 }
 

@@ -26,7 +26,7 @@ void requireTechnology(const TechnologyPtr& technology) {
 }  // namespace
 
 ResearchTrack::ResearchTrack()
-    : _technologies(std::make_shared<HashMultiSet>()), _nameToTechnology(std::make_shared<HashMap>()) {}
+    : _technologies(HashMultiSet::create()), _nameToTechnology(HashMap::create()) {}
 
 void ResearchTrack::requireLive() const {
     if (!_technologies) throw runtime::error::TypeError("the research track was disposed");

@@ -59,9 +59,9 @@ bool hasInitiative(const ShipPart& part) {
 }  // namespace
 
 Ship::Ship()
-    : _immutableShipParts(std::make_shared<ArrayList>()),
-      _basicShipParts(std::make_shared<ArrayList>()),
-      _shipParts(std::make_shared<ArrayList>()) {}
+    : _immutableShipParts(ArrayList::create()),
+      _basicShipParts(ArrayList::create()),
+      _shipParts(ArrayList::create()) {}
 
 void Ship::initialize(const std::string& name, int32_t cost, int32_t size,
                       const orvik::collection::CollectionPtr& immutableShipParts,
@@ -98,7 +98,7 @@ ShipPartPtr Ship::shipPartAtIndex(int32_t index) const {
 void Ship::setShipPart(const ShipPartPtr& part, int32_t index) { _shipParts->set(index, part); }
 
 ArrayListPtr Ship::allMutableShipParts(const ArrayListPtr& result) const {
-    ArrayListPtr list = result ? result : std::make_shared<ArrayList>();
+    ArrayListPtr list = result ? result : ArrayList::create();
     for (int32_t i = 0, n = size(); i < n; ++i) list->add(shipPartAtIndex(i));
     return list;
 }
@@ -154,7 +154,7 @@ ArrayListPtr Ship::filter() const {
     ArrayListPtr result;
     forEachPart([&](const ShipPart& part) {
         forEachAbility<Ability>(part, [&](const Ability&, const Value& v) {
-            if (!result) result = std::make_shared<ArrayList>();
+            if (!result) result = ArrayList::create();
             result->add(v);
         });
     });
@@ -170,7 +170,7 @@ ArrayListPtr Ship::filterImmutableShipPartsWithoutInitiativeParts() const {
     for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
         auto part = _immutableShipParts->getAs<ShipPart>(i);
         if (part && !hasInitiative(*part)) {
-            if (!result) result = std::make_shared<ArrayList>();
+            if (!result) result = ArrayList::create();
             result->add(part);
         }
     }
@@ -181,7 +181,7 @@ ArrayListPtr Ship::indexesOfFreePlaces() const {
     ArrayListPtr result;
     for (int32_t i = 0, n = size(); i < n; ++i) {
         if (!shipPartAtIndex(i)) {
-            if (!result) result = std::make_shared<ArrayList>();
+            if (!result) result = ArrayList::create();
             result->add(i);
         }
     }

@@ -63,9 +63,9 @@ ShipPtr ShipFactory::ship(const ShipType& type, const std::string& speciesName,
 
 ShipPtr ShipFactory::build(const ShipType& type, int32_t cost, int32_t size, Names fixed, Names slots,
                            const orvik::collection::Collection& shipParts) {
-    auto fixedParts = std::make_shared<ArrayList>();
+    auto fixedParts = ArrayList::create();
     for (const char* n : fixed) fixedParts->add(ShipPartFactory::shipPartWithName(n, shipParts));
-    auto basicParts = std::make_shared<ArrayList>();
+    auto basicParts = ArrayList::create();
     for (const char* n : slots) basicParts->add(ShipPartFactory::shipPartWithName(n, shipParts));
     auto blueprint = std::make_shared<Ship>();
     blueprint->initialize(type.toString(), cost, size, fixedParts, basicParts);

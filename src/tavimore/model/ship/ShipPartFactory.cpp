@@ -83,7 +83,7 @@ ShipPartAbilityPtr shield(int32_t v) { return std::make_shared<ShieldShipPartAbi
 // given twice is listed twice.
 void addPart(ArrayList& list, const std::string& name, std::initializer_list<ShipPartAbilityPtr> abilities,
              bool basicPart) {
-    auto abilityList = std::make_shared<ArrayList>();
+    auto abilityList = ArrayList::create();
     for (const auto& a : abilities) abilityList->add(a);
     list.add(std::make_shared<ShipPart>(name, std::move(abilityList), basicPart));
 }
@@ -118,7 +118,7 @@ ShipPartPtr ShipPartFactory::shipPartWithName(const std::string& name, const orv
 }
 
 ArrayListPtr ShipPartFactory::immutableShipParts(bool basicParts) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     addPart(*list, initiative1ShipPart(), {initiative(1)}, basicParts);
     addPart(*list, initiative2ShipPart(), {initiative(2)}, basicParts);
     addPart(*list, initiative3ShipPart(), {initiative(3)}, basicParts);
@@ -133,7 +133,7 @@ ArrayListPtr ShipPartFactory::immutableShipParts(bool basicParts) {
 }
 
 ArrayListPtr ShipPartFactory::standardShipParts(bool basicParts) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     addPart(*list, ionCannonShipPart(), {cannon(1), energyUse(1)}, basicParts);
     addPart(*list, electronComputerShipPart(), {computer(1)}, basicParts);
     addPart(*list, nuclearDriveShipPart(), {drive(1), energyUse(1), initiative(1)}, basicParts);
@@ -157,7 +157,7 @@ ArrayListPtr ShipPartFactory::standardShipParts(bool basicParts) {
 }
 
 ArrayListPtr ShipPartFactory::standardShipPartsFromDiscovery() {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     addPart(*list, axionComputerShipPart(), {computer(3)}, false);
     addPart(*list, hypergridSourceShipPart(), {energy(11)}, false);
     addPart(*list, shardHullShipPart(), {hull(3)}, false);
@@ -169,7 +169,7 @@ ArrayListPtr ShipPartFactory::standardShipPartsFromDiscovery() {
 }
 
 ArrayListPtr ShipPartFactory::supernovaShipPartsFromDiscovery() {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     // One missile object listed three times.
     auto ionMissile = missile(1);
     addPart(*list, ionMissileShipPart(), {ionMissile, ionMissile, ionMissile}, false);

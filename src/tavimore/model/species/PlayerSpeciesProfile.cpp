@@ -52,13 +52,13 @@ void PlayerSpeciesProfile::fillPlayerSpeciesProfile(
     _beginFleet = values.beginFleet;
 
     _startInfluenceIndex = values.startInfluenceIndex;
-    _startSectors = std::make_shared<ArrayList>();
+    _startSectors = ArrayList::create();
     _startSectors->add(values.startSector);
 
-    _speciesAbilities = std::make_shared<ArrayList>();
+    _speciesAbilities = ArrayList::create();
     for (const auto& ability : values.abilities) _speciesAbilities->add(ability);
 
-    _technologies = std::make_shared<ArrayList>();
+    _technologies = ArrayList::create();
     for (const auto& name : values.technologyNames) _technologies->add(technology(name, availableTechnologies));
 
     _tradeAttribute = values.tradeAttribute;
@@ -68,7 +68,7 @@ void PlayerSpeciesProfile::fillPlayerSpeciesProfile(
 
     for (const auto& type : ship::ShipType::all()) setShipDesign(*type, shipFactory.ship(*type, name(), shipParts));
 
-    auto masks = std::make_shared<ArrayList>(static_cast<int32_t>(values.reputationMasks.size()));
+    auto masks = ArrayList::create(static_cast<int32_t>(values.reputationMasks.size()));
     for (int32_t mask : values.reputationMasks) masks->add(mask);
     _reputationPattern = std::make_shared<reputation::ReputationPattern>(masks);
 
@@ -126,7 +126,7 @@ runtime::ObjectPtr PlayerSpeciesProfile::clone(orvik::object::CloningContext* co
         // The copy gets a Build ability of its own, so a previewed
         // "nanorobots" research leaves the live profile unchanged; it goes
         // to the end of the list.
-        auto abilities = std::make_shared<ArrayList>();
+        auto abilities = ArrayList::create();
         abilities->addAll(*_speciesAbilities);
         int32_t build = abilities->indexOfClass(&speciesability::BuildSpeciesAbility::staticClass());
         if (build >= 0) {

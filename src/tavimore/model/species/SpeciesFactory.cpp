@@ -75,7 +75,7 @@ void SpeciesFactory::createStandardSpeciesProfiles(
     ArrayListPtr shipParts = shipPartFactory.shipPartsForGameType(GameType::Standard(), true);
     shipParts->addAll(*shipPartFactory.immutableShipPartsForGameType(GameType::Standard(), true));
 
-    auto profiles = std::make_shared<ArrayList>();
+    auto profiles = ArrayList::create();
     auto alien = [&](PlayerSpeciesProfilePtr profile) {
         profile->initializePlayerSpeciesProfile(*technologies, *shipParts, shipFactory, populationPatternFactory,
                                                 influencePatternFactory, technologyTrackPatternFactory);
@@ -136,7 +136,7 @@ bool SpeciesFactory::isTerranSpeciesName(const std::string& name) {
 }
 
 ArrayListPtr SpeciesFactory::terranStartSectors() {
-    auto sectors = std::make_shared<ArrayList>();
+    auto sectors = ArrayList::create();
     for (int32_t sector : {221, 223, 225, 227, 229, 231}) sectors->add(sector);
     return sectors;
 }

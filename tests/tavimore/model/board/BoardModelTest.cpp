@@ -276,13 +276,13 @@ TEST(BoardModel, CloneListsTilesInCellRegistrationOrder) {
 
 TEST(BoardModelFactory, BuildsThroughItsDelegate) {
     BoardModelFactory factory;
-    auto data = std::make_shared<HashMap>();
+    auto data = HashMap::create();
     data->put(Value("playerData"), Value(list({})));
     EXPECT_ERROR(factory.createBoardModelWithData(*data), runtime::error::UninitializedError,
                  "board model factory has no delegate");
     factory.setDelegate(std::make_shared<board::StandardBoardModelFactoryDelegate>());
     auto a = factory.createBoardModelWithData(*data);
-    auto b = factory.createBoardModelWithData(*std::make_shared<HashMap>());
+    auto b = factory.createBoardModelWithData(*HashMap::create());
     EXPECT_NE(a, b);
     EXPECT_TRUE(a->equals(Value(b)));
     EXPECT_EQ(a->count(), 127);

@@ -128,9 +128,9 @@ TEST(BoardStream, TileMapOfAnotherKindLeavesTheBoardAsItWas) {
             output.writeObject(Value(nullptr), "hexModels" + std::to_string(i) + "_" + std::to_string(j));
         }
     }
-    output.writeObject(Value(std::make_shared<orvik::collection::ArrayList>()), "registeredHexModels");
-    output.writeObject(Value(std::make_shared<orvik::collection::ArrayList>()), "sectors");
-    output.writeObject(Value(std::make_shared<orvik::collection::ArrayList>()), "sectorsToHexes");
+    output.writeObject(Value(orvik::collection::ArrayList::create()), "registeredHexModels");
+    output.writeObject(Value(orvik::collection::ArrayList::create()), "sectors");
+    output.writeObject(Value(orvik::collection::ArrayList::create()), "sectorsToHexes");
     orvik::object::ObjectInputStream input(output.takeJsonData());
     EXPECT_ERROR(board->readObject(input), runtime::error::TypeError,
                  "value for key 'sectorsToHexes' is not a HashMap");

@@ -33,7 +33,7 @@ using orvik::collection::ArrayListPtr;
 using runtime::Value;
 
 inline ArrayListPtr list(std::initializer_list<Value> values) {
-    auto l = std::make_shared<ArrayList>();
+    auto l = ArrayList::create();
     for (const Value& v : values) l->add(v);
     return l;
 }
@@ -57,7 +57,7 @@ inline std::shared_ptr<Sector> sector(int32_t number, std::initializer_list<Valu
 
 inline std::shared_ptr<BoardModel> standardBoard() {
     return board::StandardBoardModelFactoryDelegate().createBoardModelWithData(
-        *std::make_shared<orvik::collection::HashMap>());
+        *orvik::collection::HashMap::create());
 }
 
 // "(column, row)"

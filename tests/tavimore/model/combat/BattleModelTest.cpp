@@ -46,7 +46,7 @@ std::shared_ptr<BattleModel> battleInProgress(const std::shared_ptr<HexModel>& h
     retreat->addInitiativeQueueNode(
         std::make_shared<InitiativeQueueNode>(ShipType::Cruiser(), PlayerColor::Fifth(), 2));
     battle->setRetreatingQueue(retreat);
-    auto indexes = std::make_shared<ArrayList>();
+    auto indexes = ArrayList::create();
     indexes->add(Value(HexModel::idxWithColumnAndRow(1, 0)));
     battle->setRetreatingHexModelIndexes(indexes);
     battle->setIsParticipatingAdded(true);

@@ -23,7 +23,7 @@ using ship::ShipType;
 namespace {
 
 std::shared_ptr<ArrayList> tiles(std::initializer_list<int32_t> points) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (int32_t p : points) list->add(Value(std::make_shared<ReputationTile>(p)));
     return list;
 }

@@ -42,7 +42,7 @@ using Keys = std::vector<std::string>;
 namespace {
 
 std::shared_ptr<ArrayList> listOf(std::initializer_list<Value> values) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (const Value& v : values) list->add(v);
     return list;
 }

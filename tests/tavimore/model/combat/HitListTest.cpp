@@ -29,7 +29,7 @@ HitPtr die(int32_t value, int32_t unitId = 1) {
 }
 
 std::shared_ptr<ArrayList> hits(int32_t count, int32_t firstValue = 1) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (int32_t i = 0; i < count; ++i) list->add(Value(die(firstValue + i)));
     return list;
 }
@@ -80,7 +80,7 @@ TEST(HitList, RecordingSeveralHitsGivesTheirPositions) {
 TEST(HitList, RecordingNoHitsRecordsNothing) {
     HitList list;
     list.recordHit(die(2));
-    EXPECT_EQ(list.recordHits(*std::make_shared<ArrayList>()), nullptr);
+    EXPECT_EQ(list.recordHits(*ArrayList::create()), nullptr);
     EXPECT_EQ(list.hitList()->size(), 1);
 }
 

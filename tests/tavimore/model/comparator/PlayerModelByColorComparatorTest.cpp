@@ -44,7 +44,7 @@ TEST(PlayerModelByColorComparator, OrdersByColourIndex) {
 TEST(PlayerModelByColorComparator, SortsPlayersIntoColourOrder) {
     // The game set-up sorts the seats so.
     auto factory = species_test_support::makeSpeciesFactory();
-    auto players = std::make_shared<orvik::collection::ArrayList>();
+    auto players = orvik::collection::ArrayList::create();
     for (const auto& color : {PlayerColor::Fifth(), PlayerColor::Second(), PlayerColor::Sixth(),
                               PlayerColor::First(), PlayerColor::Fourth(), PlayerColor::Third()}) {
         players->add(playerOf(*factory, color));

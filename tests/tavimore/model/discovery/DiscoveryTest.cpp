@@ -138,7 +138,7 @@ TEST(AncientShipDiscovery, ShipsPerType) {
     EXPECT_TRUE(ship->equals(Value(supply(GameType::Standard(), 0, 0)->get(12))));
 
     // The constructor copies the given list.
-    auto counts = std::make_shared<ArrayList>();
+    auto counts = ArrayList::create();
     counts->add(Value(2));
     AncientShipDiscovery own(2, counts);
     counts->set(0, Value(7));

@@ -75,7 +75,7 @@ TEST(InfluenceTrack, EqualityComparesPatternsByValue) {
     EXPECT_TRUE(a->equals(Value(b)));
     b->setInfluenceStartIndex(-2);
     EXPECT_FALSE(a->equals(Value(b)));
-    auto costs = std::make_shared<ArrayList>();
+    auto costs = ArrayList::create();
     costs->add(Value(0));
     EXPECT_FALSE(a->equals(Value(std::make_shared<InfluenceTrack>(std::make_shared<InfluencePattern>(costs)))));
     EXPECT_FALSE(a->equals(Value(standard())));

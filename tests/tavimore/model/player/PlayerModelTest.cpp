@@ -192,7 +192,7 @@ TEST(PlayerModel, ShipPartsByName) {
     auto hull = standardPart("hull");
     auto cannon = standardPart("plasma-cannon");
     PlayerModel model;
-    model.setShipParts(std::make_shared<HashOrderedMultiSet>());
+    model.setShipParts(HashOrderedMultiSet::create());
     EXPECT_EQ(model.shipPartForName("hull"), nullptr);
     EXPECT_EQ(model.shipPartIndexForName("hull"), -1);
     // The rules work on the live set: parts that never run out get 10000,
@@ -219,7 +219,7 @@ TEST(PlayerModel, ShipPartsByName) {
 
 TEST(PlayerModel, ShipPartLookUpRefusesWhatIsNoPart) {
     PlayerModel model;
-    model.setShipParts(std::make_shared<HashOrderedMultiSet>());
+    model.setShipParts(HashOrderedMultiSet::create());
     model.shipParts()->add(standardPart("hull"));
     model.shipParts()->add(Value("plasma-cannon"));
     EXPECT_EQ(model.shipPartIndexForName("hull"), 0);

@@ -42,7 +42,7 @@ TEST(PopulationStream, TrackKeysAndRoundTrip) {
 
 TEST(PopulationStream, SharedPatternIsStoredOnce) {
     auto pattern = PopulationPatternFactory().standardPopulationPattern();
-    auto both = std::make_shared<orvik::collection::ArrayList>();
+    auto both = orvik::collection::ArrayList::create();
     both->add(Value(pattern));
     both->add(Value(std::make_shared<PopulationTrack>(pattern)));
     auto back = roundTripAs<orvik::collection::ArrayList>(Value(both));

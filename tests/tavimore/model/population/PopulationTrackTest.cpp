@@ -36,7 +36,7 @@ TEST(PopulationPattern, StandardTables) {
 }
 
 TEST(PopulationPattern, CopiesTheGivenListsAndComparesByValue) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     list->add(Value(1));
     list->add(Value(2));
     PopulationPattern pattern(list, nullptr, list);
@@ -132,7 +132,7 @@ TEST(PopulationTrack, EqualityComparesPatternsByValue) {
     EXPECT_TRUE(a->equals(Value(b)));
     b->setScienceIncomeIndex(1);
     EXPECT_FALSE(a->equals(Value(b)));
-    auto shorter = std::make_shared<ArrayList>();
+    auto shorter = ArrayList::create();
     shorter->add(Value(2));
     EXPECT_FALSE(a->equals(Value(std::make_shared<PopulationTrack>(std::make_shared<PopulationPattern>(shorter)))));
     EXPECT_FALSE(a->equals(Value(std::make_shared<PopulationTrack>())));

@@ -17,7 +17,7 @@ using runtime::Value;
 namespace {
 
 ReputationPatternPtr pattern(std::initializer_list<int32_t> masks) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (int32_t m : masks) list->add(Value(m));
     return std::make_shared<ReputationPattern>(list);
 }
@@ -79,7 +79,7 @@ TEST(ReputationStream, TileSharedByTwoTracksStaysShared) {
     auto tile = std::make_shared<ReputationTile>(2);
     a->setReputationTile(tile, 0);
     b->setReputationTile(tile, 0);
-    auto both = std::make_shared<ArrayList>();
+    auto both = ArrayList::create();
     both->add(Value(a));
     both->add(Value(b));
     auto back = roundTripAs<ArrayList>(Value(both));

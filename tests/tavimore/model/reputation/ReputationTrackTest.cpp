@@ -21,7 +21,7 @@ using runtime::Value;
 namespace {
 
 ReputationPatternPtr pattern(std::initializer_list<int32_t> masks) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (int32_t m : masks) list->add(Value(m));
     return std::make_shared<ReputationPattern>(list);
 }
@@ -231,7 +231,7 @@ TEST(ReputationTrack, ScansNeedAPatternAndAKind) {
 }
 
 TEST(ReputationPattern, CopiesTheGivenList) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     list->add(Value(1));
     ReputationPattern p(list);
     list->add(Value(2));

@@ -114,15 +114,15 @@ TEST(ResearchTrackStream, ContainersOfAnotherKindAreRefused) {
 
     // Read at the top level, the track's keys are the document's global keys.
     ObjectOutputStream wrongMap;
-    wrongMap.writeObject(Value(std::make_shared<HashMultiSet>()), "technologies");
-    wrongMap.writeObject(Value(std::make_shared<HashMultiSet>()), "nameToTechnology");
+    wrongMap.writeObject(Value(HashMultiSet::create()), "technologies");
+    wrongMap.writeObject(Value(HashMultiSet::create()), "nameToTechnology");
     ObjectInputStream input1(wrongMap.takeJsonData());
     EXPECT_ERROR(track->readObject(input1), runtime::error::TypeError,
                  "value for key 'nameToTechnology' is not a HashMap");
 
     ObjectOutputStream wrongSet;
     wrongSet.writeObject(Value(nullptr), "technologies");
-    wrongSet.writeObject(Value(std::make_shared<HashMap>()), "nameToTechnology");
+    wrongSet.writeObject(Value(HashMap::create()), "nameToTechnology");
     ObjectInputStream input2(wrongSet.takeJsonData());
     EXPECT_ERROR(track->readObject(input2), runtime::error::TypeError,
                  "value for key 'technologies' is not a HashMultiSet");

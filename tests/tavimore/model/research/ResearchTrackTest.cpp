@@ -167,10 +167,10 @@ TEST(ResearchTrack, TheSameStepsWalkAlike) {
 TEST(ResearchTrack, InitializeForCloneAddsCountsAndNames) {
     auto o = orbital();
     auto m = monolith();
-    auto counts = std::make_shared<HashMultiSet>();
+    auto counts = HashMultiSet::create();
     counts->addCount(Value(o), 2);
     counts->add(Value(m));
-    auto names = std::make_shared<HashMap>();
+    auto names = HashMap::create();
     names->put(Value("orbital"), Value(o));
     names->put(Value("monolith"), Value(m));
 

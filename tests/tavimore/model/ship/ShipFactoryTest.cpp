@@ -294,7 +294,7 @@ TEST_F(ShipFactoryTest, SpeciesDifferences) {
 }
 
 TEST_F(ShipFactoryTest, ANameMissingFromThePoolLeavesNone) {
-    auto withoutHull = std::make_shared<ArrayList>();
+    auto withoutHull = ArrayList::create();
     for (int32_t i = 0; i < pool->size(); ++i) {
         if (pool->getAs<ShipPart>(i)->name() != "hull") withoutHull->add(pool->get(i));
     }

@@ -53,7 +53,7 @@ std::vector<ShipPartPtr> allParts() {
 }
 
 ShipPart partOf(std::initializer_list<ShipPartAbilityPtr> abilities, const std::string& name = "custom") {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (const auto& a : abilities) list->add(a);
     return ShipPart(name, list);
 }
@@ -203,7 +203,7 @@ TEST(ShipPartDescriptionFactory, RefusesAPartWithoutAbilitiesOrWithAForeignListE
     ShipPartDescriptionFactory texts(englishTexts());
     EXPECT_ERROR(texts.descriptionShipPart(ShipPart("bare")), runtime::error::TypeError,
                  "ship part 'bare' has no ability list");
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     list->add(std::make_shared<HullShipPartAbility>(1));
     list->add("hull");
     EXPECT_ERROR(texts.descriptionShipPart(ShipPart("odd", list)), runtime::error::TypeError,

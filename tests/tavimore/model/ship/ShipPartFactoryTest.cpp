@@ -171,16 +171,16 @@ TEST(ShipPartFactory, ShipPartWithName) {
     EXPECT_EQ(ShipPartFactory::shipPartWithName("1-initiative", *supply), nullptr);
     EXPECT_EQ(ShipPartFactory::shipPartWithName("warp-drive", *supply), nullptr);
     EXPECT_EQ(ShipPartFactory::shipPartWithName("Hull", *supply), nullptr);
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *std::make_shared<ArrayList>()), nullptr);
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *ArrayList::create()), nullptr);
     // The first part of the name wins.
-    auto twice = std::make_shared<ArrayList>();
+    auto twice = ArrayList::create();
     twice->add(std::make_shared<ShipPart>("hull"));
     twice->add(supply->get(4));
     EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *twice), twice->getAs<ShipPart>(0));
 }
 
 TEST(ShipPartFactory, ShipPartWithNameRefusesWhatIsNoPart) {
-    auto holes = std::make_shared<ArrayList>();
+    auto holes = ArrayList::create();
     holes->add(std::make_shared<ShipPart>("ion-cannon"));
     holes->add(nullptr);
     holes->add(std::make_shared<ShipPart>("hull"));
@@ -188,7 +188,7 @@ TEST(ShipPartFactory, ShipPartWithNameRefusesWhatIsNoPart) {
     EXPECT_EQ(ShipPartFactory::shipPartWithName("ion-cannon", *holes), holes->getAs<ShipPart>(0));
     EXPECT_ERROR(ShipPartFactory::shipPartWithName("hull", *holes), runtime::error::TypeError,
                  "list element 1 is not a ShipPart");
-    auto texts = std::make_shared<ArrayList>();
+    auto texts = ArrayList::create();
     texts->add("hull");
     EXPECT_ERROR(ShipPartFactory::shipPartWithName("hull", *texts), runtime::error::TypeError,
                  "list element 0 is not a ShipPart");

@@ -28,7 +28,7 @@ using runtime::Value;
 namespace {
 
 ArrayListPtr listOf(std::initializer_list<Value> values) {
-    auto list = std::make_shared<ArrayList>();
+    auto list = ArrayList::create();
     for (const Value& v : values) list->add(v);
     return list;
 }
@@ -150,7 +150,7 @@ TEST(ShipPart, EqualityComparesNameAbilitiesAndFlag) {
     EXPECT_FALSE(shared->equals(Value(cannons)));
 
     EXPECT_TRUE(ShipPart().equals(Value(std::make_shared<ShipPart>())));
-    EXPECT_FALSE(ShipPart("hull").equals(Value(std::make_shared<ShipPart>("hull", std::make_shared<ArrayList>()))));
+    EXPECT_FALSE(ShipPart("hull").equals(Value(std::make_shared<ShipPart>("hull", ArrayList::create()))));
     EXPECT_FALSE(ShipPart("hull").equals(Value("hull")));
     EXPECT_FALSE(ShipPart("hull").equals(Value(nullptr)));
 }

@@ -78,9 +78,9 @@ TEST_F(ShipTest, InitializeDefaultsAndPadding) {
     EXPECT_EQ(defaults.immutableShipParts()->size(), 0);
     EXPECT_EQ(defaults.indexesOfFreePlaces()->size(), 10);
 
-    auto fixed = std::make_shared<ArrayList>();
+    auto fixed = ArrayList::create();
     fixed->add(part("2-initiative"));
-    auto printed = std::make_shared<ArrayList>();
+    auto printed = ArrayList::create();
     printed->add(part("hull"));
     Ship ship;
     ship.initialize("Interceptor", 3, 3, fixed, printed);
@@ -133,7 +133,7 @@ TEST_F(ShipTest, PartListsInWalkingOrder) {
     EXPECT_EQ(names(ship->allShipParts()), all);
 
     // A given result list is appended to, not cleared, and returned.
-    auto result = std::make_shared<ArrayList>();
+    auto result = ArrayList::create();
     result->add("kept");
     EXPECT_EQ(ship->allShipParts(result), result);
     EXPECT_EQ(result->size(), 8);
@@ -163,7 +163,7 @@ TEST_F(ShipTest, EveryListingCounts) {
     EXPECT_EQ(ship->speed(), 0);
 
     // A plain weapon ability is a weapon but neither kind of die.
-    auto marker = std::make_shared<ArrayList>();
+    auto marker = ArrayList::create();
     marker->add(std::make_shared<WeaponShipPartAbility>(0));
     ship->setShipPart(std::make_shared<ShipPart>("any-weapon", marker), 0);
     EXPECT_EQ(damages(ship->filterWeaponAbilities()), (std::vector<int32_t>{0, 2, 2}));

@@ -166,7 +166,7 @@ TEST(SpeciesFactory, StartValuesOfEveryPlayableSpecies) {
         ASSERT_EQ(profile->startSectors()->size(), 1);
         EXPECT_EQ(profile->startSectors()->get(0).number(), row.startSector);
 
-        auto expectedAbilities = std::make_shared<ArrayList>();
+        auto expectedAbilities = ArrayList::create();
         for (const auto& a : row.abilities) expectedAbilities->add(a);
         EXPECT_TRUE(ObjectUtil::equals(Value(profile->speciesAbilities()), Value(expectedAbilities)))
             << profile->speciesAbilities()->toString();

@@ -109,7 +109,7 @@ TEST(SpeciesProfileStream, AnEmptyProfileReadsBackEqual) {
 
 TEST(SpeciesProfileStream, ProfilesOfOneDocumentShareTheirObjects) {
     auto factory = makeSpeciesFactory();
-    auto both = std::make_shared<ArrayList>();
+    auto both = ArrayList::create();
     both->add(factory->speciesProfileForName("vedeviz"));
     both->add(factory->speciesProfileForName("zadur"));
     auto back = roundTripAs<ArrayList>(Value(both));

@@ -107,7 +107,7 @@ TEST(SpeciesAbilityStream, ReputationOnStartKeepsItsUnderscore) {
 
 TEST(SpeciesAbilityStream, SharedAbilityStaysShared) {
     auto build = std::make_shared<BuildSpeciesAbility>(2);
-    auto lists = std::make_shared<orvik::collection::ArrayList>();
+    auto lists = orvik::collection::ArrayList::create();
     lists->add(Value(build));
     lists->add(Value(build));
     auto back = roundTripAs<orvik::collection::ArrayList>(Value(lists));

@@ -91,7 +91,7 @@ TEST(SpeciesAbility, BuildFactorIsTheOneValueThatChanges) {
 }
 
 TEST(SpeciesAbility, FoundInAListByExactClass) {
-    auto list = std::make_shared<orvik::collection::ArrayList>();
+    auto list = orvik::collection::ArrayList::create();
     list->add(make<ExploreSpeciesAbility>(1, 1));
     list->add(make<BuildSpeciesAbility>(2));
     list->add(make<MoveSpeciesAbility>(2));

@@ -14,7 +14,7 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(Orbital, "com.veltrane.model.board.sector::Orbital", Planet)
 
 Orbital::Orbital() {
-    auto types = std::make_shared<ArrayList>(2);
+    auto types = ArrayList::create(2);
     types->add(Value(ResourceType::Science()));
     types->add(Value(ResourceType::Money()));
     auto place = std::make_shared<PopulationPlace>();

@@ -18,7 +18,7 @@ ORVIK_DEFINE_CLASS(Planet, "com.veltrane.model.board.sector::Planet", runtime::O
                        .implements<orvik::object::Equalable>())
 
 Planet::Planet(const orvik::collection::CollectionPtr& populationPlaces)
-    : _populationPlaces(std::make_shared<ArrayList>(populationPlaces ? populationPlaces->size() : 10)) {
+    : _populationPlaces(ArrayList::create(populationPlaces ? populationPlaces->size() : 10)) {
     if (populationPlaces) _populationPlaces->addAll(*populationPlaces);
 }
 
@@ -40,7 +40,7 @@ int32_t Planet::occupiedPopulationPlacesCount() const {
 runtime::ObjectPtr Planet::clone(orvik::object::CloningContext* context) const {
     auto copy = std::make_shared<Planet>();
     if (context) context->registerClone(Value(self()), Value(copy));
-    copy->_populationPlaces = std::make_shared<ArrayList>(_populationPlaces->size());
+    copy->_populationPlaces = ArrayList::create(_populationPlaces->size());
     for (int32_t i = 0; i < _populationPlaces->size(); ++i) {
         copy->_populationPlaces->add(
             Value(model::ModelUtil::elementAt<PopulationPlace>(*_populationPlaces, i)->clone(context)));

@@ -20,7 +20,7 @@ ORVIK_DEFINE_CLASS(PopulationPlace, "com.veltrane.model.board.sector::Population
                        .implements<orvik::object::Equalable>())
 
 void PopulationPlace::initialize(const orvik::collection::Collection& acceptedResourcesTypes, bool isAdvanced) {
-    _acceptedResourcesTypes = std::make_shared<ArrayList>(acceptedResourcesTypes.size());
+    _acceptedResourcesTypes = ArrayList::create(acceptedResourcesTypes.size());
     _acceptedResourcesTypes->addAll(acceptedResourcesTypes);
     _isAdvanced = isAdvanced;
 }

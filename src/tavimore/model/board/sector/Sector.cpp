@@ -74,11 +74,11 @@ void Sector::initialize(int32_t sectorNumber, int32_t victoryPoints, bool isArti
     _isArtifact = isArtifact;
     _isDiscovery = isDiscovery;
     _direction = HexDirection::Forward();
-    _planets = std::make_shared<ArrayList>(planets.size());
+    _planets = ArrayList::create(planets.size());
     _planets->addAll(planets);
-    _wormholes = std::make_shared<ArrayList>(wormholes.size());
+    _wormholes = ArrayList::create(wormholes.size());
     _wormholes->addAll(wormholes);
-    _playerColorsArrivalHistory = std::make_shared<ArrayList>();
+    _playerColorsArrivalHistory = ArrayList::create();
 }
 
 bool Sector::isWormHoleForHexDirection(const HexDirection& hexDirection) const {
@@ -149,7 +149,7 @@ int32_t Sector::shipsPerPlayerAndType(const PlayerColor& playerColor, int32_t sh
 }
 
 ArrayListPtr Sector::shipsPerPlayer(const PlayerColor& playerColor, ArrayListPtr result) const {
-    if (!result) result = std::make_shared<ArrayList>();
+    if (!result) result = ArrayList::create();
     for (int32_t t = 0; t < _shipTypesCount; ++t) result->add(Value(shipsPerPlayerAndType(playerColor, t)));
     return result;
 }
@@ -176,7 +176,7 @@ bool Sector::isAnyShips() const {
 }
 
 ArrayListPtr Sector::playersColorsWithAnyShips(ArrayListPtr result) const {
-    if (!result) result = std::make_shared<ArrayList>();
+    if (!result) result = ArrayList::create();
     for (const auto& color : PlayerColor::all()) {
         if (allShipsPerPlayer(*color) > 0) result->add(Value(color));
     }
@@ -184,7 +184,7 @@ ArrayListPtr Sector::playersColorsWithAnyShips(ArrayListPtr result) const {
 }
 
 void Sector::updateArrivalHistoryWithShips(const PlayerColor& playerColor, int32_t shipType) {
-    if (!_playerColorsArrivalHistory) _playerColorsArrivalHistory = std::make_shared<ArrayList>();
+    if (!_playerColorsArrivalHistory) _playerColorsArrivalHistory = ArrayList::create();
     Value color(PlayerColor::all()[static_cast<size_t>(playerColor.index())]);
     int32_t n = shipsPerPlayerAndType(playerColor, shipType);
     if (n > 0 && !_playerColorsArrivalHistory->contains(color)) {
@@ -205,7 +205,7 @@ int32_t Sector::spaceStructureForType(const SpaceStructureType& spaceStructureTy
 void Sector::addSpaceStructure(int32_t count, int32_t spaceStructureType) {
     size_t slot = structureSlot(spaceStructureType);
     if (spaceStructureType == orbitalIndex()) {
-        if (!_planets) _planets = std::make_shared<ArrayList>();
+        if (!_planets) _planets = ArrayList::create();
         for (int32_t i = 0; i < count; ++i) _planets->add(Value(std::make_shared<Orbital>()));
     }
     _spaceStructures[slot] = cut(static_cast<int64_t>(_spaceStructures[slot]) + count);
@@ -289,11 +289,11 @@ runtime::ObjectPtr Sector::clone(orvik::object::CloningContext* context) const {
     copy->_isDiscovery = _isDiscovery;
     copy->_wormholes = _wormholes;
     if (_playerColorsArrivalHistory) {
-        copy->_playerColorsArrivalHistory = std::make_shared<ArrayList>(_playerColorsArrivalHistory->size());
+        copy->_playerColorsArrivalHistory = ArrayList::create(_playerColorsArrivalHistory->size());
         copy->_playerColorsArrivalHistory->addAll(*_playerColorsArrivalHistory);
     }
     if (_planets) {
-        copy->_planets = std::make_shared<ArrayList>(_planets->size());
+        copy->_planets = ArrayList::create(_planets->size());
         for (int32_t i = 0; i < _planets->size(); ++i) {
             // Each planet copies itself, so an orbital stays an orbital.
             copy->_planets->add(Value(ModelUtil::elementAt<Planet>(*_planets, i)->clone(context)));

@@ -110,7 +110,7 @@ const std::vector<PrintedTile>& tiles() {
 constexpr int32_t kFirstSupernovaNumber = 391;
 
 std::shared_ptr<PopulationPlace> makePlace(Place place) {
-    auto types = std::make_shared<ArrayList>(3);
+    auto types = ArrayList::create(3);
     switch (place) {
         case Mon:
         case MonAdv:
@@ -138,13 +138,13 @@ std::shared_ptr<PopulationPlace> makePlace(Place place) {
 }
 
 std::shared_ptr<Sector> makeSector(const PrintedTile& printedTile) {
-    auto planets = std::make_shared<ArrayList>(static_cast<int32_t>(printedTile.planets.size()));
+    auto planets = ArrayList::create(static_cast<int32_t>(printedTile.planets.size()));
     for (const auto& printed : printedTile.planets) {
-        auto places = std::make_shared<ArrayList>(static_cast<int32_t>(printed.size()));
+        auto places = ArrayList::create(static_cast<int32_t>(printed.size()));
         for (Place place : printed) places->add(Value(makePlace(place)));
         planets->add(Value(std::make_shared<Planet>(places)));
     }
-    auto wormholes = std::make_shared<ArrayList>(static_cast<int32_t>(printedTile.wormholes.size()));
+    auto wormholes = ArrayList::create(static_cast<int32_t>(printedTile.wormholes.size()));
     for (Edge edge : printedTile.wormholes) wormholes->add(Value(HexDirection::allHexDirection()[edge]));
     auto sector = std::make_shared<Sector>();
     sector->initialize(printedTile.number, printedTile.victoryPoints, printedTile.isArtifact, printedTile.isDiscovery,
@@ -157,7 +157,7 @@ std::shared_ptr<Sector> makeSector(const PrintedTile& printedTile) {
 }
 
 ArrayListPtr makeSectors(bool supernova) {
-    auto result = std::make_shared<ArrayList>();
+    auto result = ArrayList::create();
     for (const PrintedTile& printedTile : tiles()) {
         if ((printedTile.number >= kFirstSupernovaNumber) == supernova) result->add(Value(makeSector(printedTile)));
     }

@@ -95,7 +95,7 @@ orvik::collection::ArrayListPtr TechnologyFactory::technologiesForGameType(
 }
 
 orvik::collection::ArrayListPtr TechnologyFactory::createStandardTechnologies() const {
-    auto deck = std::make_shared<orvik::collection::ArrayList>(kDeckCapacity);
+    auto deck = orvik::collection::ArrayList::create(kDeckCapacity);
     for (const Row& row : kRows) {
         if (_noPlasmaMissiles && row.identifier() == plasmaMissileTechnology()) continue;
         runtime::Value technology(

@@ -27,7 +27,7 @@ ORVIK_DEFINE_CLASS(TechnologyTrack, "com.veltrane.model.research.technologytrack
 namespace {
 
 ArrayListPtr rowWithRoomFor(const ArrayListPtr& patternList) {
-    return std::make_shared<ArrayList>(patternList ? patternList->size() : 10);
+    return ArrayList::create(patternList ? patternList->size() : 10);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ bool TechnologyTrack::hasTechnologyWithName(std::string_view name) const {
 }
 
 ArrayListPtr TechnologyTrack::allTechnologies() const {
-    auto all = std::make_shared<ArrayList>();
+    auto all = ArrayList::create();
     all->addAll(*_nanoTrack);
     all->addAll(*_gridTrack);
     all->addAll(*_militaryTrack);

@@ -165,7 +165,7 @@ TEST(TechnologyDescriptionFactory, ShipPartDescriptionUsesTheModelsPart) {
     PartSupply model;
     EXPECT_EQ(texts.shipPartDescription("shard-hull", model), "Absorbs 3 points of damage.");
     // The lookup decides which part is meant; the description follows its abilities.
-    auto list = std::make_shared<orvik::collection::ArrayList>();
+    auto list = orvik::collection::ArrayList::create();
     list->add(std::make_shared<tavimore::model::ship::shippartability::HullShipPartAbility>(5));
     auto special = std::make_shared<ShipPart>("improved-hull", list);
     std::vector<std::string> asked;

@@ -61,7 +61,7 @@ TEST(TechnologyTrackStream, TrackKeysAndRoundTrip) {
 
 TEST(TechnologyTrackStream, TracksOfOneProfileShareThePatternAfterReading) {
     auto pattern = TechnologyTrackPatternFactory().standardTechnologyTrackPattern();
-    auto both = std::make_shared<orvik::collection::ArrayList>();
+    auto both = orvik::collection::ArrayList::create();
     both->add(Value(std::make_shared<TechnologyTrack>(pattern)));
     both->add(Value(std::make_shared<TechnologyTrack>(pattern)));
     auto back = roundTripAs<orvik::collection::ArrayList>(Value(both));

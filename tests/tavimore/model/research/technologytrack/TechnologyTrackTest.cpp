@@ -76,7 +76,7 @@ TEST(TechnologyTrackPattern, ThreeListsShareTheEightFields) {
 }
 
 TEST(TechnologyTrackPattern, CopiesTheGivenListsAndComparesThemInOrder) {
-    auto fields = std::make_shared<ArrayList>();
+    auto fields = ArrayList::create();
     fields->add(Value(std::make_shared<TechnologyTrackField>(0, 0)));
     fields->add(Value(std::make_shared<TechnologyTrackField>(2, 1)));
     auto pattern = std::make_shared<TechnologyTrackPattern>(fields, nullptr, fields);
@@ -86,7 +86,7 @@ TEST(TechnologyTrackPattern, CopiesTheGivenListsAndComparesThemInOrder) {
     EXPECT_EQ(pattern->militaryPattern()->size(), 2);
     auto same = std::make_shared<TechnologyTrackPattern>(pattern->militaryPattern(), nullptr, pattern->nanoPattern());
     EXPECT_TRUE(pattern->equals(Value(same)));
-    auto reversed = std::make_shared<ArrayList>();
+    auto reversed = ArrayList::create();
     reversed->add(pattern->militaryPattern()->get(1));
     reversed->add(pattern->militaryPattern()->get(0));
     EXPECT_FALSE(pattern->equals(Value(std::make_shared<TechnologyTrackPattern>(reversed, nullptr, fields))));
