@@ -5,6 +5,7 @@
 # to build/fuzz/corpus/<target>, never into the committed corpus; a failing
 # input is left in build/fuzz/runs/<target>/. A long run of one target:
 #   bash tools/fuzz.sh 3600 fuzz_model
+# TAVIMORE_JOBS caps the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-8}
@@ -19,7 +20,7 @@ if ((${#targets[@]} == 0)); then
 fi
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVIMORE_FUZZ=ON >/dev/null
-cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]}"
+cmake --build build/fuzz -j "${TAVIMORE_JOBS:-$(nproc)}" --target "${targets[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run() {

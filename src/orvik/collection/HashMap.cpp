@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -466,26 +465,20 @@ bool hashesByValue(const Value& key) {
     return !key.isObject() || key.is<enum_::Enum>();
 }
 
-// Most keys with one stored hash that are compared pair by pair; no map
-// that the system builds comes near it.
-constexpr size_t kMaxEqualHashObjectKeys = 64;
+// Most keys of one stored hash, compared pair by pair; no map that the
+// system builds comes near it.
+constexpr size_t kMaxEqualHashKeys = 64;
 
 }  // namespace
 
 void HashMap::checkStoredKeys(const runtime::Array& stored) {
-    // Primitive keys by their value (true and false are the keys 1 and 0,
-    // 0 and -0 one key, NaN never matches), objects by identity, and
-    // objects that hash by value pair by pair among those of one hash.
-    std::set<double> numbers;
-    std::set<std::string, std::less<>> texts;
-    std::set<const runtime::Object*> objects;
-    std::vector<std::pair<int32_t, const HashMapEntry*>> hashed;
-    bool nullKey = false;
-    auto duplicate = [](const Value& key) {
-        throw RangeError("the key " + (key.isObject() ? "[object " + key.get()->getClass().name() + "]" : key.toString()) +
-                         " stands twice in the table");
-    };
+    // Equal keys have equal hashes once the hashes are checked, so a key
+    // stored twice stands twice in one chain under one hash: the entries of
+    // a chain are compared pair by pair among those of one hash (a long
+    // chain sorted by hash first).
+    std::vector<const HashMapEntry*> chain;
     for (const Value& slot : stored.items()) {
+        chain.clear();
         for (const HashMapEntry* e = headOf(slot); e; e = e->next.get()) {
             const Value& key = e->key;
             if (hashesByValue(key)) {
@@ -495,44 +488,37 @@ void HashMap::checkStoredKeys(const runtime::Array& stored) {
                                      std::to_string(expected));
                 }
             }
-            switch (key.kind()) {
-                case Value::Kind::Undefined:
-                case Value::Kind::Null:
-                    if (nullKey) duplicate(key);
-                    nullKey = true;
-                    break;
-                case Value::Kind::Boolean:
-                case Value::Kind::Number: {
-                    double d = key.isBoolean() ? (key.boolean() ? 1.0 : 0.0) : key.number();
-                    if (std::isnan(d)) break;
-                    if (!numbers.insert(d == 0 ? 0.0 : d).second) duplicate(key);
-                    break;
+            chain.push_back(e);
+        }
+        if (chain.size() > 8) {
+            CollectionUtil::sortVector(chain, [](const HashMapEntry* a, const HashMapEntry* b) {
+                return a->hash < b->hash ? -1 : a->hash > b->hash ? 1 : 0;
+            });
+        }
+        for (size_t from = 0; from < chain.size();) {
+            size_t to = from + 1;
+            if (chain.size() > 8) {
+                while (to < chain.size() && chain[to]->hash == chain[from]->hash) ++to;
+                if (to - from > kMaxEqualHashKeys) {
+                    throw RangeError("more than " + std::to_string(kMaxEqualHashKeys) +
+                                     " keys of the table share the hash " + std::to_string(chain[from]->hash));
                 }
-                case Value::Kind::String:
-                    if (!texts.insert(key.string()).second) duplicate(key);
-                    break;
-                case Value::Kind::Object:
-                    if (!objects.insert(key.get()).second) duplicate(key);
-                    if (key.get()->getClass().protocols().hashable) hashed.emplace_back(e->hash, e);
-                    break;
-                case Value::Kind::Class: break;
+            } else {
+                to = chain.size();
             }
-        }
-    }
-    CollectionUtil::sortVector(hashed, [](const auto& a, const auto& b) { return a.first < b.first ? -1 : a.first > b.first ? 1 : 0; });
-    for (size_t from = 0; from < hashed.size();) {
-        size_t to = from + 1;
-        while (to < hashed.size() && hashed[to].first == hashed[from].first) ++to;
-        if (to - from > kMaxEqualHashObjectKeys) {
-            throw RangeError("more than " + std::to_string(kMaxEqualHashObjectKeys) + " keys of the table share the hash " +
-                             std::to_string(hashed[from].first));
-        }
-        for (size_t i = from; i < to; ++i) {
-            for (size_t j = from; j < i; ++j) {
-                if (keysMatch(hashed[i].second->key, hashed[j].second->key)) duplicate(hashed[i].second->key);
+            for (size_t i = from + 1; i < to; ++i) {
+                for (size_t j = from; j < i; ++j) {
+                    if (chain[i]->hash == chain[j]->hash && keysMatch(chain[i]->key, chain[j]->key)) {
+                        const Value& key = chain[i]->key;
+                        throw RangeError("the key " +
+                                         (key.isObject() ? "[object " + key.get()->getClass().name() + "]"
+                                                         : key.isNullish() ? std::string("null") : key.toString()) +
+                                         " stands twice in the table");
+                    }
+                }
             }
+            from = to;
         }
-        from = to;
     }
 }
 

@@ -141,8 +141,8 @@ private:
     // Checks a stored table (see readObject) and gives its entry count.
     static int64_t checkStoredTable(const runtime::Array& stored);
     // Checks the keys of a sound stored table: every key that hashes by
-    // value (primitives, enumeration constants) under its own hash, and no
-    // key twice.
+    // value (primitives, enumeration constants) under its own hash, no key
+    // twice, and at most 64 keys of one hash.
     static void checkStoredKeys(const runtime::Array& stored);
 
     runtime::ArrayPtr table;
