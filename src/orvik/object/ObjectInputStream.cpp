@@ -17,9 +17,6 @@
 
 #include "orvik/object/RapidJson.h"
 
-#include "orvik/collection/Collection.h"
-#include "orvik/collection/Map.h"
-#include "orvik/collection/MapEntry.h"
 #include "orvik/enum/Enum.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/Serializable.h"
@@ -158,13 +155,6 @@ uint64_t checkDocument(const JsonValue& root) {
     return values;
 }
 
-// Collections own their elements, keys and values, as arrays, dictionaries
-// and plain objects do; what other classes hold weakly the reader cannot tell.
-bool ownsWhatItReads(const runtime::Object& o) {
-    return dynamic_cast<const collection::Collection*>(&o) || dynamic_cast<const collection::Map*>(&o) ||
-           dynamic_cast<const collection::MapEntry*>(&o);
-}
-
 }  // namespace
 
 struct ObjectInputStream::State {
@@ -188,12 +178,10 @@ struct ObjectInputStream::State {
 
     static constexpr uint64_t kUnsetAllowance = 4096;
     enum class Status : uint8_t { Unbuilt, Building, Built, Failed };
-    // A record being built: whether its object owns what it reads, and the
-    // deepest position at or above it on the stack that was entered
-    // through a link that is not owned (or from the top level).
+    // A record being built, and the deepest position at or above it on the
+    // stack that was entered through a back link (or from the top level).
     struct Frame {
         size_t index;
-        bool owning;
         size_t lastUnowned;
     };
 
@@ -299,12 +287,13 @@ struct ObjectInputStream::State {
         return build(index, key, weak);
     }
 
-    // A record being built that is reached again from a record that owns
-    // what it reads, through owned links only, would own itself: refused,
-    // as nothing that is ever stored holds such a cycle and it could never
-    // be freed.
+    // A record being built that is reached again through members read as
+    // owned (readObject, and every member of an array, dictionary or plain
+    // object) would own itself: refused, as nothing that is ever stored
+    // holds such a cycle and it could never be freed. Back links are read
+    // with readBackLink.
     void refuseOwnedCycle(size_t index) {
-        if (frames.empty() || !frames.back().owning) return;
+        if (frames.empty()) return;
         auto at = static_cast<size_t>(stackPos[index]);
         if (frames.back().lastUnowned > at) return;
         malformed("record " + std::to_string(frames.back().index) + " holds record " + std::to_string(index) +
@@ -391,12 +380,12 @@ struct ObjectInputStream::State {
 
     // Registers the object of a record before its members are read and
     // enters its frame.
-    void registerObject(size_t index, const runtime::ObjectPtr& obj, bool owning) {
+    void registerObject(size_t index, const runtime::ObjectPtr& obj) {
         loaded[index] = obj;
         registered.push_back(index);
-        bool ownedLink = !pendingWeak && !frames.empty() && frames.back().owning;
+        bool ownedLink = !pendingWeak && !frames.empty();
         size_t pos = frames.size();
-        frames.push_back(Frame{index, owning, ownedLink ? frames.back().lastUnowned : pos});
+        frames.push_back(Frame{index, ownedLink ? frames.back().lastUnowned : pos});
         stackPos[index] = static_cast<int32_t>(pos);
     }
 
@@ -407,7 +396,7 @@ struct ObjectInputStream::State {
         }
         if (&cls == &runtime::Dictionary::staticClass()) {
             auto dict = std::make_shared<runtime::Dictionary>();
-            registerObject(index, dict, true);
+            registerObject(index, dict);
             for (auto it = members->MemberBegin(); it != members->MemberEnd(); ++it) {
                 std::string_view k = nameOf(it->name);
                 dict->set(Value(k), read(it->value, k));
@@ -416,7 +405,7 @@ struct ObjectInputStream::State {
         }
         if (&cls == &runtime::Object::staticClass()) {
             auto plain = std::make_shared<runtime::PlainObject>();
-            registerObject(index, plain, true);
+            registerObject(index, plain);
             for (auto it = members->MemberBegin(); it != members->MemberEnd(); ++it) {
                 std::string_view k = nameOf(it->name);
                 plain->set(std::string(k), read(it->value, k));
@@ -432,7 +421,7 @@ struct ObjectInputStream::State {
         if (!ser) {
             notSerializable(cls, key);
         }
-        registerObject(index, obj, ownsWhatItReads(*obj));
+        registerObject(index, obj);
         ser(*obj)->readObject(owner);
         return obj;
     }
@@ -454,7 +443,7 @@ struct ObjectInputStream::State {
     // the end, so the length field alone never allocates.
     Value buildArray(size_t index, const JsonValue& members) {
         auto arr = std::make_shared<runtime::Array>();
-        registerObject(index, arr, true);
+        registerObject(index, arr);
         const JsonValue* lengthField = member(members, "arrLength");
         double length = lengthField && lengthField->IsNumber() ? lengthField->GetDouble() : -1;
         if (!(length >= 0 && length <= kMaxArrayLength && std::trunc(length) == length)) {

@@ -22,8 +22,9 @@ namespace orvik::object {
 // must be valid UTF-8 and every number a real; unset array places are
 // bounded by a small allowance plus four per value of the document; a
 // record that fails to read is never handed out (a later reference to it is
-// an error too); and a record that would come to own itself through
-// arrays, dictionaries, plain objects and collections alone is refused.
+// an error too); and a record reached again while it is being read, through
+// members read as owned, is refused: it would own itself. Members that
+// lead back to an owner are read with readBackLink.
 class ObjectInputStream {
 public:
     // Records built inside one another (the writer's limit as well).

@@ -128,7 +128,7 @@ TEST(HostileDocuments, ClassCheckedReadsNameTheClassOnly) {
                  TypeError, "Type Coercion failed: cannot convert [object Array] (Array) to the requested class");
 }
 
-TEST(HostileDocuments, ArraysDictionariesPlainObjectsAndCollectionsNeverOwnThemselves) {
+TEST(HostileDocuments, NoRecordOwnsItself) {
     // Finding 13 (and 2): such a cycle leaked, and its text form recursed.
     const std::string selfArray = record("Array", R"("arrLength":1,"0":{"objectIndex":0})");
     EXPECT_ERROR(readDocument(document(selfArray)), TypeError,
@@ -141,8 +141,8 @@ TEST(HostileDocuments, ArraysDictionariesPlainObjectsAndCollectionsNeverOwnThems
                                  "," + record("Array", R"("arrLength":1,"0":{"objectIndex":0})");
     EXPECT_ERROR(readDocument(document(selfList)), TypeError,
                  "malformed object stream document: record 1 holds record 0, which holds it");
-    // A class's own member may still name the object itself (its class
-    // decides how it holds it).
+    // So would a game record holding itself; a member read as a back link
+    // may still name the object itself.
     auto link = readDocument(document(record("tests.streamtest::Link", R"("name":"a","target":{"objectIndex":0})")))
                     .as<streamtest::Link>();
     ASSERT_TRUE(link);

@@ -146,7 +146,8 @@ void HexModel::writeObject(orvik::object::ObjectOutputStream& output) const {
 }
 
 void HexModel::readObject(orvik::object::ObjectInputStream& input) {
-    _boardModel = input.readObjectAs<BoardModel>("boardModel");
+    // The board holds its cells; the cell's link back is weak.
+    _boardModel = input.readBackLink("boardModel").cast<BoardModel>();
     _row = input.readInt("row");
     _column = input.readInt("column");
     _hexModelType = input.readObjectAs<HexModelType>("hexModelType");
