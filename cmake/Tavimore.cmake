@@ -27,6 +27,23 @@ function(tavimore_add_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_compile_options(${name} PRIVATE ${TAVIMORE_CXX_FLAGS})
+  add_dependencies(${name} tavimore_layers)
+endfunction()
+
+# Fails the build when an include of src/ crosses a layer upward (the layers
+# are listed in cmake/CheckLayers.cmake). Every project library waits for it;
+# it runs again whenever a source file changes.
+function(tavimore_check_layers)
+  set(src "${PROJECT_SOURCE_DIR}/src")
+  set(stamp "${PROJECT_BINARY_DIR}/layers.checked")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src}/*.h" "${src}/*.cpp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${src}" "-DSTAMP=${stamp}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    DEPENDS ${sources} "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake"
+    COMMENT "Checking that no include crosses a layer upward"
+    VERBATIM)
+  add_custom_target(tavimore_layers ALL DEPENDS "${stamp}")
 endfunction()
 
 # Links project libraries whole-archive (consistently everywhere, which CMake requires).

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the optimised program and starts it.
+# Installs what is missing, builds the optimised program (without the tests)
+# and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVIMORE_TESTS=OFF
 cmake --build build/release -j 4 --target tavimore
 exec build/release/apps/tavimore/tavimore "$@"

@@ -3,11 +3,10 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/core/plugin/ScenePlugin.h"
-#include "quandrel/core/reference/Reference.h"
-#include "quandrel/core/reference/ReferenceHandler.h"
-#include "quandrel/core/reference/ReferenceUtil.h"
-#include "quandrel/display/QuandrelRoot.h"
 #include "quandrel/event/EventDispatcher.h"
+#include "quandrel/reference/Reference.h"
+#include "quandrel/reference/ReferenceHandler.h"
+#include "quandrel/reference/ReferenceUtil.h"
 
 namespace quandrel {
 
@@ -25,18 +24,18 @@ bool QuandrelInternal::isBeingRemoved(const core::Node& node) noexcept {
     return node._beingRemoved;
 }
 
-const std::vector<std::shared_ptr<core::reference::Reference>>& QuandrelInternal::references(
+const std::vector<std::shared_ptr<reference::Reference>>& QuandrelInternal::references(
     const core::Node& node) noexcept {
     return node._references;
 }
 
-const std::vector<std::unique_ptr<core::reference::ReferenceHandler>>& QuandrelInternal::referenceHandlers(
+const std::vector<std::unique_ptr<reference::ReferenceHandler>>& QuandrelInternal::referenceHandlers(
     const core::Node& node) noexcept {
     return node._referenceHandlers;
 }
 
 void QuandrelInternal::injectReferences(core::Node& node) {
-    core::reference::ReferenceUtil::injectReferences(node);
+    reference::ReferenceUtil::injectReferences(node);
 }
 
 void QuandrelInternal::step(core::SceneNode& scene, double dt) {
@@ -45,10 +44,6 @@ void QuandrelInternal::step(core::SceneNode& scene, double dt) {
 
 void QuandrelInternal::setSceneNode(core::plugin::ScenePlugin& plugin, core::SceneNode* scene) noexcept {
     plugin.setSceneNode(scene);
-}
-
-void QuandrelInternal::setSceneNode(display::QuandrelRoot& root, core::SceneNode* scene) noexcept {
-    root.setSceneNode(scene);
 }
 
 }  // namespace quandrel

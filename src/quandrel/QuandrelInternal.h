@@ -17,18 +17,15 @@ class SceneStepEvent;
 namespace quandrel::core::plugin {
 class ScenePlugin;
 }
-namespace quandrel::core::reference {
+namespace quandrel::reference {
 class Reference;
 class ReferenceHandler;
-}  // namespace quandrel::core::reference
-namespace quandrel::display {
-class QuandrelRoot;
-}
+}  // namespace quandrel::reference
 
 namespace quandrel {
 
 // The framework's internal access group: the operations that only the
-// framework's own classes use (reference kinds, the display root, the
+// framework's own classes use (reference kinds, the scene's step, the
 // plugins' activation). Game code never calls these.
 class QuandrelInternal {
 public:
@@ -42,8 +39,8 @@ public:
 
     // True while the node's own removal events are delivered.
     static bool isBeingRemoved(const core::Node& node) noexcept;
-    static const std::vector<std::shared_ptr<core::reference::Reference>>& references(const core::Node& node) noexcept;
-    static const std::vector<std::unique_ptr<core::reference::ReferenceHandler>>& referenceHandlers(
+    static const std::vector<std::shared_ptr<reference::Reference>>& references(const core::Node& node) noexcept;
+    static const std::vector<std::unique_ptr<reference::ReferenceHandler>>& referenceHandlers(
         const core::Node& node) noexcept;
     // Makes the node's declared references and handlers (Node::create does it).
     static void injectReferences(core::Node& node);
@@ -51,8 +48,6 @@ public:
     // Dispatches "step" with the frame's elapsed seconds once the scene has started.
     static void step(core::SceneNode& scene, double dt);
     static void setSceneNode(core::plugin::ScenePlugin& plugin, core::SceneNode* scene) noexcept;
-    // Hands the display root the scene it steps once per frame.
-    static void setSceneNode(display::QuandrelRoot& root, core::SceneNode* scene) noexcept;
 };
 
 }  // namespace quandrel

@@ -1,21 +1,18 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "orvik/object/Cloneable.h"
-#include "orvik/object/Comparable.h"
-#include "orvik/object/Comparator.h"
-#include "orvik/object/Equalable.h"
-#include "orvik/object/Hashable.h"
-#include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Object.h"
+#include "runtime/ProtocolSlot.h"
 
 namespace runtime {
 
@@ -57,7 +54,14 @@ public:
         if constexpr (std::is_base_of_v<Object, T>) {
             _spec.isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-                _spec.create = [] { return ObjectPtr(std::make_shared<T>()); };
+                if constexpr (requires {
+                                  { T::template create<T>() } -> std::convertible_to<std::shared_ptr<T>>;
+                              }) {
+                    // A class made only by its factory function (nodes: Node::create<T>).
+                    _spec.create = [] { return ObjectPtr(T::template create<T>()); };
+                } else {
+                    _spec.create = [] { return ObjectPtr(std::make_shared<T>()); };
+                }
             }
             fillProtocols();
         } else {
@@ -132,25 +136,19 @@ public:
     ClassSpec build() && { return std::move(_spec); }
 
 private:
+    // Fills slot N for every protocol (ProtocolSlot<N>) that T implements.
     void fillProtocols() {
-        using namespace orvik::object;
-        if constexpr (std::is_base_of_v<Equalable, T>) {
-            _spec.protocols.equalable = [](const Object& o) -> const Equalable* { return &static_cast<const T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Hashable, T>) {
-            _spec.protocols.hashable = [](const Object& o) -> const Hashable* { return &static_cast<const T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Comparable, T>) {
-            _spec.protocols.comparable = [](const Object& o) -> const Comparable* { return &static_cast<const T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Cloneable, T>) {
-            _spec.protocols.cloneable = [](const Object& o) -> const Cloneable* { return &static_cast<const T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Serializable, T>) {
-            _spec.protocols.serializable = [](Object& o) -> Serializable* { return &static_cast<T&>(o); };
-        }
-        if constexpr (std::is_base_of_v<Comparator, T>) {
-            _spec.protocols.comparator = [](const Object& o) -> const Comparator* { return &static_cast<const T&>(o); };
+        fillProtocols(std::make_index_sequence<PROTOCOL_SLOT_COUNT>());
+    }
+    template <std::size_t... N>
+    void fillProtocols(std::index_sequence<N...>) {
+        (fillProtocol<N>(), ...);
+    }
+    template <std::size_t N>
+    void fillProtocol() {
+        if constexpr (std::is_base_of_v<ProtocolSlot<N>, T>) {
+            _spec.protocols.template set<N>(
+                [](Object& o) -> void* { return static_cast<ProtocolSlot<N>*>(&static_cast<T&>(o)); });
         }
     }
 

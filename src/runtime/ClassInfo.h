@@ -6,16 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ProtocolTable.h"
 #include "runtime/Value.h"
-
-namespace orvik::object {
-class Equalable;
-class Hashable;
-class Comparable;
-class Cloneable;
-class Serializable;
-class Comparator;
-}  // namespace orvik::object
 
 namespace runtime {
 
@@ -38,17 +30,6 @@ struct MemberTag {
     std::function<void(Object&, const Value&)> setter;
     std::function<Value(const Object&)> getter;
     std::function<void(Object&, bool)> method;
-};
-
-// Fast access to the protocols a class implements: each is null when the
-// class does not implement it, otherwise it converts an instance of the class.
-struct ProtocolTable {
-    const orvik::object::Equalable* (*equalable)(const Object&) = nullptr;
-    const orvik::object::Hashable* (*hashable)(const Object&) = nullptr;
-    const orvik::object::Comparable* (*comparable)(const Object&) = nullptr;
-    const orvik::object::Cloneable* (*cloneable)(const Object&) = nullptr;
-    orvik::object::Serializable* (*serializable)(Object&) = nullptr;
-    const orvik::object::Comparator* (*comparator)(const Object&) = nullptr;
 };
 
 // Everything the builder of a class gathers; ClassInfo is made from it.

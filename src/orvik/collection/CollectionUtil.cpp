@@ -63,12 +63,12 @@ void CollectionUtil::sort(List& list, const CompareFunction& compare) {
 namespace {
 
 int32_t compareComparable(const Value& element, const Value& key) {
-    auto comparable = [](const Value& v) { return v.isObject() && v.get()->getClass().protocols().comparable; };
+    auto comparable = [](const Value& v) { return v.isObject() && v.get()->getClass().protocols().implements<object::Comparable>(); };
     if (!comparable(element) || !comparable(key)) {
         throw runtime::error::TypeError("binarySearch needs Comparable elements and key - element: " +
                                         element.toString() + ", key: " + key.toString());
     }
-    return element.get()->getClass().protocols().comparable(*element.get())->compareTo(key);
+    return element.get()->getClass().protocols().find<object::Comparable>(*element.get())->compareTo(key);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/ClassDecl.h"
+#include "runtime/ProtocolSlot.h"
 #include "runtime/Value.h"
 
 namespace orvik::object {
@@ -10,7 +11,7 @@ class CloningContext;
 // A copy made by the class's own rules (context null: a plain copy); with a context the copy is deep and
 // graph-aware (the class records its copy with the context before copying
 // its members).
-class Cloneable {
+class Cloneable : public runtime::ProtocolSlot<3> {
     ORVIK_INTERFACE(Cloneable)
 public:
     virtual ~Cloneable() = default;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "orvik/object/CloningType.h"
+#include "orvik/object/Hashable.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Object.h"
@@ -21,7 +22,7 @@ namespace {
 // identity hashes happen to collide.
 bool keyedByIdentity(const runtime::Value& v) {
     runtime::Object* o = v.get();
-    return o && !o->getClass().protocols().hashable;
+    return o && !o->getClass().protocols().implements<Hashable>();
 }
 }  // namespace
 

@@ -413,16 +413,16 @@ struct ObjectInputStream::State {
             return plain;
         }
         // Only registered Serializable classes are ever made from a document.
-        if (!cls.protocols().serializable) {
+        if (!cls.protocols().implements<Serializable>()) {
             notSerializable(cls, key);
         }
         runtime::ObjectPtr obj = cls.create();
-        auto ser = obj->getClass().protocols().serializable;
+        Serializable* ser = obj->getClass().protocols().find<Serializable>(*obj);
         if (!ser) {
             notSerializable(cls, key);
         }
         registerObject(index, obj);
-        ser(*obj)->readObject(owner);
+        ser->readObject(owner);
         return obj;
     }
 

@@ -104,7 +104,7 @@ struct ObjectOutputStream::State {
             w = Way::Array;
         } else if (&cls == &runtime::Dictionary::staticClass()) {
             w = Way::Dictionary;
-        } else if (cls.protocols().serializable) {
+        } else if (cls.protocols().implements<Serializable>()) {
             w = Way::Serializable;
         }
         ways.emplace(&cls, w);
@@ -263,7 +263,7 @@ struct ObjectOutputStream::State {
                 write(index, k, item, true);
             }
         } else if (way == Way::Serializable) {
-            cls.protocols().serializable(*obj)->writeObject(owner);
+            cls.protocols().find<Serializable>(*obj)->writeObject(owner);
         } else {
             notWritable(v, key);
         }

@@ -91,8 +91,8 @@ bool ObjectUtil::equals(const Value& a, const Value& b) {
     runtime::WalkGuard guard;
     const auto& pa = oa->getClass().protocols();
     const auto& pb = ob->getClass().protocols();
-    if (pa.equalable && pb.equalable) {
-        return pa.equalable(*oa)->equals(b);
+    if (pa.implements<Equalable>() && pb.implements<Equalable>()) {
+        return pa.find<Equalable>(*oa)->equals(b);
     }
     if (auto* arrA = dynamic_cast<runtime::Array*>(oa)) {
         auto* arrB = dynamic_cast<runtime::Array*>(ob);
@@ -136,8 +136,8 @@ int32_t ObjectUtil::compare(const Value& a, const Value& b) {
         runtime::Object* ob = b.get();
         const auto& pa = oa->getClass().protocols();
         const auto& pb = ob->getClass().protocols();
-        if (pa.comparable && pb.comparable) {
-            return pa.comparable(*oa)->compareTo(b);
+        if (pa.implements<Comparable>() && pb.implements<Comparable>()) {
+            return pa.find<Comparable>(*oa)->compareTo(b);
         }
         auto* arrA = dynamic_cast<runtime::Array*>(oa);
         auto* arrB = dynamic_cast<runtime::Array*>(ob);
@@ -189,9 +189,9 @@ int32_t ObjectUtil::hashCode(const Value& v) {
             return runtime::String::hashCode(v.classInfo().qualifiedName());
         case Kind::Object: {
             runtime::Object* o = v.get();
-            if (auto h = o->getClass().protocols().hashable) {
+            if (const Hashable* h = o->getClass().protocols().find<Hashable>(*o)) {
                 runtime::WalkGuard guard;
-                return h(*o)->hashCode();
+                return h->hashCode();
             }
             return identityHash(*o);
         }
@@ -330,8 +330,8 @@ Value ObjectUtil::clone(const Value& v, CloningContext* context) {
             if (auto* r = dynamic_cast<runtime::geom::Rectangle*>(o)) {
                 return Value(r->copy());
             }
-            if (auto c = o->getClass().protocols().cloneable) {
-                return cloneCloneable(v, *c(*o), context);
+            if (const Cloneable* c = o->getClass().protocols().find<Cloneable>(*o)) {
+                return cloneCloneable(v, *c, context);
             }
             break;
         }

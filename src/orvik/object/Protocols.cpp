@@ -1,4 +1,7 @@
-// Metadata of the object protocols (interfaces: instance tests only).
+// Metadata of the object protocols (interfaces: instance tests only). Each
+// protocol takes its own slot of the classes' protocol tables
+// (runtime::ProtocolSlot): Equalable 0, Hashable 1, Comparable 2,
+// Cloneable 3, Serializable 4, Comparator 5.
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Comparable.h"
 #include "orvik/object/Comparator.h"

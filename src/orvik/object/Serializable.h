@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/ClassDecl.h"
+#include "runtime/ProtocolSlot.h"
 
 namespace orvik::object {
 
@@ -10,7 +11,7 @@ class ObjectOutputStream;
 // Writes and reads the object's own members, each under a text key. The
 // class can be made without arguments: the reader makes it empty, registers
 // it and only then calls readObject.
-class Serializable {
+class Serializable : public runtime::ProtocolSlot<4> {
     ORVIK_INTERFACE(Serializable)
 public:
     virtual ~Serializable() = default;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "quandrel/core/reference/ReferenceUtil.h"
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ClassInfo.h"
@@ -124,11 +123,6 @@ void ContainerNode::addNodeAt(NodePtr node, int32_t index) {
         }
     }
     checkNodeToAdd(*node);
-    if (!node->_referencesInjected) {
-        // A node made without Node::create gets its references now, before it
-        // is first linked, so each of them starts out waiting.
-        reference::ReferenceUtil::injectReferences(*node);
-    }
     std::shared_ptr<runtime::Object> keepSelf = weak_from_this().lock();
 
     node->removeFromParent();

@@ -2,17 +2,38 @@
 
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/SceneNode.h"
-#include "quandrel/core/reference/Reference.h"
-#include "quandrel/core/reference/ReferenceHandler.h"
-#include "quandrel/core/reference/ReferenceUtil.h"
+#include "quandrel/reference/Reference.h"
+#include "quandrel/reference/ReferenceHandler.h"
+#include "quandrel/reference/ReferenceUtil.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/error/IllegalOperationError.h"
 
 namespace quandrel::core {
 
 ORVIK_DEFINE_CLASS(Node, "quandrel.core::Node", event::EventDispatcher,
                    .creator([] { return runtime::ObjectPtr(Node::create<Node>()); }))
 
-Node::Node(std::string name) : _name(std::move(name)) {}
+namespace {
+// Set by Node::create for the one node constructor it runs (per thread:
+// worker scenes make their nodes on their own threads).
+thread_local bool creationPassed = false;
+}  // namespace
+
+Node::CreationPass::CreationPass() noexcept {
+    creationPassed = true;
+}
+
+Node::CreationPass::~CreationPass() {
+    creationPassed = false;
+}
+
+Node::Node(std::string name) : _name(std::move(name)) {
+    if (!creationPassed) {
+        throw runtime::error::IllegalOperationError("node \"" + _name + "\" is not made by Node::create");
+    }
+    // Nodes that this node's constructor makes need passes of their own.
+    creationPassed = false;
+}
 
 Node::~Node() = default;
 

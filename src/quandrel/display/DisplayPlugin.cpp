@@ -5,17 +5,16 @@
 #include "engine/event/Event.h"
 #include "engine/event/ResizeEvent.h"
 #include "engine/platform/Platform.h"
-#include "quandrel/QuandrelInternal.h"
 #include "quandrel/core/SceneNode.h"
-#include "quandrel/core/reference/ReferenceUtil.h"
 #include "quandrel/display/QuandrelRoot.h"
 #include "quandrel/reference/DisplayReference.h"
+#include "quandrel/reference/ReferenceUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ClassInfo.h"
-#include "runtime/geom/Rectangle.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/TypeError.h"
 #include "runtime/error/UninitializedError.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace quandrel::display {
 
@@ -29,8 +28,13 @@ void DisplayPlugin::registerReferenceKinds() {
         return;
     }
     registered = true;
-    core::reference::ReferenceUtil::registerReferenceClass<reference::DisplayReference>(
-        reference::DisplayReference::TAG_NAME);
+    reference::ReferenceUtil::registerReferenceClass(
+        reference::DisplayReference::staticClass(), reference::DisplayReference::TAG_NAME,
+        [](core::Node& referencing, const std::string& propertyName, const std::string& path,
+           reference::Reference::PropertySetter setter) -> reference::ReferencePtr {
+            return std::make_shared<reference::DisplayReference>(referencing, propertyName, path, std::move(setter),
+                                                                 QuandrelRoot::staticClass());
+        });
 }
 
 DisplayPlugin::DisplayPlugin(const runtime::ClassInfo& rootClass, std::shared_ptr<engine::platform::Platform> main,
@@ -110,7 +114,7 @@ void DisplayPlugin::onRootCreated() {
     if (!scene) {
         return;
     }
-    QuandrelInternal::setSceneNode(*root, scene);
+    root->setSceneNode(scene);
     scene->addObject(runtime::Value(root), std::string(ROOT_OBJECT_NAME));
     fireActivatedEvent();
 }

@@ -5,15 +5,13 @@
 #include "engine/display/Sprite.h"
 #include "runtime/ClassDecl.h"
 
-namespace quandrel {
-class QuandrelInternal;
-}
-
 namespace quandrel::core {
 class SceneNode;
 }
 
 namespace quandrel::display {
+
+class DisplayPlugin;
 
 // The display root: the engine makes it (without arguments) as the root of
 // its display list, so it is the root of every display object on the
@@ -34,7 +32,7 @@ public:
     core::SceneNode* sceneNode() const noexcept;
 
 private:
-    friend class ::quandrel::QuandrelInternal;
+    friend class DisplayPlugin;
     void setSceneNode(core::SceneNode* scene) noexcept;
     void onFrame(double dt);
 

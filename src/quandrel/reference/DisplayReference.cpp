@@ -7,9 +7,9 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/core/SceneObjectEvent.h"
-#include "quandrel/display/QuandrelRoot.h"
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/Error.h"
@@ -17,19 +17,18 @@
 
 namespace quandrel::reference {
 
-ORVIK_DEFINE_CLASS(DisplayReference, "quandrel.reference::DisplayReference", core::reference::Reference)
+ORVIK_DEFINE_CLASS(DisplayReference, "quandrel.reference::DisplayReference", reference::Reference)
 
 using core::SceneNode;
 using core::SceneObjectEvent;
-using display::QuandrelRoot;
 using engine::display::DisplayObject;
 using engine::display::DisplayObjectContainer;
 using event::Event;
 using runtime::Value;
 
 DisplayReference::DisplayReference(core::Node& referencing, std::string propertyName, std::string path,
-                                   PropertySetter setter)
-    : Reference(referencing, std::move(propertyName), path, std::move(setter)) {
+                                   PropertySetter setter, const runtime::ClassInfo& rootClass)
+    : Reference(referencing, std::move(propertyName), path, std::move(setter)), _rootClass(&rootClass) {
     size_t begin = 0;
     while (true) {
         size_t slash = path.find('/', begin);
@@ -160,7 +159,7 @@ void DisplayReference::stopListeningOnTarget() {
 }
 
 void DisplayReference::listenOnRoot() {
-    QuandrelRoot* root = _root.get();
+    DisplayObjectContainer* root = _root.get();
     if (!root || _rootListener) {
         return;
     }
@@ -174,7 +173,7 @@ void DisplayReference::listenOnRoot() {
 
 void DisplayReference::stopListeningOnRoot() {
     if (_rootListener) {
-        if (QuandrelRoot* root = _root.get()) {
+        if (DisplayObjectContainer* root = _root.get()) {
             root->removeEventListener(_rootListener);
         }
         _rootListener = 0;
@@ -191,7 +190,7 @@ void DisplayReference::enterScene() {
         return;
     }
     _scene = Link<SceneNode>(scene);
-    std::shared_ptr<QuandrelRoot> root = scene->getObjectByClass<QuandrelRoot>();
+    std::shared_ptr<DisplayObjectContainer> root = scene->getObjectByClass(*_rootClass).as<DisplayObjectContainer>();
     if (!root) {
         listen(*scene, SceneObjectEvent::OBJECT_ADDED_TO_SCENE, &DisplayReference::onObjectAdded);
         return;
@@ -199,11 +198,11 @@ void DisplayReference::enterScene() {
     attachRoot(*root);
 }
 
-void DisplayReference::attachRoot(QuandrelRoot& root) {
+void DisplayReference::attachRoot(DisplayObjectContainer& root) {
     if (SceneNode* scene = _scene.get()) {
         listen(*scene, SceneObjectEvent::OBJECT_REMOVED_FROM_SCENE, &DisplayReference::onObjectRemoved);
     }
-    _root = Link<QuandrelRoot>(&root);
+    _root = Link<DisplayObjectContainer>(&root);
     if (DisplayObject* found = findReferenced(root)) {
         setTarget(*found);
     } else {
@@ -242,7 +241,8 @@ void DisplayReference::onRemovedFromScene(Event&) {
 
 void DisplayReference::onObjectAdded(SceneObjectEvent& event) {
     SceneNode* scene = _scene.get();
-    std::shared_ptr<QuandrelRoot> root = event.object().as<QuandrelRoot>();
+    std::shared_ptr<DisplayObjectContainer> root =
+        _rootClass->isInstance(event.object()) ? event.object().as<DisplayObjectContainer>() : nullptr;
     if (!scene || !root || _root.isSet()) {
         return;
     }
@@ -252,7 +252,7 @@ void DisplayReference::onObjectAdded(SceneObjectEvent& event) {
 
 void DisplayReference::onObjectRemoved(SceneObjectEvent& event) {
     SceneNode* scene = _scene.get();
-    QuandrelRoot* root = _root.get();
+    DisplayObjectContainer* root = _root.get();
     if (!scene || !root || event.object().get() != static_cast<runtime::Object*>(root)) {
         return;
     }
@@ -264,7 +264,7 @@ void DisplayReference::onObjectRemoved(SceneObjectEvent& event) {
 // ---- following the display tree
 
 void DisplayReference::onAddedBelowRoot() {
-    QuandrelRoot* root = _root.get();
+    DisplayObjectContainer* root = _root.get();
     if (!root || _isSet) {
         return;
     }

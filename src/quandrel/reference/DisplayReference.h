@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "engine/event/EventDispatcher.h"
-#include "quandrel/core/reference/Reference.h"
+#include "quandrel/reference/Reference.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
+
+namespace runtime {
+class ClassInfo;
+}
 
 namespace engine::display {
 class DisplayObject;
@@ -20,18 +24,14 @@ class SceneNode;
 class SceneObjectEvent;
 }  // namespace quandrel::core
 
-namespace quandrel::display {
-class QuandrelRoot;
-}
-
 namespace quandrel::event {
 class Event;
 }
 
 namespace quandrel::reference {
 
-// A display object below the display root (the scene object of class
-// QuandrelRoot): the path's segments, separated by "/", are display object
+// A display object below the display root (the scene object of the root
+// class the reference is made with): the path's segments, separated by "/", are display object
 // names or "@" and a class name; the first applies to the root's direct
 // children, the root itself never matches. The first match in child order,
 // depth first, wins; a later sibling is tried only when an earlier match
@@ -44,14 +44,19 @@ namespace quandrel::reference {
 // the stage, a replacement is looked for before the old target is cleared;
 // objects that are leaving the stage with it are passed over.
 //
-// Registered under "DisplayReference" by the display plugin's kind.
-class DisplayReference : public core::reference::Reference {
+// Registered under "DisplayReference" by the display plugin's kind, which
+// makes every display reference with its root class (QuandrelRoot): the
+// reference knows the root only as an engine display container, so the
+// references stay below the display plugin.
+class DisplayReference : public reference::Reference {
     ORVIK_CLASS(DisplayReference)
 public:
     static constexpr const char* TAG_NAME = "DisplayReference";
 
-    // Reference error for a "@" segment that names no class.
-    DisplayReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    // Reference error for a "@" segment that names no class. The root is the
+    // scene object of rootClass, an engine display container.
+    DisplayReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter,
+                     const runtime::ClassInfo& rootClass);
     ~DisplayReference() override;
 
     // Removes every listener the reference holds; does not clear the property.
@@ -85,7 +90,7 @@ private:
     void setReferenced(engine::display::DisplayObject* value);
     void clearTarget();
     void enterScene();
-    void attachRoot(display::QuandrelRoot& root);
+    void attachRoot(engine::display::DisplayObjectContainer& root);
     void detachRoot();
     void listenOnRoot();
     void stopListeningOnRoot();
@@ -99,8 +104,9 @@ private:
     void onTargetRemovedFromStage();
 
     std::vector<CompiledReferenceSegment> _compiledSegments;
+    const runtime::ClassInfo* _rootClass;
     Link<core::SceneNode> _scene;
-    Link<display::QuandrelRoot> _root;
+    Link<engine::display::DisplayObjectContainer> _root;
     Link<engine::display::DisplayObject> _referenced;
     bool _isSet = false;
     engine::event::EventDispatcher::ListenerId _rootListener = 0;

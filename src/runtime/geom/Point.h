@@ -19,6 +19,15 @@ public:
     virtual std::shared_ptr<Point> copy() const { return std::make_shared<Point>(*this); }
     std::string toString() const override;
 
+    void setTo(double newX, double newY) noexcept {
+        x = newX;
+        y = newY;
+    }
+    void offset(double dx, double dy) noexcept {
+        x += dx;
+        y += dy;
+    }
+
     double x = 0;
     double y = 0;
 };

@@ -13,6 +13,7 @@
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
+#include "runtime/error/IllegalOperationError.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
 #include "quandrel/support/EventLog.h"
@@ -66,7 +67,36 @@ public:
 };
 ORVIK_DEFINE_CLASS(MarkingNode, "quandrel.tests.core::MarkingNode", Node)
 
+// A node whose constructor makes one child through the factory and, when
+// asked, one node of its own on the stack.
+class MakingNode : public ContainerNode {
+    ORVIK_CLASS(MakingNode)
+public:
+    explicit MakingNode(bool bare = false) : ContainerNode("making") {
+        addNode(Node::create<Node>("child"));
+        if (bare) {
+            Node inner("inner");
+        }
+    }
+};
+ORVIK_DEFINE_CLASS(MakingNode, "quandrel.tests.core::MakingNode", ContainerNode)
+
 }  // namespace
+
+TEST(Node, IsMadeOnlyByTheFactory) {
+    using runtime::error::IllegalOperationError;
+    EXPECT_ERROR(Node("stack"), IllegalOperationError, "node \"stack\" is not made by Node::create");
+    EXPECT_ERROR(std::make_shared<MarkingNode>("shared"), IllegalOperationError,
+                 "node \"shared\" is not made by Node::create");
+    EXPECT_ERROR(ContainerNode(), IllegalOperationError, "node \"ContainerNode\" is not made by Node::create");
+    // A pass lets exactly one node through: the one create makes. The nodes
+    // its constructor makes need passes of their own.
+    auto making = Node::create<MakingNode>();
+    EXPECT_EQ(making->nodeCount(), 1);
+    EXPECT_ERROR(Node::create<MakingNode>(true), IllegalOperationError, "node \"inner\" is not made by Node::create");
+    // A refusal leaves no pass behind.
+    EXPECT_ERROR(Node("after"), IllegalOperationError, "node \"after\" is not made by Node::create");
+}
 
 TEST(Node, NamesAndTextForms) {
     EXPECT_EQ(Node::create<Node>()->name(), "Node");

@@ -10,10 +10,10 @@
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/SceneNode.h"
-#include "quandrel/core/reference/ReferenceUtil.h"
 #include "quandrel/display/DisplayPlugin.h"
 #include "quandrel/display/QuandrelRoot.h"
 #include "quandrel/reference/DisplayReference.h"
+#include "quandrel/reference/ReferenceUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ReferenceError.h"
 #include "support/ExpectError.h"
@@ -101,7 +101,7 @@ struct Fixture : Registration {
 
 TEST(DisplayReference, IsTheKindUnderItsTag) {
     Registration r;
-    EXPECT_EQ(quandrel::core::reference::ReferenceUtil::referenceClass("DisplayReference"),
+    EXPECT_EQ(quandrel::reference::ReferenceUtil::referenceClass("DisplayReference"),
               &DisplayReference::staticClass());
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> walk(const ResearchTrack& track) {
 }  // namespace
 
 TEST(ResearchTrackStream, KeysInOrder) {
-    auto deck = std::make_shared<TechnologyFactory>()->createStandardTechnologies();
+    auto deck = quandrel::core::Node::create<TechnologyFactory>()->createStandardTechnologies();
     auto doc = written(Value(trackInPlay(*deck)));
     const auto& track = topRecord(doc);
     EXPECT_EQ(className(track), "com.veltrane.model.research::ResearchTrack");
@@ -58,7 +58,7 @@ TEST(ResearchTrackStream, KeysInOrder) {
 }
 
 TEST(ResearchTrackStream, RoundTripKeepsCountsOrderAndSharing) {
-    auto deck = std::make_shared<TechnologyFactory>()->createStandardTechnologies();
+    auto deck = quandrel::core::Node::create<TechnologyFactory>()->createStandardTechnologies();
     auto track = trackInPlay(*deck);
     ObjectOutputStream output;
     output.writeObject(Value(deck), "deck");

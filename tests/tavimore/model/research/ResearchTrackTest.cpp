@@ -150,8 +150,8 @@ TEST(ResearchTrack, TechnologiesIsTheLiveMultiset) {
 }
 
 TEST(ResearchTrack, TheSameStepsWalkAlike) {
-    auto deckA = std::make_shared<TechnologyFactory>()->createStandardTechnologies();
-    auto deckB = std::make_shared<TechnologyFactory>()->createStandardTechnologies();
+    auto deckA = Node::create<TechnologyFactory>()->createStandardTechnologies();
+    auto deckB = Node::create<TechnologyFactory>()->createStandardTechnologies();
     ResearchTrack a;
     ResearchTrack b;
     playOut(a, *deckA);

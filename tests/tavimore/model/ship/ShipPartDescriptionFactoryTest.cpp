@@ -41,7 +41,7 @@ LocaleServicePtr englishTexts() {
 
 // Every part the catalogue makes: fixed, supply, discovery and supernova parts.
 std::vector<ShipPartPtr> allParts() {
-    auto factory = std::make_shared<ShipPartFactory>();
+    auto factory = quandrel::core::Node::create<ShipPartFactory>();
     std::vector<ShipPartPtr> parts;
     for (const ArrayListPtr& list : {factory->immutableShipPartsForGameType(GameType::Standard(), true),
                                      factory->shipPartsForGameType(GameType::Standard(), false),

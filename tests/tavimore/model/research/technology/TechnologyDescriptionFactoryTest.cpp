@@ -36,7 +36,7 @@ LocaleServicePtr englishTexts() {
 class PartSupply {
 public:
     PartSupply() {
-        auto factory = std::make_shared<ShipPartFactory>();
+        auto factory = quandrel::core::Node::create<ShipPartFactory>();
         _supply = factory->shipPartsForGameType(GameType::Standard(), false);
         _discoveries = factory->shipPartsFromDiscoveryForGameType(GameType::Standard());
     }
@@ -120,7 +120,7 @@ TEST(TechnologyDescriptionFactory, EnglishNamesAndDescriptionsOfTheWholeDeck) {
     TechnologyDescriptionFactory texts(englishTexts());
     PartSupply model;
     // Every distinct technology of the deck, in deck order.
-    ArrayListPtr deck = std::make_shared<TechnologyFactory>()->createStandardTechnologies();
+    ArrayListPtr deck = quandrel::core::Node::create<TechnologyFactory>()->createStandardTechnologies();
     std::vector<TechnologyPtr> distinct;
     for (int32_t i = 0; i < deck->size(); ++i) {
         auto technology = deck->getAs<Technology>(i);

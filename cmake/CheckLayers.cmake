@@ -1,0 +1,85 @@
+# Fails when a file under SOURCE_DIR includes a header of a layer above its
+# own. Run as a script:
+#   cmake -DSOURCE_DIR=<src folder> [-DSTAMP=<file written on success>] -P CheckLayers.cmake
+#
+# The layers, bottom up. A file belongs to the layer of the longest folder
+# below SOURCE_DIR that is listed; a file in no listed folder is an error,
+# so a new top folder must be placed here. Files of one layer may include
+# each other; a layer may include any layer below it, never one above.
+set(LAYERS
+  "runtime: runtime"
+  "orvik: orvik"
+  "engine: engine"
+  "quandrel core: quandrel"
+  "quandrel display: quandrel/display"
+  "locale: tavimore/locale"
+  "game model: tavimore/model"
+  "game packages: tavimore"
+)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckLayers.cmake needs -DSOURCE_DIR=<src folder>")
+endif()
+
+set(layer_names)
+set(layer_folders)
+foreach(entry IN LISTS LAYERS)
+  string(REGEX MATCH "^([^:]+): (.+)$" matched "${entry}")
+  list(APPEND layer_names "${CMAKE_MATCH_1}")
+  list(APPEND layer_folders "${CMAKE_MATCH_2}")
+endforeach()
+list(LENGTH LAYERS layer_count)
+math(EXPR last_layer "${layer_count} - 1")
+
+# The index in LAYERS of the layer of `path` (relative to SOURCE_DIR), or -1.
+function(layer_of path out)
+  set(best -1)
+  set(best_length 0)
+  foreach(i RANGE ${last_layer})
+    list(GET layer_folders ${i} folder)
+    string(LENGTH "${folder}/" length)
+    string(SUBSTRING "${path}" 0 ${length} head)
+    if(head STREQUAL "${folder}/" AND length GREATER best_length)
+      set(best ${i})
+      set(best_length ${length})
+    endif()
+  endforeach()
+  set(${out} ${best} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+list(SORT files)
+set(faults)
+foreach(file IN LISTS files)
+  layer_of("${file}" own)
+  if(own EQUAL -1)
+    list(APPEND faults "${file} is in no layer (add its folder to cmake/CheckLayers.cmake)")
+    continue()
+  endif()
+  list(GET layer_names ${own} own_name)
+  file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    if(NOT included MATCHES "/")
+      # A header beside the file: same folder, same layer.
+      continue()
+    endif()
+    if(NOT EXISTS "${SOURCE_DIR}/${included}")
+      # Not one of ours (a library's header).
+      continue()
+    endif()
+    layer_of("${included}" theirs)
+    if(theirs GREATER own)
+      list(GET layer_names ${theirs} their_name)
+      list(APPEND faults "${file} (${own_name}) includes ${included} (${their_name}, a layer above)")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Layer check failed:\n  ${text}")
+endif()
+if(STAMP)
+  file(WRITE "${STAMP}" "layers checked\n")
+endif()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "orvik/enum/Enum.h"
+
+namespace orvik::geom::shapes::enum_ {
+
+// How an outline's crossings decide what lies inside it. Compared by identity.
+class WindingRule : public orvik::enum_::Enum {
+    ORVIK_CLASS(WindingRule)
+public:
+    WindingRule() = default;
+    static const std::shared_ptr<WindingRule>& EvenOdd();
+    static const std::shared_ptr<WindingRule>& NonZero();
+};
+
+using WindingRulePtr = std::shared_ptr<WindingRule>;
+
+}  // namespace orvik::geom::shapes::enum_

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "quandrel/reference/NodeReference.h"
+#include "runtime/ClassDecl.h"
+
+namespace runtime {
+class ClassInfo;
+}
+
+namespace quandrel::event {
+class Event;
+}
+
+namespace quandrel::core {
+class SceneNode;
+}
+
+namespace quandrel::reference {
+
+// A node found from the scene ("GameLoop", "GameRoot/GameModel") or, after a
+// root and "://", from the nearest ancestor that matches the root
+// ("GameRoot://GameModel"; "GameRoot://" is the root itself; the root may be
+// "@" and a class). Waits while the referencing node is outside any scene.
+class GlobalReference : public NodeReference {
+    ORVIK_CLASS(GlobalReference)
+public:
+    static constexpr const char* TAG_NAME = "GlobalReference";
+    static constexpr const char* ROOT_PATH_SEPARATOR = "://";
+    static constexpr int32_t CLASS = 1;
+    static constexpr int32_t NODE_NAME = 2;
+
+    GlobalReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+
+    // Argument error "SceneNode has to be passed as 'container' to
+    // findReferencedNode() for GlobalReferences" for another container.
+    core::Node* findReferencedNode(core::ContainerNode& container, core::Node* nodeToIgnore = nullptr) override;
+    void dispose() override;
+
+private:
+    bool matchesRoot(const core::Node& node) const noexcept;
+    void enterScene();
+    void setTarget(core::Node* target);
+    void waitOnScene(core::SceneNode& scene);
+
+    void onAddedToScene(event::Event& event);
+    void onNodeAddedToScene(event::Event& event);
+    void onReferencedRemovedFromScene(event::Event& event);
+    void onRemovedFromScene(event::Event& event);
+
+    bool _relativeToRoot = false;
+    int32_t _rootType = 0;
+    const runtime::ClassInfo* _rootClass = nullptr;
+    std::string _rootName;
+    Link<core::SceneNode> _scene;
+    bool _waitingOnScene = false;
+};
+
+}  // namespace quandrel::reference

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "quandrel/QuandrelInternal.h"
+#include "quandrel/event/EventDispatcher.h"
+#include "quandrel/event/Listener.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace quandrel::core {
+class Node;
+}
+
+namespace quandrel::reference {
+
+// Base of every reference kind: keeps one tagged property of the node that
+// declared it pointing at a current target, and tells the node's change
+// handlers when it sets or clears it. The node owns its references; they live
+// as long as it does.
+//
+// Rules every kind keeps: it parses its argument at construction (a bad class
+// name fails the node's creation); it follows the tree with reference
+// listeners, which never stop an event; it sets a target only when none is
+// set (assign, then tell the handlers true) and clears only a set one (tell
+// the handlers false, then assign none), so replacing is a clear and a set.
+// Targets are held without ownership: a reference never keeps its target, its
+// scene or the parent it waits on alive.
+class Reference : public runtime::Object {
+    ORVIK_CLASS(Reference)
+public:
+    // Assigns the tagged property of the referencing node (the target or none).
+    using PropertySetter = std::function<void(runtime::Object&, const runtime::Value&)>;
+
+    Reference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    ~Reference() override;
+
+    // Removes every listener the reference holds. The framework never calls
+    // it: references live as long as their node.
+    virtual void dispose();
+
+    core::Node& referencing() const noexcept { return *_referencing; }
+    const std::string& propertyName() const noexcept { return _propertyName; }
+    const std::string& path() const noexcept { return _path; }
+
+protected:
+    // A non-owning link to a dispatcher the reference listens on or points
+    // at; it reads as null once the object is gone.
+    template <class T>
+    class Link {
+    public:
+        Link() noexcept = default;
+        explicit Link(T* object) noexcept : _raw(object) {
+            if (object) {
+                _alive = static_cast<const runtime::Object*>(object)->weak_from_this();
+                _owned = !_alive.expired();
+            }
+        }
+        T* get() const noexcept { return (_raw && (!_owned || !_alive.expired())) ? _raw : nullptr; }
+        bool isSet() const noexcept { return _raw != nullptr; }
+        void reset() noexcept { *this = Link(); }
+
+    private:
+        T* _raw = nullptr;
+        std::weak_ptr<const runtime::Object> _alive;
+        bool _owned = false;
+    };
+
+    // Tells each of the node's handlers that observe the property, in order.
+    void refreshReferenceHandlers(bool isSet);
+    void assignProperty(const runtime::Value& value);
+
+    // Reference listeners bound to this reference; they watch the referencing
+    // node, so they are passed over once it is gone.
+    template <class R, class E>
+    void listen(event::EventDispatcher& on, const std::string& type, void (R::*method)(E&)) {
+        QuandrelInternal::addReferenceEventListener(on, type, bound(method));
+    }
+    template <class R, class E>
+    void unlisten(event::EventDispatcher& on, const std::string& type, void (R::*method)(E&)) {
+        QuandrelInternal::removeReferenceEventListener(on, type, bound(method));
+    }
+
+    std::string _path;
+
+private:
+    template <class R, class E>
+    event::Listener bound(void (R::*method)(E&)) {
+        return event::Listener::of(static_cast<R*>(this), method).guardedBy(_owner);
+    }
+
+    core::Node* _referencing;
+    std::weak_ptr<const runtime::Object> _owner;
+    std::string _propertyName;
+    PropertySetter _setter;
+};
+
+using ReferencePtr = std::shared_ptr<Reference>;
+
+}  // namespace quandrel::reference

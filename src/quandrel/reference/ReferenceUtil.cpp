@@ -1,0 +1,162 @@
+#include "quandrel/reference/ReferenceUtil.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "quandrel/core/Node.h"
+#include "quandrel/reference/GlobalReference.h"
+#include "quandrel/reference/LocalReference.h"
+#include "quandrel/reference/ObjectReference.h"
+#include "quandrel/reference/ReferenceHandler.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/error/ArgumentError.h"
+
+namespace quandrel::reference {
+
+using core::Node;
+
+namespace {
+
+struct ReferenceKind {
+    const runtime::ClassInfo* clazz;
+    ReferenceUtil::Factory factory;
+};
+
+struct ReferenceData {
+    std::string propertyName;
+    std::string referencePath;
+    std::string tag;
+    Reference::PropertySetter setter;
+};
+
+struct ReferenceHandlerData {
+    std::string methodName;
+    std::vector<std::string> propertyNames;
+    std::function<void(runtime::Object&, bool)> method;
+};
+
+struct ClassReferenceData {
+    std::vector<ReferenceData> references;
+    std::vector<ReferenceHandlerData> handlers;
+};
+
+// Per thread, like everything a scene keeps: the worker's scene registers
+// its own kinds and reads its own class data.
+std::map<std::string, ReferenceKind>& kinds() {
+    thread_local std::map<std::string, ReferenceKind> map = [] {
+        std::map<std::string, ReferenceKind> m;
+        auto add = [&m](const runtime::ClassInfo& c, const char* tag, ReferenceUtil::Factory f) {
+            m[tag] = ReferenceKind{&c, std::move(f)};
+        };
+        add(LocalReference::staticClass(), LocalReference::TAG_NAME,
+            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
+                return std::make_shared<LocalReference>(n, p, a, std::move(s));
+            });
+        add(GlobalReference::staticClass(), GlobalReference::TAG_NAME,
+            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
+                return std::make_shared<GlobalReference>(n, p, a, std::move(s));
+            });
+        add(ObjectReference::staticClass(), ObjectReference::TAG_NAME,
+            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
+                return std::make_shared<ObjectReference>(n, p, a, std::move(s));
+            });
+        return m;
+    }();
+    return map;
+}
+
+std::map<std::string, std::shared_ptr<const ClassReferenceData>>& classData() {
+    thread_local std::map<std::string, std::shared_ptr<const ClassReferenceData>> map;
+    return map;
+}
+
+bool isBlank(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// "gameModel, gameRules": split at the commas, every white space removed.
+std::vector<std::string> parsePropertyNames(const std::string& argument) {
+    std::vector<std::string> names(1);
+    for (char c : argument) {
+        if (c == ',') {
+            names.emplace_back();
+        } else if (!isBlank(c)) {
+            names.back().push_back(c);
+        }
+    }
+    return names;
+}
+
+std::shared_ptr<const ClassReferenceData> readClass(const runtime::ClassInfo& clazz) {
+    auto data = std::make_shared<ClassReferenceData>();
+    const std::vector<runtime::MemberTag> tags = clazz.memberTags();
+    const auto& registered = kinds();
+    for (const runtime::MemberTag& t : tags) {
+        if (t.kind == runtime::MemberTag::Kind::Method && t.name == ReferenceHandler::TAG_NAME) {
+            data->handlers.push_back(ReferenceHandlerData{t.member, parsePropertyNames(t.argument), t.method});
+        }
+    }
+    // Fields first, then accessor properties.
+    for (auto kind : {runtime::MemberTag::Kind::Field, runtime::MemberTag::Kind::Property}) {
+        for (const runtime::MemberTag& t : tags) {
+            if (t.kind == kind && registered.count(t.name)) {
+                data->references.push_back(ReferenceData{t.member, t.argument, t.name, t.setter});
+            }
+        }
+    }
+    return data;
+}
+
+}  // namespace
+
+void ReferenceUtil::registerReferenceClass(const runtime::ClassInfo& clazz, const std::string& tagName,
+                                           Factory factory) {
+    kinds()[tagName] = ReferenceKind{&clazz, std::move(factory)};
+}
+
+const runtime::ClassInfo* ReferenceUtil::referenceClass(const std::string& tagName) {
+    const auto& registered = kinds();
+    auto it = registered.find(tagName);
+    return it == registered.end() ? nullptr : it->second.clazz;
+}
+
+void ReferenceUtil::injectReferences(Node& node) {
+    if (node._hasReferenceList) {
+        throw runtime::error::ArgumentError("node " + node.toString() + " already has injected references");
+    }
+
+    const runtime::ClassInfo& clazz = node.getClass();
+    auto& cache = classData();
+    auto it = cache.find(clazz.qualifiedName());
+    if (it == cache.end()) {
+        it = cache.emplace(clazz.qualifiedName(), readClass(clazz)).first;
+    }
+    const std::shared_ptr<const ClassReferenceData> data = it->second;
+
+    // Handlers come first, so that a reference that resolves at once finds them.
+    if (!data->handlers.empty()) {
+        node._referenceHandlers.clear();
+        node._referenceHandlers.reserve(data->handlers.size());
+        for (const ReferenceHandlerData& h : data->handlers) {
+            Node* target = &node;
+            auto method = h.method;
+            node._referenceHandlers.push_back(std::make_unique<ReferenceHandler>(
+                [target, method](bool allSet) { method(*target, allSet); }, h.propertyNames));
+        }
+    }
+    if (!data->references.empty()) {
+        node._hasReferenceList = true;
+        node._references.reserve(data->references.size());
+        const auto& registered = kinds();
+        for (const ReferenceData& r : data->references) {
+            auto kind = registered.find(r.tag);
+            if (kind == registered.end()) {
+                continue;
+            }
+            node._references.push_back(kind->second.factory(node, r.propertyName, r.referencePath, r.setter));
+        }
+    }
+}
+
+}  // namespace quandrel::reference

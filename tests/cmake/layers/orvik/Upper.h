@@ -1,0 +1,4 @@
+#pragma once
+
+// Downward: allowed.
+#include "runtime/Base.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// Upward: the runtime stands below orvik.
+#include "orvik/Upper.h"
