@@ -174,6 +174,7 @@ struct ObjectInputStream::State {
         loaded.resize(records->Size());
         status.resize(records->Size(), Status::Unbuilt);
         stackPos.resize(records->Size(), -1);
+        reach.resize(records->Size(), -1);
     }
 
     static constexpr uint64_t kUnsetAllowance = 4096;
@@ -196,6 +197,7 @@ struct ObjectInputStream::State {
     uint64_t unsetBudget = 0;
     std::vector<Status> status;
     std::vector<int32_t> stackPos;  // position of a record on the stack while it is built
+    std::vector<int32_t> reach;     // see reachOf
     std::vector<Frame> frames;
     std::vector<size_t> registered;  // records in the order their objects were registered
     std::vector<Value> discarded;    // objects of records that failed, kept until the stream goes
@@ -277,9 +279,11 @@ struct ObjectInputStream::State {
         }
         auto index = static_cast<size_t>(d);
         switch (status[index]) {
-            case Status::Built: return loaded[index];
+            case Status::Built:
+                if (!weak) refuseOwnedCycle(reachOf(index), index);
+                return loaded[index];
             case Status::Building:
-                if (!weak) refuseOwnedCycle(index);
+                if (!weak) refuseOwnedCycle(static_cast<int32_t>(index), index);
                 return loaded[index];
             case Status::Failed: malformed("record " + std::to_string(index) + " could not be read");
             case Status::Unbuilt: break;
@@ -292,12 +296,32 @@ struct ObjectInputStream::State {
     // object) would own itself: refused, as nothing that is ever stored
     // holds such a cycle and it could never be freed. Back links are read
     // with readBackLink.
-    void refuseOwnedCycle(size_t index) {
-        if (frames.empty()) return;
-        auto at = static_cast<size_t>(stackPos[index]);
-        if (frames.back().lastUnowned > at) return;
-        malformed("record " + std::to_string(frames.back().index) + " holds record " + std::to_string(index) +
-                  ", which holds it");
+    // The object reached (index) leads through owned members to the record
+    // `target` still being built (or to none, -1): a cycle of owned members
+    // when the reading record is reached from target through owned members
+    // too. Otherwise the reading record now leads to target as well.
+    void refuseOwnedCycle(int32_t target, size_t index) {
+        if (frames.empty() || target < 0) return;
+        Frame& top = frames.back();
+        auto at = static_cast<size_t>(stackPos[static_cast<size_t>(target)]);
+        if (top.lastUnowned <= at) {
+            malformed("record " + std::to_string(top.index) + " holds record " + std::to_string(index) +
+                      ", which holds it");
+        }
+        raiseReach(top.index, target);
+    }
+
+    // The record still being built, highest on the stack, that a record
+    // leads to through owned members; -1 for none (or one since finished).
+    int32_t reachOf(size_t index) const {
+        int32_t r = reach[index];
+        return r >= 0 && status[static_cast<size_t>(r)] == Status::Building ? r : -1;
+    }
+    void raiseReach(size_t index, int32_t target) {
+        int32_t current = reachOf(index);
+        if (target >= 0 && (current < 0 || stackPos[static_cast<size_t>(target)] > stackPos[static_cast<size_t>(current)])) {
+            reach[index] = target;
+        }
     }
 
     Value readEnum(const JsonValue* id, const JsonValue* cls, std::string_view key) {
@@ -364,8 +388,18 @@ struct ObjectInputStream::State {
             size_t depthBefore;
             ~Pop() {
                 if (s.frames.size() > depthBefore) {
-                    s.stackPos[s.frames.back().index] = -1;
+                    const Frame done = s.frames.back();
+                    const size_t pos = s.frames.size() - 1;
+                    s.stackPos[done.index] = -1;
                     s.frames.pop_back();
+                    // What a record reached through an owned member leads
+                    // to, its owner leads to as well.
+                    if (done.lastUnowned != pos && !s.frames.empty()) {
+                        int32_t r = s.reachOf(done.index);
+                        if (r >= 0 && static_cast<size_t>(s.stackPos[static_cast<size_t>(r)]) < pos) {
+                            s.raiseReach(s.frames.back().index, r);
+                        }
+                    }
                 }
             }
         } pop{*this, frames.size()};

@@ -141,6 +141,17 @@ TEST(HostileDocuments, NoRecordOwnsItself) {
                                  "," + record("Array", R"("arrLength":1,"0":{"objectIndex":0})");
     EXPECT_ERROR(readDocument(document(selfList)), TypeError,
                  "malformed object stream document: record 1 holds record 0, which holds it");
+    // A cycle closed later, through an object first reached by a back link:
+    // the entry c is read as d's parent, holds b, and b then takes c as its child.
+    auto treeEntry = [](int key, const std::string& left, const std::string& right, const std::string& parent) {
+        return record("orvik.collection::TreeMapEntry", R"("key":)" + std::to_string(key) + R"(,"value":1,"left":)" +
+                                                            left + R"(,"right":)" + right + R"(,"parent":)" + parent +
+                                                            R"(,"color":true)");
+    };
+    const std::string none = R"({"thisIsANullObject":true})";
+    EXPECT_ERROR(readDocument(document(treeEntry(1, ref(1), ref(2), none) + "," + treeEntry(0, none, none, ref(2)) +
+                                       "," + treeEntry(2, none, ref(0), ref(0)))),
+                 TypeError, "malformed object stream document: record 0 holds record 2, which holds it");
     // So would a game record holding itself; a member read as a back link
     // may still name the object itself.
     auto link = readDocument(document(record("tests.streamtest::Link", R"("name":"a","target":{"objectIndex":0})")))
