@@ -1,0 +1,307 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/ClassDecl.h"
+#include "tavimore/logic/GameRulesNode.h"
+
+namespace tavimore::model::reputation {
+class ReputationTileReasonType;
+}
+
+namespace tavimore::logic {
+
+namespace comparator {
+class HexModelBySectorNumberComparator;
+}
+
+// The rule set of every game. Its implementation is split by topic, one
+// source file per group of operations (named beside each group below); an
+// operation whose topic is not written yet still refuses as the base does.
+// A topic's further public and protected operations are declared with its
+// group, so that each topic keeps to its own part of this header.
+//
+// Its fields are no game state: the comparator that orders the hexes of
+// battles and take-overs, and scratch lists that some queries clear and
+// refill instead of making new lists. The scratch lists make a node
+// non-re-entrant and single-threaded (see GameRulesNode).
+class StandardGameRules : public GameRulesNode {
+    ORVIK_CLASS(StandardGameRules)
+public:
+    using ReputationTileReasonType = model::reputation::ReputationTileReasonType;
+
+    explicit StandardGameRules(std::string name = "GameRules");
+    ~StandardGameRules() override;
+
+    // Class-wide rules that need no node.
+    // Technologies put on the research track, and the size of the outer
+    // sector stack, at the start of a game of 2 to 6 seats (0 for any other
+    // number of player models).
+    static int32_t countOfNewTechnologiesForNewGame(const Ptr<GameModel>& gameModel);
+    static int32_t countOfOuterSectorsForNewGame(const Ptr<GameModel>& gameModel);
+    // Reputation tiles drawn per reason (0 for null).
+    static int32_t reputationTilesCountPer(const Ptr<ReputationTileReasonType>& reputationTileReasonType);
+    // The least and the most victory points one reputation tile is worth.
+    static int32_t minimalVictoryPointsPerReputationTile() noexcept { return 1; }
+    static int32_t maximalVictoryPointsPerReputationTile() noexcept { return 4; }
+
+    // New-game and seat set-up (StandardGameRulesSetup.cpp)
+    void setup(const Ptr<GameModel>& gameModel) override;
+    void setupPlayerColor(const Ptr<PlayerColor>& color, const Ptr<GameModel>& gameModel) override;
+
+    // Turn order and action lists (StandardGameRulesTurnOrder.cpp)
+    TypedListPtr<ActionSpeciesAbility> actionsForPlayerColor(
+        const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
+        const TypedListPtr<ActionSpeciesAbility>& result = nullptr) override;
+    TypedListPtr<ActionSpeciesAbility> coreActionsForPlayerColor(
+        const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
+        const TypedListPtr<ActionSpeciesAbility>& result = nullptr) override;
+    void passForPlayerColor(const Ptr<PlayerColor>& color, const Ptr<GameModel>& gameModel) override;
+    void performActionWithInfluence(const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    void refreshColonistShips(const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    void refreshActionsWithInfluence(const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    Ptr<PlayerColor> nextPlayerColorForColor(const Ptr<PlayerColor>& color, const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<ActionSpeciesAbility> upkeepActionsForPlayerColor(
+        const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
+        const TypedListPtr<ActionSpeciesAbility>& result = nullptr) override;
+    TypedListPtr<ActionSpeciesAbility> reactionsForPlayerColor(
+        const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
+        const TypedListPtr<ActionSpeciesAbility>& result = nullptr) override;
+    TypedListPtr<ActionSpeciesAbility> actionsPoolForPlayerColor(
+        const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
+        const TypedListPtr<ActionSpeciesAbility>& result = nullptr) override;
+
+    // Exploration and discovery (StandardGameRulesExploration.cpp)
+    bool canExploreFromHexModel(const Ptr<HexModel>& hexModel, const Ptr<HexDirection>& hexDirection,
+                                const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    Ptr<Sector> sectorToExploreForHexIndex(int32_t hexIndex, const Ptr<GameModel>& gameModel) override;
+    void exploreSector(const Ptr<Sector>& sector, int32_t hexIndex, const Ptr<HexDirection>& hexDirection,
+                       const Ptr<GameModel>& gameModel) override;
+    bool isConnectionWithSector(const Ptr<Sector>& sector, const Ptr<HexDirection>& hexDirection,
+                                const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<HexModel> hexModelsToExploreFromHexModel(const Ptr<HexModel>& hexModel,
+                                                          const Ptr<PlayerColor>& playerColor,
+                                                          const Ptr<GameModel>& gameModel) override;
+    void cancelExploreSector(const Ptr<Sector>& sector, int32_t hexIndex, const Ptr<GameModel>& gameModel) override;
+    bool canPlayerDiscover(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
+                           const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<Sector> sectorsToExploreForHexIndex(int32_t hexIndex, int32_t sectorsCount,
+                                                     const Ptr<GameModel>& gameModel,
+                                                     const TypedListPtr<Sector>& result = nullptr) override;
+
+    // Influence, take control and colonization (StandardGameRulesInfluence.cpp)
+    void influenceSector(int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
+                         const Ptr<GameModel>& gameModel) override;
+    void removeInfluenceSector(int32_t hexIndex, int32_t& populationPlacesToResolve, int32_t& orbitalsToResolve,
+                               const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    void colonize(int32_t hexIndex, int32_t planetIndex, int32_t populationPlaceIndex,
+                  const Ptr<ResourceType>& resourceType, const Ptr<PlayerColor>& playerColor,
+                  const Ptr<GameModel>& gameModel) override;
+    bool canInfluenceSector(int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
+                            const Ptr<GameModel>& gameModel) override;
+    void takeControlSector(int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
+                           const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<HexModel> hexesToTakeControl(const Ptr<GameModel>& gameModel,
+                                              const TypedListPtr<HexModel>& result = nullptr) override;
+    TypedListPtr<HexModel> hexesToInfluenceByPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                         const Ptr<GameModel>& gameModel,
+                                                         const TypedListPtr<HexModel>& result = nullptr) override;
+    bool canColonizeHexIndex(int32_t hexIndex, int32_t planetIndex, int32_t populationPlaceIndex,
+                             const Ptr<ResourceType>& resourceType, const Ptr<PlayerColor>& playerColor,
+                             const Ptr<GameModel>& gameModel) override;
+
+    // Building ships and structures (StandardGameRulesBuild.cpp)
+    void buildShip(const Ptr<ShipType>& shipType, int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
+                   const Ptr<GameModel>& gameModel) override;
+    void buildSpaceStructure(const Ptr<SpaceStructureType>& spaceStructureType, int32_t hexIndex,
+                             const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<HexModel> hexesToBuildOnByPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                       const Ptr<GameModel>& gameModel,
+                                                       const TypedListPtr<HexModel>& result = nullptr) override;
+    bool checkLimitsForBuildShip(const Ptr<ShipType>& shipType, int32_t shipToBuildCount,
+                                 const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    bool canBuildShipOnHexIndex(const Ptr<ShipType>& shipType, int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
+                                const Ptr<GameModel>& gameModel) override;
+    bool checkTechnologyRequirementsForBuildShip(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
+                                                 const Ptr<GameModel>& gameModel) override;
+    bool checkTechnologyRequirementsForBuildSpaceStructure(const Ptr<SpaceStructureType>& spaceStructureType,
+                                                           const Ptr<PlayerColor>& playerColor,
+                                                           const Ptr<GameModel>& gameModel) override;
+    bool canBuildShips(const Ptr<ShipType>& shipType, int32_t shipsCount, const Ptr<PlayerColor>& playerColor,
+                       const Ptr<GameModel>& gameModel) override;
+    bool canBuildSpaceStructure(const Ptr<SpaceStructureType>& spaceStructureType, int32_t hexIndex,
+                                const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    bool checkLimitsForStructure(const Ptr<SpaceStructureType>& spaceStructureType, int32_t hexIndex,
+                                 const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+
+    // Trade, research and the artifact key (StandardGameRulesTradeAndResearch.cpp)
+    void researchTechnologyWithIdx(int32_t technologyIdx, bool isFree, const Ptr<PlayerColor>& playerColor,
+                                   const Ptr<GameModel>& gameModel) override;
+    void tradeFromToResourceType(const Ptr<ResourceType>& sourceType, const Ptr<ResourceType>& destType,
+                                 int32_t sourceCount, const Ptr<PlayerColor>& playerColor,
+                                 const Ptr<GameModel>& gameModel) override;
+    int32_t packetsCountForArtifactKeyForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                     const Ptr<GameModel>& gameModel) override;
+    int32_t packetSizeForArtifactKey() override;
+    ArrayListPtr cheapestTechnologyIdxesForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                       const Ptr<GameModel>& gameModel,
+                                                       const ArrayListPtr& result = nullptr) override;
+    int32_t maximalResourcesToObtainByTradeForResourceType(const Ptr<ResourceType>& resourceType,
+                                                           const Ptr<PlayerColor>& playerColor,
+                                                           const Ptr<GameModel>& gameModel) override;
+    int32_t maximalResourcesFromTradeForResourceType(const Ptr<ResourceType>& resourceType,
+                                                     const Ptr<PlayerColor>& playerColor,
+                                                     const Ptr<GameModel>& gameModel) override;
+    bool canResearchTechnology(const Ptr<Technology>& technology, bool isFree, const Ptr<PlayerColor>& playerColor,
+                               const Ptr<GameModel>& gameModel) override;
+    int32_t currentTechnologyCost(const Ptr<Technology>& technology, const Ptr<PlayerColor>& playerColor,
+                                  const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<Technology> cheapestTechnologiesForPlayerColor(
+        const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
+        const TypedListPtr<Technology>& result = nullptr) override;
+
+    // Ship design upgrades (StandardGameRulesUpgrade.cpp)
+    bool canUpgradeShipType(const Ptr<ShipType>& shipType, const Ptr<ShipPart>& shipPart, int32_t shipPartIndexOnDesign,
+                            const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    bool canUpgradeAnyShipType(const Ptr<ShipPart>& shipPart, const Ptr<PlayerColor>& playerColor,
+                               const Ptr<GameModel>& gameModel) override;
+    bool canDowngradeShipType(const Ptr<ShipType>& shipType, int32_t shipPartIndexOnDesign,
+                              const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    void upgradeShipType(const Ptr<ShipType>& shipType, const Ptr<ShipPart>& shipPart, int32_t shipPartIndexOnDesign,
+                         const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    void downgradeShipType(const Ptr<ShipType>& shipType, int32_t shipPartIndexOnDesign,
+                           const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    bool checkShipDesignForShipType(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
+                                    const Ptr<GameModel>& gameModel) override;
+
+    // Diplomacy (StandardGameRulesDiplomacy.cpp)
+    bool canFormDiplomaticRelationsWithAnyPlayer(const Ptr<PlayerColor>& fromPlayerColor,
+                                                 const Ptr<GameModel>& gameModel) override;
+    bool canFormDiplomaticRelations(const Ptr<PlayerColor>& fromPlayerColor, const Ptr<PlayerColor>& toPlayerColor,
+                                    const Ptr<GameModel>& gameModel) override;
+    void formAlliance(const Ptr<PlayerColor>& fromPlayerColor, const Ptr<PlayerColor>& toPlayerColor,
+                      const Ptr<ResourceType>& fromResourceType, const Ptr<ResourceType>& toResourceType,
+                      Random& logicRandom, const Ptr<GameModel>& gameModel) override;
+    void breakAlliance(const Ptr<PlayerColor>& traitorPlayerColor, const Ptr<PlayerColor>& toPlayerColor,
+                       const Ptr<GameModel>& gameModel) override;
+    bool isDiplomacyAvailableForGameMode(const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<PlayerColor> possiblePlayerColorsToAlliance(
+        const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
+        const TypedListPtr<PlayerColor>& result = nullptr) override;
+
+    // Movement, pinning, retreat and the ancients (StandardGameRulesMovement.cpp)
+    TypedListPtr<HexModel> destinationHexesForMoveShipType(const Ptr<ShipType>& shipType, int32_t moveFactor,
+                                                           int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
+                                                           const Ptr<GameModel>& gameModel,
+                                                           const TypedListPtr<HexModel>& result = nullptr) override;
+    TypedListPtr<HexModel> bestRouteToMoveShipType(const Ptr<ShipType>& shipType, int32_t startHexIdx,
+                                                   int32_t endHexIdx, const Ptr<PlayerColor>& playerColor,
+                                                   const TypedList<HexModel>& possibleHexes, bool nonallySectorsOnly,
+                                                   const Ptr<GameModel>& gameModel) override;
+    void moveShipType(const Ptr<ShipType>& shipType, const TypedList<HexModel>& route,
+                      const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<PlayerColor> playersWithBreakAlliancesDuringMove(
+        const TypedList<HexModel>& hexModels, const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
+        const TypedListPtr<PlayerColor>& result = nullptr) override;
+    void retreatShipType(const Ptr<ShipType>& shipType, int32_t sourceHexIndex, int32_t destHexIndex,
+                         const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    bool canPlayerStandWithAncientOnHexModel(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
+                                             const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<HexModel> hexModelsToRetreatShipType(const Ptr<ShipType>& shipType,
+                                                      const Ptr<PlayerColor>& playerColor,
+                                                      const Ptr<HexModel>& hexModel,
+                                                      const Ptr<GameModel>& gameModel) override;
+    bool canMoveShipTypeFrom(const Ptr<ShipType>& shipType, int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
+                             const Ptr<GameModel>& gameModel) override;
+    bool canPlayerStandWithAncientOnSector(const Ptr<PlayerColor>& playerColor, const Ptr<Sector>& sector,
+                                           const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<HexModel> hexModelsWithAncientForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                              bool isIncludedStandWithAncients,
+                                                              const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<HexModel> destinationHexesWithIgnorePinnedRuleForMoveShipType(
+        const Ptr<ShipType>& shipType, int32_t moveFactor, int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
+        const Ptr<GameModel>& gameModel, const TypedListPtr<HexModel>& result = nullptr) override;
+    TypedListPtr<HexModel> bestRouteWithIgnorePinnedRuleToMoveShipType(const Ptr<ShipType>& shipType,
+                                                                       int32_t startHexIdx, int32_t endHexIdx,
+                                                                       const Ptr<PlayerColor>& playerColor,
+                                                                       const TypedList<HexModel>& possibleHexes,
+                                                                       const Ptr<GameModel>& gameModel) override;
+
+    // Battle locations (StandardGameRulesBattleLocations.cpp)
+    TypedListPtr<HexModel> orderedHexModelsWithBattle(const Ptr<GameModel>& gameModel,
+                                                      const TypedListPtr<HexModel>& result = nullptr) override;
+    bool isAnyCombatOnHexModel(const Ptr<HexModel>& hexModel, const Ptr<GameModel>& gameModel) override;
+
+    // Combat dice, hits and destruction (StandardGameRulesCombat.cpp)
+    int32_t roll6DieWithLogicRandom(Random& random, const Ptr<GameModel>& gameModel) override;
+    bool isHexModelWithEasyPopulationDestruction(const Ptr<HexModel>& hexModel,
+                                                 const Ptr<GameModel>& gameModel) override;
+    void destroySectorOnHexModel(const Ptr<HexModel>& hexModel, int32_t& populationPlacesToResolve,
+                                 int32_t& orbitalsToResolve, const Ptr<GameModel>& gameModel) override;
+    void destroyShips(const Ptr<ShipType>& shipType, int32_t count, const Ptr<HexModel>& hexModel,
+                      const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    bool isHit(const Ptr<Hit>& hit, const Ptr<Ship>& destinationShip, const Ptr<GameModel>& gameModel) override;
+    bool isPlanetHit(const Ptr<Hit>& hit, const Ptr<GameModel>& gameModel) override;
+    bool canAttackPlanetsOnHexModel(const Ptr<HexModel>& hexModel) override;
+    bool isAnyShipCanAttackPlanetForPlayerColor(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
+                                                const Ptr<GameModel>& gameModel) override;
+
+    // Automatic hit assignment (StandardGameRulesHitAssignment.cpp)
+    HitAssignmentPtr autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes, const Ptr<Fleet>& fleetTarget,
+                                                  const HitAssignmentPtr& lastAssignedHits, bool isAncientsMethod,
+                                                  const Ptr<GameModel>& gameModel) override;
+    HitAssignmentPtr autoAssignPlanetHitsWithHitIndexes(const ArrayList& hitIndexes, int32_t hexIndex,
+                                                        const HitAssignmentPtr& lastAssignedHits,
+                                                        const Ptr<GameModel>& gameModel) override;
+
+    // Reputation draws (StandardGameRulesReputation.cpp)
+    int32_t reputationTilesCountForBattleResult(const Ptr<BattleResult>& battleResult,
+                                                const Ptr<PlayerColor>& playerColor,
+                                                const Ptr<GameModel>& gameModel) override;
+
+    // Upkeep and bankruptcy (StandardGameRulesUpkeep.cpp)
+    int32_t moneyAfterUpkeepForPlayerModel(const Ptr<PlayerModel>& playerModel, int32_t influenceIndex,
+                                           const Ptr<GameModel>& gameModel) override;
+    int32_t influencesToRemoveForBankruptcy(const Ptr<PlayerModel>& playerModel,
+                                            const Ptr<GameModel>& gameModel) override;
+    void assignResourcesWithCount(int32_t count, const TypedList<ResourceType>& allowedResources,
+                                  ResourceCounts& assignedResources, const Ptr<PlayerModel>& playerModel) override;
+    TypedListPtr<HexModel> sortHexesForBankruptcyWithHexModels(const TypedListPtr<HexModel>& hexModelsToSort,
+                                                               const Ptr<GameModel>& gameModel) override;
+
+    // Clean-up and end of game (StandardGameRulesCleanup.cpp)
+    void cleanUpAfterTurn(const Ptr<GameModel>& gameModel) override;
+    bool isGameFinished(const Ptr<GameModel>& gameModel) override;
+    void finishGameForPlayerModel(const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    int32_t countOfNewTechnologiesForCleanupPhase(const Ptr<GameModel>& gameModel) override;
+    void refreshResearchTrack(int32_t countOfNewTechnologies, const Ptr<GameModel>& gameModel) override;
+
+    // Victory points and final places (StandardGameRulesVictoryPoints.cpp)
+    void calculateteVictoryPointsOnEndGame(const Ptr<GameModel>& gameModel) override;
+    int32_t victoryPointsOnEndGameForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                 const Ptr<GameModel>& gameModel) override;
+    std::array<int32_t, 2> victoryPointsRangeForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                            const Ptr<GameModel>& gameModel) override;
+    PlacesByColorPtr placesByPlayerColorsOnGameEnd(const Ptr<GameModel>& gameModel) override;
+
+protected:
+    const std::shared_ptr<comparator::HexModelBySectorNumberComparator>& hexModelBySectorNumberComparator()
+        const noexcept {
+        return _hexModelBySectorNumberComparator;
+    }
+    // Cleared before each use; a query that uses one never calls another
+    // query that uses the same list.
+    const TypedListPtr<HexModel>& scratchHexModels() const noexcept { return _scratchHexModels; }
+    const ArrayListPtr& scratchIndexes() const noexcept { return _scratchIndexes; }
+
+private:
+    std::shared_ptr<comparator::HexModelBySectorNumberComparator> _hexModelBySectorNumberComparator;
+    TypedListPtr<HexModel> _scratchHexModels;
+    ArrayListPtr _scratchIndexes;
+};
+
+using StandardGameRulesPtr = std::shared_ptr<StandardGameRules>;
+
+}  // namespace tavimore::logic

@@ -1,0 +1,45 @@
+#include "tavimore/logic/request/action/ChooseActionRequest.h"
+
+#include <utility>
+
+#include "orvik/record/FieldTable.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/request/RecordSupport.h"
+#include "tavimore/model/player/PlayerColor.h"
+
+namespace tavimore::logic::request::action {
+
+ORVIK_DEFINE_CLASS(ChooseActionRequest, "com.veltrane.logic.request.action::ChooseActionRequest",
+                   quandrel::arbiter::request::Request)
+
+const orvik::record::FieldTable<ChooseActionRequest>& ChooseActionRequest::fields() {
+    static const orvik::record::FieldTable<ChooseActionRequest> table =
+        orvik::record::FieldTable<ChooseActionRequest>()
+            .enumConstant("playerColor", &ChooseActionRequest::_playerColor)
+            .intField("choseActionIndex", &ChooseActionRequest::_choseActionIndex);
+    return table;
+}
+
+ChooseActionRequest::ChooseActionRequest(std::shared_ptr<model::player::PlayerColor> playerColor)
+    : _playerColor(std::move(playerColor)) {}
+
+ChooseActionRequest::~ChooseActionRequest() = default;
+
+bool ChooseActionRequest::equals(const runtime::Value& other) const {
+    auto request = other.as<ChooseActionRequest>();
+    return request && Request::equals(other) && fields().equals(*this, *request);
+}
+
+void ChooseActionRequest::readObject(orvik::object::ObjectInputStream& input) {
+    Request::readObject(input);
+    fields().read(*this, input);
+}
+
+void ChooseActionRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
+    Request::writeObject(output);
+    fields().write(*this, output);
+}
+
+std::string ChooseActionRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
+
+}  // namespace tavimore::logic::request::action

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "quandrel/arbiter/request/Request.h"
+#include "runtime/ClassDecl.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+namespace tavimore::model {
+class ResourceType;
+}
+namespace tavimore::model::player {
+class PlayerColor;
+}
+
+namespace tavimore::logic::request::action {
+
+// The Diplomacy action, asked of the proposing colour: the colour
+// invited to an alliance and the proposer's track that gives the ambassador
+// cube, unless canceled.
+class DiplomacyRequest : public quandrel::arbiter::request::Request {
+    ORVIK_CLASS(DiplomacyRequest)
+public:
+    explicit DiplomacyRequest(std::shared_ptr<model::player::PlayerColor> fromPlayerColor = nullptr);
+    ~DiplomacyRequest() override;
+
+    const std::shared_ptr<model::player::PlayerColor>& fromPlayerColor() const noexcept { return _fromPlayerColor; }
+    const std::shared_ptr<model::player::PlayerColor>& toPlayerColor() const noexcept { return _toPlayerColor; }
+    void setToPlayerColor(std::shared_ptr<model::player::PlayerColor> toPlayerColor) noexcept {
+        _toPlayerColor = std::move(toPlayerColor);
+    }
+    const std::shared_ptr<model::ResourceType>& fromResourceType() const noexcept { return _fromResourceType; }
+    void setFromResourceType(std::shared_ptr<model::ResourceType> fromResourceType) noexcept {
+        _fromResourceType = std::move(fromResourceType);
+    }
+    bool isCanceled() const noexcept { return _isCanceled; }
+    void setIsCanceled(bool isCanceled) noexcept { _isCanceled = isCanceled; }
+
+    bool equals(const runtime::Value& other) const override;
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+    std::string toString() const override;
+
+protected:
+    static const orvik::record::FieldTable<DiplomacyRequest>& fields();
+
+private:
+    std::shared_ptr<model::player::PlayerColor> _fromPlayerColor;
+    std::shared_ptr<model::player::PlayerColor> _toPlayerColor;
+    std::shared_ptr<model::ResourceType> _fromResourceType;
+    bool _isCanceled = false;
+};
+
+using DiplomacyRequestPtr = std::shared_ptr<DiplomacyRequest>;
+
+}  // namespace tavimore::logic::request::action

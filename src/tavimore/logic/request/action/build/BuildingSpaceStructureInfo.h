@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "orvik/object/Cloneable.h"
+#include "orvik/object/Equalable.h"
+#include "orvik/object/Serializable.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+#include "runtime/Value.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+namespace tavimore::model::structure {
+class SpaceStructureType;
+}
+
+namespace tavimore::logic::request::action::build {
+
+// Structures of one type built on one hex.
+class BuildingSpaceStructureInfo : public runtime::Object,
+                                   public orvik::object::Equalable,
+                                   public orvik::object::Serializable,
+                                   public orvik::object::Cloneable {
+    ORVIK_CLASS(BuildingSpaceStructureInfo)
+public:
+    explicit BuildingSpaceStructureInfo(
+        std::shared_ptr<model::structure::SpaceStructureType> spaceStructureType = nullptr, int32_t count = -1,
+        int32_t destHexIndex = -1);
+    ~BuildingSpaceStructureInfo() override;
+
+    const std::shared_ptr<model::structure::SpaceStructureType>& spaceStructureType() const noexcept {
+        return _spaceStructureType;
+    }
+    void setSpaceStructureType(std::shared_ptr<model::structure::SpaceStructureType> spaceStructureType) noexcept {
+        _spaceStructureType = std::move(spaceStructureType);
+    }
+    int32_t count() const noexcept { return _count; }
+    void setCount(int32_t count) noexcept { _count = count; }
+    int32_t destHexIndex() const noexcept { return _destHexIndex; }
+    void setDestHexIndex(int32_t destHexIndex) noexcept { _destHexIndex = destHexIndex; }
+
+    runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
+    bool equals(const runtime::Value& other) const override;
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+    std::string toString() const override;
+
+protected:
+    static const orvik::record::FieldTable<BuildingSpaceStructureInfo>& fields();
+
+private:
+    std::shared_ptr<model::structure::SpaceStructureType> _spaceStructureType;
+    int32_t _count = 0;
+    int32_t _destHexIndex = 0;
+};
+
+using BuildingSpaceStructureInfoPtr = std::shared_ptr<BuildingSpaceStructureInfo>;
+
+}  // namespace tavimore::logic::request::action::build

@@ -1,0 +1,59 @@
+#include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
+
+#include <utility>
+
+#include "orvik/record/FieldTable.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/request/RecordSupport.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/player/PlayerColor.h"
+
+namespace tavimore::logic::request::cleanup {
+
+ORVIK_DEFINE_CLASS(CleanupPopulationRequest, "com.veltrane.logic.request.cleanup::CleanupPopulationRequest",
+                   quandrel::arbiter::request::Request)
+
+const orvik::record::FieldTable<CleanupPopulationRequest>& CleanupPopulationRequest::fields() {
+    static const orvik::record::FieldTable<CleanupPopulationRequest> table =
+        orvik::record::FieldTable<CleanupPopulationRequest>()
+            .intField("populationCount", &CleanupPopulationRequest::_populationCount)
+            .intField("orbitalCount", &CleanupPopulationRequest::_orbitalCount)
+            .optionalMap("populationTargets", &CleanupPopulationRequest::_populationTargets)
+            .optionalList("ambassadorColors", &CleanupPopulationRequest::_ambassadorColors);
+    return table;
+}
+
+CleanupPopulationRequest::CleanupPopulationRequest(
+    int32_t populationCount, int32_t orbitalCount,
+    orvik::collection::TypedListPtr<model::player::PlayerColor> ambassadorColors)
+    : _populationCount(populationCount), _orbitalCount(orbitalCount), _ambassadorColors(std::move(ambassadorColors)) {}
+
+CleanupPopulationRequest::~CleanupPopulationRequest() = default;
+
+void CleanupPopulationRequest::addPopulationTarget(const std::shared_ptr<model::ResourceType>& resourceType) {
+    RecordSupport::countOneMore(RecordSupport::present(_populationTargets), resourceType);
+}
+
+void CleanupPopulationRequest::addPopulationTargetFromOrbital(
+    const std::shared_ptr<model::ResourceType>& resourceType) {
+    RecordSupport::countOneMore(RecordSupport::present(_populationTargets), resourceType);
+}
+
+bool CleanupPopulationRequest::equals(const runtime::Value& other) const {
+    auto request = other.as<CleanupPopulationRequest>();
+    return request && Request::equals(other) && fields().equals(*this, *request);
+}
+
+void CleanupPopulationRequest::readObject(orvik::object::ObjectInputStream& input) {
+    Request::readObject(input);
+    fields().read(*this, input);
+}
+
+void CleanupPopulationRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
+    Request::writeObject(output);
+    fields().write(*this, output);
+}
+
+std::string CleanupPopulationRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
+
+}  // namespace tavimore::logic::request::cleanup

@@ -1,0 +1,48 @@
+#include "tavimore/logic/request/combat/TakeControlRequest.h"
+
+#include <utility>
+
+#include "orvik/record/FieldTable.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/request/RecordSupport.h"
+
+namespace tavimore::logic::request::combat {
+
+ORVIK_DEFINE_CLASS(TakeControlRequest, "com.veltrane.logic.request.combat::TakeControlRequest",
+                   quandrel::arbiter::request::Request)
+
+const orvik::record::FieldTable<TakeControlRequest>& TakeControlRequest::fields() {
+    static const orvik::record::FieldTable<TakeControlRequest> table =
+        orvik::record::FieldTable<TakeControlRequest>()
+            .optionalList("hitIndexes", &TakeControlRequest::_hexIndexes)
+            .optionalList("assignedHits", &TakeControlRequest::_hexIndexesToAdd);
+    return table;
+}
+
+TakeControlRequest::TakeControlRequest(orvik::collection::ArrayListPtr hexIndexes)
+    : _hexIndexes(std::move(hexIndexes)) {}
+
+TakeControlRequest::~TakeControlRequest() = default;
+
+void TakeControlRequest::addInfluenceToHexIndex(int32_t hexIndex) {
+    RecordSupport::present(_hexIndexesToAdd).add(runtime::Value(hexIndex));
+}
+
+bool TakeControlRequest::equals(const runtime::Value& other) const {
+    auto request = other.as<TakeControlRequest>();
+    return request && Request::equals(other) && fields().equals(*this, *request);
+}
+
+void TakeControlRequest::readObject(orvik::object::ObjectInputStream& input) {
+    Request::readObject(input);
+    fields().read(*this, input);
+}
+
+void TakeControlRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
+    Request::writeObject(output);
+    fields().write(*this, output);
+}
+
+std::string TakeControlRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
+
+}  // namespace tavimore::logic::request::combat
