@@ -39,6 +39,9 @@ void checkRoundTrip(const std::vector<std::pair<std::string, runtime::Value>>& v
 // The document's text, or none when the writer refuses a value.
 bool writeText(const std::vector<std::pair<std::string, runtime::Value>>& values, std::string& text);
 
+// Whether a tree set's text must come back unchanged (see checkRoundTrip).
+bool& strictTrees();
+
 // Runs f, swallowing the runtime's errors (refusals); anything else escapes.
 bool refused(const std::function<void()>& f);
 

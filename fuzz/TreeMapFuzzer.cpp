@@ -2,6 +2,7 @@
 // entries (a refused read must leave them as they were), used after an
 // accepted read (insertions, removals, walks in both directions), and
 // round-tripped.
+#include <cmath>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -15,6 +16,18 @@ using orvik::object::ObjectInputStream;
 using runtime::Value;
 
 namespace {
+
+// Keys that natural order orders consistently: all texts, or all whole
+// numbers less than 2^30 from 0.
+bool orderedKeys(const orvik::collection::Collection& keys) {
+    bool texts = true, numbers = true;
+    for (const Value& k : keys) {
+        texts = texts && k.isString();
+        numbers = numbers && k.isNumber() && k.number() > -1073741824.0 && k.number() < 1073741824.0 &&
+                  std::trunc(k.number()) == k.number();
+    }
+    return texts || numbers;
+}
 
 void useMap(TreeMap& map) {
     int32_t walked = 0;
@@ -55,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int i = 0; i < 32; ++i) set->add(Value(i));
             set->remove(Value(4));
         });
+        fuzz::strictTrees() = !set->comparator() && orderedKeys(*set);
         fuzz::checkRoundTrip({{"set", Value(set)}});
+        fuzz::strictTrees() = false;
     }
     auto generic = ObjectInputStream::readFromJSONString(text);
     fuzz::checkReadAll(*generic);
