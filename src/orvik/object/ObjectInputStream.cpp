@@ -174,7 +174,8 @@ struct ObjectInputStream::State {
         loaded.resize(records->Size());
         status.resize(records->Size(), Status::Unbuilt);
         stackPos.resize(records->Size(), -1);
-        reach.resize(records->Size(), -1);
+        reachHigh.resize(records->Size(), -1);
+        reachLow.resize(records->Size(), -1);
     }
 
     static constexpr uint64_t kUnsetAllowance = 4096;
@@ -197,7 +198,7 @@ struct ObjectInputStream::State {
     uint64_t unsetBudget = 0;
     std::vector<Status> status;
     std::vector<int32_t> stackPos;  // position of a record on the stack while it is built
-    std::vector<int32_t> reach;     // see reachOf
+    std::vector<int32_t> reachHigh, reachLow;  // see reachOf
     std::vector<Frame> frames;
     std::vector<size_t> registered;  // records in the order their objects were registered
     std::vector<Value> discarded;    // objects of records that failed, kept until the stream goes
@@ -280,7 +281,10 @@ struct ObjectInputStream::State {
         auto index = static_cast<size_t>(d);
         switch (status[index]) {
             case Status::Built:
-                if (!weak) refuseOwnedCycle(reachOf(index), index);
+                if (!weak) {
+                    refuseOwnedCycle(reachOf(reachHigh, index), index);
+                    refuseOwnedCycle(reachOf(reachLow, index), index);
+                }
                 return loaded[index];
             case Status::Building:
                 if (!weak) refuseOwnedCycle(static_cast<int32_t>(index), index);
@@ -311,17 +315,20 @@ struct ObjectInputStream::State {
         raiseReach(top.index, target);
     }
 
-    // The record still being built, highest on the stack, that a record
-    // leads to through owned members; -1 for none (or one since finished).
-    int32_t reachOf(size_t index) const {
-        int32_t r = reach[index];
+    // Records still being built that a record leads to through owned
+    // members: the highest and the lowest on the stack (-1 for none, or for
+    // one since finished).
+    int32_t reachOf(const std::vector<int32_t>& bound, size_t index) const {
+        int32_t r = bound[index];
         return r >= 0 && status[static_cast<size_t>(r)] == Status::Building ? r : -1;
     }
     void raiseReach(size_t index, int32_t target) {
-        int32_t current = reachOf(index);
-        if (target >= 0 && (current < 0 || stackPos[static_cast<size_t>(target)] > stackPos[static_cast<size_t>(current)])) {
-            reach[index] = target;
-        }
+        if (target < 0) return;
+        const int32_t at = stackPos[static_cast<size_t>(target)];
+        int32_t high = reachOf(reachHigh, index);
+        if (high < 0 || at > stackPos[static_cast<size_t>(high)]) reachHigh[index] = target;
+        int32_t low = reachOf(reachLow, index);
+        if (low < 0 || at < stackPos[static_cast<size_t>(low)]) reachLow[index] = target;
     }
 
     Value readEnum(const JsonValue* id, const JsonValue* cls, std::string_view key) {
@@ -395,9 +402,11 @@ struct ObjectInputStream::State {
                     // What a record reached through an owned member leads
                     // to, its owner leads to as well.
                     if (done.lastUnowned != pos && !s.frames.empty()) {
-                        int32_t r = s.reachOf(done.index);
-                        if (r >= 0 && static_cast<size_t>(s.stackPos[static_cast<size_t>(r)]) < pos) {
-                            s.raiseReach(s.frames.back().index, r);
+                        for (const std::vector<int32_t>* bound : {&s.reachHigh, &s.reachLow}) {
+                            int32_t r = s.reachOf(*bound, done.index);
+                            if (r >= 0 && static_cast<size_t>(s.stackPos[static_cast<size_t>(r)]) < pos) {
+                                s.raiseReach(s.frames.back().index, r);
+                            }
                         }
                     }
                 }
