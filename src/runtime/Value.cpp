@@ -3,7 +3,10 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/Number.h"
 #include "runtime/Object.h"
+#include "runtime/WalkGuard.h"
 #include "runtime/error/TypeError.h"
+
+#include <vector>
 
 namespace runtime {
 
@@ -20,10 +23,47 @@ const char* kindName(Value::Kind k) {
     }
     return "?";
 }
-[[noreturn]] void wrongKind(const Value& v, const char* wanted) {
-    throw error::TypeError(std::string("value ") + v.toString() + " is not a " + wanted);
+// A value in an error text: a primitive's text form, an object's class
+// only (an object's own text form may be large or hold itself).
+std::string describe(const Value& v) {
+    if (const Object* o = v.get()) return "[object " + o->getClass().name() + "]";
+    return v.toString();
 }
+[[noreturn]] void wrongKind(const Value& v, const char* wanted) {
+    throw error::TypeError(std::string("value ") + describe(v) + " is not a " + wanted);
+}
+
+// Objects whose freeing was left to the outermost release on this thread.
+constexpr int kReleaseDepth = 32;
+thread_local int tReleaseDepth = 0;
+thread_local std::vector<ObjectPtr> tDeferred;
+// Read before tDeferred is touched, so a value freed while the thread's
+// other storage is torn down never reaches a vector already destroyed.
+thread_local size_t tDeferredCount = 0;
 }  // namespace
+
+void Value::releaseObject() noexcept {
+    ObjectPtr& p = std::get<ObjectPtr>(_v);
+    if (p.use_count() != 1) {
+        return;  // not the last owner: only a count drops
+    }
+    if (tReleaseDepth >= kReleaseDepth) {
+        tDeferred.push_back(std::move(p));
+        ++tDeferredCount;
+        return;
+    }
+    ++tReleaseDepth;
+    p.reset();
+    if (tReleaseDepth == 1) {
+        while (tDeferredCount != 0) {
+            ObjectPtr next = std::move(tDeferred.back());
+            tDeferred.pop_back();
+            --tDeferredCount;
+            next.reset();
+        }
+    }
+    --tReleaseDepth;
+}
 
 bool Value::boolean() const {
     if (auto* p = std::get_if<bool>(&_v)) return *p;
@@ -71,7 +111,10 @@ std::string Value::toString() const {
         case Kind::Boolean: return std::get<bool>(_v) ? "true" : "false";
         case Kind::Number: return Number::toString(std::get<double>(_v));
         case Kind::String: return std::get<std::string>(_v);
-        case Kind::Object: return std::get<ObjectPtr>(_v)->toString();
+        case Kind::Object: {
+            WalkGuard guard;
+            return std::get<ObjectPtr>(_v)->toString();
+        }
         case Kind::Class: return "[class " + std::get<const ClassInfo*>(_v)->name() + "]";
     }
     return {};
@@ -79,7 +122,8 @@ std::string Value::toString() const {
 
 void Value::throwCastError() const {
     std::string from = isObject() ? get()->getClass().name() : kindName(kind());
-    throw error::TypeError("Type Coercion failed: cannot convert " + toString() + " (" + from + ") to the requested class");
+    throw error::TypeError("Type Coercion failed: cannot convert " + describe(*this) + " (" + from +
+                           ") to the requested class");
 }
 
 }  // namespace runtime

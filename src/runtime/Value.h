@@ -41,6 +41,18 @@ public:
         }
     }
     Value(const ClassInfo& c) noexcept : _v(&c) {}
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
+    // Freeing a long chain of objects, each held by the one before it
+    // through a Value, never nests deeper than a few dozen destructors: a
+    // value that drops the last owner of an object while many such objects
+    // are being freed on this thread leaves it to the outermost one, which
+    // frees them one after another.
+    ~Value() {
+        if (_v.index() == 5) releaseObject();
+    }
 
     static Value undefined() noexcept { return Value(); }
 
@@ -105,6 +117,7 @@ public:
 
 private:
     [[noreturn]] void throwCastError() const;
+    void releaseObject() noexcept;
     std::variant<std::monostate, std::nullptr_t, bool, double, std::string, ObjectPtr, const ClassInfo*> _v;
 };
 

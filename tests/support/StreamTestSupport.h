@@ -4,7 +4,7 @@
 // the written document through the stream's own plain data (RapidJSON), read
 // it back.
 
-#include <rapidjson/document.h>
+#include "orvik/object/RapidJson.h"
 
 #include <memory>
 #include <stdexcept>

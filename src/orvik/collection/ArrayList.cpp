@@ -143,7 +143,12 @@ void ArrayList::readObject(object::ObjectInputStream& input) {
         throw RangeError("size " + std::to_string(size) + " does not fit an elementData of length " +
                          std::to_string(data->length()));
     }
-    elementData = std::move(data);
+    // The list takes the stored array's slots into a body of its own, so no
+    // two lists ever share one: another list over the same stored array
+    // finds it empty.
+    auto body = std::make_shared<runtime::Array>(std::move(data->items()));
+    data->items().clear();
+    elementData = std::move(body);
     _size = size;
     modCount = 0;
 }

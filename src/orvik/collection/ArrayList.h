@@ -20,7 +20,9 @@ class ArrayListListItr;
 // directly and fail fast.
 //
 // Stored form: "size" (writeInt), then "elementData" (writeObject): the whole
-// backing array, whose length is the capacity, with its unset slots.
+// backing array, whose length is the capacity, with its unset slots. A list
+// read back moves the stored array's slots into a body of its own (the
+// stored array is left empty), so two lists never share a body.
 class ArrayList : public AbstractList {
     ORVIK_CLASS(ArrayList)
 public:

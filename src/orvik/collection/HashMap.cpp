@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "orvik/collection/CollectionSupport.h"
+#include "orvik/collection/CollectionUtil.h"
 #include "orvik/collection/HashMapEntrySet.h"
 #include "orvik/collection/HashMapItr.h"
 #include "orvik/collection/HashMapKeySet.h"
@@ -12,6 +15,7 @@
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/enum/Enum.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Number.h"
@@ -452,6 +456,72 @@ int64_t HashMap::checkStoredTable(const runtime::Array& stored) {
     return count;
 }
 
+namespace {
+
+// Keys whose hash is the same on every run and device: primitives and
+// enumeration constants. Other objects may hash by identity, so their
+// stored hash is taken as it stands.
+bool hashesByValue(const Value& key) {
+    return !key.isObject() || key.is<enum_::Enum>();
+}
+
+// Most keys of one stored hash, compared pair by pair; no map that the
+// system builds comes near it.
+constexpr size_t kMaxEqualHashKeys = 64;
+
+}  // namespace
+
+void HashMap::checkStoredKeys(const runtime::Array& stored) {
+    // Equal keys have equal hashes once the hashes are checked, so a key
+    // stored twice stands twice in one chain under one hash: the entries of
+    // a chain are compared pair by pair among those of one hash (a long
+    // chain sorted by hash first).
+    std::vector<const HashMapEntry*> chain;
+    for (const Value& slot : stored.items()) {
+        chain.clear();
+        for (const HashMapEntry* e = headOf(slot); e; e = e->next.get()) {
+            const Value& key = e->key;
+            if (hashesByValue(key)) {
+                int32_t expected = key.isNullish() ? 0 : hash(ObjectUtil::hashCode(key));
+                if (e->hash != expected) {
+                    throw RangeError("an entry's hash " + std::to_string(e->hash) + " is not its key's hash " +
+                                     std::to_string(expected));
+                }
+            }
+            chain.push_back(e);
+        }
+        if (chain.size() > 8) {
+            CollectionUtil::sortVector(chain, [](const HashMapEntry* a, const HashMapEntry* b) {
+                return a->hash < b->hash ? -1 : a->hash > b->hash ? 1 : 0;
+            });
+        }
+        for (size_t from = 0; from < chain.size();) {
+            size_t to = from + 1;
+            if (chain.size() > 8) {
+                while (to < chain.size() && chain[to]->hash == chain[from]->hash) ++to;
+                if (to - from > kMaxEqualHashKeys) {
+                    throw RangeError("more than " + std::to_string(kMaxEqualHashKeys) +
+                                     " keys of the table share the hash " + std::to_string(chain[from]->hash));
+                }
+            } else {
+                to = chain.size();
+            }
+            for (size_t i = from + 1; i < to; ++i) {
+                for (size_t j = from; j < i; ++j) {
+                    if (chain[i]->hash == chain[j]->hash && keysMatch(chain[i]->key, chain[j]->key)) {
+                        const Value& key = chain[i]->key;
+                        throw RangeError("the key " +
+                                         (key.isObject() ? "[object " + key.get()->getClass().name() + "]"
+                                                         : key.isNullish() ? std::string("null") : key.toString()) +
+                                         " stands twice in the table");
+                    }
+                }
+            }
+            from = to;
+        }
+    }
+}
+
 void HashMap::readObject(object::ObjectInputStream& input) {
     // Everything is read and checked before anything changes, so a corrupt
     // document leaves the map as it was.
@@ -468,6 +538,20 @@ void HashMap::readObject(object::ObjectInputStream& input) {
         throw RangeError("size " + std::to_string(size) + " does not match the " + std::to_string(count) +
                          " entries of the table");
     }
+    // A factor whose thresholds are not whole numbers from the default
+    // capacity on (0.4, 0.74) gives threshold 0 at every capacity, so the
+    // table would double on every insertion: refused like a factor of 0.
+    const auto capacity = static_cast<int64_t>(stored->length());
+    if (wholeOrZero(static_cast<double>(std::max<int64_t>(capacity, DEFAULT_INITIAL_CAPACITY)) * loadFactor) < 1) {
+        throw runtime::error::ArgumentError("Illegal load factor: " + runtime::Number::toString(loadFactor));
+    }
+    const int32_t expected = wholeOrZero(static_cast<double>(capacity) * loadFactor);
+    if (threshold != expected &&
+        !(capacity == MAXIMUM_CAPACITY && threshold == std::numeric_limits<int32_t>::max())) {
+        throw RangeError("threshold " + std::to_string(threshold) + " does not follow from a table of length " +
+                         std::to_string(capacity) + " and load factor " + runtime::Number::toString(loadFactor));
+    }
+    checkStoredKeys(*stored);
     // A table of our own: nothing else in the document can reach it.
     auto newTable = std::make_shared<runtime::Array>(stored->items());
     for (const Value& slot : newTable->items()) {

@@ -84,8 +84,12 @@ public:
     // Reads the stored form as stored. A table whose length is not a power
     // of two from 1 to MAXIMUM_CAPACITY, a slot or link that is no entry, an
     // entry outside its bucket, a cyclic chain, an entry that another map
-    // holds, an entry count other than "size" or a bad load factor fails
-    // with an error naming the fault, and the map stays as it was.
+    // holds, an entry count other than "size", a load factor that is not
+    // positive or whose thresholds are not whole from 16 buckets on (the
+    // table would double on every insertion), a threshold other than the
+    // one the table and factor give, an entry whose key hashes by value
+    // under another hash, or a key stored twice fails with an error naming
+    // the fault, and the map stays as it was.
     void readObject(object::ObjectInputStream& input) override;
     void writeObject(object::ObjectOutputStream& output) const override;
 
@@ -137,6 +141,10 @@ private:
     static void releaseTable(runtime::Array& table) noexcept;
     // Checks a stored table (see readObject) and gives its entry count.
     static int64_t checkStoredTable(const runtime::Array& stored);
+    // Checks the keys of a sound stored table: every key that hashes by
+    // value (primitives, enumeration constants) under its own hash, no key
+    // twice, and at most 64 keys of one hash.
+    static void checkStoredKeys(const runtime::Array& stored);
 
     runtime::ArrayPtr table;
     int32_t _size = 0;

@@ -18,6 +18,14 @@ ORVIK_DEFINE_CLASS(HashMapEntry, "orvik.collection::HashMapEntry", runtime::Obje
 HashMapEntry::HashMapEntry(int32_t hash, Value key, Value value, std::shared_ptr<HashMapEntry> next)
     : key(std::move(key)), value(std::move(value)), next(std::move(next)), hash(hash) {}
 
+HashMapEntry::~HashMapEntry() {
+    std::shared_ptr<HashMapEntry> link = std::move(next);
+    while (link && link.use_count() == 1) {
+        std::shared_ptr<HashMapEntry> following = std::move(link->next);
+        link = std::move(following);
+    }
+}
+
 Value HashMapEntry::setValue(const Value& newValue) {
     Value old = value;
     value = newValue;

@@ -26,6 +26,10 @@ class HashMapEntry : public runtime::Object, public MapEntry {
 public:
     explicit HashMapEntry(int32_t hash = 0, runtime::Value key = nullptr, runtime::Value value = nullptr,
                           std::shared_ptr<HashMapEntry> next = nullptr);
+    // Frees the rest of a chain that nothing else holds link by link, so a
+    // long chain outside any map (a stored document can make one) never
+    // unwinds recursively.
+    ~HashMapEntry() override;
 
     runtime::Value getKey() const override { return key; }
     runtime::Value getValue() const override { return value; }

@@ -6,6 +6,7 @@
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Number.h"
+#include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
 
 namespace orvik::collection {
@@ -219,6 +220,17 @@ runtime::ObjectPtr HashMultiSet::clone(object::CloningContext* context) const {
 void HashMultiSet::readObject(object::ObjectInputStream& input) {
     auto stored = input.readObject("map").as<HashMap>();
     if (!stored) throw runtime::error::TypeError("value for key 'map' is not a HashMap");
+    // Every element is held with a positive count.
+    for (const Value& e : *stored->entrySet()) {
+        Value count = e.as<MapEntry>()->getValue();
+        if (!count.isNumber() || !runtime::Number::isInt(count.number())) {
+            throw runtime::error::TypeError("the count of an element is not an int");
+        }
+        if (count.number() < 1) {
+            throw runtime::error::RangeError("the count " + runtime::Number::toString(count.number()) +
+                                             " of an element is not positive");
+        }
+    }
     map = std::move(stored);
 }
 

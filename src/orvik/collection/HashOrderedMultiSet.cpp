@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "orvik/collection/HashMap.h"
 #include "orvik/collection/HashOrderedMultiSetItr.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
@@ -299,6 +300,19 @@ void HashOrderedMultiSet::readObject(object::ObjectInputStream& input) {
     if (!counts) throw runtime::error::TypeError("value for key 'set' is not a HashMultiSet");
     auto order = input.readObject("list").as<ArrayList>();
     if (!order) throw runtime::error::TypeError("value for key 'list' is not an ArrayList");
+    // The order holds exactly the counted elements, each once.
+    if (order->size() != counts->size()) {
+        throw runtime::error::RangeError("the order holds " + std::to_string(order->size()) + " elements for " +
+                                         std::to_string(counts->size()) + " counted ones");
+    }
+    auto seen = HashMap::create(order->size());
+    for (int32_t i = 0; i < order->size(); ++i) {
+        Value element = order->get(i);
+        if (counts->elementCount(element) < 1 || !seen->put(element, true).isNullish()) {
+            throw runtime::error::RangeError("element " + std::to_string(i) +
+                                             " of the order is not a counted element held once");
+        }
+    }
     _set = std::move(counts);
     _list = std::move(order);
 }

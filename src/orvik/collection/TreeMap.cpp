@@ -732,6 +732,29 @@ void TreeMap::checkStoredTree(const TreeMapEntryPtr& top, int32_t size, const ob
             throw RangeError("the keys of the tree are not in ascending order at entry " + std::to_string(i));
         }
     }
+    // The red-black rules, on which every later insertion and removal
+    // relies: a black root, no red entry with a red child, and the same
+    // number of black entries on every path down to a missing child.
+    if (top) {
+        if (!top->_color) throw RangeError("the root entry of the tree is red");
+        int64_t blackHeight = -1;
+        std::vector<std::pair<const TreeMapEntry*, int64_t>> pending{{top.get(), 1}};
+        while (!pending.empty()) {
+            auto [e, blacks] = pending.back();
+            pending.pop_back();
+            for (const TreeMapEntry* child : {e->left.get(), e->right.get()}) {
+                if (!child) {
+                    if (blackHeight < 0) blackHeight = blacks;
+                    if (blacks != blackHeight) {
+                        throw RangeError("the paths of the tree pass different numbers of black entries");
+                    }
+                    continue;
+                }
+                if (!e->_color && !child->_color) throw RangeError("a red entry of the tree has a red child");
+                pending.emplace_back(child, blacks + (child->_color ? 1 : 0));
+            }
+        }
+    }
 }
 
 void TreeMap::breakSharedLinks(const TreeMapEntryPtr& top) noexcept {

@@ -128,8 +128,9 @@ public:
     // Takes the stored tree as it is, after checking it: the comparator must
     // be a Comparator and the root a TreeMapEntry (type errors), the root
     // has no parent, every child's parent link leads back to it, no entry
-    // stands twice or belongs to another map, the keys ascend under the
-    // map's comparison and their count is "size" (range errors naming the
+    // stands twice or belongs to another map, the colours keep the
+    // red-black rules, the keys ascend under the map's comparison and their
+    // count is "size" (range errors naming the
     // fault, or the comparison's own error). A refused document leaves the
     // map as it was.
     void readObject(object::ObjectInputStream& input) override;

@@ -21,6 +21,21 @@ ORVIK_DEFINE_CLASS(TreeMapEntry, "orvik.collection::TreeMapEntry", runtime::Obje
 TreeMapEntry::TreeMapEntry(Value key, Value value, const TreeMapEntryPtr& parent)
     : key(std::move(key)), value(std::move(value)), parent(parent) {}
 
+TreeMapEntry::~TreeMapEntry() {
+    std::vector<TreeMapEntryPtr> pending;
+    auto take = [&pending](TreeMapEntryPtr& child) {
+        if (child && child.use_count() == 1) pending.push_back(std::move(child));
+    };
+    take(left);
+    take(right);
+    while (!pending.empty()) {
+        TreeMapEntryPtr e = std::move(pending.back());
+        pending.pop_back();
+        take(e->left);
+        take(e->right);
+    }
+}
+
 Value TreeMapEntry::setValue(const Value& newValue) {
     Value old = value;
     value = newValue;
@@ -101,7 +116,9 @@ void TreeMapEntry::readObject(object::ObjectInputStream& input) {
     Value v = input.readObject("value");
     TreeMapEntryPtr l = input.readObject("left").as<TreeMapEntry>();
     TreeMapEntryPtr r = input.readObject("right").as<TreeMapEntry>();
-    TreeMapEntryPtr p = input.readObject("parent").as<TreeMapEntry>();
+    // The parent link is held weakly: the one member that may lead back to
+    // an entry still being read.
+    TreeMapEntryPtr p = input.readBackLink("parent").as<TreeMapEntry>();
     bool c = input.readBoolean("color");
     key = std::move(k);
     value = std::move(v);

@@ -29,6 +29,9 @@ public:
     // A new entry is black.
     explicit TreeMapEntry(runtime::Value key = nullptr, runtime::Value value = nullptr,
                           const TreeMapEntryPtr& parent = nullptr);
+    // Frees the subtree that nothing else holds entry by entry, so a deep
+    // stored tree outside any map never unwinds recursively.
+    ~TreeMapEntry() override;
 
     runtime::Value getKey() const override { return key; }
     runtime::Value getValue() const override { return value; }

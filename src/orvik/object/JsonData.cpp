@@ -6,11 +6,7 @@
 #include <cstdlib>
 #include <locale.h>
 
-#include <rapidjson/document.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "orvik/object/RapidJson.h"
 
 #include "runtime/Number.h"
 #include "runtime/error/IllegalOperationError.h"
@@ -31,7 +27,7 @@ public:
     bool Double(double d) {
         _scratch.clear();
         if (!std::isfinite(d)) {
-            // Only a parsed "1e400" can hold one; JSON has no word for it.
+            // Only plain data made by hand can hold one; JSON has no word for it.
             _scratch = "null";
         } else if (std::trunc(d) == d && std::fabs(d) < 1e15) {
             char buf[24];
@@ -74,7 +70,11 @@ public:
     bool Int64(int64_t i) { return _d.Int64(i); }
     bool Uint64(uint64_t u) { return _d.Uint64(u); }
     bool Double(double x) { return _d.Double(x); }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return _d.Double(readNumber(s, n)); }
+    // A number beyond the reals (2e308) is no JSON number this system can hold.
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        double v = readNumber(s, n);
+        return std::isfinite(v) && _d.Double(v);
+    }
     bool String(const char* s, rapidjson::SizeType n, bool) { return _d.String(s, n, true); }
     bool Key(const char* s, rapidjson::SizeType n, bool) { return _d.Key(s, n, true); }
     bool StartObject() { return enter() && _d.StartObject(); }

@@ -1,7 +1,10 @@
 #include "orvik/object/ObjectInputStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -12,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include <rapidjson/document.h>
+#include "orvik/object/RapidJson.h"
 
 #include "orvik/enum/Enum.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -85,6 +88,73 @@ bool parseIndex(std::string_view key, uint32_t& index) {
     return true;
 }
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// form, no surrogate code point, nothing above U+10FFFF.
+bool validUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const unsigned char* end = p + s.size();
+    while (p < end) {
+        unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        size_t n;
+        unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (static_cast<size_t>(end - p) < n) return false;
+        if (p[1] < lo || p[1] > hi) return false;
+        for (size_t i = 2; i < n; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+        }
+        p += n;
+    }
+    return true;
+}
+
+// Checks every text, key and number of a document once, before anything is
+// built, and gives the number of JSON values it holds.
+uint64_t checkDocument(const JsonValue& root) {
+    uint64_t values = 0;
+    std::vector<const JsonValue*> pending{&root};
+    while (!pending.empty()) {
+        const JsonValue* v = pending.back();
+        pending.pop_back();
+        ++values;
+        switch (v->GetType()) {
+            case rapidjson::kStringType:
+                if (!validUtf8(nameOf(*v))) malformed("a text is not valid UTF-8");
+                break;
+            case rapidjson::kNumberType:
+                if (!std::isfinite(v->GetDouble())) malformed("a number lies beyond the reals");
+                break;
+            case rapidjson::kArrayType:
+                for (auto it = v->Begin(); it != v->End(); ++it) pending.push_back(&*it);
+                break;
+            case rapidjson::kObjectType:
+                for (auto it = v->MemberBegin(); it != v->MemberEnd(); ++it) {
+                    if (!validUtf8(nameOf(it->name))) malformed("a key is not valid UTF-8");
+                    pending.push_back(&it->value);
+                }
+                break;
+            default: break;
+        }
+    }
+    return values;
+}
+
 }  // namespace
 
 struct ObjectInputStream::State {
@@ -98,8 +168,24 @@ struct ObjectInputStream::State {
         if (!records || !records->IsArray() || !globals || !globals->IsObject()) {
             malformed("it needs the array \"serializedObjects\" and the object \"globalKeys\"");
         }
+        // Unset array places may hold a few values' worth of memory per
+        // value of the document, beyond a small allowance.
+        unsetBudget = std::min<uint64_t>(kMaxArrayLength, kUnsetAllowance + 4 * checkDocument(doc));
         loaded.resize(records->Size());
+        status.resize(records->Size(), Status::Unbuilt);
+        stackPos.resize(records->Size(), -1);
+        reachHigh.resize(records->Size(), -1);
+        reachLow.resize(records->Size(), -1);
     }
+
+    static constexpr uint64_t kUnsetAllowance = 4096;
+    enum class Status : uint8_t { Unbuilt, Building, Built, Failed };
+    // A record being built, and the deepest position at or above it on the
+    // stack that was entered through a back link (or from the top level).
+    struct Frame {
+        size_t index;
+        size_t lastUnowned;
+    };
 
     ObjectInputStream& owner;
     JsonData data;
@@ -109,6 +195,13 @@ struct ObjectInputStream::State {
     std::vector<Value> loaded;           // the object built for each record; no value until then
     int depth = 0;
     uint64_t unsetPlaces = 0;  // unset array places made so far, bounded so a short text cannot claim much memory
+    uint64_t unsetBudget = 0;
+    std::vector<Status> status;
+    std::vector<int32_t> stackPos;  // position of a record on the stack while it is built
+    std::vector<int32_t> reachHigh, reachLow;  // see reachOf
+    std::vector<Frame> frames;
+    std::vector<size_t> registered;  // records in the order their objects were registered
+    std::vector<Value> discarded;    // objects of records that failed, kept until the stream goes
     std::map<std::string, const runtime::ClassInfo*, std::less<>> classes;
     // Typed forms made of objects read (see adopted); looked up, never walked.
     std::map<std::pair<const runtime::Object*, std::type_index>, runtime::ObjectPtr> adopted;
@@ -134,7 +227,7 @@ struct ObjectInputStream::State {
     }
 
     // Steps 2 to 5 for one raw value.
-    Value read(const JsonValue& v, std::string_view key) {
+    Value read(const JsonValue& v, std::string_view key, bool weak = false) {
         switch (v.GetType()) {
             case rapidjson::kFalseType: return false;
             case rapidjson::kTrueType: return true;
@@ -142,12 +235,12 @@ struct ObjectInputStream::State {
             case rapidjson::kStringType: return Value(nameOf(v));
             case rapidjson::kNullType: malformed("null value for key '" + std::string(key) + "'");
             case rapidjson::kArrayType: break;
-            case rapidjson::kObjectType: return readObjectValue(v, key);
+            case rapidjson::kObjectType: return readObjectValue(v, key, weak);
         }
         malformed("value for key '" + std::string(key) + "' is neither a marker nor a reference");
     }
 
-    Value readObjectValue(const JsonValue& v, std::string_view key) {
+    Value readObjectValue(const JsonValue& v, std::string_view key, bool weak) {
         // Markers by presence of their keys, tested in this order.
         enum : unsigned { kNull = 1, kNaN = 2, kNegInf = 4, kPosInf = 8, kEnum = 16 };
         unsigned found = 0;
@@ -186,10 +279,56 @@ struct ObjectInputStream::State {
             malformed("no record at index " + runtime::Number::toString(d) + " for key '" + std::string(key) + "'");
         }
         auto index = static_cast<size_t>(d);
-        if (!loaded[index].isUndefined()) {
-            return loaded[index];
+        switch (status[index]) {
+            case Status::Built:
+                if (!weak) {
+                    refuseOwnedCycle(reachOf(reachHigh, index), index);
+                    refuseOwnedCycle(reachOf(reachLow, index), index);
+                }
+                return loaded[index];
+            case Status::Building:
+                if (!weak) refuseOwnedCycle(static_cast<int32_t>(index), index);
+                return loaded[index];
+            case Status::Failed: malformed("record " + std::to_string(index) + " could not be read");
+            case Status::Unbuilt: break;
         }
-        return build(index, key);
+        return build(index, key, weak);
+    }
+
+    // A record being built that is reached again through members read as
+    // owned (readObject, and every member of an array, dictionary or plain
+    // object) would own itself: refused, as nothing that is ever stored
+    // holds such a cycle and it could never be freed. Back links are read
+    // with readBackLink.
+    // The object reached (index) leads through owned members to the record
+    // `target` still being built (or to none, -1): a cycle of owned members
+    // when the reading record is reached from target through owned members
+    // too. Otherwise the reading record now leads to target as well.
+    void refuseOwnedCycle(int32_t target, size_t index) {
+        if (frames.empty() || target < 0) return;
+        Frame& top = frames.back();
+        auto at = static_cast<size_t>(stackPos[static_cast<size_t>(target)]);
+        if (top.lastUnowned <= at) {
+            malformed("record " + std::to_string(top.index) + " holds record " + std::to_string(index) +
+                      ", which holds it");
+        }
+        raiseReach(top.index, target);
+    }
+
+    // Records still being built that a record leads to through owned
+    // members: the highest and the lowest on the stack (-1 for none, or for
+    // one since finished).
+    int32_t reachOf(const std::vector<int32_t>& bound, size_t index) const {
+        int32_t r = bound[index];
+        return r >= 0 && status[static_cast<size_t>(r)] == Status::Building ? r : -1;
+    }
+    void raiseReach(size_t index, int32_t target) {
+        if (target < 0) return;
+        const int32_t at = stackPos[static_cast<size_t>(target)];
+        int32_t high = reachOf(reachHigh, index);
+        if (high < 0 || at > stackPos[static_cast<size_t>(high)]) reachHigh[index] = target;
+        int32_t low = reachOf(reachLow, index);
+        if (low < 0 || at < stackPos[static_cast<size_t>(low)]) reachLow[index] = target;
     }
 
     Value readEnum(const JsonValue* id, const JsonValue* cls, std::string_view key) {
@@ -206,7 +345,7 @@ struct ObjectInputStream::State {
     }
 
     // Step 5: builds the object of record index, registered before its members are read.
-    Value build(size_t index, std::string_view key) {
+    Value build(size_t index, std::string_view key, bool weak) {
         const JsonValue& record = (*records)[static_cast<rapidjson::SizeType>(index)];
         const JsonValue* className = record.IsObject() ? member(record, "className") : nullptr;
         const JsonValue* members = record.IsObject() ? member(record, "members") : nullptr;
@@ -221,22 +360,86 @@ struct ObjectInputStream::State {
         struct Enter {
             State& s;
             const JsonValue* saved;
-            Enter(State& s, const JsonValue* members) : s(s), saved(s.context) {
+            size_t index;
+            size_t mark;
+            bool done = false;
+            Enter(State& s, const JsonValue* members, size_t index)
+                : s(s), saved(s.context), index(index), mark(s.registered.size()) {
                 s.context = members;
                 ++s.depth;
+                s.status[index] = Status::Building;
             }
             ~Enter() {
                 s.context = saved;
                 --s.depth;
+                if (done) {
+                    s.status[index] = Status::Built;
+                    return;
+                }
+                // A record that failed is never handed out, and neither is
+                // anything made while it was read (it may hold the record).
+                // They stay alive with the stream, so no address it has
+                // seen is taken by another object (see adopted).
+                for (size_t i = mark; i < s.registered.size(); ++i) {
+                    s.discarded.push_back(std::move(s.loaded[s.registered[i]]));
+                    s.loaded[s.registered[i]] = Value();
+                    s.status[s.registered[i]] = Status::Unbuilt;
+                }
+                s.registered.resize(mark);
+                s.status[index] = Status::Failed;
             }
-        } enter(*this, members);
+        } enter(*this, members, index);
+        // Pushed once the object exists (see registerObject), popped here.
+        struct Pop {
+            State& s;
+            size_t depthBefore;
+            ~Pop() {
+                if (s.frames.size() > depthBefore) {
+                    const Frame done = s.frames.back();
+                    const size_t pos = s.frames.size() - 1;
+                    s.stackPos[done.index] = -1;
+                    s.frames.pop_back();
+                    // What a record reached through an owned member leads
+                    // to, its owner leads to as well.
+                    if (done.lastUnowned != pos && !s.frames.empty()) {
+                        for (const std::vector<int32_t>* bound : {&s.reachHigh, &s.reachLow}) {
+                            int32_t r = s.reachOf(*bound, done.index);
+                            if (r >= 0 && static_cast<size_t>(s.stackPos[static_cast<size_t>(r)]) < pos) {
+                                s.raiseReach(s.frames.back().index, r);
+                            }
+                        }
+                    }
+                }
+            }
+        } pop{*this, frames.size()};
+        pendingWeak = weak;
 
+        Value result = buildMembers(index, cls, *members, key);
+        enter.done = true;
+        return result;
+    }
+
+    bool pendingWeak = false;
+
+    // Registers the object of a record before its members are read and
+    // enters its frame.
+    void registerObject(size_t index, const runtime::ObjectPtr& obj) {
+        loaded[index] = obj;
+        registered.push_back(index);
+        bool ownedLink = !pendingWeak && !frames.empty();
+        size_t pos = frames.size();
+        frames.push_back(Frame{index, ownedLink ? frames.back().lastUnowned : pos});
+        stackPos[index] = static_cast<int32_t>(pos);
+    }
+
+    Value buildMembers(size_t index, const runtime::ClassInfo& cls, const JsonValue& membersRef, std::string_view key) {
+        const JsonValue* members = &membersRef;
         if (&cls == &runtime::Array::staticClass()) {
             return buildArray(index, *members);
         }
         if (&cls == &runtime::Dictionary::staticClass()) {
             auto dict = std::make_shared<runtime::Dictionary>();
-            loaded[index] = dict;
+            registerObject(index, dict);
             for (auto it = members->MemberBegin(); it != members->MemberEnd(); ++it) {
                 std::string_view k = nameOf(it->name);
                 dict->set(Value(k), read(it->value, k));
@@ -245,7 +448,7 @@ struct ObjectInputStream::State {
         }
         if (&cls == &runtime::Object::staticClass()) {
             auto plain = std::make_shared<runtime::PlainObject>();
-            loaded[index] = plain;
+            registerObject(index, plain);
             for (auto it = members->MemberBegin(); it != members->MemberEnd(); ++it) {
                 std::string_view k = nameOf(it->name);
                 plain->set(std::string(k), read(it->value, k));
@@ -261,7 +464,7 @@ struct ObjectInputStream::State {
         if (!ser) {
             notSerializable(cls, key);
         }
-        loaded[index] = obj;
+        registerObject(index, obj);
         ser->readObject(owner);
         return obj;
     }
@@ -272,8 +475,8 @@ struct ObjectInputStream::State {
     }
 
     void chargeUnset(uint64_t n) {
-        if (n > kMaxArrayLength - unsetPlaces) {
-            throw runtime::error::RangeError("serialized Arrays hold more than " + std::to_string(kMaxArrayLength) +
+        if (n > unsetBudget - unsetPlaces) {
+            throw runtime::error::RangeError("serialized Arrays hold more than " + std::to_string(unsetBudget) +
                                              " unset places");
         }
         unsetPlaces += n;
@@ -283,7 +486,7 @@ struct ObjectInputStream::State {
     // the end, so the length field alone never allocates.
     Value buildArray(size_t index, const JsonValue& members) {
         auto arr = std::make_shared<runtime::Array>();
-        loaded[index] = arr;
+        registerObject(index, arr);
         const JsonValue* lengthField = member(members, "arrLength");
         double length = lengthField && lengthField->IsNumber() ? lengthField->GetDouble() : -1;
         if (!(length >= 0 && length <= kMaxArrayLength && std::trunc(length) == length)) {
@@ -376,20 +579,56 @@ std::unique_ptr<ObjectInputStream> ObjectInputStream::readFromFileStream(std::is
     return readFromJSONString(text);
 }
 
+namespace {
+
+// Reads exactly n bytes unless the file ends first.
+bool readFully(int fd, char* out, size_t n) {
+    size_t done = 0;
+    while (done < n) {
+        ssize_t got = ::read(fd, out + done, n - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<ObjectInputStream> ObjectInputStream::readFromFile(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::exists(file, ec)) {
         throw runtime::error::IOError("Error #3003: File or directory does not exist.", 3003);
     }
-    if (fs::is_directory(file, ec)) {
+    // Opened without waiting and checked before anything is read, so a FIFO
+    // or a device never stalls the reader.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         throw runtime::error::IOError(kFileIOError, 2038);
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         throw runtime::error::IOError(kFileIOError, 2038);
     }
-    return readFromFileStream(in, true);
+    auto endOfFile = [] { return runtime::error::EOFError("Error #2030: End of file was encountered.", 2030); };
+    unsigned char head[4];
+    if (!readFully(fd, reinterpret_cast<char*>(head), 4)) {
+        throw endOfFile();
+    }
+    uint32_t n = (uint32_t{head[0]} << 24) | (uint32_t{head[1]} << 16) | (uint32_t{head[2]} << 8) | head[3];
+    if (st.st_size - 4 < static_cast<off_t>(n)) {
+        throw endOfFile();
+    }
+    std::string text(n, '\0');
+    if (!readFully(fd, text.data(), n)) {
+        throw endOfFile();
+    }
+    return readFromJSONString(text);
 }
 
 const JsonData& ObjectInputStream::jsonData() const {
@@ -443,6 +682,10 @@ std::string ObjectInputStream::readString(const std::string& key) {
 
 Value ObjectInputStream::readObject(const std::string& key) {
     return _state->read(_state->raw(key), key);
+}
+
+Value ObjectInputStream::readBackLink(const std::string& key) {
+    return _state->read(_state->raw(key), key, true);
 }
 
 runtime::ObjectPtr ObjectInputStream::adoptedFor(const runtime::ObjectPtr& source, const std::type_info& kind) const {

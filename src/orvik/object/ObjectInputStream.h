@@ -18,7 +18,13 @@ namespace orvik::object {
 //
 // Documents may come from files or other devices, so everything in them is
 // checked: a malformed document gives an error of the runtime's kinds, never
-// a crash, and only registered classes are ever created.
+// a crash, and only registered classes are ever created. Every text and key
+// must be valid UTF-8 and every number a real; unset array places are
+// bounded by a small allowance plus four per value of the document; a
+// record that fails to read is never handed out (a later reference to it is
+// an error too); and a record reached again while it is being read, through
+// members read as owned, is refused: it would own itself. Members that
+// lead back to an owner are read with readBackLink.
 class ObjectInputStream {
 public:
     // Records built inside one another (the writer's limit as well).
@@ -40,7 +46,8 @@ public:
     // length, then exactly that many bytes of UTF-8 JSON text (fewer bytes
     // is the end-of-file error). Closes a file stream when closeStream is true.
     static std::unique_ptr<ObjectInputStream> readFromFileStream(std::istream& stream, bool closeStream = true);
-    // Opens the file and reads it as above (an input-output error when it cannot be opened).
+    // Opens the file and reads it as above: an input-output error when it
+    // cannot be opened or is no regular file (a FIFO, a device, a folder).
     static std::unique_ptr<ObjectInputStream> readFromFile(const std::filesystem::path& file);
 
     // The document being read.
@@ -55,6 +62,9 @@ public:
     double readNumber(const std::string& key);
     std::string readString(const std::string& key);
     runtime::Value readObject(const std::string& key);
+    // readObject for a member that the caller holds weakly (a back link to
+    // an owner), so it may lead back to an object still being read.
+    runtime::Value readBackLink(const std::string& key);
     // readObject as class T: null stays null; another class is a type error.
     template <class T>
     std::shared_ptr<T> readObjectAs(const std::string& key) {

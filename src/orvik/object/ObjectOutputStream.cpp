@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -12,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <rapidjson/document.h>
+#include "orvik/object/RapidJson.h"
 
 #include "orvik/enum/Enum.h"
 #include "orvik/object/Serializable.h"
@@ -354,6 +355,9 @@ void ObjectOutputStream::saveToFileStream(std::ostream& stream, bool closeStream
 
 namespace {
 
+// Numbers the temporary files of this process.
+std::atomic<uint64_t> gTempSerial{0};
+
 // Writes all bytes to fd, retrying short writes and interruptions.
 bool writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
@@ -384,14 +388,26 @@ void ObjectOutputStream::saveToFile(const std::filesystem::path& file) const {
         fs::path resolved = fs::weakly_canonical(file, ec);
         if (!ec) target = resolved;
     }
-    std::string tmp = target.string() + ".tmp.XXXXXX";
-    int fd = ::mkstemp(tmp.data());
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    // A file that may not be written is refused, not replaced (as root, too:
+    // a file without any write bit counts as read-only).
+    if (exists && (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
+        throw runtime::error::IOError(kFileIOError, 2038);
+    }
+    // A new file gets the mode that the umask leaves of 0666 (the kernel
+    // applies it at creation); a replaced one keeps the file's own mode.
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = target.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(gTempSerial.fetch_add(1));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         throw runtime::error::IOError(kFileIOError, 2038);
     }
-    struct stat st {};
-    mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(tmp.c_str(), target.c_str()) == 0) {
         // Make the rename itself durable; the file is complete either way.

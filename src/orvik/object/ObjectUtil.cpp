@@ -20,6 +20,7 @@
 #include "runtime/Object.h"
 #include "runtime/String.h"
 #include "runtime/VectorBase.h"
+#include "runtime/WalkGuard.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
 #include "runtime/error/TypeError.h"
@@ -87,6 +88,7 @@ bool ObjectUtil::equals(const Value& a, const Value& b) {
     runtime::Object* oa = a.get();
     runtime::Object* ob = b.get();
     if (oa == ob) return true;
+    runtime::WalkGuard guard;
     const auto& pa = oa->getClass().protocols();
     const auto& pb = ob->getClass().protocols();
     if (pa.implements<Equalable>() && pb.implements<Equalable>()) {
@@ -129,6 +131,7 @@ int32_t ObjectUtil::compare(const Value& a, const Value& b) {
     Kind ka = a.kind();
     Kind kb = b.kind();
     if (ka == Kind::Object && kb == Kind::Object) {
+        runtime::WalkGuard guard;
         runtime::Object* oa = a.get();
         runtime::Object* ob = b.get();
         const auto& pa = oa->getClass().protocols();
@@ -187,6 +190,7 @@ int32_t ObjectUtil::hashCode(const Value& v) {
         case Kind::Object: {
             runtime::Object* o = v.get();
             if (const Hashable* h = o->getClass().protocols().find<Hashable>(*o)) {
+                runtime::WalkGuard guard;
                 return h->hashCode();
             }
             return identityHash(*o);
@@ -315,6 +319,7 @@ Value ObjectUtil::clone(const Value& v, CloningContext* context) {
         case Kind::String: return v;
         case Kind::Class: break;
         case Kind::Object: {
+            runtime::WalkGuard guard;
             runtime::Object* o = v.get();
             if (auto* arr = dynamic_cast<runtime::Array*>(o)) {
                 return cloneArray(*arr, context);

@@ -1,6 +1,6 @@
 #include "quandrel/concurrency/BackgroundCommunicationChannel.h"
 
-#include <rapidjson/document.h>
+#include "orvik/object/RapidJson.h"
 
 #include <utility>
 

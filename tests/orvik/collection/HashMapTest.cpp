@@ -160,7 +160,7 @@ TEST(HashMap, PutGetRemoveAndReplace) {
     map->put(1, inner);
     EXPECT_EQ(map->getAs<orvik::collection::ArrayList>(1), inner);
     EXPECT_ERROR(map->getAs<HashMap>(1), runtime::error::TypeError,
-                 "Type Coercion failed: cannot convert [1] (ArrayList) to the requested class");
+                 "Type Coercion failed: cannot convert [object ArrayList] (ArrayList) to the requested class");
 }
 
 TEST(HashMap, NullKeysAndNullValues) {

@@ -152,15 +152,16 @@ TEST(HashStream, CorruptStoredMapsAreRefused) {
                      ->readObject("root"),
                  TypeError, "value for key 'next' is not a HashMapEntry");
 
-    // A chain that comes back on itself, directly or after a few links.
+    // A chain that comes back on itself, directly or after a few links: the
+    // reader refuses an entry that would own itself.
     EXPECT_ERROR(mapDocument(ref(1), 1, {arrayRecord(1, {{"0", ref(2)}}), entryRecord("1", 1, ref(2))})
                      ->readObject("root"),
-                 RangeError, "the chain of bucket 0 is cyclic");
+                 TypeError, "malformed object stream document: record 2 holds record 2, which holds it");
     EXPECT_ERROR(mapDocument(ref(1), 3,
                              {arrayRecord(1, {{"0", ref(2)}}), entryRecord("1", 1, ref(3)), entryRecord("2", 2, ref(4)),
                               entryRecord("3", 3, ref(3))})
                      ->readObject("root"),
-                 RangeError, "the chain of bucket 0 is cyclic");
+                 TypeError, "malformed object stream document: record 4 holds record 3, which holds it");
 }
 
 TEST(HashStream, TwoStoredMapsCannotShareEntries) {
@@ -226,6 +227,7 @@ TEST(HashStream, OrderedMultisetMembersMustHaveTheirKinds) {
     };
     EXPECT_ERROR(document(nullMarker(), nullMarker())->readObject("root"), runtime::error::TypeError,
                  "value for key 'set' is not a HashMultiSet");
+    // The ordered multiset itself under "set" would own itself.
     EXPECT_ERROR(document(ref(0), nullMarker())->readObject("root"), runtime::error::TypeError,
-                 "value for key 'set' is not a HashMultiSet");
+                 "malformed object stream document: record 0 holds record 0, which holds it");
 }

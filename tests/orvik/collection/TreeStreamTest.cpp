@@ -18,7 +18,7 @@
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 
-#include <rapidjson/document.h>
+#include "orvik/object/RapidJson.h"
 
 using namespace tree_test_support;
 using orvik::collection::TreeMap;
@@ -129,17 +129,17 @@ TEST(TreeMapStream, SnapshotEntries) {
     EXPECT_EQ(back->getValue().string(), "a");
 }
 
-TEST(TreeMapStream, OddButSoundShapesAreTakenAsStored) {
-    // A right-leaning chain of black entries breaks the red-black rules but
-    // is a sound search tree: it is taken as it is, and stays usable.
-    auto map = readMap({mapRecord(ref(1), 3), entry(1, kNull, ref(2), kNull), entry(2, kNull, ref(3), ref(1)),
-                        entry(3, kNull, kNull, ref(2))});
+TEST(TreeMapStream, StoredShapesAndColoursAreTakenAsStored) {
+    // A stored shape that keeps the red-black rules is taken as it is (here
+    // a black root with one red child on the right), and stays usable.
+    auto map = readMap({mapRecord(ref(1), 2), entry(1, kNull, ref(2), kNull), entry(2, kNull, kNull, ref(1), false)});
     ASSERT_TRUE(map);
-    EXPECT_EQ(shapeOf(*map), "(- 1 (- 2 3))");
-    EXPECT_EQ(map->get(3).string(), "v");
+    EXPECT_EQ(shapeOf(*map), "(- 1 2*)");
+    EXPECT_EQ(map->get(2).string(), "v");
     for (int k = 4; k <= 20; ++k) map->put(k, k);
     for (int k = 1; k <= 20; k += 2) map->removeKey(k);
     EXPECT_EQ(keysOf(*map), "2,4,6,8,10,12,14,16,18,20");
+    EXPECT_TRUE(isSoundRedBlackTree(*map));
     // An empty stored map and a single entry with a null key are fine too.
     EXPECT_TRUE(readMap({mapRecord(kNull, 0)})->isEmpty());
     auto single = readMap({mapRecord(ref(1), 1),
@@ -155,9 +155,6 @@ TEST(TreeMapStream, UnsoundTreesAreRefused) {
         std::vector<std::string> records;
         const char* message;
     } cases[] = {
-        {"cycle back to the root",
-         {mapRecord(ref(1), 2), entry(2, ref(2), kNull, kNull), entry(1, ref(1), kNull, ref(1))},
-         "an entry's parent link does not lead back to the entry above it"},
         {"child without its parent link",
          {mapRecord(ref(1), 2), entry(2, ref(2), kNull, kNull), entry(1, kNull, kNull, kNull)},
          "an entry's parent link does not lead back to the entry above it"},
@@ -186,6 +183,10 @@ TEST(TreeMapStream, UnsoundTreesAreRefused) {
     for (const auto& c : cases) {
         EXPECT_ERROR(readMap(c.records), RangeError, c.message) << c.name;
     }
+    // A child that leads back to the root is refused by the reader: the
+    // entries would own each other.
+    EXPECT_ERROR(readMap({mapRecord(ref(1), 2), entry(2, ref(2), kNull, kNull), entry(1, ref(1), kNull, ref(1))}),
+                 TypeError, "malformed object stream document: record 2 holds record 1, which holds it");
     // A comparator's order: a newest-first map whose keys ascend is refused.
     std::string reverse = R"({"className":"tests.tree::ReverseNumbers","members":{}})";
     EXPECT_ERROR(readMap({mapRecord(ref(1), 2, ref(3)), entry(1, kNull, ref(2), kNull), entry(2, kNull, kNull, ref(1)),
@@ -225,7 +226,7 @@ TEST(TreeMapStream, TwoMapsCannotShareEntries) {
 TEST(TreeMapStream, ARefusedDocumentLeavesTheMapAsItWas) {
     // At the top level the stored members are global keys, so the map's own
     // readObject can be handed a stream directly.
-    auto input = document({entry(2, ref(1), kNull, kNull), entry(1, ref(0), kNull, ref(0))},
+    auto input = document({entry(2, ref(1), kNull, kNull), entry(1, kNull, kNull, kNull)},
                           R"("comparator":{"thisIsANullObject":true},"root":{"objectIndex":0},"size":2)");
     auto map = treeMap({7, 8});
     EXPECT_ERROR(map->readObject(*input), RangeError,

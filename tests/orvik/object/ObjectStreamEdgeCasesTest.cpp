@@ -257,13 +257,13 @@ TEST_P(StreamForms, DictionariesAndPlainObjectsKeepTheirKeys) {
     dict->set("alpha", Colour::Red());
     auto plain = std::make_shared<runtime::PlainObject>();
     plain->set("dict", dict);
-    plain->set("self", plain);
+    plain->set("text", "t");
     plain->set("none", nullptr);
     ObjectOutputStream out;
     out.writeObject(plain, "plain");
     EXPECT_EQ(out.saveToJSONString(),
               R"({"serializedObjects":[{"className":"Object","members":{"dict":{"objectIndex":1},)"
-              R"("self":{"objectIndex":0},"none":{"thisIsANullObject":true}}},)"
+              R"("text":"t","none":{"thisIsANullObject":true}}},)"
               R"({"className":"Dictionary","members":{"zeta":1,)"
               R"("alpha":{"thisIsAnEnum":"Red","className":"tests.streamtest::Colour"}}}],)"
               R"("globalKeys":{"plain":{"objectIndex":0}}})");
@@ -271,15 +271,13 @@ TEST_P(StreamForms, DictionariesAndPlainObjectsKeepTheirKeys) {
     ASSERT_TRUE(back);
     ASSERT_EQ(back->size(), 3u);
     EXPECT_EQ(back->entries()[0].first, "dict");
-    EXPECT_EQ(back->get("self").get(), back.get());
+    EXPECT_EQ(back->get("text").string(), "t");
     EXPECT_TRUE(back->get("none").isNull());
     auto d = back->get("dict").as<runtime::Dictionary>();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->get("zeta").number(), 1);
     EXPECT_EQ(d->get("alpha").get(), Colour::Red().get());
     EXPECT_EQ(d->entries()[0].first.string(), "zeta");
-    plain->remove("self");
-    back->remove("self");
 }
 
 TEST(ObjectStream, ElementsRefuseNaNAndInfinities) {

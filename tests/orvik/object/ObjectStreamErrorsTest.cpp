@@ -227,12 +227,14 @@ TEST(ObjectStreamErrors, DeepGraphsAreARangeErrorNotAStackOverflow) {
 }
 
 TEST(ObjectStreamErrors, UnsetPlacesAreBoundedPerDocument) {
-    // The first array takes the whole allowance; the second's one unset place is too many.
-    std::string records = record("Array", R"("arrLength":16777216)") + "," + record("Array", R"("arrLength":1)") + "," +
+    // An allowance of 4096 unset places plus four per value of the document
+    // (here 21 values): the first array takes most of it, the second's
+    // places are too many.
+    std::string records = record("Array", R"("arrLength":4000)") + "," + record("Array", R"("arrLength":1000)") + "," +
                           record("Array", R"("arrLength":2,"0":{"objectIndex":0},"1":{"objectIndex":1})");
     auto in = ObjectInputStream::readFromJSONString(doc(records, R"({"objectIndex":2})"));
     expectError<runtime::error::RangeError>([&] { in->readObject("a"); },
-                                            "serialized Arrays hold more than 16777216 unset places");
+                                            "serialized Arrays hold more than 4180 unset places");
 }
 
 TEST(ObjectStreamErrors, FilledPlacesGiveTheirAllowanceBack) {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include <rapidjson/document.h>
+#include "orvik/object/RapidJson.h"
 
 #include "StreamTestUtil.h"
 #include "orvik/object/streamtest/Colour.h"

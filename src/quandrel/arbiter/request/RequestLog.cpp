@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/Array.h"
@@ -128,6 +130,24 @@ RequestLog RequestLog::fromValue(const runtime::Value& value) {
     }
     RequestLog log;
     log._requestCount = static_cast<int32_t>(count.number());
+    // The entries together hold every index below the count exactly once,
+    // each with an answer of its own; counted first, so a count that no
+    // entries back never sizes anything.
+    size_t entryCount = 0;
+    for (const auto& [name, member] : plain->entries()) {
+        if (name == REQUEST_COUNT) continue;
+        auto array = member.as<runtime::Array>();
+        if (!array) {
+            malformed("the entries of player '" + name + "' are not an array");
+        }
+        entryCount += array->length();
+    }
+    if (entryCount != static_cast<size_t>(log._requestCount)) {
+        malformed("'requestCount' " + std::to_string(log._requestCount) + " does not match the " +
+                  std::to_string(entryCount) + " entries");
+    }
+    std::vector<bool> indexSeen(entryCount, false);
+    std::set<const Request*> answers;
     for (const auto& [name, member] : plain->entries()) {
         if (name == REQUEST_COUNT) {
             continue;
@@ -153,9 +173,16 @@ RequestLog RequestLog::fromValue(const runtime::Value& value) {
             if (!seat.entries.empty() && seat.entries.back().index >= at) {
                 malformed(where + " does not follow the index before it");
             }
+            if (indexSeen[static_cast<size_t>(at)]) {
+                malformed(where + " has the index " + std::to_string(at) + " of another entry");
+            }
+            indexSeen[static_cast<size_t>(at)] = true;
             auto request = entry->get(REQUEST).as<Request>();
             if (!request) {
                 malformed(where + " holds no request");
+            }
+            if (!answers.insert(request.get()).second) {
+                malformed(where + " holds the request of another entry");
             }
             seat.entries.push_back(Entry{at, std::move(request)});
         }

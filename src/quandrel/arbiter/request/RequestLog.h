@@ -63,7 +63,9 @@ public:
 
     runtime::PlainObjectPtr toPlainObject() const;
     // Reads a stored log. Type error beginning "malformed request log: " for
-    // anything that breaks the stored form or the invariants.
+    // anything that breaks the stored form or the invariants: besides them,
+    // the entries of all seats hold every index below "requestCount" exactly
+    // once, and no answer object stands in two entries.
     static RequestLog fromValue(const runtime::Value& log);
 
     // Argument error for the seat name "requestCount".

@@ -141,7 +141,7 @@ const orvik::record::FieldTable<HexModel>& HexModel::fields() {
                     out.writeObject(Value(h._boardModel.lock()), "boardModel");
                 },
                 [](const HexModel&, orvik::object::ObjectInputStream& in) -> FieldTable<HexModel>::Assign {
-                    auto board = in.readObjectAs<BoardModel>("boardModel");
+                    auto board = in.readBackLink("boardModel").cast<BoardModel>();
                     return [board](HexModel& h) { h._boardModel = board; };
                 },
                 [](const HexModel&, const HexModel&) { return true; })

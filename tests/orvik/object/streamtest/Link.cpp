@@ -15,7 +15,9 @@ void Link::writeObject(orvik::object::ObjectOutputStream& out) const {
 
 void Link::readObject(orvik::object::ObjectInputStream& in) {
     name = in.readString("name");
-    target = in.readObject("target");
+    // The stream tests build cycles through links on purpose and break them
+    // themselves, so the target is read as a back link.
+    target = in.readBackLink("target");
 }
 
 }  // namespace streamtest

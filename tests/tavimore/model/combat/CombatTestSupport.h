@@ -4,7 +4,7 @@
 // ships, and the member keys of a written record read from the stream's own
 // plain data.
 
-#include <rapidjson/document.h>
+#include "orvik/object/RapidJson.h"
 
 #include <cstdint>
 #include <initializer_list>
