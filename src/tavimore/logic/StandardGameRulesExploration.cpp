@@ -1,47 +1,186 @@
 // The rules of exploration and discovery.
 #include "tavimore/logic/StandardGameRules.h"
 
+#include <algorithm>
+
+#include "runtime/error/TypeError.h"
+#include "tavimore/logic/RuleChecks.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/HexModelType.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/discovery/AncientShipDiscovery.h"
+#include "tavimore/model/discovery/AncientTechnologyDiscovery.h"
+#include "tavimore/model/discovery/Discovery.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/research/technology/TechnologyFactory.h"
+#include "tavimore/model/ship/ShipType.h"
+
 namespace tavimore::logic {
+
+using model::board::HexModelType;
+using model::research::technology::TechnologyFactory;
+using runtime::Value;
+
+namespace {
+
+// The stack of tiles, or the discard pile, of the ring a hex belongs to.
+const orvik::collection::ArrayListPtr& ringList(const HexModelType* type, const model::GameModelNode& gameModel,
+                                                bool discardPile) {
+    if (type == HexModelType::Inner().get()) {
+        return discardPile ? gameModel.discardInnerSectors() : gameModel.innerSectors();
+    }
+    if (type == HexModelType::Middle().get()) {
+        return discardPile ? gameModel.discardMiddleSectors() : gameModel.middleSectors();
+    }
+    if (type == HexModelType::Outer().get()) {
+        return discardPile ? gameModel.discardOuterSectors() : gameModel.outerSectors();
+    }
+    throw runtime::error::TypeError("a hex model without a ring type has no sector stack");
+}
+
+orvik::collection::ArrayList& stackOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
+    return RuleChecks::present(ringList(hex.hexModelType().get(), gameModel, false));
+}
+
+orvik::collection::ArrayList& discardPileOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
+    return RuleChecks::present(ringList(hex.hexModelType().get(), gameModel, true));
+}
+
+}  // namespace
 
 bool StandardGameRules::canExploreFromHexModel(const Ptr<HexModel>& hexModel, const Ptr<HexDirection>& hexDirection,
                                                const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) {
-    return GameRulesNode::canExploreFromHexModel(hexModel, hexDirection, playerColor, gameModel);
+    const GameModel& model = RuleChecks::present(gameModel);
+    const HexModel& from = RuleChecks::present(hexModel);
+    const HexDirection& direction = RuleChecks::present(hexDirection);
+    auto target = from.hexModelForDirection(direction);
+    if (!target || target->sector()) return false;
+    const auto& sector = from.sector();
+    if (!sector) return false;
+    if (stackOf(*target, model).isEmpty()) return false;
+    // On a sector of someone else the player needs a ship there that is free to act.
+    if (sector->ownerColor() != playerColor &&
+        (sector->allShipsPerPlayer(RuleChecks::present(playerColor)) == 0 ||
+         isAllShipsPinnedForPlayerColor(playerColor, hexModel, gameModel))) {
+        return false;
+    }
+    // Only the edge explored from counts: the new tile's edges are unknown yet.
+    return RuleChecks::hasTechnology(playerColor, TechnologyFactory::wormholeGenerTechnology(), model) ||
+           sector->isWormHoleForHexDirection(direction);
 }
 
 auto StandardGameRules::sectorToExploreForHexIndex(int32_t hexIndex, const Ptr<GameModel>& gameModel) -> Ptr<Sector> {
-    return GameRulesNode::sectorToExploreForHexIndex(hexIndex, gameModel);
+    const GameModel& model = RuleChecks::present(gameModel);
+    // An empty stack is the list's range error: callers ask only for explorable hexes.
+    return model::ModelUtil::elementAt<Sector>(stackOf(*RuleChecks::hex(hexIndex, model), model), 0);
 }
 
 void StandardGameRules::exploreSector(const Ptr<Sector>& sector, int32_t hexIndex,
                                       const Ptr<HexDirection>& hexDirection, const Ptr<GameModel>& gameModel) {
-    GameRulesNode::exploreSector(sector, hexIndex, hexDirection, gameModel);
+    const GameModel& model = RuleChecks::present(gameModel);
+    Sector& tile = RuleChecks::present(sector);
+    auto hex = RuleChecks::hex(hexIndex, model);
+    hex->setSector(sector);
+    tile.setDirection(hexDirection);
+    stackOf(*hex, model).remove(Value(sector));
+    if (hex->hexModelType() == HexModelType::Outer()) {
+        RuleChecks::present(model.exploredOuterSectors()).add(Value(sector));
+    }
 }
 
 bool StandardGameRules::isConnectionWithSector(const Ptr<Sector>& sector, const Ptr<HexDirection>& hexDirection,
                                                const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) {
-    return GameRulesNode::isConnectionWithSector(sector, hexDirection, playerColor, gameModel);
+    const GameModel& model = RuleChecks::present(gameModel);
+    const Sector& from = RuleChecks::present(sector);
+    const HexDirection& direction = RuleChecks::present(hexDirection);
+    auto hex = RuleChecks::present(model.boardModel()).hexModelForSectorNumber(from.sectorNumber());
+    auto neighbour = RuleChecks::present(hex).hexModelForDirection(direction);
+    if (!neighbour || !neighbour->sector()) return false;
+    bool ownHalf = from.isWormHoleForHexDirection(direction);
+    bool otherHalf = neighbour->sector()->isWormHoleForHexDirection(*direction.invert());
+    if (ownHalf && otherHalf) return true;
+    return (ownHalf || otherHalf) &&
+           RuleChecks::hasTechnology(playerColor, TechnologyFactory::wormholeGenerTechnology(), model);
 }
 
 auto StandardGameRules::hexModelsToExploreFromHexModel(const Ptr<HexModel>& hexModel,
                                                        const Ptr<PlayerColor>& playerColor,
                                                        const Ptr<GameModel>& gameModel) -> TypedListPtr<HexModel> {
-    return GameRulesNode::hexModelsToExploreFromHexModel(hexModel, playerColor, gameModel);
+    const HexModel& from = RuleChecks::present(hexModel);
+    TypedListPtr<HexModel> result;
+    for (const auto& direction : HexDirection::allHexDirection()) {
+        if (!canExploreFromHexModel(hexModel, direction, playerColor, gameModel)) continue;
+        if (!result) result = TypedList<HexModel>::create();
+        result->add(from.hexModelForDirection(*direction));
+    }
+    return result;
+}
+
+auto StandardGameRules::hexIdxsToExploreFromHexIdx(int32_t hexIdx, const Ptr<PlayerColor>& playerColor,
+                                                   const Ptr<GameModel>& gameModel) -> ArrayListPtr {
+    auto hex = RuleChecks::hex(hexIdx, RuleChecks::present(gameModel));
+    ArrayListPtr result;
+    for (const auto& direction : HexDirection::allHexDirection()) {
+        if (!canExploreFromHexModel(hex, direction, playerColor, gameModel)) continue;
+        if (!result) result = ArrayList::create();
+        result->add(Value(hex->hexModelForDirection(*direction)->idx()));
+    }
+    return result;
 }
 
 void StandardGameRules::cancelExploreSector(const Ptr<Sector>& sector, int32_t hexIndex,
                                             const Ptr<GameModel>& gameModel) {
-    GameRulesNode::cancelExploreSector(sector, hexIndex, gameModel);
+    const GameModel& model = RuleChecks::present(gameModel);
+    RuleChecks::present(sector);
+    auto hex = RuleChecks::hex(hexIndex, model);
+    discardPileOf(*hex, model).add(Value(sector));
+    stackOf(*hex, model).remove(Value(sector));
 }
 
 bool StandardGameRules::canPlayerDiscover(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
                                           const Ptr<GameModel>& gameModel) {
-    return GameRulesNode::canPlayerDiscover(playerColor, hexModel, gameModel);
+    RuleChecks::present(gameModel);
+    const auto& sector = RuleChecks::present(hexModel).sector();
+    if (!sector) return true;
+    if (!sector->isDiscovery()) return false;
+    // Any other colour blocks, the ancients too: an ancient ally shares the
+    // sector with them but cannot take the tile while they are there.
+    auto colors = sector->playersColorsWithAnyShips();
+    for (int32_t i = 0; i < colors->size(); ++i) {
+        if (colors->get(i).as<PlayerColor>() != playerColor) return false;
+    }
+    return true;
 }
 
 auto StandardGameRules::sectorsToExploreForHexIndex(int32_t hexIndex, int32_t sectorsCount,
                                                     const Ptr<GameModel>& gameModel, const TypedListPtr<Sector>& result)
     -> TypedListPtr<Sector> {
-    return GameRulesNode::sectorsToExploreForHexIndex(hexIndex, sectorsCount, gameModel, result);
+    const GameModel& model = RuleChecks::present(gameModel);
+    const ArrayList& stack = stackOf(*RuleChecks::hex(hexIndex, model), model);
+    TypedListPtr<Sector> tiles = result ? result : TypedList<Sector>::create();
+    int32_t count = std::min(sectorsCount, stack.size());
+    for (int32_t i = 0; i < count; ++i) tiles->add(model::ModelUtil::elementAt<Sector>(stack, i));
+    return tiles;
+}
+
+bool StandardGameRules::isDiscoveryAvailable(const Ptr<model::discovery::Discovery>& discovery,
+                                             const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) {
+    if (std::dynamic_pointer_cast<model::discovery::AncientShipDiscovery>(discovery)) {
+        return checkLimitsForBuildShip(model::ship::ShipType::Cruiser(), 1, playerColor, gameModel);
+    }
+    if (std::dynamic_pointer_cast<model::discovery::AncientTechnologyDiscovery>(discovery)) {
+        const ArrayListPtr& scratch = scratchIndexes();
+        scratch->clear();
+        cheapestTechnologyIdxesForPlayerColor(playerColor, gameModel, scratch);
+        bool any = !scratch->isEmpty();
+        scratch->clear();
+        return any;
+    }
+    return true;
 }
 
 }  // namespace tavimore::logic
