@@ -15,6 +15,7 @@
 #include "quandrel/core/SceneNode.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/GameRulesNode.h"
+#include "tavimore/logic/state/IGameRoot.h"
 #include "tavimore/logic/support/ScriptedSeat.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
@@ -25,12 +26,12 @@ namespace logic_test_support {
 // named "GameRoot" with the game's generator `logicRandom`. States reach it
 // and its children by the global references "GameRoot://",
 // "GameRoot://GameModel" and "GameRoot://GameRules".
-class TestGameRootNode : public quandrel::core::ContainerNode {
+class TestGameRootNode : public quandrel::core::ContainerNode, public tavimore::logic::state::IGameRoot {
     ORVIK_CLASS(TestGameRootNode)
 public:
     explicit TestGameRootNode(double seed = 1)
         : ContainerNode("GameRoot"), _logicRandom(std::make_shared<orvik::random::Random>(seed)) {}
-    const std::shared_ptr<orvik::random::Random>& logicRandom() const noexcept { return _logicRandom; }
+    const std::shared_ptr<orvik::random::Random>& logicRandom() const noexcept override { return _logicRandom; }
     void setLogicRandom(std::shared_ptr<orvik::random::Random> random) noexcept { _logicRandom = std::move(random); }
 
 private:

@@ -1,0 +1,91 @@
+#include "tavimore/logic/state/AbstractStateNode.h"
+
+#include <utility>
+
+#include "orvik/random/Random.h"
+#include "quandrel/arbiter/ArbiterNode.h"
+#include "quandrel/arbiter/player/PlayerContainerNode.h"
+#include "quandrel/arbiter/player/PlayerNode.h"
+#include "quandrel/arbiter/request/Request.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/TypeError.h"
+#include "tavimore/logic/GameRulesNode.h"
+#include "tavimore/logic/PlayerHelper.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/state/IGameRoot.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/player/PlayerColor.h"
+
+namespace tavimore::logic::state {
+
+using quandrel::arbiter::ArbiterNode;
+
+ORVIK_DEFINE_CLASS(AbstractStateNode, "com.veltrane.logic.state::AbstractStateNode",
+                   quandrel::arbiter::state::StateNode,
+                   .field("gameModel", "GlobalReference", "GameRoot://GameModel", &AbstractStateNode::_gameModel)
+                       .field("gameRules", "GlobalReference", "GameRoot://GameRules", &AbstractStateNode::_gameRules)
+                       .property("gameRoot", "GlobalReference", "GameRoot://", &AbstractStateNode::setGameRootValue,
+                                 &AbstractStateNode::gameRootValue))
+
+AbstractStateNode::AbstractStateNode(std::string name) : StateNode(std::move(name)) {}
+
+AbstractStateNode::~AbstractStateNode() = default;
+
+void AbstractStateNode::setGameRootValue(const runtime::Value& value) {
+    // A root that cannot give the generator is the runtime's coercion error,
+    // as any reference to a node of the wrong class.
+    std::shared_ptr<IGameRoot> root = value.cast<IGameRoot>();
+    _gameRoot = root;
+    _gameRootNode = value.as<runtime::Object>();
+    _random = root ? root->logicRandom() : nullptr;
+}
+
+runtime::Value AbstractStateNode::gameRootValue() const {
+    return runtime::Value(_gameRootNode.lock());
+}
+
+std::shared_ptr<model::GameModelNode> AbstractStateNode::requireGameModel() const {
+    auto model = _gameModel.lock();
+    if (!model) RulesSupport::throwNullReference();
+    return model;
+}
+
+std::shared_ptr<GameRulesNode> AbstractStateNode::requireGameRules() const {
+    auto rules = _gameRules.lock();
+    if (!rules) RulesSupport::throwNullReference();
+    return rules;
+}
+
+orvik::random::Random& AbstractStateNode::requireRandom() const {
+    return RulesSupport::present(_random);
+}
+
+std::shared_ptr<quandrel::arbiter::player::PlayerNode> AbstractStateNode::seatForPlayerColor(
+    const std::shared_ptr<model::player::PlayerColor>& color) const {
+    auto arbiterNode = arbiter();
+    const auto& players = RulesSupport::present(RulesSupport::present(arbiterNode).players());
+    return PlayerHelper::playerForPlayerColor(color, players, *requireGameModel());
+}
+
+runtime::Value AbstractStateNode::pushStateResult(std::shared_ptr<quandrel::arbiter::state::StateNode> state) const {
+    return runtime::Value(ArbiterNode::executeStateResult(std::move(state)));
+}
+
+runtime::Value AbstractStateNode::previousStateResult() const {
+    return ArbiterNode::executePreviousStateResult();
+}
+
+runtime::Value AbstractStateNode::currentStateResult() const {
+    return ArbiterNode::executeCurrentStateResult();
+}
+
+runtime::Value AbstractStateNode::sendRequestToPlayerColor(std::shared_ptr<quandrel::arbiter::request::Request> request,
+                                                          const std::shared_ptr<model::player::PlayerColor>& color) const {
+    auto seat = seatForPlayerColor(color);
+    if (!seat) {
+        throw runtime::error::TypeError("no seat for the colour " + (color ? color->toString() : std::string("null")));
+    }
+    return runtime::Value(ArbiterNode::sendRequestResult(std::move(request), seat));
+}
+
+}  // namespace tavimore::logic::state

@@ -1,0 +1,22 @@
+// The states of the influence and colonize actions.
+#include "tavimore/logic/state/game/phase/ActionStateFactory.h"
+
+#include "quandrel/arbiter/state/StateNode.h"
+#include "runtime/ClassInfo.h"
+#include "tavimore/model/speciesability/InfluenceSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/ColonizeSpeciesAbility.h"
+
+namespace tavimore::logic::state::game::phase {
+
+namespace ability = model::speciesability;
+
+auto ActionStateFactory::influenceState(const PlayerColorPtr&, const Ptr<ability::InfluenceSpeciesAbility>&)
+    -> StateNodePtr {
+    noStateFor(ability::InfluenceSpeciesAbility::staticClass().name());
+}
+
+auto ActionStateFactory::colonizeState(const PlayerColorPtr&) -> StateNodePtr {
+    noStateFor(ability::coreability::ColonizeSpeciesAbility::staticClass().name());
+}
+
+}  // namespace tavimore::logic::state::game::phase
