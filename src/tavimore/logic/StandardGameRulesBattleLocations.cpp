@@ -1,7 +1,7 @@
 // The rules of battle locations.
 #include "tavimore/logic/StandardGameRules.h"
 
-#include "tavimore/logic/RuleChecks.h"
+#include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/player/PlayerColor.h"
@@ -18,8 +18,8 @@ bool StandardGameRules::isAnyCombatOnHexModel(const Ptr<HexModel>& hexModel, con
 }
 
 bool StandardGameRules::isAnyEnemyOnHexModel(const Ptr<HexModel>& hexModel, const Ptr<GameModel>& gameModel) {
-    RuleChecks::present(gameModel);
-    const auto& sector = RuleChecks::present(hexModel).sector();
+    RulesSupport::present(gameModel);
+    const auto& sector = RulesSupport::present(hexModel).sector();
     if (!sector || !sector->ownerColor()) return false;
     const auto& owner = sector->ownerColor();
     auto colors = sector->playersColorsWithAnyShips();

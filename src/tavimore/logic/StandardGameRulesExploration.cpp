@@ -2,9 +2,10 @@
 #include "tavimore/logic/StandardGameRules.h"
 
 #include <algorithm>
+#include <string>
 
 #include "runtime/error/TypeError.h"
-#include "tavimore/logic/RuleChecks.h"
+#include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/board/BoardModel.h"
@@ -16,7 +17,9 @@
 #include "tavimore/model/discovery/AncientTechnologyDiscovery.h"
 #include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
+#include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::logic {
@@ -26,6 +29,19 @@ using model::research::technology::TechnologyFactory;
 using runtime::Value;
 
 namespace {
+
+// The hex of a hex index; a type error off the board.
+std::shared_ptr<model::board::HexModel> hexAt(int32_t hexIndex, const model::GameModelNode& gameModel) {
+    auto hex = RulesSupport::present(gameModel.boardModel()).hexModelForIndex(hexIndex);
+    if (!hex) throw runtime::error::TypeError("no hex model at hex index " + std::to_string(hexIndex));
+    return hex;
+}
+
+bool hasTechnology(const std::shared_ptr<model::player::PlayerColor>& color, const std::string& name,
+                   const model::GameModelNode& gameModel) {
+    return RulesSupport::present(RulesSupport::playerModelFor(color, gameModel)->technologyTrack())
+        .hasTechnologyWithName(name);
+}
 
 // The stack of tiles, or the discard pile, of the ring a hex belongs to.
 const orvik::collection::ArrayListPtr& ringList(const HexModelType* type, const model::GameModelNode& gameModel,
@@ -43,20 +59,20 @@ const orvik::collection::ArrayListPtr& ringList(const HexModelType* type, const 
 }
 
 orvik::collection::ArrayList& stackOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
-    return RuleChecks::present(ringList(hex.hexModelType().get(), gameModel, false));
+    return RulesSupport::present(ringList(hex.hexModelType().get(), gameModel, false));
 }
 
 orvik::collection::ArrayList& discardPileOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
-    return RuleChecks::present(ringList(hex.hexModelType().get(), gameModel, true));
+    return RulesSupport::present(ringList(hex.hexModelType().get(), gameModel, true));
 }
 
 }  // namespace
 
 bool StandardGameRules::canExploreFromHexModel(const Ptr<HexModel>& hexModel, const Ptr<HexDirection>& hexDirection,
                                                const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
-    const HexModel& from = RuleChecks::present(hexModel);
-    const HexDirection& direction = RuleChecks::present(hexDirection);
+    const GameModel& model = RulesSupport::present(gameModel);
+    const HexModel& from = RulesSupport::present(hexModel);
+    const HexDirection& direction = RulesSupport::present(hexDirection);
     auto target = from.hexModelForDirection(direction);
     if (!target || target->sector()) return false;
     const auto& sector = from.sector();
@@ -64,53 +80,53 @@ bool StandardGameRules::canExploreFromHexModel(const Ptr<HexModel>& hexModel, co
     if (stackOf(*target, model).isEmpty()) return false;
     // On a sector of someone else the player needs a ship there that is free to act.
     if (sector->ownerColor() != playerColor &&
-        (sector->allShipsPerPlayer(RuleChecks::present(playerColor)) == 0 ||
+        (sector->allShipsPerPlayer(RulesSupport::present(playerColor)) == 0 ||
          isAllShipsPinnedForPlayerColor(playerColor, hexModel, gameModel))) {
         return false;
     }
     // Only the edge explored from counts: the new tile's edges are unknown yet.
-    return RuleChecks::hasTechnology(playerColor, TechnologyFactory::wormholeGenerTechnology(), model) ||
+    return hasTechnology(playerColor, TechnologyFactory::wormholeGenerTechnology(), model) ||
            sector->isWormHoleForHexDirection(direction);
 }
 
 auto StandardGameRules::sectorToExploreForHexIndex(int32_t hexIndex, const Ptr<GameModel>& gameModel) -> Ptr<Sector> {
-    const GameModel& model = RuleChecks::present(gameModel);
+    const GameModel& model = RulesSupport::present(gameModel);
     // An empty stack is the list's range error: callers ask only for explorable hexes.
-    return model::ModelUtil::elementAt<Sector>(stackOf(*RuleChecks::hex(hexIndex, model), model), 0);
+    return model::ModelUtil::elementAt<Sector>(stackOf(*hexAt(hexIndex, model), model), 0);
 }
 
 void StandardGameRules::exploreSector(const Ptr<Sector>& sector, int32_t hexIndex,
                                       const Ptr<HexDirection>& hexDirection, const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
-    Sector& tile = RuleChecks::present(sector);
-    auto hex = RuleChecks::hex(hexIndex, model);
+    const GameModel& model = RulesSupport::present(gameModel);
+    Sector& tile = RulesSupport::present(sector);
+    auto hex = hexAt(hexIndex, model);
     hex->setSector(sector);
     tile.setDirection(hexDirection);
     stackOf(*hex, model).remove(Value(sector));
     if (hex->hexModelType() == HexModelType::Outer()) {
-        RuleChecks::present(model.exploredOuterSectors()).add(Value(sector));
+        RulesSupport::present(model.exploredOuterSectors()).add(Value(sector));
     }
 }
 
 bool StandardGameRules::isConnectionWithSector(const Ptr<Sector>& sector, const Ptr<HexDirection>& hexDirection,
                                                const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
-    const Sector& from = RuleChecks::present(sector);
-    const HexDirection& direction = RuleChecks::present(hexDirection);
-    auto hex = RuleChecks::present(model.boardModel()).hexModelForSectorNumber(from.sectorNumber());
-    auto neighbour = RuleChecks::present(hex).hexModelForDirection(direction);
+    const GameModel& model = RulesSupport::present(gameModel);
+    const Sector& from = RulesSupport::present(sector);
+    const HexDirection& direction = RulesSupport::present(hexDirection);
+    auto hex = RulesSupport::present(model.boardModel()).hexModelForSectorNumber(from.sectorNumber());
+    auto neighbour = RulesSupport::present(hex).hexModelForDirection(direction);
     if (!neighbour || !neighbour->sector()) return false;
     bool ownHalf = from.isWormHoleForHexDirection(direction);
     bool otherHalf = neighbour->sector()->isWormHoleForHexDirection(*direction.invert());
     if (ownHalf && otherHalf) return true;
     return (ownHalf || otherHalf) &&
-           RuleChecks::hasTechnology(playerColor, TechnologyFactory::wormholeGenerTechnology(), model);
+           hasTechnology(playerColor, TechnologyFactory::wormholeGenerTechnology(), model);
 }
 
 auto StandardGameRules::hexModelsToExploreFromHexModel(const Ptr<HexModel>& hexModel,
                                                        const Ptr<PlayerColor>& playerColor,
                                                        const Ptr<GameModel>& gameModel) -> TypedListPtr<HexModel> {
-    const HexModel& from = RuleChecks::present(hexModel);
+    const HexModel& from = RulesSupport::present(hexModel);
     TypedListPtr<HexModel> result;
     for (const auto& direction : HexDirection::allHexDirection()) {
         if (!canExploreFromHexModel(hexModel, direction, playerColor, gameModel)) continue;
@@ -122,7 +138,7 @@ auto StandardGameRules::hexModelsToExploreFromHexModel(const Ptr<HexModel>& hexM
 
 auto StandardGameRules::hexIdxsToExploreFromHexIdx(int32_t hexIdx, const Ptr<PlayerColor>& playerColor,
                                                    const Ptr<GameModel>& gameModel) -> ArrayListPtr {
-    auto hex = RuleChecks::hex(hexIdx, RuleChecks::present(gameModel));
+    auto hex = hexAt(hexIdx, RulesSupport::present(gameModel));
     ArrayListPtr result;
     for (const auto& direction : HexDirection::allHexDirection()) {
         if (!canExploreFromHexModel(hex, direction, playerColor, gameModel)) continue;
@@ -134,17 +150,17 @@ auto StandardGameRules::hexIdxsToExploreFromHexIdx(int32_t hexIdx, const Ptr<Pla
 
 void StandardGameRules::cancelExploreSector(const Ptr<Sector>& sector, int32_t hexIndex,
                                             const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
-    RuleChecks::present(sector);
-    auto hex = RuleChecks::hex(hexIndex, model);
+    const GameModel& model = RulesSupport::present(gameModel);
+    RulesSupport::present(sector);
+    auto hex = hexAt(hexIndex, model);
     discardPileOf(*hex, model).add(Value(sector));
     stackOf(*hex, model).remove(Value(sector));
 }
 
 bool StandardGameRules::canPlayerDiscover(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
                                           const Ptr<GameModel>& gameModel) {
-    RuleChecks::present(gameModel);
-    const auto& sector = RuleChecks::present(hexModel).sector();
+    RulesSupport::present(gameModel);
+    const auto& sector = RulesSupport::present(hexModel).sector();
     if (!sector) return true;
     if (!sector->isDiscovery()) return false;
     // Any other colour blocks, the ancients too: an ancient ally shares the
@@ -159,8 +175,8 @@ bool StandardGameRules::canPlayerDiscover(const Ptr<PlayerColor>& playerColor, c
 auto StandardGameRules::sectorsToExploreForHexIndex(int32_t hexIndex, int32_t sectorsCount,
                                                     const Ptr<GameModel>& gameModel, const TypedListPtr<Sector>& result)
     -> TypedListPtr<Sector> {
-    const GameModel& model = RuleChecks::present(gameModel);
-    const ArrayList& stack = stackOf(*RuleChecks::hex(hexIndex, model), model);
+    const GameModel& model = RulesSupport::present(gameModel);
+    const ArrayList& stack = stackOf(*hexAt(hexIndex, model), model);
     TypedListPtr<Sector> tiles = result ? result : TypedList<Sector>::create();
     int32_t count = std::min(sectorsCount, stack.size());
     for (int32_t i = 0; i < count; ++i) tiles->add(model::ModelUtil::elementAt<Sector>(stack, i));

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "orvik/collection/CollectionUtil.h"
-#include "tavimore/logic/RuleChecks.h"
+#include "runtime/error/TypeError.h"
+#include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/comparator/HexModelBySectorNumberComparator.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
@@ -19,8 +20,10 @@
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
+#include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 
 namespace tavimore::logic {
 
@@ -33,11 +36,24 @@ using runtime::Value;
 
 namespace {
 
+// The hex of a hex index; a type error off the board.
+std::shared_ptr<model::board::HexModel> hexAt(int32_t hexIndex, const model::GameModelNode& gameModel) {
+    auto hex = RulesSupport::present(gameModel.boardModel()).hexModelForIndex(hexIndex);
+    if (!hex) throw runtime::error::TypeError("no hex model at hex index " + std::to_string(hexIndex));
+    return hex;
+}
+
+bool hasTechnology(const std::shared_ptr<model::player::PlayerColor>& color, const std::string& name,
+                   const model::GameModelNode& gameModel) {
+    return RulesSupport::present(RulesSupport::playerModelFor(color, gameModel)->technologyTrack())
+        .hasTechnologyWithName(name);
+}
+
 // The hex that holds a placed sector.
 GameRulesNode::Ptr<GameRulesNode::HexModel> hexOfSector(const GameRulesNode::Sector& sector,
                                                         const GameRulesNode::GameModel& gameModel) {
-    auto hex = RuleChecks::present(gameModel.boardModel()).hexModelForSectorNumber(sector.sectorNumber());
-    if (!hex) RuleChecks::throwNullReference();
+    auto hex = RulesSupport::present(gameModel.boardModel()).hexModelForSectorNumber(sector.sectorNumber());
+    if (!hex) RulesSupport::throwNullReference();
     return hex;
 }
 
@@ -58,10 +74,10 @@ const std::string& advancedTechnologyFor(const GameRulesNode::ResourceType& reso
 // A disc of the player's track goes onto the hex's sector.
 void placeDisc(int32_t hexIndex, const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& playerColor,
                const GameRulesNode::Ptr<GameRulesNode::GameModel>& gameModel) {
-    const auto& model = RuleChecks::present(gameModel);
-    auto player = RuleChecks::player(playerColor, model);
-    RuleChecks::present(RuleChecks::hex(hexIndex, model)->sector()).setOwnerColor(playerColor);
-    auto& track = RuleChecks::present(player->influenceTrack());
+    const auto& model = RulesSupport::present(gameModel);
+    auto player = RulesSupport::playerModelFor(playerColor, model);
+    RulesSupport::present(hexAt(hexIndex, model)->sector()).setOwnerColor(playerColor);
+    auto& track = RulesSupport::present(player->influenceTrack());
     track.setInfluenceIndex(track.influenceIndex() + 1);
 }
 
@@ -77,20 +93,20 @@ void StandardGameRules::removeInfluenceSector(int32_t hexIndex, int32_t& populat
                                               const Ptr<GameModel>& gameModel) {
     populationPlacesToResolve = 0;
     orbitalsToResolve = 0;
-    const GameModel& model = RuleChecks::present(gameModel);
-    auto player = RuleChecks::player(playerColor, model);
-    auto& population = RuleChecks::present(player->populationTrack());
-    Sector& sector = RuleChecks::present(RuleChecks::hex(hexIndex, model)->sector());
-    const ArrayList& planets = RuleChecks::present(sector.planets());
+    const GameModel& model = RulesSupport::present(gameModel);
+    auto player = RulesSupport::playerModelFor(playerColor, model);
+    auto& population = RulesSupport::present(player->populationTrack());
+    Sector& sector = RulesSupport::present(hexAt(hexIndex, model)->sector());
+    const ArrayList& planets = RulesSupport::present(sector.planets());
     for (int32_t p = 0; p < planets.size(); ++p) {
         auto planet = ModelUtil::elementAt<Planet>(planets, p);
         bool isOrbital = std::dynamic_pointer_cast<Orbital>(planet) != nullptr;
-        const ArrayList& places = RuleChecks::present(planet->populationPlaces());
+        const ArrayList& places = RulesSupport::present(planet->populationPlaces());
         for (int32_t i = 0; i < places.size(); ++i) {
             auto place = ModelUtil::elementAt<PopulationPlace>(places, i);
             if (!place->isOccupied()) continue;
             place->setIsOccupied(false);
-            const ArrayList& accepted = RuleChecks::present(place->acceptedResourcesTypes());
+            const ArrayList& accepted = RulesSupport::present(place->acceptedResourcesTypes());
             if (isOrbital) {
                 ++orbitalsToResolve;
             } else if (accepted.size() == 1) {
@@ -107,27 +123,27 @@ void StandardGameRules::removeInfluenceSector(int32_t hexIndex, int32_t& populat
         }
     }
     sector.setOwnerColor(nullptr);
-    auto& track = RuleChecks::present(player->influenceTrack());
+    auto& track = RulesSupport::present(player->influenceTrack());
     track.setInfluenceIndex(track.influenceIndex() - 1);
 }
 
 void StandardGameRules::colonize(int32_t hexIndex, int32_t planetIndex, int32_t populationPlaceIndex,
                                  const Ptr<ResourceType>& resourceType, const Ptr<PlayerColor>& playerColor,
                                  const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
-    auto player = RuleChecks::player(playerColor, model);
-    RuleChecks::present(resourceType);
-    auto place = RuleChecks::present(model.boardModel()).findPopulationPlace(hexIndex, planetIndex,
+    const GameModel& model = RulesSupport::present(gameModel);
+    auto player = RulesSupport::playerModelFor(playerColor, model);
+    RulesSupport::present(resourceType);
+    auto place = RulesSupport::present(model.boardModel()).findPopulationPlace(hexIndex, planetIndex,
                                                                               populationPlaceIndex);
-    RuleChecks::present(place).setIsOccupied(true);
-    RuleChecks::present(player->populationTrack()).changeIncomeIndexForResourceType(resourceType, 1);
+    RulesSupport::present(place).setIsOccupied(true);
+    RulesSupport::present(player->populationTrack()).changeIncomeIndexForResourceType(resourceType, 1);
     player->setCurrentColonyShips(player->currentColonyShips() - 1);
 }
 
 bool StandardGameRules::canInfluenceSector(int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
                                            const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
-    const auto& track = RuleChecks::present(RuleChecks::player(playerColor, model)->influenceTrack());
+    const GameModel& model = RulesSupport::present(gameModel);
+    const auto& track = RulesSupport::present(RulesSupport::playerModelFor(playerColor, model)->influenceTrack());
     if (track.influenceIndex() + 1 > track.influenceMaxIndex()) return false;
     const TypedListPtr<HexModel>& scratch = scratchHexModels();
     scratch->clear();
@@ -145,9 +161,9 @@ void StandardGameRules::takeControlSector(int32_t hexIndex, const Ptr<PlayerColo
 
 auto StandardGameRules::hexesToTakeControl(const Ptr<GameModel>& gameModel, const TypedListPtr<HexModel>& result)
     -> TypedListPtr<HexModel> {
-    const GameModel& model = RuleChecks::present(gameModel);
+    const GameModel& model = RulesSupport::present(gameModel);
     TypedListPtr<HexModel> hexes = result ? result : TypedList<HexModel>::create();
-    const ArrayList& sectors = RuleChecks::present(RuleChecks::present(model.boardModel()).sectors());
+    const ArrayList& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
     for (int32_t i = 0; i < sectors.size(); ++i) {
         auto sector = ModelUtil::elementAt<Sector>(sectors, i);
         // Colour order puts the ancients first when they are there.
@@ -171,8 +187,8 @@ auto StandardGameRules::hexesToTakeControl(const Ptr<GameModel>& gameModel, cons
 auto StandardGameRules::hexesToInfluenceByPlayerColor(const Ptr<PlayerColor>& playerColor,
                                                       const Ptr<GameModel>& gameModel,
                                                       const TypedListPtr<HexModel>& result) -> TypedListPtr<HexModel> {
-    const GameModel& model = RuleChecks::present(gameModel);
-    const PlayerColor& color = RuleChecks::present(playerColor);
+    const GameModel& model = RulesSupport::present(gameModel);
+    const PlayerColor& color = RulesSupport::present(playerColor);
     TypedListPtr<HexModel> hexes = result ? result : TypedList<HexModel>::create();
     // None of the other colours' ships, or ancients alone that the player may stand with.
     auto othersLeaveFree = [&](const Ptr<HexModel>& hex) {
@@ -189,7 +205,7 @@ auto StandardGameRules::hexesToInfluenceByPlayerColor(const Ptr<PlayerColor>& pl
         return others == 1 && other == PlayerColor::Ancient() &&
                canPlayerStandWithAncientOnHexModel(playerColor, hex, gameModel);
     };
-    const ArrayList& sectors = RuleChecks::present(RuleChecks::present(model.boardModel()).sectors());
+    const ArrayList& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
     for (int32_t i = 0; i < sectors.size(); ++i) {
         auto sector = ModelUtil::elementAt<Sector>(sectors, i);
         auto hex = hexOfSector(*sector, model);
@@ -214,42 +230,42 @@ auto StandardGameRules::hexesToInfluenceByPlayerColor(const Ptr<PlayerColor>& pl
 bool StandardGameRules::canColonizeHexIndex(int32_t hexIndex, int32_t planetIndex, int32_t populationPlaceIndex,
                                             const Ptr<ResourceType>& resourceType, const Ptr<PlayerColor>& playerColor,
                                             const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
-    RuleChecks::present(playerColor);
-    const auto& board = RuleChecks::present(model.boardModel());
+    const GameModel& model = RulesSupport::present(gameModel);
+    RulesSupport::present(playerColor);
+    const auto& board = RulesSupport::present(model.boardModel());
     auto hex = board.hexModelForIndex(hexIndex);
     if (!hex || !hex->sector() || hex->sector()->ownerColor() != playerColor) return false;
     // Enemy ships bar colonizing only while upkeep is paid.
     if (model.gamePhase() == model::GamePhaseType::Upkeep() && isAnyEnemyOnHexModel(hex, gameModel)) return false;
-    const ResourceType& resource = RuleChecks::present(resourceType);
+    const ResourceType& resource = RulesSupport::present(resourceType);
     auto place = board.findPopulationPlace(hexIndex, planetIndex, populationPlaceIndex);
     if (!place || place->isOccupied() || !place->isResourceTypeAccepted(resource)) return false;
-    if (place->isAdvanced() && !RuleChecks::hasTechnology(playerColor, advancedTechnologyFor(resource), model)) {
+    if (place->isAdvanced() && !hasTechnology(playerColor, advancedTechnologyFor(resource), model)) {
         return false;
     }
-    const auto& population = RuleChecks::present(RuleChecks::player(playerColor, model)->populationTrack());
+    const auto& population = RulesSupport::present(RulesSupport::playerModelFor(playerColor, model)->populationTrack());
     return population.incomeIndexForResourceType(resourceType) + 1 <
            population.incomeSizeForResourceType(resourceType);
 }
 
 bool StandardGameRules::canTakeControlSector(int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
                                              const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
+    const GameModel& model = RulesSupport::present(gameModel);
     const TypedListPtr<HexModel>& scratch = scratchHexModels();
     scratch->clear();
     hexesToTakeControl(gameModel, scratch);
     bool listed = containsHexIndex(*scratch, hexIndex);
     scratch->clear();
     if (!listed) return false;
-    return RuleChecks::present(RuleChecks::hex(hexIndex, model)->sector())
-               .allShipsPerPlayer(RuleChecks::present(playerColor)) > 0;
+    return RulesSupport::present(hexAt(hexIndex, model)->sector())
+               .allShipsPerPlayer(RulesSupport::present(playerColor)) > 0;
 }
 
 bool StandardGameRules::hexesWithInfluenceByPlayerColor(const Ptr<PlayerColor>& playerColor,
                                                         const Ptr<GameModel>& gameModel) {
-    RuleChecks::present(playerColor);
+    RulesSupport::present(playerColor);
     const ArrayList& hexes =
-        RuleChecks::present(RuleChecks::present(RuleChecks::present(gameModel).boardModel()).hexModels());
+        RulesSupport::present(RulesSupport::present(RulesSupport::present(gameModel).boardModel()).hexModels());
     for (int32_t i = 0; i < hexes.size(); ++i) {
         const auto& sector = ModelUtil::elementAt<HexModel>(hexes, i)->sector();
         if (sector && sector->ownerColor() == playerColor) return true;
@@ -259,10 +275,10 @@ bool StandardGameRules::hexesWithInfluenceByPlayerColor(const Ptr<PlayerColor>& 
 
 int32_t StandardGameRules::influencesFromSectors(const Ptr<PlayerModel>& playerModel,
                                                  const Ptr<GameModel>& gameModel) {
-    const auto& color = RuleChecks::present(playerModel).color();
-    RuleChecks::present(color);
+    const auto& color = RulesSupport::present(playerModel).color();
+    RulesSupport::present(color);
     const ArrayList& sectors =
-        RuleChecks::present(RuleChecks::present(RuleChecks::present(gameModel).boardModel()).sectors());
+        RulesSupport::present(RulesSupport::present(RulesSupport::present(gameModel).boardModel()).sectors());
     int32_t count = 0;
     for (int32_t i = 0; i < sectors.size(); ++i) {
         if (ModelUtil::elementAt<Sector>(sectors, i)->ownerColor() == color) ++count;

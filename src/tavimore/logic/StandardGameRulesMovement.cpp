@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "orvik/collection/CollectionUtil.h"
-#include "tavimore/logic/RuleChecks.h"
+#include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
@@ -53,7 +53,7 @@ void StandardGameRules::retreatShipType(const Ptr<ShipType>& shipType, int32_t s
 bool StandardGameRules::canPlayerStandWithAncientOnHexModel(const Ptr<PlayerColor>& playerColor,
                                                             const Ptr<HexModel>& hexModel,
                                                             const Ptr<GameModel>& gameModel) {
-    return canPlayerStandWithAncientOnSector(playerColor, RuleChecks::present(hexModel).sector(), gameModel);
+    return canPlayerStandWithAncientOnSector(playerColor, RulesSupport::present(hexModel).sector(), gameModel);
 }
 
 auto StandardGameRules::hexModelsToRetreatShipType(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
@@ -78,7 +78,7 @@ bool holdsCentreDefence(const GameRulesNode::Sector& sector) {
 // Whether the colour's species has the ancient-ally ability (the ancients themselves have none).
 bool isAncientAlly(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& playerColor,
                    const GameRulesNode::GameModel& gameModel) {
-    RuleChecks::present(playerColor);
+    RulesSupport::present(playerColor);
     auto profile = std::dynamic_pointer_cast<model::species::PlayerSpeciesProfile>(
         gameModel.speciesProfileForPlayerColor(playerColor));
     if (!profile || !profile->speciesAbilities()) return false;
@@ -90,16 +90,16 @@ bool isAncientAlly(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& playerC
 
 bool StandardGameRules::canPlayerStandWithAncientOnSector(const Ptr<PlayerColor>& playerColor,
                                                           const Ptr<Sector>& sector, const Ptr<GameModel>& gameModel) {
-    if (!isAncientAlly(playerColor, RuleChecks::present(gameModel))) return false;
-    const Sector& tile = RuleChecks::present(sector);
+    if (!isAncientAlly(playerColor, RulesSupport::present(gameModel))) return false;
+    const Sector& tile = RulesSupport::present(sector);
     return tile.allShipsPerPlayer(*PlayerColor::Ancient()) > 0 && !holdsCentreDefence(tile);
 }
 
 int32_t StandardGameRules::pinnedShipsForPlayerColor(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
                                                      const Ptr<GameModel>& gameModel) {
-    const GameModel& model = RuleChecks::present(gameModel);
-    const Sector& sector = RuleChecks::present(RuleChecks::present(hexModel).sector());
-    const PlayerColor& color = RuleChecks::present(playerColor);
+    const GameModel& model = RulesSupport::present(gameModel);
+    const Sector& sector = RulesSupport::present(RulesSupport::present(hexModel).sector());
+    const PlayerColor& color = RulesSupport::present(playerColor);
     int32_t own = sector.allShipsPerPlayer(color);
     if (holdsCentreDefence(sector)) return own;
     bool ancientAlly = isAncientAlly(playerColor, model);
@@ -116,8 +116,8 @@ bool StandardGameRules::isAllShipsPinnedForPlayerColor(const Ptr<PlayerColor>& p
                                                        const Ptr<GameModel>& gameModel) {
     // No ships at all counts as all pinned.
     return pinnedShipsForPlayerColor(playerColor, hexModel, gameModel) ==
-           RuleChecks::present(RuleChecks::present(hexModel).sector()).allShipsPerPlayer(
-               RuleChecks::present(playerColor));
+           RulesSupport::present(RulesSupport::present(hexModel).sector()).allShipsPerPlayer(
+               RulesSupport::present(playerColor));
 }
 
 auto StandardGameRules::hexModelsWithAncientForPlayerColor(const Ptr<PlayerColor>& playerColor,
