@@ -3,8 +3,8 @@
 
 #include "quandrel/arbiter/state/StateNode.h"
 #include "runtime/ClassInfo.h"
+#include "tavimore/logic/state/game/phase/action/ColonizeStateNode.h"
 #include "tavimore/model/speciesability/InfluenceSpeciesAbility.h"
-#include "tavimore/model/speciesability/coreability/ColonizeSpeciesAbility.h"
 
 namespace tavimore::logic::state::game::phase {
 
@@ -15,8 +15,8 @@ auto ActionStateFactory::influenceState(const PlayerColorPtr&, const Ptr<ability
     noStateFor(ability::InfluenceSpeciesAbility::staticClass().name());
 }
 
-auto ActionStateFactory::colonizeState(const PlayerColorPtr&) -> StateNodePtr {
-    noStateFor(ability::coreability::ColonizeSpeciesAbility::staticClass().name());
+auto ActionStateFactory::colonizeState(const PlayerColorPtr& playerColor) -> StateNodePtr {
+    return quandrel::core::Node::create<action::ColonizeStateNode>(playerColor);
 }
 
 }  // namespace tavimore::logic::state::game::phase
