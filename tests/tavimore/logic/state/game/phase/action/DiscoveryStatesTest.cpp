@@ -104,7 +104,8 @@ protected:
 
 // The tiles of the standard set: 8 money, 5 science, one ancient Cruiser, each worth 2 points.
 std::shared_ptr<tavimore::model::discovery::Discovery> moneyTile() {
-    return std::make_shared<tavimore::model::discovery::ResourceDiscovery>(2, tavimore::model::ResourceType::Money(), 8);
+    return std::make_shared<tavimore::model::discovery::ResourceDiscovery>(2, tavimore::model::ResourceType::Money(),
+                                                                           8);
 }
 std::shared_ptr<tavimore::model::discovery::Discovery> scienceTile() {
     return std::make_shared<tavimore::model::discovery::ResourceDiscovery>(2, tavimore::model::ResourceType::Science(),

@@ -69,7 +69,9 @@ protected:
     }
 
     const logic_test_support::ScriptedSeatPtr& first() { return game.seatFor(PlayerColor::First()); }
-    int32_t discs() { return game.model->playerModelForColor(PlayerColor::First())->influenceTrack()->influenceIndex(); }
+    int32_t discs() {
+        return game.model->playerModelForColor(PlayerColor::First())->influenceTrack()->influenceIndex();
+    }
     void explore(int32_t hex, const Dir& rotation, bool takeControl) {
         first()->answer<ExploreRequest>([=](ExploreRequest& r) {
             r.setHexIndex(hex);
