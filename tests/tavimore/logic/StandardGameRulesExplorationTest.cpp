@@ -332,3 +332,25 @@ TEST_F(ExplorationRulesTest, AnAncientRewardIsAvailableOnlyWhenItCanBeTakenEvery
     EXPECT_TRUE(discoveryRules->isDiscoveryAvailable(money, first, model));
     EXPECT_TRUE(discoveryRules->isDiscoveryAvailable(part, first, model));
 }
+
+TEST_F(ExplorationRulesTest, MissingObjectsAreTypeErrorsRatherThanFollowedNulls) {
+    const char* nullReference = "Error #1009: Cannot access a property or method of a null object reference.";
+    lay(*model, kCentre, makeSector(1, allEdges()));
+    EXPECT_ERROR(rules->canExploreFromHexModel(nullptr, F(), first, model), runtime::error::TypeError, nullReference);
+    EXPECT_ERROR(rules->canExploreFromHexModel(hexAt(*model, kCentre), nullptr, first, model),
+                 runtime::error::TypeError, nullReference);
+    EXPECT_ERROR(rules->canExploreFromHexModel(hexAt(*model, kCentre), F(), first, nullptr),
+                 runtime::error::TypeError, nullReference);
+    EXPECT_ERROR(rules->hexIdxsToExploreFromHexIdx(hexIndex(0, 8), first, model), runtime::error::TypeError,
+                 "no hex model at hex index 80000");
+    // A tile that is not on the board has no neighbours to connect with.
+    EXPECT_ERROR(rules->isConnectionWithSector(makeSector(105, allEdges()), F(), first, model),
+                 runtime::error::TypeError, nullReference);
+    EXPECT_ERROR(rules->exploreSector(nullptr, kForward, F(), model), runtime::error::TypeError, nullReference);
+    EXPECT_EQ(hexAt(*model, kForward)->sector(), nullptr);
+    // A colour without a seat: no ships, no exploring; ships there ask for its species.
+    EXPECT_FALSE(rules->canExploreFromHexModel(hexAt(*model, kCentre), F(), PlayerColor::Sixth(), model));
+    hexAt(*model, kCentre)->sector()->setShips(1, *PlayerColor::Sixth(), *ShipType::Interceptor());
+    EXPECT_ERROR(rules->canExploreFromHexModel(hexAt(*model, kCentre), F(), PlayerColor::Sixth(), model),
+                 runtime::error::TypeError, "no player of colour Sixth in the game model");
+}
