@@ -11,6 +11,11 @@ packages=(
   # headless tests a GL context (SDL's offscreen driver through EGL).
   libsdl2-dev libgles-dev libegl-dev
   libegl-mesa0 libgl1-mesa-dri
+  # Textures from PNG files; sound through SDL2_mixer.
+  libpng-dev libsdl2-mixer-dev
+  # The build makes the bitmap fonts from the DejaVu faces with FreeType, and
+  # the sounds with a Python script.
+  libfreetype-dev fonts-dejavu-core python3
 )
 missing=()
 for p in "${packages[@]}"; do

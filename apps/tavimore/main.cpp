@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Stage.h"
+#include "engine/displaylist/Stage.h"
 #include "engine/platform/SdlPlatform.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/display/ArbitraryScalePolicy.h"
@@ -34,7 +34,7 @@ int run() {
     options.resizable = true;
     auto platform = std::make_shared<engine::platform::SdlPlatform>(options);
     std::printf("tavimore: video driver %s, graphics %s\n", platform->videoDriver().c_str(),
-                platform->renderBackend().description());
+                platform->renderer().description());
     std::fflush(stdout);
 
     auto scene = quandrel::core::Node::create<quandrel::core::SceneNode>();

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/event/Event.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/notice/Notice.h"
 #include "engine/platform/MemoryPlatform.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/Painter.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/RenderState.h"
 
-using engine::display::Sprite;
+using engine::displaylist::Sprite;
 
 namespace {
 
@@ -32,7 +32,7 @@ std::shared_ptr<Sprite> buildTree(int& listeners, double& sink) {
                 group->addChild(leaf);
                 if (l == 0) {
                     ++listeners;
-                    leaf->addEventListener(engine::event::Event::ENTER_FRAME, [&sink](engine::event::Event&) {
+                    leaf->addNoticeListener(engine::notice::Notice::ENTER_FRAME, [&sink](engine::notice::Notice&) {
                         sink += 1;
                     });
                 }
@@ -58,12 +58,13 @@ void BM_EngineFrame1000(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame1000);
 
-// Updating every object's position and drawing the tree (transform and alpha stack).
+// Updating every object's position and walking the tree to draw it (matrix stack, blend modes).
 void BM_UpdateAndDraw1000(benchmark::State& state) {
     int listeners = 0;
     double sink = 0;
     auto tree = buildTree(listeners, sink);
-    engine::render::NullBackend backend;
+    engine::render::RecordingRenderer renderer(true, false);
+    engine::render::RenderState renderState(renderer);
     double t = 0;
     for (auto _ : state) {
         t += 1.0 / 60;
@@ -76,9 +77,11 @@ void BM_UpdateAndDraw1000(benchmark::State& state) {
                 }
             }
         }
-        engine::render::Painter painter(backend);
-        tree->render(painter);
-        benchmark::DoNotOptimize(painter.drawnObjects());
+        renderer.beginFrame(1280, 800, engine::render::PixelRect{0, 0, 1280, 800}, 0);
+        renderState.nextFrame(1280, 800, engine::render::PixelRect{0, 0, 1280, 800});
+        tree->render(renderState, 1);
+        renderState.finishQuadBatch();
+        benchmark::DoNotOptimize(renderer.drawCalls());
     }
 }
 BENCHMARK(BM_UpdateAndDraw1000);

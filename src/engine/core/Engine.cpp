@@ -2,10 +2,13 @@
 
 #include <cmath>
 
-#include "engine/event/EnterFrameEvent.h"
-#include "engine/event/Event.h"
-#include "engine/event/ResizeEvent.h"
-#include "engine/render/Painter.h"
+#include "engine/notice/EnterFrameNotice.h"
+#include "engine/notice/Notice.h"
+#include "engine/notice/ResizeNotice.h"
+#include "engine/notice/TextInputNotice.h"
+#include "engine/input/TouchProcessor.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Renderer.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/TypeError.h"
@@ -41,26 +44,51 @@ Engine::Engine(std::shared_ptr<platform::Platform> platform, RootFactory rootFac
         throw runtime::error::ArgumentError("root factory must not be empty");
     }
     _platform->setFrameHandler([this](double dt) { onFrame(dt); });
-    _stage = std::make_shared<display::Stage>(_platform->stageWidth(), _platform->stageHeight());
+    _stage = std::make_shared<displaylist::Stage>(_platform->stageWidth(), _platform->stageHeight());
+    _touchProcessor = std::make_unique<input::TouchProcessor>(*_stage);
+    _pointers.reserve(32);
     updateNativeScale();
-    _activateListener = _platform->addEventListener(event::Event::ACTIVATE, [this](event::Event&) {
+    _stage->setFocusHandler([this](bool wanted) { _platform->setTextInputActive(wanted); });
+    // Typing goes to the focused object while it is on the stage.
+    auto forward = [this](notice::Notice& n) {
+        auto* typed = dynamic_cast<notice::TextInputNotice*>(&n);
+        auto focus = _stage->focus();
+        if (!focus) {
+            // The focused object is gone: nobody wants text any more.
+            _platform->setTextInputActive(false);
+            return;
+        }
+        if (!typed) {
+            return;
+        }
+        if (!focus->stage()) {
+            _stage->setFocus(nullptr);
+            return;
+        }
+        notice::TextInputNotice copy = *typed;
+        focus->dispatchNotice(copy);
+    };
+    _textListener = _platform->addNoticeListener(notice::TextInputNotice::TEXT_INPUT, forward);
+    _keyListener = _platform->addNoticeListener(notice::TextInputNotice::KEY_DOWN, forward);
+    _activateListener = _platform->addNoticeListener(notice::Notice::ACTIVATE, [this](notice::Notice&) {
         if (_suspendOnDeactivate) {
             start();
         }
     });
-    _deactivateListener = _platform->addEventListener(event::Event::DEACTIVATE, [this](event::Event&) {
+    _deactivateListener = _platform->addNoticeListener(notice::Notice::DEACTIVATE, [this](notice::Notice&) {
+        _touchProcessor->endTouches(_time);
         if (_suspendOnDeactivate) {
             stop(true);
         }
     });
-    _resizeListener = _platform->addEventListener(event::Event::RESIZE, [this](event::Event& e) {
-        auto* resize = dynamic_cast<event::ResizeEvent*>(&e);
+    _resizeListener = _platform->addNoticeListener(notice::Notice::RESIZE, [this](notice::Notice& e) {
+        auto* resize = dynamic_cast<notice::ResizeNotice*>(&e);
         if (!resize) {
             return;
         }
         updateNativeScale();
-        event::ResizeEvent onStage(resize->width(), resize->height());
-        _stage->dispatchEvent(onStage);
+        notice::ResizeNotice onStage(resize->width(), resize->height());
+        _stage->dispatchNotice(onStage);
     });
     updateFramesWanted();
 }
@@ -70,7 +98,7 @@ Engine::~Engine() {
 }
 
 Engine::RootFactory Engine::rootFactoryOf(const runtime::ClassInfo& rootClass) {
-    if (!rootClass.isSubclassOf(display::DisplayObject::staticClass())) {
+    if (!rootClass.isSubclassOf(displaylist::DisplayObject::staticClass())) {
         throw runtime::error::ArgumentError("root class is no display object class: " + rootClass.qualifiedName());
     }
     if (!rootClass.canCreate()) {
@@ -78,8 +106,8 @@ Engine::RootFactory Engine::rootFactoryOf(const runtime::ClassInfo& rootClass) {
                                             rootClass.qualifiedName());
     }
     const runtime::ClassInfo* cls = &rootClass;
-    return [cls]() -> display::DisplayObjectPtr {
-        return std::dynamic_pointer_cast<display::DisplayObject>(cls->create());
+    return [cls]() -> displaylist::DisplayObjectPtr {
+        return std::dynamic_pointer_cast<displaylist::DisplayObject>(cls->create());
     };
 }
 
@@ -108,6 +136,11 @@ void Engine::setViewPort(const Rectangle& viewPort) {
     _stage->setViewPort(viewPort);
 }
 
+void Engine::setMultitouchEnabled(bool value) noexcept {
+    _multitouchEnabled = value;
+    _touchProcessor->setMultitouch(value);
+}
+
 void Engine::setSupportHighResolutions(bool value) {
     _supportHighResolutions = value;
     updateNativeScale();
@@ -117,8 +150,8 @@ Engine::ListenerId Engine::addFrameListener(FrameListener listener) {
     if (!listener) {
         throw runtime::error::ArgumentError("listener must not be empty");
     }
-    return addEventListener(event::Event::ENTER_FRAME, [fn = std::move(listener)](event::Event& e) {
-        if (auto* frame = dynamic_cast<event::EnterFrameEvent*>(&e)) {
+    return addNoticeListener(notice::Notice::ENTER_FRAME, [fn = std::move(listener)](notice::Notice& e) {
+        if (auto* frame = dynamic_cast<notice::EnterFrameNotice*>(&e)) {
             fn(frame->passedTime());
         }
     });
@@ -138,13 +171,21 @@ void Engine::onFrame(double dt) {
         }
         if (_started) {
             ++_frameCount;
-            event::EnterFrameEvent frame(dt);
-            dispatchEvent(frame);
+            _time += dt;
+            _platform->takePointerEvents(_pointers);
+            if (!_pointers.empty()) {
+                _touchProcessor->process(_pointers, _stage->viewPort(), _time);
+                if (_disposed) {
+                    return;
+                }
+            }
+            notice::EnterFrameNotice frame(dt);
+            dispatchNotice(frame);
             if (_disposed) {
                 return;
             }
-            event::EnterFrameEvent onStage(dt);
-            _stage->broadcastEvent(onStage);
+            notice::EnterFrameNotice onStage(dt);
+            _stage->broadcastNotice(onStage);
             if (_disposed) {
                 return;
             }
@@ -157,26 +198,31 @@ void Engine::onFrame(double dt) {
 }
 
 void Engine::createRoot() {
-    display::DisplayObjectPtr root = _rootFactory();
+    displaylist::DisplayObjectPtr root = _rootFactory();
     if (!root) {
         throw runtime::error::TypeError("the root factory made no display object");
     }
     _root = root;
     _stage->addChildAt(root, 0);
-    event::Event created(event::Event::ROOT_CREATED);
-    dispatchEvent(created);
+    notice::Notice created(notice::Notice::ROOT_CREATED);
+    dispatchNotice(created);
 }
 
 void Engine::render() {
-    render::RenderBackend& backend = _platform->renderBackend();
+    render::Renderer& renderer = _platform->renderer();
     double factor = _platform->contentScaleFactor();
     const Rectangle& vp = _stage->viewPort();
     render::PixelRect pixels{toPixels(vp.x, factor), toPixels(vp.y, factor), toPixels(vp.width, factor),
                              toPixels(vp.height, factor)};
-    backend.beginFrame(_platform->drawableWidth(), _platform->drawableHeight(), pixels, _stage->color());
-    render::Painter painter(backend);
-    _stage->render(painter);
-    backend.endFrame();
+    renderer.beginFrame(_platform->drawableWidth(), _platform->drawableHeight(), pixels, _stage->color());
+    if (!_renderState) {
+        _renderState = std::make_unique<render::RenderState>(renderer);
+    }
+    _renderState->nextFrame(_stage->stageWidth(), _stage->stageHeight(), pixels);
+    _stage->render(*_renderState, 1.0);
+    _renderState->finishQuadBatch();
+    _lastDrawCalls = renderer.drawCalls();
+    renderer.endFrame();
 }
 
 void Engine::dispose() {
@@ -186,9 +232,12 @@ void Engine::dispose() {
     _disposed = true;
     _started = false;
     _platform->setFrameHandler(nullptr);
-    _platform->removeEventListener(_activateListener);
-    _platform->removeEventListener(_deactivateListener);
-    _platform->removeEventListener(_resizeListener);
+    _platform->removeNoticeListener(_activateListener);
+    _platform->removeNoticeListener(_deactivateListener);
+    _platform->removeNoticeListener(_resizeListener);
+    _platform->removeNoticeListener(_textListener);
+    _platform->removeNoticeListener(_keyListener);
+    _stage->setFocusHandler(nullptr);
     _platform->setFramesWanted(false);
 }
 

@@ -4,14 +4,25 @@
 #include <functional>
 #include <memory>
 
-#include "engine/display/DisplayObject.h"
-#include "engine/display/Stage.h"
-#include "engine/event/EventDispatcher.h"
+#include <vector>
+
+#include "engine/displaylist/DisplayObject.h"
+#include "engine/displaylist/Stage.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/notice/NoticeDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "runtime/geom/Rectangle.h"
 
 namespace runtime {
 class ClassInfo;
+}
+
+namespace engine::render {
+class RenderState;
+}
+
+namespace engine::input {
+class TouchProcessor;
 }
 
 namespace engine::core {
@@ -22,9 +33,11 @@ namespace engine::core {
 // The root is made by the root factory at the first frame after the first
 // `start`, added to the stage as its first child and announced by
 // "rootCreated" on the engine. Each frame of a started engine then:
+//   0. turns the platform's pointer changes into touches on the stage's
+//      objects (input::TouchProcessor), in the order they happened;
 //   1. calls the frame listeners (addFrameListener) with dt in seconds, in
 //      the order they were added;
-//   2. broadcasts "enterFrame" (event::EnterFrameEvent) to every display
+//   2. broadcasts "enterFrame" (notice::EnterFrameNotice) to every display
 //      object on the stage that listens for it, parents before children;
 //   3. draws: the window is cleared with the stage's colour and the stage
 //      drawn into the viewport; then the platform presents the frame.
@@ -36,9 +49,9 @@ namespace engine::core {
 // The stage reports the window's resizes ("resize" on the stage, with the
 // window's new size) and changes nothing by itself: the stage size and the
 // viewport are the application's (a resize policy) to set.
-class Engine : public event::EventDispatcher {
+class Engine : public notice::NoticeDispatcher {
 public:
-    using RootFactory = std::function<display::DisplayObjectPtr()>;
+    using RootFactory = std::function<displaylist::DisplayObjectPtr()>;
     using FrameListener = std::function<void(double dt)>;
 
     // The stage takes the window's size, as does the viewport (at 0, 0).
@@ -61,9 +74,9 @@ public:
     void setSuspendOnDeactivate(bool value) noexcept { _suspendOnDeactivate = value; }
 
     const std::shared_ptr<platform::Platform>& platform() const noexcept { return _platform; }
-    const display::StagePtr& stage() const noexcept { return _stage; }
+    const displaylist::StagePtr& stage() const noexcept { return _stage; }
     // The root display object, or null before it is made.
-    const display::DisplayObjectPtr& root() const noexcept { return _root; }
+    const displaylist::DisplayObjectPtr& root() const noexcept { return _root; }
 
     // In window units (the stage's viewport).
     const runtime::geom::Rectangle& viewPort() const noexcept { return _stage->viewPort(); }
@@ -73,12 +86,14 @@ public:
 
     // Frame listeners hear every advanced frame with its dt (seconds).
     ListenerId addFrameListener(FrameListener listener);
-    bool removeFrameListener(ListenerId id) { return removeEventListener(id); }
+    bool removeFrameListener(ListenerId id) { return removeNoticeListener(id); }
     // Frames advanced so far.
     uint64_t frameCount() const noexcept { return _frameCount; }
 
     // Draws the current tree now (not presented); frames call it by themselves.
     void render();
+    // Draw calls of the last drawn frame.
+    int32_t lastDrawCalls() const noexcept { return _lastDrawCalls; }
 
     // Detaches the engine from the platform; it makes no more frames. The
     // display tree stays as it is.
@@ -92,7 +107,10 @@ public:
     bool supportHighResolutions() const noexcept { return _supportHighResolutions; }
     void setSupportHighResolutions(bool value);
     bool multitouchEnabled() const noexcept { return _multitouchEnabled; }
-    void setMultitouchEnabled(bool value) noexcept { _multitouchEnabled = value; }
+    void setMultitouchEnabled(bool value) noexcept;
+    input::TouchProcessor& touchProcessor() noexcept { return *_touchProcessor; }
+    // Seconds of advanced frames since the first start (the touches' clock).
+    double time() const noexcept { return _time; }
     bool simulateMultitouch() const noexcept { return _simulateMultitouch; }
     void setSimulateMultitouch(bool value) noexcept { _simulateMultitouch = value; }
     bool enableErrorChecking() const noexcept { return _enableErrorChecking; }
@@ -108,12 +126,19 @@ private:
 
     std::shared_ptr<platform::Platform> _platform;
     RootFactory _rootFactory;
-    display::StagePtr _stage;
-    display::DisplayObjectPtr _root;
+    displaylist::StagePtr _stage;
+    displaylist::DisplayObjectPtr _root;
     ListenerId _activateListener = 0;
     ListenerId _deactivateListener = 0;
     ListenerId _resizeListener = 0;
+    ListenerId _textListener = 0;
+    ListenerId _keyListener = 0;
+    std::unique_ptr<input::TouchProcessor> _touchProcessor;
+    std::vector<input::PointerEvent> _pointers;
+    double _time = 0;
     uint64_t _frameCount = 0;
+    std::unique_ptr<render::RenderState> _renderState;
+    int32_t _lastDrawCalls = 0;
     bool _started = false;
     bool _renderingSuspended = false;
     bool _suspendOnDeactivate = false;

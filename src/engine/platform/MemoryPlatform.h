@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/platform/Platform.h"
-#include "engine/render/NullBackend.h"
+#include "engine/render/RecordingRenderer.h"
 
 namespace engine::platform {
 
@@ -30,14 +30,25 @@ public:
     void resize(double width, double height, double contentScaleFactor);
     // The window's close button.
     void close() { requestQuit(); }
+    // A finger (or the mouse, id 0) at a point in window units; the engine
+    // takes the changes at its next frame.
+    void pointerDown(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Down, id, x, y}); }
+    void pointerMove(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Move, id, x, y}); }
+    void pointerUp(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Up, id, x, y}); }
+    // Typing, as the window's text input reports it.
+    void typeText(std::string text) { sendText(std::move(text)); }
+    void pressKey(input::Key key) { sendKey(key); }
 
-    render::RenderBackend& renderBackend() override { return _backend; }
-    render::NullBackend& nullBackend() noexcept { return _backend; }
+    render::Renderer& renderer() override { return _renderer; }
+    // The renderer, which keeps the last frame's draws.
+    render::RecordingRenderer& recordingRenderer() noexcept { return _renderer; }
+    // As if the GPU context had been lost and made again.
+    void recreateGraphicsContext() { _renderer.contextRecreated(); }
     void present() override { ++_presentedFrames; }
     uint64_t presentedFrames() const noexcept { return _presentedFrames; }
 
 private:
-    render::NullBackend _backend;
+    render::RecordingRenderer _renderer;
     uint64_t _presentedFrames = 0;
 };
 

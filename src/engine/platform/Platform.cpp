@@ -1,7 +1,8 @@
 #include "engine/platform/Platform.h"
 
-#include "engine/event/Event.h"
-#include "engine/event/ResizeEvent.h"
+#include "engine/notice/Notice.h"
+#include "engine/notice/ResizeNotice.h"
+#include "engine/notice/TextInputNotice.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/IllegalOperationError.h"
 
@@ -18,13 +19,28 @@ void Platform::setFrameHandler(FrameHandler handler) {
     _frameHandler = std::move(handler);
 }
 
+void Platform::takePointerEvents(std::vector<input::PointerEvent>& out) {
+    out.clear();
+    out.swap(_pointers);
+}
+
+void Platform::sendText(std::string text) {
+    notice::TextInputNotice n(std::move(text));
+    dispatchNotice(n);
+}
+
+void Platform::sendKey(input::Key key) {
+    notice::TextInputNotice n(key);
+    dispatchNotice(n);
+}
+
 void Platform::requestQuit() {
     if (_quitRequested) {
         return;
     }
     _quitRequested = true;
-    event::Event e(event::Event::EXITING);
-    dispatchEvent(e);
+    notice::Notice e(notice::Notice::EXITING);
+    dispatchNotice(e);
 }
 
 bool Platform::deliverFrame(double dt) {
@@ -42,8 +58,8 @@ void Platform::setActive(bool active) {
         return;
     }
     _active = active;
-    event::Event e(active ? event::Event::ACTIVATE : event::Event::DEACTIVATE);
-    dispatchEvent(e);
+    notice::Notice e(active ? notice::Notice::ACTIVATE : notice::Notice::DEACTIVATE);
+    dispatchNotice(e);
 }
 
 void Platform::setSize(double width, double height, int32_t drawableWidth, int32_t drawableHeight,
@@ -56,8 +72,8 @@ void Platform::setSize(double width, double height, int32_t drawableWidth, int32
     _drawableHeight = drawableHeight;
     _contentScaleFactor = factor;
     if (changed && notify) {
-        event::ResizeEvent e(width, height);
-        dispatchEvent(e);
+        notice::ResizeNotice e(width, height);
+        dispatchNotice(e);
     }
 }
 

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "engine/event/EventDispatcher.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/input/Key.h"
+#include "engine/input/PointerEvent.h"
+
+#include "engine/notice/NoticeDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
@@ -17,9 +22,12 @@ namespace engine::platform {
 // main thread.
 //
 // Notices on the platform: "activate" and "deactivate" (only on a change),
-// "resize" (an event::ResizeEvent, when the size or the scale factor
-// changes) and "exiting" (once, when the application is asked to end).
-class Platform : public runtime::Object, public event::EventDispatcher {
+// "resize" (an notice::ResizeNotice, when the size or the scale factor
+// changes), "exiting" (once, when the application is asked to end), and
+// "textInput" and "keyDown" (notice::TextInputNotice). Pointer changes
+// (mouse and fingers) are queued for the engine, which takes them at the
+// start of each frame.
+class Platform : public runtime::Object, public notice::NoticeDispatcher {
     ORVIK_CLASS(Platform)
 public:
     using FrameHandler = std::function<void(double dt)>;
@@ -37,7 +45,8 @@ public:
     // Whether the application is in the foreground (the window focused and not minimised).
     bool active() const noexcept { return _active; }
 
-    virtual render::RenderBackend& renderBackend() = 0;
+    // The graphics device (a recording one without GPU).
+    virtual render::Renderer& renderer() = 0;
     // Shows the frame drawn since the last one.
     virtual void present() = 0;
 
@@ -52,6 +61,13 @@ public:
     // The next frame's dt counts from now.
     virtual void restartFrameClock() {}
 
+    // Moves the queued pointer changes, oldest first, into `out` (emptied first).
+    void takePointerEvents(std::vector<input::PointerEvent>& out);
+    // Whether typed text is wanted (a text field has the focus): on mobile
+    // platforms the soft keyboard shows.
+    virtual void setTextInputActive(bool active) { _textInputActive = active; }
+    bool textInputActive() const noexcept { return _textInputActive; }
+
     // Ends the application's run after the current pass; "exiting" is sent the first time.
     void requestQuit();
     bool quitRequested() const noexcept { return _quitRequested; }
@@ -59,6 +75,9 @@ public:
 protected:
     Platform() = default;
 
+    void queuePointer(const input::PointerEvent& event) { _pointers.push_back(event); }
+    void sendText(std::string text);
+    void sendKey(input::Key key);
     // Hands one frame to the handler, if frames are wanted and a handler is set; false otherwise.
     bool deliverFrame(double dt);
     void setActive(bool active);
@@ -77,6 +96,8 @@ private:
     bool _active = true;
     bool _framesWanted = true;
     bool _quitRequested = false;
+    bool _textInputActive = false;
+    std::vector<input::PointerEvent> _pointers;
 };
 
 }  // namespace engine::platform

@@ -4,9 +4,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <vector>
 
-#include "engine/render/GlesBackend.h"
-#include "engine/render/NullBackend.h"
+#include "engine/render/GlesRenderer.h"
+#include "engine/render/RecordingRenderer.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/Error.h"
 #include "runtime/error/IllegalOperationError.h"
@@ -40,12 +41,15 @@ struct SdlPlatform::Impl {
     std::string driver;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::unique_ptr<render::RenderBackend> backend;
+    std::unique_ptr<render::Renderer> backend;
     bool videoStarted = false;
     bool focused = true;
     bool minimized = false;
     uint64_t frequency = 1;
     uint64_t lastFrame = 0;
+    bool mouseDown = false;
+    // Fingers down, by SDL's id; a finger's pointer id is 1 + its place here.
+    std::vector<SDL_FingerID> fingers;
 
     ~Impl() {
         backend.reset();
@@ -116,10 +120,13 @@ SdlPlatform::SdlPlatform(const Options& options) {
         if (_impl->context) {
             SDL_GL_MakeCurrent(_impl->window, _impl->context);
             SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-            _impl->backend = std::make_unique<render::GlesBackend>(&SDL_GL_GetProcAddress);
+            _impl->backend = std::make_unique<render::GlesRenderer>(&SDL_GL_GetProcAddress);
         } else {
-            _impl->backend = std::make_unique<render::NullBackend>();
+            // Frames run and nothing is drawn.
+            _impl->backend = std::make_unique<render::RecordingRenderer>(false, false);
         }
+        // Desktop SDL starts with text input on; the engine turns it on for a focused text field.
+        SDL_StopTextInput();
         _impl->frequency = SDL_GetPerformanceFrequency();
         _impl->lastFrame = SDL_GetPerformanceCounter();
         updateSize(false);
@@ -143,8 +150,34 @@ bool SdlPlatform::hasGraphics() const noexcept {
     return _impl->context != nullptr;
 }
 
-render::RenderBackend& SdlPlatform::renderBackend() {
+render::Renderer& SdlPlatform::renderer() {
     return *_impl->backend;
+}
+
+void SdlPlatform::setTextInputActive(bool active) {
+    if (active != textInputActive()) {
+        if (active) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    Platform::setTextInputActive(active);
+}
+
+void SdlPlatform::recreateGraphicsContext() {
+    if (!_impl->context) {
+        return;
+    }
+    SDL_GL_MakeCurrent(_impl->window, nullptr);
+    SDL_GL_DeleteContext(_impl->context);
+    _impl->context = SDL_GL_CreateContext(_impl->window);
+    if (!_impl->context) {
+        throw runtime::error::Error(std::string("cannot make a new GL context: ") + SDL_GetError());
+    }
+    SDL_GL_MakeCurrent(_impl->window, _impl->context);
+    SDL_GL_SetSwapInterval(_impl->options.vsync ? 1 : 0);
+    _impl->backend->contextRecreated();
 }
 
 void SdlPlatform::present() {
@@ -181,6 +214,85 @@ void SdlPlatform::handle(const void* sdlEvent) {
     switch (ev.type) {
         case SDL_QUIT:
             requestQuit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches come as finger events; SDL's mouse copies of them are passed over.
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) {
+                _impl->mouseDown = ev.type == SDL_MOUSEBUTTONDOWN;
+                queuePointer({_impl->mouseDown ? input::PointerEvent::Kind::Down : input::PointerEvent::Kind::Up, 0,
+                              double(ev.button.x), double(ev.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID && _impl->mouseDown) {
+                queuePointer({input::PointerEvent::Kind::Move, 0, double(ev.motion.x), double(ev.motion.y)});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            auto& fingers = _impl->fingers;
+            size_t slot = 0;
+            while (slot < fingers.size() && fingers[slot] != ev.tfinger.fingerId) {
+                ++slot;
+            }
+            if (slot == fingers.size()) {
+                if (ev.type != SDL_FINGERDOWN) {
+                    break;
+                }
+                size_t free = 0;
+                while (free < fingers.size() && fingers[free] != -1) {
+                    ++free;
+                }
+                if (free == fingers.size()) {
+                    fingers.push_back(ev.tfinger.fingerId);
+                } else {
+                    fingers[free] = ev.tfinger.fingerId;
+                }
+                slot = free;
+            }
+            input::PointerEvent::Kind kind = ev.type == SDL_FINGERDOWN   ? input::PointerEvent::Kind::Down
+                                             : ev.type == SDL_FINGERUP ? input::PointerEvent::Kind::Up
+                                                                       : input::PointerEvent::Kind::Move;
+            queuePointer({kind, static_cast<int32_t>(slot) + 1, ev.tfinger.x * stageWidth(),
+                          ev.tfinger.y * stageHeight()});
+            if (kind == input::PointerEvent::Kind::Up) {
+                fingers[slot] = -1;
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            sendText(ev.text.text);
+            break;
+        case SDL_KEYDOWN: {
+            input::Key key = input::Key::Other;
+            switch (ev.key.keysym.sym) {
+                case SDLK_BACKSPACE: key = input::Key::Backspace; break;
+                case SDLK_DELETE: key = input::Key::Delete; break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: key = input::Key::Enter; break;
+                case SDLK_ESCAPE: key = input::Key::Escape; break;
+                case SDLK_LEFT: key = input::Key::Left; break;
+                case SDLK_RIGHT: key = input::Key::Right; break;
+                case SDLK_HOME: key = input::Key::Home; break;
+                case SDLK_END: key = input::Key::End; break;
+                case SDLK_AC_BACK: key = input::Key::Back; break;
+                default: break;
+            }
+            if (key != input::Key::Other) {
+                sendKey(key);
+            }
+            break;
+        }
+        case SDL_RENDER_DEVICE_RESET:
+            // SDL made a new GL context after the old one was lost (Android).
+            if (_impl->context) {
+                if (SDL_GLContext current = SDL_GL_GetCurrentContext()) {
+                    _impl->context = current;
+                }
+                _impl->backend->contextRecreated();
+            }
             break;
         case SDL_WINDOWEVENT:
             if (ev.window.windowID != SDL_GetWindowID(_impl->window)) {

@@ -51,7 +51,12 @@ public:
     // Passes until the application is to end (its window closed).
     void run();
 
-    render::RenderBackend& renderBackend() override;
+    render::Renderer& renderer() override;
+    // SDL's text input events (and the soft keyboard where there is one).
+    void setTextInputActive(bool active) override;
+    // Replaces the GPU context by a new one, as a device loss does (the
+    // renderer then sends "contextCreated"); nothing without GL.
+    void recreateGraphicsContext();
     void present() override;
     void restartFrameClock() override;
 

@@ -1,6 +1,6 @@
 #include "quandrel/display/ArbitraryScalePolicy.h"
 
-#include "engine/display/Stage.h"
+#include "engine/displaylist/Stage.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/geom/Rectangle.h"
 
@@ -11,7 +11,7 @@ ORVIK_DEFINE_CLASS(ArbitraryScalePolicy, "quandrel.display::ArbitraryScalePolicy
 
 ArbitraryScalePolicy::ArbitraryScalePolicy(double scale) : _scale(scale) {}
 
-void ArbitraryScalePolicy::resize(engine::display::Stage& stage, runtime::geom::Rectangle& viewPort,
+void ArbitraryScalePolicy::resize(engine::displaylist::Stage& stage, runtime::geom::Rectangle& viewPort,
                                   double newWidth, double newHeight, double stageScaleFactor) {
     stage.setStageWidth(newWidth / (_scale / stageScaleFactor));
     stage.setStageHeight(newHeight / (_scale / stageScaleFactor));

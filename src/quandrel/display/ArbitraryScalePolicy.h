@@ -15,7 +15,7 @@ public:
     explicit ArbitraryScalePolicy(double scale);
 
     double scale() const noexcept { return _scale; }
-    void resize(engine::display::Stage& stage, runtime::geom::Rectangle& viewPort, double newWidth,
+    void resize(engine::displaylist::Stage& stage, runtime::geom::Rectangle& viewPort, double newWidth,
                 double newHeight, double stageScaleFactor) override;
 
 private:

@@ -1,9 +1,9 @@
 #include "quandrel/display/DisplayPlugin.h"
 
 #include "engine/core/Engine.h"
-#include "engine/display/Stage.h"
-#include "engine/event/Event.h"
-#include "engine/event/ResizeEvent.h"
+#include "engine/displaylist/Stage.h"
+#include "engine/notice/Notice.h"
+#include "engine/notice/ResizeNotice.h"
 #include "engine/platform/Platform.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/display/QuandrelRoot.h"
@@ -20,7 +20,7 @@ namespace quandrel::display {
 
 ORVIK_DEFINE_CLASS(DisplayPlugin, "quandrel.display::DisplayPlugin", core::plugin::ScenePlugin)
 
-using engine::event::Event;
+using engine::notice::Notice;
 
 void DisplayPlugin::registerReferenceKinds() {
     thread_local bool registered = false;
@@ -85,14 +85,14 @@ void DisplayPlugin::initialise() {
 
     // The engine and its stage die with the plugin's hold on them, so their
     // listeners may point back at the plugin.
-    eng->addEventListener(Event::ROOT_CREATED, [this](Event&) { onRootCreated(); });
-    eng->stage()->addEventListener(Event::RESIZE, [this](Event& e) {
-        if (auto* resize = dynamic_cast<engine::event::ResizeEvent*>(&e)) {
+    eng->addNoticeListener(Notice::ROOT_CREATED, [this](Notice&) { onRootCreated(); });
+    eng->stage()->addNoticeListener(Notice::RESIZE, [this](Notice& e) {
+        if (auto* resize = dynamic_cast<engine::notice::ResizeNotice*>(&e)) {
             applyResizePolicy(resize->width(), resize->height());
         }
     });
-    _activateListener = _main->addEventListener(Event::ACTIVATE, [this](Event&) { onActivate(); });
-    _deactivateListener = _main->addEventListener(Event::DEACTIVATE, [this](Event&) { onDeactivate(); });
+    _activateListener = _main->addNoticeListener(Notice::ACTIVATE, [this](Notice&) { onActivate(); });
+    _deactivateListener = _main->addNoticeListener(Notice::DEACTIVATE, [this](Notice&) { onDeactivate(); });
     eng->start();
 }
 
@@ -143,10 +143,10 @@ void DisplayPlugin::deactivate() {
 void DisplayPlugin::removePlatformListeners() {
     if (_main) {
         if (_activateListener) {
-            _main->removeEventListener(_activateListener);
+            _main->removeNoticeListener(_activateListener);
         }
         if (_deactivateListener) {
-            _main->removeEventListener(_deactivateListener);
+            _main->removeNoticeListener(_deactivateListener);
         }
     }
     _activateListener = 0;

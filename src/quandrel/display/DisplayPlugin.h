@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/event/EventDispatcher.h"
+#include "engine/notice/NoticeDispatcher.h"
 #include "quandrel/core/plugin/ScenePlugin.h"
 #include "quandrel/display/IStageResizePolicy.h"
 #include "runtime/ClassDecl.h"
@@ -86,8 +86,8 @@ private:
     bool _wantsBestResolution;
     bool _suspendOnDeactivate = false;
 
-    engine::event::EventDispatcher::ListenerId _activateListener = 0;
-    engine::event::EventDispatcher::ListenerId _deactivateListener = 0;
+    engine::notice::NoticeDispatcher::ListenerId _activateListener = 0;
+    engine::notice::NoticeDispatcher::ListenerId _deactivateListener = 0;
     // A deactivation may come from inside one of the engine's frames: the
     // engine is disposed at once but destroyed only with the plugin.
     std::shared_ptr<engine::core::Engine> _disposedEngine;

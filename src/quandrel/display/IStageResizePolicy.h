@@ -4,7 +4,7 @@
 
 #include "runtime/ClassDecl.h"
 
-namespace engine::display {
+namespace engine::displaylist {
 class Stage;
 }
 namespace runtime::geom {
@@ -22,7 +22,7 @@ class IStageResizePolicy {
     ORVIK_INTERFACE(IStageResizePolicy)
 public:
     virtual ~IStageResizePolicy() = default;
-    virtual void resize(engine::display::Stage& stage, runtime::geom::Rectangle& viewPort, double newWidth,
+    virtual void resize(engine::displaylist::Stage& stage, runtime::geom::Rectangle& viewPort, double newWidth,
                         double newHeight, double stageScaleFactor) = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "quandrel/display/QuandrelRoot.h"
 
-#include "engine/event/EnterFrameEvent.h"
-#include "engine/event/Event.h"
+#include "engine/notice/EnterFrameNotice.h"
+#include "engine/notice/Notice.h"
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/concurrency/NoticeQueue.h"
 #include "quandrel/core/SceneNode.h"
@@ -9,12 +9,12 @@
 
 namespace quandrel::display {
 
-ORVIK_DEFINE_CLASS(QuandrelRoot, "quandrel.display::QuandrelRoot", engine::display::Sprite)
+ORVIK_DEFINE_CLASS(QuandrelRoot, "quandrel.display::QuandrelRoot", engine::displaylist::Sprite)
 
 QuandrelRoot::QuandrelRoot() {
     // The listener belongs to this object's own dispatcher and goes with it.
-    addEventListener(engine::event::Event::ENTER_FRAME, [this](engine::event::Event& e) {
-        if (auto* frame = dynamic_cast<engine::event::EnterFrameEvent*>(&e)) {
+    addNoticeListener(engine::notice::Notice::ENTER_FRAME, [this](engine::notice::Notice& e) {
+        if (auto* frame = dynamic_cast<engine::notice::EnterFrameNotice*>(&e)) {
             onFrame(frame->passedTime());
         }
     });

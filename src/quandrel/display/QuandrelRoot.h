@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/display/Sprite.h"
+#include "engine/displaylist/Sprite.h"
 #include "runtime/ClassDecl.h"
 
 namespace quandrel::core {
@@ -22,7 +22,7 @@ class DisplayPlugin;
 // engine advances no frames, so the scene is not stepped either.
 //
 // The scene link is non-owning: the scene holds the root in its registry.
-class QuandrelRoot : public engine::display::Sprite {
+class QuandrelRoot : public engine::displaylist::Sprite {
     ORVIK_CLASS(QuandrelRoot)
 public:
     QuandrelRoot();

@@ -33,7 +33,7 @@ ScreenNavigatorNode::ScreenNavigatorNode(std::string name) : ContainerNode(std::
 
 ScreenNavigatorNode::~ScreenNavigatorNode() = default;
 
-std::shared_ptr<engine::display::DisplayObjectContainer> ScreenNavigatorNode::displayContainer() {
+std::shared_ptr<engine::displaylist::DisplayObjectContainer> ScreenNavigatorNode::displayContainer() {
     throw runtime::error::Error("abstract method call");
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/DisplayObjectContainer.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassDecl.h"
 
@@ -41,7 +41,7 @@ public:
     ~ScreenNavigatorNode() override;
 
     // The display object into which the screens' displays are put.
-    virtual std::shared_ptr<engine::display::DisplayObjectContainer> displayContainer();
+    virtual std::shared_ptr<engine::displaylist::DisplayObjectContainer> displayContainer();
     // The visual transition between two screens (either may be null). The
     // base calls onComplete at once; a subclass may call it on a later frame,
     // once (later calls do nothing). During a push the new screen is already

@@ -28,7 +28,7 @@ bool ScreenNode::active() const {
     abstractMethodCall();
 }
 
-std::shared_ptr<engine::display::DisplayObject> ScreenNode::display() {
+std::shared_ptr<engine::displaylist::DisplayObject> ScreenNode::display() {
     abstractMethodCall();
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/DisplayObject.h"
+#include "engine/displaylist/DisplayObject.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
 
@@ -30,7 +30,7 @@ public:
     virtual bool active() const;
     // The screen's root display object: the same object on every request
     // while the screen is in the navigator.
-    virtual std::shared_ptr<engine::display::DisplayObject> display();
+    virtual std::shared_ptr<engine::displaylist::DisplayObject> display();
     // The display has just been added to the navigator's display container,
     // whose width and height are given; before the visual transition.
     virtual void setUpDisplay(double width, double height);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/display/DisplayObjectContainer.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
 #include "quandrel/display/ScreenEvent.h"
 #include "quandrel/display/ScreenNavigatorNode.h"
 #include "quandrel/display/ScreenNode.h"
@@ -16,8 +16,8 @@ namespace quandrel::display {
 
 ORVIK_DEFINE_CLASS(Transition, "quandrel.display::Transition", runtime::Object)
 
-using engine::display::DisplayObject;
-using engine::display::DisplayObjectContainer;
+using engine::displaylist::DisplayObject;
+using engine::displaylist::DisplayObjectContainer;
 
 namespace {
 

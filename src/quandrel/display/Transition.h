@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/display/DisplayObject.h"
+#include "engine/displaylist/DisplayObject.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
@@ -48,8 +48,8 @@ private:
     bool _push = false;
     Phase _phase = Phase::Created;
     // The displays as first requested, so that each gets back its own flag.
-    std::shared_ptr<engine::display::DisplayObject> _oldDisplay;
-    std::shared_ptr<engine::display::DisplayObject> _newDisplay;
+    std::shared_ptr<engine::displaylist::DisplayObject> _oldDisplay;
+    std::shared_ptr<engine::displaylist::DisplayObject> _newDisplay;
 };
 
 }  // namespace quandrel::display

@@ -1,8 +1,8 @@
 #include "quandrel/reference/DisplayReference.h"
 
-#include "engine/display/DisplayObject.h"
-#include "engine/display/DisplayObjectContainer.h"
-#include "engine/event/Event.h"
+#include "engine/displaylist/DisplayObject.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
+#include "engine/notice/Notice.h"
 #include "orvik/object/ObjectUtil.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
@@ -21,8 +21,8 @@ ORVIK_DEFINE_CLASS(DisplayReference, "quandrel.reference::DisplayReference", ref
 
 using core::SceneNode;
 using core::SceneObjectEvent;
-using engine::display::DisplayObject;
-using engine::display::DisplayObjectContainer;
+using engine::displaylist::DisplayObject;
+using engine::displaylist::DisplayObjectContainer;
 using event::Event;
 using runtime::Value;
 
@@ -136,8 +136,8 @@ void DisplayReference::setReferenced(DisplayObject* value) {
 void DisplayReference::setTarget(DisplayObject& target) {
     setReferenced(&target);
     std::weak_ptr<runtime::Object> alive = weak_from_this();
-    _targetListener = target.addEventListener(engine::event::Event::REMOVED_FROM_STAGE,
-                                              [this, alive](engine::event::Event&) {
+    _targetListener = target.addNoticeListener(engine::notice::Notice::REMOVED_FROM_STAGE,
+                                              [this, alive](engine::notice::Notice&) {
                                                   if (auto keep = alive.lock()) {
                                                       onTargetRemovedFromStage();
                                                   }
@@ -152,7 +152,7 @@ void DisplayReference::clearTarget() {
 void DisplayReference::stopListeningOnTarget() {
     if (_targetListener) {
         if (DisplayObject* target = _referenced.get()) {
-            target->removeEventListener(_targetListener);
+            target->removeNoticeListener(_targetListener);
         }
         _targetListener = 0;
     }
@@ -164,7 +164,7 @@ void DisplayReference::listenOnRoot() {
         return;
     }
     std::weak_ptr<runtime::Object> alive = weak_from_this();
-    _rootListener = root->addEventListener(engine::event::Event::ADDED, [this, alive](engine::event::Event&) {
+    _rootListener = root->addNoticeListener(engine::notice::Notice::ADDED, [this, alive](engine::notice::Notice&) {
         if (auto keep = alive.lock()) {
             onAddedBelowRoot();
         }
@@ -174,7 +174,7 @@ void DisplayReference::listenOnRoot() {
 void DisplayReference::stopListeningOnRoot() {
     if (_rootListener) {
         if (DisplayObjectContainer* root = _root.get()) {
-            root->removeEventListener(_rootListener);
+            root->removeNoticeListener(_rootListener);
         }
         _rootListener = 0;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/event/EventDispatcher.h"
+#include "engine/notice/NoticeDispatcher.h"
 #include "quandrel/reference/Reference.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
@@ -14,10 +14,10 @@ namespace runtime {
 class ClassInfo;
 }
 
-namespace engine::display {
+namespace engine::displaylist {
 class DisplayObject;
 class DisplayObjectContainer;
-}  // namespace engine::display
+}  // namespace engine::displaylist
 
 namespace quandrel::core {
 class SceneNode;
@@ -63,13 +63,13 @@ public:
     void dispose() override;
 
     // The current target, or null.
-    engine::display::DisplayObject* referenced() const noexcept { return _referenced.get(); }
+    engine::displaylist::DisplayObject* referenced() const noexcept { return _referenced.get(); }
     bool isReferencedSet() const noexcept { return _isSet; }
 
     // The search from a display container (the root), passing over `ignore`
     // and whatever is leaving the stage; null when nothing matches.
-    engine::display::DisplayObject* findReferenced(const engine::display::DisplayObjectContainer& root,
-                                                   const engine::display::DisplayObject* ignore = nullptr) const;
+    engine::displaylist::DisplayObject* findReferenced(const engine::displaylist::DisplayObjectContainer& root,
+                                                   const engine::displaylist::DisplayObject* ignore = nullptr) const;
 
 private:
     struct CompiledReferenceSegment {
@@ -79,18 +79,18 @@ private:
         // The class handle of a class segment, the text of a name segment.
         runtime::Value value;
         // Plain error "invalid segment type: <type>" for any other type.
-        bool matches(const engine::display::DisplayObject& object) const;
+        bool matches(const engine::displaylist::DisplayObject& object) const;
     };
 
     static CompiledReferenceSegment compileSegment(const std::string& segment);
-    engine::display::DisplayObject* searchSegment(const engine::display::DisplayObjectContainer& container,
-                                                  size_t index, const engine::display::DisplayObject* ignore) const;
+    engine::displaylist::DisplayObject* searchSegment(const engine::displaylist::DisplayObjectContainer& container,
+                                                  size_t index, const engine::displaylist::DisplayObject* ignore) const;
 
-    void setTarget(engine::display::DisplayObject& target);
-    void setReferenced(engine::display::DisplayObject* value);
+    void setTarget(engine::displaylist::DisplayObject& target);
+    void setReferenced(engine::displaylist::DisplayObject* value);
     void clearTarget();
     void enterScene();
-    void attachRoot(engine::display::DisplayObjectContainer& root);
+    void attachRoot(engine::displaylist::DisplayObjectContainer& root);
     void detachRoot();
     void listenOnRoot();
     void stopListeningOnRoot();
@@ -106,11 +106,11 @@ private:
     std::vector<CompiledReferenceSegment> _compiledSegments;
     const runtime::ClassInfo* _rootClass;
     Link<core::SceneNode> _scene;
-    Link<engine::display::DisplayObjectContainer> _root;
-    Link<engine::display::DisplayObject> _referenced;
+    Link<engine::displaylist::DisplayObjectContainer> _root;
+    Link<engine::displaylist::DisplayObject> _referenced;
     bool _isSet = false;
-    engine::event::EventDispatcher::ListenerId _rootListener = 0;
-    engine::event::EventDispatcher::ListenerId _targetListener = 0;
+    engine::notice::NoticeDispatcher::ListenerId _rootListener = 0;
+    engine::notice::NoticeDispatcher::ListenerId _targetListener = 0;
 };
 
 }  // namespace quandrel::reference

@@ -13,7 +13,7 @@ namespace quandrel::tween {
 ORVIK_DEFINE_CLASS(DisplayObjectTweenable, "quandrel.tween::DisplayObjectTweenable", runtime::Object,
                    .implements<ITweenable>())
 
-using engine::display::DisplayObject;
+using engine::displaylist::DisplayObject;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/display/DisplayObject.h"
+#include "engine/displaylist/DisplayObject.h"
 #include "quandrel/tween/ITweenable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
@@ -23,10 +23,10 @@ namespace quandrel::tween {
 class DisplayObjectTweenable : public runtime::Object, public ITweenable {
     ORVIK_CLASS(DisplayObjectTweenable)
 public:
-    explicit DisplayObjectTweenable(std::shared_ptr<engine::display::DisplayObject> displayObject);
-    static std::shared_ptr<DisplayObjectTweenable> of(std::shared_ptr<engine::display::DisplayObject> displayObject);
+    explicit DisplayObjectTweenable(std::shared_ptr<engine::displaylist::DisplayObject> displayObject);
+    static std::shared_ptr<DisplayObjectTweenable> of(std::shared_ptr<engine::displaylist::DisplayObject> displayObject);
 
-    const std::shared_ptr<engine::display::DisplayObject>& displayObject() const noexcept { return _displayObject; }
+    const std::shared_ptr<engine::displaylist::DisplayObject>& displayObject() const noexcept { return _displayObject; }
 
     std::optional<double> tweenProperty(std::string_view name) const override;
     // A reference error "Error #1056: Cannot create property <name> on
@@ -34,11 +34,11 @@ public:
     void setTweenProperty(std::string_view name, double value) override;
 
     // The same on any display object, without an adapter.
-    static std::optional<double> read(const engine::display::DisplayObject& object, std::string_view name);
-    static void write(engine::display::DisplayObject& object, std::string_view name, double value);
+    static std::optional<double> read(const engine::displaylist::DisplayObject& object, std::string_view name);
+    static void write(engine::displaylist::DisplayObject& object, std::string_view name, double value);
 
 private:
-    std::shared_ptr<engine::display::DisplayObject> _displayObject;
+    std::shared_ptr<engine::displaylist::DisplayObject> _displayObject;
 };
 
 }  // namespace quandrel::tween

@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/event/EnterFrameEvent.h"
-#include "engine/event/Event.h"
-#include "engine/event/ResizeEvent.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/notice/EnterFrameNotice.h"
+#include "engine/notice/Notice.h"
+#include "engine/notice/ResizeNotice.h"
 #include "engine/platform/MemoryPlatform.h"
 #include "runtime/Array.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/IllegalOperationError.h"
 
 using engine::core::Engine;
-using engine::display::Sprite;
-using engine::event::EnterFrameEvent;
-using engine::event::Event;
-using engine::event::ResizeEvent;
+using engine::displaylist::Sprite;
+using engine::notice::EnterFrameNotice;
+using engine::notice::Notice;
+using engine::notice::ResizeNotice;
 using engine::platform::MemoryPlatform;
 
 namespace {
@@ -51,18 +51,18 @@ TEST(Engine, NothingAdvancesBeforeStart) {
     EXPECT_TRUE(f.steps.empty());
     EXPECT_EQ(f.engine->root(), nullptr);
     EXPECT_EQ(f.engine->frameCount(), 0u);
-    EXPECT_EQ(f.platform->nullBackend().framesBegun(), 1u);
+    EXPECT_EQ(f.platform->recordingRenderer().framesBegun(), 1u);
 }
 
 TEST(Engine, FirstFrameCreatesTheRootThenStepsWithTheGivenDt) {
     Fixture f;
     std::vector<std::string> order;
-    f.engine->addEventListener(Event::ROOT_CREATED, [&](Event& e) {
+    f.engine->addNoticeListener(Notice::ROOT_CREATED, [&](Notice& e) {
         EXPECT_EQ(e.target(), f.engine.get());
         order.push_back("rootCreated");
         // The root's own per-frame notice, as a root that steps a scene would take it.
-        f.engine->root()->addEventListener(Event::ENTER_FRAME, [&](Event& frame) {
-            order.push_back("root enterFrame " + std::to_string(static_cast<EnterFrameEvent&>(frame).passedTime()));
+        f.engine->root()->addNoticeListener(Notice::ENTER_FRAME, [&](Notice& frame) {
+            order.push_back("root enterFrame " + std::to_string(static_cast<EnterFrameNotice&>(frame).passedTime()));
         });
     });
     f.engine->addFrameListener([&](double) { order.push_back("frame listener"); });
@@ -86,8 +86,8 @@ TEST(Engine, EnterFrameReachesOnlyObjectsOnTheStage) {
     f.platform->advanceFrame(0.1);
     auto onStage = std::make_shared<Sprite>(), offStage = std::make_shared<Sprite>();
     int onCalls = 0, offCalls = 0;
-    onStage->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++onCalls; });
-    offStage->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++offCalls; });
+    onStage->addNoticeListener(Notice::ENTER_FRAME, [&](Notice&) { ++onCalls; });
+    offStage->addNoticeListener(Notice::ENTER_FRAME, [&](Notice&) { ++offCalls; });
     std::static_pointer_cast<Sprite>(f.engine->root())->addChild(onStage);
     f.platform->advanceFrames(3, 0.1);
     EXPECT_EQ(onCalls, 3);
@@ -108,7 +108,7 @@ TEST(Engine, FrameListenersRunInOrderAndCanBeRemoved) {
 
 TEST(Engine, StopHaltsStepsAndSuspendingStopsFrames) {
     Fixture f;
-    auto& backend = f.platform->nullBackend();
+    auto& backend = f.platform->recordingRenderer();
     f.engine->start();
     f.platform->advanceFrame(0.1);
     f.engine->stop();
@@ -136,7 +136,7 @@ TEST(Engine, SuspendOnDeactivateStopsFramesUntilActivation) {
     EXPECT_FALSE(f.engine->isStarted());
     EXPECT_TRUE(f.engine->isRenderingSuspended());
     EXPECT_EQ(f.platform->advanceFrames(5, 0.1), 0);
-    EXPECT_EQ(f.platform->nullBackend().framesBegun(), 1u);
+    EXPECT_EQ(f.platform->recordingRenderer().framesBegun(), 1u);
     f.platform->activate();
     EXPECT_TRUE(f.engine->isStarted());
     f.platform->advanceFrame(0.3);
@@ -146,7 +146,7 @@ TEST(Engine, SuspendOnDeactivateStopsFramesUntilActivation) {
 TEST(Engine, WithoutSuspendOnDeactivateTheEngineKeepsRunning) {
     Fixture f;
     int notices = 0;
-    f.platform->addEventListener(Event::DEACTIVATE, [&](Event&) { ++notices; });
+    f.platform->addNoticeListener(Notice::DEACTIVATE, [&](Notice&) { ++notices; });
     f.engine->start();
     f.platform->deactivate();
     f.platform->deactivate();  // no change, no notice
@@ -159,8 +159,8 @@ TEST(Engine, WithoutSuspendOnDeactivateTheEngineKeepsRunning) {
 TEST(Engine, ResizesAreReportedOnTheStageAndChangeNothingByThemselves) {
     Fixture f;
     std::vector<std::pair<double, double>> sizes;
-    f.engine->stage()->addEventListener(Event::RESIZE, [&](Event& e) {
-        auto& r = static_cast<ResizeEvent&>(e);
+    f.engine->stage()->addNoticeListener(Notice::RESIZE, [&](Notice& e) {
+        auto& r = static_cast<ResizeNotice&>(e);
         sizes.emplace_back(r.width(), r.height());
     });
     EXPECT_EQ(f.engine->stage()->stageWidth(), 1280);
@@ -176,8 +176,8 @@ TEST(Engine, HighDensityWindowsDrawIntoDevicePixels) {
     Fixture f;
     f.engine->stage()->setColor(0x336699);
     // What a scale-1 policy does on a 1440 × 900 window of scale factor 2.
-    f.engine->stage()->addEventListener(Event::RESIZE, [&](Event& e) {
-        auto& r = static_cast<ResizeEvent&>(e);
+    f.engine->stage()->addNoticeListener(Notice::RESIZE, [&](Notice& e) {
+        auto& r = static_cast<ResizeNotice&>(e);
         double factor = f.platform->contentScaleFactor();
         f.engine->stage()->setStageWidth(r.width() / (1 / factor));
         f.engine->stage()->setStageHeight(r.height() / (1 / factor));
@@ -188,16 +188,16 @@ TEST(Engine, HighDensityWindowsDrawIntoDevicePixels) {
     EXPECT_EQ(f.engine->stage()->stageHeight(), 1800);
     EXPECT_EQ(f.engine->contentScaleFactor(), 1);
     f.platform->advanceFrame(0.1);
-    const auto& backend = f.platform->nullBackend();
-    EXPECT_EQ(backend.lastDrawableWidth(), 2880);
-    EXPECT_EQ(backend.lastDrawableHeight(), 1800);
-    EXPECT_EQ(backend.lastViewport(), (engine::render::PixelRect{0, 0, 2880, 1800}));
+    const auto& backend = f.platform->recordingRenderer();
+    EXPECT_EQ(backend.drawableWidth(), 2880);
+    EXPECT_EQ(backend.drawableHeight(), 1800);
+    EXPECT_EQ(backend.viewport(), (engine::render::PixelRect{0, 0, 2880, 1800}));
     EXPECT_EQ(backend.lastClearColor(), 0x336699u);
 
     // The viewport is given in window units and drawn in pixels.
     f.engine->setViewPort(runtime::geom::Rectangle(10, 20, 100, 50));
     f.platform->advanceFrame(0.1);
-    EXPECT_EQ(backend.lastViewport(), (engine::render::PixelRect{20, 40, 200, 100}));
+    EXPECT_EQ(backend.viewport(), (engine::render::PixelRect{20, 40, 200, 100}));
     // Without high-resolution support the factor counts window units.
     f.engine->setSupportHighResolutions(false);
     f.engine->setViewPort(runtime::geom::Rectangle(0, 0, 1440, 900));
@@ -238,7 +238,7 @@ TEST(Engine, OnePlatformOneEngine) {
 TEST(Engine, CloseEndsTheRunOnce) {
     MemoryPlatform platform;
     int exiting = 0;
-    platform.addEventListener(Event::EXITING, [&](Event&) { ++exiting; });
+    platform.addNoticeListener(Notice::EXITING, [&](Notice&) { ++exiting; });
     platform.close();
     platform.close();
     EXPECT_TRUE(platform.quitRequested());

@@ -1,53 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/event/Event.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/notice/Notice.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/support/HeadlessPlatform.h"
 #include "runtime/error/Error.h"
 
 using engine::core::Engine;
-using engine::event::Event;
+using engine::notice::Notice;
 using engine::platform::SdlPlatform;
 
 namespace {
 
-// The GL driver's libraries keep their allocations in their own globals;
-// once SDL unloads them, LeakSanitizer reports those as leaks. Keeping every
-// loaded library loaded for the rest of the test process avoids that.
-void keepLoadedLibraries() {
-    dl_iterate_phdr(
-        [](struct dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name) {
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
 // A headless platform, or null when SDL has no headless driver here.
 std::shared_ptr<SdlPlatform> headless(std::string& why) {
-    SdlPlatform::Options options;
-    options.headless = true;
-    options.width = 320;
-    options.height = 200;
-    try {
-        auto platform = std::make_shared<SdlPlatform>(options);
-        keepLoadedLibraries();
-        return platform;
-    } catch (const runtime::error::Error& e) {
-        why = e.message();
-        return nullptr;
-    }
+    auto platform = enginetest::headlessPlatform(320, 200, why);
+    return platform;
 }
 
 void pushWindowEvent(const SdlPlatform&, Uint8 kind) {
@@ -71,7 +46,7 @@ TEST(SdlPlatform, HeadlessEngineStepsFramesWithPositiveDt) {
     EXPECT_EQ(platform->stageWidth(), 320);
     EXPECT_EQ(platform->stageHeight(), 200);
 
-    Engine engine(platform, [] { return std::make_shared<engine::display::Sprite>(); });
+    Engine engine(platform, [] { return std::make_shared<engine::displaylist::Sprite>(); });
     engine.stage()->setColor(0x3366CC);
     std::vector<double> steps;
     engine.addFrameListener([&](double dt) { steps.push_back(dt); });
@@ -89,8 +64,8 @@ TEST(SdlPlatform, HeadlessEngineStepsFramesWithPositiveDt) {
     if (platform->hasGraphics()) {
         engine.render();
         uint32_t pixel = 0;
-        ASSERT_TRUE(platform->renderBackend().readPixel(10, 10, pixel));
-        EXPECT_EQ(pixel, 0x3366CCFFu) << platform->renderBackend().description();
+        ASSERT_TRUE(platform->renderer().readPixel(10, 10, pixel));
+        EXPECT_EQ(pixel, 0x3366CCFFu) << platform->renderer().description();
     } else {
         std::cout << "[ note ] " << platform->videoDriver() << " driver: no GL context, frames ran without drawing\n";
     }
@@ -105,11 +80,11 @@ TEST(SdlPlatform, WindowEventsBecomeApplicationNotices) {
     if (!platform->hasGraphics()) {
         GTEST_SKIP() << "the window id is reached through the GL context, which the dummy driver lacks";
     }
-    Engine engine(platform, [] { return std::make_shared<engine::display::Sprite>(); });
+    Engine engine(platform, [] { return std::make_shared<engine::displaylist::Sprite>(); });
     engine.setSuspendOnDeactivate(true);
     std::vector<std::string> notices;
-    for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE, Event::EXITING}) {
-        platform->addEventListener(type, [&notices](Event& e) { notices.push_back(e.type()); });
+    for (const char* type : {Notice::ACTIVATE, Notice::DEACTIVATE, Notice::EXITING}) {
+        platform->addNoticeListener(type, [&notices](Notice& e) { notices.push_back(e.type()); });
     }
     int steps = 0;
     engine.addFrameListener([&](double) { ++steps; });

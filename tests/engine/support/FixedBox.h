@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/DisplayObject.h"
-#include "engine/display/Sprite.h"
-#include "engine/event/Event.h"
+#include "engine/displaylist/DisplayObject.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/notice/Notice.h"
 
 namespace enginetest {
 
 // A display object that covers a fixed box of its own space, (0, 0, w, h).
-class FixedBox : public engine::display::DisplayObject {
+class FixedBox : public engine::displaylist::DisplayObject {
 public:
     FixedBox(double w, double h) : _w(w), _h(h) {}
     runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override {
@@ -34,8 +34,8 @@ private:
     double _h;
 };
 
-inline std::shared_ptr<engine::display::Sprite> sprite(const std::string& name) {
-    auto s = std::make_shared<engine::display::Sprite>();
+inline std::shared_ptr<engine::displaylist::Sprite> sprite(const std::string& name) {
+    auto s = std::make_shared<engine::displaylist::Sprite>();
     s->setName(name);
     return s;
 }
@@ -43,11 +43,11 @@ inline std::shared_ptr<engine::display::Sprite> sprite(const std::string& name) 
 // Records "type target@currentTarget" for every listened notice.
 class NoticeLog {
 public:
-    void listen(engine::display::DisplayObject& o, const std::vector<std::string>& types) {
+    void listen(engine::displaylist::DisplayObject& o, const std::vector<std::string>& types) {
         for (const auto& t : types) {
-            o.addEventListener(t, [this](engine::event::Event& e) {
-                auto* target = e.targetAs<engine::display::DisplayObject>();
-                auto* current = e.currentTargetAs<engine::display::DisplayObject>();
+            o.addNoticeListener(t, [this](engine::notice::Notice& e) {
+                auto* target = e.targetAs<engine::displaylist::DisplayObject>();
+                auto* current = e.currentTargetAs<engine::displaylist::DisplayObject>();
                 lines.push_back(e.type() + " " + (target ? target->name() : "?") + "@" +
                                 (current ? current->name() : "?"));
             });

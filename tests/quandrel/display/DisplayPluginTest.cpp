@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/display/Sprite.h"
-#include "engine/display/Stage.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/displaylist/Stage.h"
 #include "engine/platform/MemoryPlatform.h"
 #include "quandrel/concurrency/NoticeQueue.h"
 #include "quandrel/core/SceneEvent.h"
@@ -63,7 +63,7 @@ struct Fixture {
                                     steps.push_back(static_cast<SceneStepEvent&>(e).dt());
                                 }));
     }
-    engine::display::Stage& stage() { return *plugin->engine()->stage(); }
+    engine::displaylist::Stage& stage() { return *plugin->engine()->stage(); }
 };
 
 std::string describe(const Rectangle& r) {
@@ -84,7 +84,7 @@ TEST(ArbitraryScalePolicy, ScalesTheStageAndFillsTheViewport) {
         {1, 2, 1440, 900, 2880, 1800},
     };
     for (const Row& r : rows) {
-        engine::display::Stage stage;
+        engine::displaylist::Stage stage;
         Rectangle viewPort;
         ArbitraryScalePolicy(r.scale).resize(stage, viewPort, r.width, r.height, r.factor);
         EXPECT_EQ(stage.stageWidth(), r.stageWidth) << r.scale << " " << r.factor;
@@ -178,7 +178,7 @@ TEST(DisplayPlugin, DeactivateDisposesTheEngine) {
 
 TEST(DisplayPlugin, RefusesARootClassThatIsNoQuandrelRoot) {
     auto platform = std::make_shared<MemoryPlatform>();
-    EXPECT_ERROR(DisplayPlugin(engine::display::Sprite::staticClass(), platform), runtime::error::ArgumentError,
+    EXPECT_ERROR(DisplayPlugin(engine::displaylist::Sprite::staticClass(), platform), runtime::error::ArgumentError,
                  "make sure your root class subclasses quandrel.display::QuandrelRoot");
     DisplayPlugin custom(CustomRoot::staticClass(), platform);
     EXPECT_EQ(custom.name(), "Quandrel-Plugin-Display");

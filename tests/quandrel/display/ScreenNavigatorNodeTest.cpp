@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/Sprite.h"
+#include "engine/displaylist/Sprite.h"
 #include "engine/support/FixedBox.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
@@ -24,9 +24,9 @@
 #include "runtime/error/UninitializedError.h"
 #include "support/ExpectError.h"
 
-using engine::display::DisplayObject;
-using engine::display::DisplayObjectContainer;
-using engine::display::Sprite;
+using engine::displaylist::DisplayObject;
+using engine::displaylist::DisplayObjectContainer;
+using engine::displaylist::Sprite;
 using quandrel::core::Node;
 using quandrel::core::SceneNode;
 using quandrel::display::ScreenEvent;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/DisplayObjectContainer.h"
-#include "engine/display/Sprite.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
+#include "engine/displaylist/Sprite.h"
 #include "engine/platform/MemoryPlatform.h"
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/core/ContainerNode.h"
@@ -18,9 +18,9 @@
 #include "runtime/error/ReferenceError.h"
 #include "support/ExpectError.h"
 
-using engine::display::DisplayObject;
-using engine::display::DisplayObjectContainer;
-using engine::display::Sprite;
+using engine::displaylist::DisplayObject;
+using engine::displaylist::DisplayObjectContainer;
+using engine::displaylist::Sprite;
 using quandrel::core::ContainerNode;
 using quandrel::core::Node;
 using quandrel::core::SceneNode;
@@ -235,7 +235,7 @@ TEST(DisplayReference, DisposeLetsGoOfEveryListener) {
     for (const auto& r : quandrel::QuandrelInternal::references(*probe)) {
         r->dispose();
     }
-    EXPECT_FALSE(hud->hasEventListener("removedFromStage"));
+    EXPECT_FALSE(hud->hasNoticeListener("removedFromStage"));
     f.root->removeChild(hud);
     EXPECT_EQ(probe->target, hud.get());  // the property stays as it was
     f.scene->removeNode(probe);
@@ -255,11 +255,11 @@ TEST(DisplayReference, ANodeGoneBeforeTheDisplayTreeLeavesNoListener) {
         auto waiting = Node::create<DeepProbe>("w");
         scene->addNode(waiting);
         ASSERT_EQ(probe->target, hud.get());
-        EXPECT_TRUE(hud->hasEventListener("removedFromStage"));
-        EXPECT_TRUE(root->hasEventListener("added"));
+        EXPECT_TRUE(hud->hasNoticeListener("removedFromStage"));
+        EXPECT_TRUE(root->hasNoticeListener("added"));
     }
-    EXPECT_FALSE(hud->hasEventListener("removedFromStage"));
-    EXPECT_FALSE(root->hasEventListener("added"));
+    EXPECT_FALSE(hud->hasNoticeListener("removedFromStage"));
+    EXPECT_FALSE(root->hasNoticeListener("added"));
     root->addChild(sprite("menu"));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/Sprite.h"
+#include "engine/displaylist/Sprite.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/transition/CompoundTransition.h"
@@ -586,7 +586,7 @@ TEST(TweenNode, SeekImplPlacesTheTween) {
 }
 
 TEST(DisplayObjectTweenable, TweensADisplayObject) {
-    auto sprite = std::make_shared<engine::display::Sprite>();
+    auto sprite = std::make_shared<engine::displaylist::Sprite>();
     sprite->setX(10);
     auto t = Node::create<TweenNode>(DisplayObjectTweenable::of(sprite), 1);
     t->animateTo("x", 20);

@@ -1,0 +1,28 @@
+#include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
+
+#include "orvik/record/FieldTable.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+ORVIK_DEFINE_CLASS(AIDecision, "com.veltrane.logic.player.aiplayer.aidecision::AIDecision", runtime::Object,
+                   .implements<orvik::object::Serializable>())
+
+const orvik::record::FieldTable<AIDecision>& AIDecision::fields() {
+    static const orvik::record::FieldTable<AIDecision> table =
+        orvik::record::FieldTable<AIDecision>().ownedList("computedRequests", &AIDecision::_computedRequests);
+    return table;
+}
+
+AIDecision::AIDecision() { fields().setDefaults(*this); }
+
+AIDecision::~AIDecision() = default;
+
+void AIDecision::compute(const model::player::PlayerModelPtr&, const AIConfig&) {}
+
+void AIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void AIDecision::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision

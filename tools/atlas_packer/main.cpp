@@ -1,0 +1,129 @@
+// tavimore_atlas_packer: packs PNG images into one atlas page with its descriptor.
+//
+//   tavimore_atlas_packer --name UI --scale 2 --out <dir> [--max-size 4096]
+//                         [--sheets <dir>] <input>...
+//
+// An input is a folder (every PNG below it, named by its path relative to
+// the folder without ".png": "ui/dot") or a sheet descriptor (".atlas", whose
+// regions are taken as images under their names); `--sheets` adds every
+// sheet descriptor of a folder. Writes <dir>/<name>.atlas and <dir>/<name>.png.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AtlasPacker.h"
+#include "engine/texture/PngCodec.h"
+#include "engine/texture/TextureAtlas.h"
+#include "runtime/error/Error.h"
+
+namespace fs = std::filesystem;
+using engine::assets::AtlasPacker;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw runtime::error::Error("cannot read " + path);
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void addFolder(const fs::path& folder, std::vector<AtlasPacker::Item>& items) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") {
+            continue;
+        }
+        std::string name = fs::relative(entry.path(), folder).replace_extension().generic_string();
+        items.push_back({name, engine::texture::PngCodec::readFile(entry.path().string())});
+    }
+}
+
+void addSheet(const fs::path& descriptor, std::vector<AtlasPacker::Item>& items) {
+    auto d = engine::texture::TextureAtlas::parseDescriptor(readFile(descriptor.string()), descriptor.string());
+    auto page = engine::texture::PngCodec::readFile((descriptor.parent_path() / d.page).string());
+    for (auto& item : AtlasPacker::itemsOfSheet(d, page)) {
+        items.push_back(std::move(item));
+    }
+}
+
+int run(int argc, char** argv) {
+    std::string name, out;
+    double scale = 1;
+    AtlasPacker::Options options;
+    std::vector<std::string> inputs;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                throw runtime::error::Error("missing value after " + a);
+            }
+            return argv[++i];
+        };
+        if (a == "--name") {
+            name = value();
+        } else if (a == "--scale") {
+            scale = std::stod(value());
+        } else if (a == "--out") {
+            out = value();
+        } else if (a == "--max-size") {
+            options.maxSize = std::stoi(value());
+        } else if (a == "--sheets") {
+            std::string dir = value();
+            std::vector<std::string> sheets;
+            if (fs::is_directory(dir)) {
+                for (const auto& entry : fs::directory_iterator(dir)) {
+                    if (entry.path().extension() == ".atlas") {
+                        sheets.push_back(entry.path().string());
+                    }
+                }
+            }
+            // Any order packs the same page; a fixed one keeps the errors the same.
+            for (size_t x = 1; x < sheets.size(); ++x) {
+                for (size_t y = x; y > 0 && sheets[y] < sheets[y - 1]; --y) {
+                    std::swap(sheets[y], sheets[y - 1]);
+                }
+            }
+            inputs.insert(inputs.end(), sheets.begin(), sheets.end());
+        } else {
+            inputs.push_back(a);
+        }
+    }
+    if (name.empty() || out.empty() || inputs.empty()) {
+        throw runtime::error::Error("usage: tavimore_atlas_packer --name <atlas> --scale <s> --out <dir> <input>...");
+    }
+    std::vector<AtlasPacker::Item> items;
+    for (const std::string& input : inputs) {
+        if (fs::is_directory(input)) {
+            addFolder(input, items);
+        } else if (fs::path(input).extension() == ".atlas") {
+            addSheet(input, items);
+        } else {
+            throw runtime::error::Error("not a folder or a sheet descriptor: " + input);
+        }
+    }
+    AtlasPacker::Result result = AtlasPacker::pack(std::move(items), options, name + ".png", scale);
+    fs::create_directories(out);
+    engine::texture::PngCodec::writeFile((fs::path(out) / (name + ".png")).string(), result.page);
+    std::ofstream((fs::path(out) / (name + ".atlas")).string(), std::ios::binary)
+        << engine::texture::TextureAtlas::writeDescriptor(result.descriptor);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavimore_atlas_packer: %s\n", e.what());
+        return 1;
+    }
+}
