@@ -13,6 +13,10 @@ class Discovery;
 namespace tavimore::model::reputation {
 class ReputationTileReasonType;
 }
+namespace tavimore::model::speciesability {
+class AncientShipBonusOnEndSpeciesAbility;
+class SectorBonusOnEndSpeciesAbility;
+}  // namespace tavimore::model::speciesability
 
 namespace tavimore::logic {
 
@@ -34,6 +38,8 @@ class StandardGameRules : public GameRulesNode {
     ORVIK_CLASS(StandardGameRules)
 public:
     using ReputationTileReasonType = model::reputation::ReputationTileReasonType;
+    using SectorBonusOnEndSpeciesAbility = model::speciesability::SectorBonusOnEndSpeciesAbility;
+    using AncientShipBonusOnEndSpeciesAbility = model::speciesability::AncientShipBonusOnEndSpeciesAbility;
 
     explicit StandardGameRules(std::string name = "GameRules");
     ~StandardGameRules() override;
@@ -53,6 +59,14 @@ public:
     // New-game and seat set-up (StandardGameRulesSetup.cpp)
     void setup(const Ptr<GameModel>& gameModel) override;
     void setupPlayerColor(const Ptr<PlayerColor>& color, const Ptr<GameModel>& gameModel) override;
+
+protected:
+    // Steps of setupPlayerColor: a Hard computer seat's fleet (before the
+    // start ships are placed) and the species' own start (Vedeviz tiles).
+    virtual void setupAI(const Ptr<PlayerModel>& playerModel, const Ptr<GameModel>& gameModel);
+    virtual void setupSpecies(const Ptr<PlayerModel>& playerModel, const Ptr<GameModel>& gameModel);
+
+public:
 
     // Turn order and action lists (StandardGameRulesTurnOrder.cpp)
     TypedListPtr<ActionSpeciesAbility> actionsForPlayerColor(
@@ -325,6 +339,31 @@ public:
     std::array<int32_t, 2> victoryPointsRangeForPlayerColor(const Ptr<PlayerColor>& playerColor,
                                                             const Ptr<GameModel>& gameModel) override;
     PlacesByColorPtr placesByPlayerColorsOnGameEnd(const Ptr<GameModel>& gameModel) override;
+    // The seven parts of the end-of-game points.
+    virtual int32_t victoryPointsForReputationTilesForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                                  const Ptr<GameModel>& gameModel);
+    virtual int32_t victoryPointsForAmbassadorsForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                              const Ptr<GameModel>& gameModel);
+    virtual int32_t victoryPointsForInfluencesForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                             const Ptr<GameModel>& gameModel);
+    virtual int32_t victoryPointsForMonolithsForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                            const Ptr<GameModel>& gameModel);
+    virtual int32_t victoryPointsForTechnologiesForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                               const Ptr<GameModel>& gameModel);
+    virtual int32_t victoryPointsForTraitorForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                          const Ptr<GameModel>& gameModel);
+    virtual int32_t victoryPointsForSpeciesBonusForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                               const Ptr<GameModel>& gameModel);
+    // A sector's printed points plus one per monolith.
+    virtual int32_t victoryPointsForSector(const Ptr<Sector>& sector, const Ptr<GameModel>& gameModel);
+
+protected:
+    virtual int32_t victoryPointsForSectorBonusOnEndSpeciesAbility(const Ptr<SectorBonusOnEndSpeciesAbility>& ability,
+                                                                   const Ptr<PlayerColor>& playerColor,
+                                                                   const Ptr<GameModel>& gameModel);
+    virtual int32_t victoryPointsForAncientShipBonusOnEndSpeciesAbility(
+        const Ptr<AncientShipBonusOnEndSpeciesAbility>& ability, const Ptr<PlayerColor>& playerColor,
+        const Ptr<GameModel>& gameModel);
 
 protected:
     const std::shared_ptr<comparator::HexModelBySectorNumberComparator>& hexModelBySectorNumberComparator()

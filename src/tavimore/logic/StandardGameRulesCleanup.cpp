@@ -1,26 +1,146 @@
 // The rules of clean-up and end of game.
 #include "tavimore/logic/StandardGameRules.h"
 
+#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/HashOrderedMultiSet.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/reputation/AmbassadorTile.h"
+#include "tavimore/model/reputation/ReputationTrack.h"
+#include "tavimore/model/research/ResearchTrack.h"
+#include "tavimore/model/research/technology/Technology.h"
+#include "tavimore/model/ship/ShipType.h"
+
 namespace tavimore::logic {
 
+using orvik::collection::ArrayList;
+using runtime::Value;
+
+namespace {
+
+// Gives back the first ambassador of playerColorToRemove held on the track
+// of inPlayerColor (nothing when there is none). The same step as the
+// diplomacy rules' return of an ambassador.
+void returnAmbassador(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& playerColorToRemove,
+                      const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& inPlayerColor,
+                      const model::GameModelNode& gameModel) {
+    auto owner = RulesSupport::playerModelFor(playerColorToRemove, gameModel);
+    auto holder = RulesSupport::playerModelFor(inPlayerColor, gameModel);
+    auto& track = RulesSupport::present(holder->reputationTrack());
+    const auto& slots = RulesSupport::present(track.reputationTrack());
+    for (int32_t i = 0; i < slots.size(); ++i) {
+        auto ambassador = slots.get(i).as<model::reputation::AmbassadorTile>();
+        if (!ambassador || ambassador->ownerColor() != playerColorToRemove) continue;
+        RulesSupport::present(owner->ambassadors()).add(Value(ambassador));
+        track.setReputationTile(nullptr, i);
+        return;
+    }
+}
+
+}  // namespace
+
 void StandardGameRules::cleanUpAfterTurn(const Ptr<GameModel>& gameModel) {
-    GameRulesNode::cleanUpAfterTurn(gameModel);
+    auto& model = RulesSupport::present(gameModel);
+    const auto& order = RulesSupport::present(model.playerOrder());
+    const auto& passed = RulesSupport::present(model.passOrder());
+    if (!passed.isEmpty()) {
+        // Only who starts changes; the cyclic order stays.
+        int32_t start = order.indexOf(passed.get(0));
+        if (start > 0) {
+            auto rotated = ArrayList::create(order.size());
+            for (int32_t i = 0; i < order.size(); ++i) rotated->add(order.get((start + i) % order.size()));
+            model.setPlayerOrder(rotated);
+        }
+    }
+    const auto& newOrder = RulesSupport::present(model.playerOrder());
+    model.setCurrentPlayerColor(newOrder.isEmpty() ? nullptr : newOrder.getAs<PlayerColor>(0));
+    const auto& players = RulesSupport::present(model.playerModels());
+    for (int32_t i = 0; i < players.size(); ++i) {
+        auto& player = RulesSupport::present(players.getAs<PlayerModel>(i));
+        player.clearHistory();
+        RulesSupport::present(player.playerColorsAskedAboutAllianceInRound()).clear();
+    }
+    RulesSupport::present(model.passOrder()).clear();
 }
 
 bool StandardGameRules::isGameFinished(const Ptr<GameModel>& gameModel) {
-    return GameRulesNode::isGameFinished(gameModel);
+    const auto& model = RulesSupport::present(gameModel);
+    return model.currentRound() > model.maximalRound() || RulesSupport::present(model.playerOrder()).size() < 2;
 }
 
 void StandardGameRules::finishGameForPlayerModel(const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) {
-    GameRulesNode::finishGameForPlayerModel(playerColor, gameModel);
+    auto& model = RulesSupport::present(gameModel);
+    auto player = RulesSupport::playerModelFor(playerColor, model);
+    player->setLoser(true);
+
+    const auto& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
+    for (int32_t i = 0; i < sectors.size(); ++i) {
+        auto& sector = RulesSupport::present(sectors.getAs<Sector>(i));
+        if (sector.ownerColor() == playerColor) {
+            const auto& planets = RulesSupport::present(sector.planets());
+            for (int32_t p = 0; p < planets.size(); ++p) {
+                const auto& places =
+                    RulesSupport::present(RulesSupport::present(planets.getAs<model::board::sector::Planet>(p)).populationPlaces());
+                for (int32_t k = 0; k < places.size(); ++k) {
+                    RulesSupport::present(places.getAs<model::board::sector::PopulationPlace>(k)).setIsOccupied(false);
+                }
+            }
+            sector.setOwnerColor(nullptr);
+            sector.resetSpaceStructures();
+        }
+        for (const auto& shipType : ShipType::all()) {
+            if (sector.shipsPerPlayerAndType(*playerColor, *shipType) > 0) sector.setShips(0, *playerColor, *shipType);
+        }
+    }
+
+    // A copy: the returns empty slots of the track being walked.
+    auto& track = RulesSupport::present(player->reputationTrack());
+    auto slots = std::static_pointer_cast<ArrayList>(RulesSupport::present(track.reputationTrack()).clone());
+    for (int32_t i = 0; i < slots->size(); ++i) {
+        auto ambassador = slots->get(i).as<model::reputation::AmbassadorTile>();
+        if (!ambassador) continue;
+        const auto& other = ambassador->ownerColor();
+        returnAmbassador(playerColor, other, model);
+        returnAmbassador(other, playerColor, model);
+    }
+
+    const auto& order = RulesSupport::present(model.playerOrder());
+    if (order.size() >= 2) {
+        int32_t position = order.indexOf(Value(playerColor));
+        model.setCurrentPlayerColor(order.getAs<PlayerColor>((position + 1) % order.size()));
+    } else {
+        model.setCurrentPlayerColor(nullptr);
+    }
+    model.removePlayerColorFromPlayerOrder(playerColor);
+    model.removePlayerColorFromPassOrder(playerColor);
 }
 
 int32_t StandardGameRules::countOfNewTechnologiesForCleanupPhase(const Ptr<GameModel>& gameModel) {
-    return GameRulesNode::countOfNewTechnologiesForCleanupPhase(gameModel);
+    static constexpr int32_t kBySeats[] = {4, 6, 7, 8, 9};
+    const auto& players = RulesSupport::present(RulesSupport::present(gameModel).playerModels());
+    int32_t seats = players.size();
+    return seats >= 2 && seats <= 6 ? kBySeats[seats - 2] : 0;
 }
 
 void StandardGameRules::refreshResearchTrack(int32_t countOfNewTechnologies, const Ptr<GameModel>& gameModel) {
-    GameRulesNode::refreshResearchTrack(countOfNewTechnologies, gameModel);
+    auto& model = RulesSupport::present(gameModel);
+    auto& deck = RulesSupport::present(model.technologiesInDeck());
+    auto drawn = std::static_pointer_cast<ArrayList>(deck.clone());
+    auto& lastAdded = RulesSupport::present(model.lastAddedTechnologies());
+    lastAdded.clear();
+    auto& researchTrack = RulesSupport::present(model.researchTrack());
+    for (int32_t i = 0; i < countOfNewTechnologies && i < drawn->size(); ++i) {
+        auto technology = drawn->getAs<Technology>(i);
+        researchTrack.addTechnology(technology);
+        lastAdded.add(Value(technology));
+        deck.remove(Value(technology));
+    }
 }
 
 }  // namespace tavimore::logic

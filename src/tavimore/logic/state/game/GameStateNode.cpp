@@ -9,6 +9,8 @@
 #include "tavimore/logic/state/game/EndGameStateNode.h"
 #include "tavimore/logic/state/game/EndTurnStateNode.h"
 #include "tavimore/logic/state/game/InitialSetupStateNode.h"
+#include "tavimore/logic/state/game/phase/MainActionPhaseStateNode.h"
+#include "tavimore/logic/state/game/phase/MainCleanupPhaseStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
 
@@ -52,6 +54,8 @@ GameStateNode::GamePhaseTypePtr GameStateNode::nextGamePhase() {
 
 quandrel::arbiter::state::StateNodePtr GameStateNode::stateForGamePhase(const GamePhaseTypePtr& gamePhase) {
     if (gamePhase == GamePhaseType::BeginTurn()) return Node::create<BeginTurnStateNode>();
+    if (gamePhase == GamePhaseType::Action()) return Node::create<phase::MainActionPhaseStateNode>();
+    if (gamePhase == GamePhaseType::CleanUp()) return Node::create<phase::MainCleanupPhaseStateNode>();
     if (gamePhase == GamePhaseType::EndTurn()) return Node::create<EndTurnStateNode>();
     if (gamePhase == GamePhaseType::EndGame()) return Node::create<EndGameStateNode>();
     throw runtime::error::IllegalOperationError("no state for the game phase " +
