@@ -5,11 +5,11 @@
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/IllegalOperationError.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/request/action/InfluenceRequest.h"
+#include "tavimore/logic/state/game/phase/CleanupPopulationStateNode.h"
 #include "tavimore/logic/state/game/phase/action/ResolveDiscoveryStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
@@ -86,8 +86,10 @@ runtime::Value InfluenceStateNode::executeWithResponse() {
             ++_discoveriesCount;
         }
     }
+    // The player places the cubes that did not go home by themselves before any discovery.
     if (placesToResolve > 0 || orbitalsToResolve > 0) {
-        throw runtime::error::IllegalOperationError("no state for returning population in this build");
+        return pushStateResult(
+            Node::create<CleanupPopulationStateNode>(_playerColor, placesToResolve, orbitalsToResolve));
     }
     return currentStateResult();
 }

@@ -12,6 +12,7 @@
 #include "tavimore/logic/request/action/ColonizeRequest.h"
 #include "tavimore/logic/request/action/ExploreRequest.h"
 #include "tavimore/logic/request/action/InfluenceRequest.h"
+#include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/logic/state/game/phase/action/ColonizeStateNode.h"
 #include "tavimore/logic/state/game/phase/action/ExploreStateNode.h"
@@ -131,6 +132,66 @@ TEST_F(InfluenceAndColonizeStatesTest, ADiscTakenOffAndPutBackLeavesTheSectorOwn
     EXPECT_EQ(hexAt(*game.model, kF)->sector()->ownerColor(), PlayerColor::First());
     EXPECT_EQ(discs(), discsBefore);
     EXPECT_FALSE(hexAt(*game.model, kF)->sector()->isDiscovery());
+}
+
+TEST_F(InfluenceAndColonizeStatesTest, CubesThatCannotGoHomeAreReturnedByChoiceBeforeAnyDiscovery) {
+    auto populated = makeSector(105, allEdges(), false, {{universal(), money()}});
+    populated->setOwnerColor(PlayerColor::First());
+    for (int32_t i = 0; i < 2; ++i) {
+        populated->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(i)->setIsOccupied(true);
+    }
+    lay(*game.model, kB, populated);
+    seat()->answer<InfluenceRequest>([](InfluenceRequest& r) {
+        r.removeInfluenceFromHexIndex(kB);
+        r.addInfluenceToHexIndex(kFR);
+    });
+    seat()->answer<tavimore::logic::request::cleanup::CleanupPopulationRequest>(
+        [](tavimore::logic::request::cleanup::CleanupPopulationRequest& r) {
+            r.addPopulationTarget(tavimore::model::ResourceType::Science());
+        });
+    seat()->answer<DiscoveryRequest>([](DiscoveryRequest&) {});
+    auto population = player()->populationTrack();
+    int32_t money = population->moneyIncomeIndex();
+    int32_t science = population->scienceIncomeIndex();
+    int32_t discsBefore = discs();
+
+    game.run(influenceState());
+
+    const auto& asked = seat()->asked();
+    ASSERT_EQ(asked.size(), 3u);
+    auto cleanup = std::dynamic_pointer_cast<tavimore::logic::request::cleanup::CleanupPopulationRequest>(asked[1]);
+    ASSERT_NE(cleanup, nullptr);
+    EXPECT_EQ(cleanup->populationCount(), 1);
+    EXPECT_EQ(cleanup->orbitalCount(), 0);
+    EXPECT_NE(std::dynamic_pointer_cast<DiscoveryRequest>(asked[2]), nullptr);
+    // The money cube went home by itself, the universal one where the player chose.
+    EXPECT_EQ(population->moneyIncomeIndex(), money - 1);
+    EXPECT_EQ(population->scienceIncomeIndex(), science - 1);
+    EXPECT_FALSE(populated->isAnyPopulationPlaceOccupied());
+    EXPECT_EQ(populated->ownerColor(), nullptr);
+    EXPECT_EQ(hexAt(*game.model, kFR)->sector()->ownerColor(), PlayerColor::First());
+    EXPECT_EQ(discs(), discsBefore);
+}
+
+TEST_F(InfluenceAndColonizeStatesTest, AHexInBothListsLosesItsPopulationButKeepsItsOwner) {
+    auto populated = makeSector(105, allEdges(), false, {{universal()}});
+    populated->setOwnerColor(PlayerColor::First());
+    populated->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
+    lay(*game.model, kB, populated);
+    seat()->answer<InfluenceRequest>([](InfluenceRequest& r) {
+        r.removeInfluenceFromHexIndex(kB);
+        r.addInfluenceToHexIndex(kB);
+    });
+    seat()->answer<tavimore::logic::request::cleanup::CleanupPopulationRequest>(
+        [](tavimore::logic::request::cleanup::CleanupPopulationRequest& r) {
+            r.addPopulationTarget(tavimore::model::ResourceType::Materials());
+        });
+    int32_t discsBefore = discs();
+    game.run(influenceState());
+    EXPECT_EQ(populated->ownerColor(), PlayerColor::First());
+    EXPECT_EQ(discs(), discsBefore);
+    EXPECT_FALSE(populated->isAnyPopulationPlaceOccupied());
+    EXPECT_EQ(seat()->asked().size(), 2u);
 }
 
 TEST_F(InfluenceAndColonizeStatesTest, ColonizingPlacesTheCubesInOrderWithTheShipsAskedAboutUnlessCancelled) {
