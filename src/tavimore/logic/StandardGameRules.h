@@ -152,6 +152,9 @@ protected:
 public:
 
     // Building ships and structures (StandardGameRulesBuild.cpp)
+    // A hex without a sector is refused by the queries; buildShip,
+    // buildSpaceStructure and checkLimitsForStructure (asked only for
+    // sectors) take it as the null-reference error, before anything changes.
     void buildShip(const Ptr<ShipType>& shipType, int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
                    const Ptr<GameModel>& gameModel) override;
     void buildSpaceStructure(const Ptr<SpaceStructureType>& spaceStructureType, int32_t hexIndex,
@@ -174,8 +177,23 @@ public:
                                 const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
     bool checkLimitsForStructure(const Ptr<SpaceStructureType>& spaceStructureType, int32_t hexIndex,
                                  const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
+    // canBuildShips for one ship.
+    virtual bool canBuildShip(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
+                              const Ptr<GameModel>& gameModel);
+    // Whether the player's Materials pay for shipsCount ships of the design.
+    virtual bool checkResourcesForBuildShips(const Ptr<ShipType>& shipType, int32_t shipsCount,
+                                             const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel);
+    virtual bool checkResourcesForBuildShip(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
+                                            const Ptr<GameModel>& gameModel);
+    // Whether the player's Materials pay for one structure of the species' table.
+    virtual bool checkResourcesForSpaceStructure(const Ptr<SpaceStructureType>& spaceStructureType,
+                                                 const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel);
 
     // Trade, research and the artifact key (StandardGameRulesTradeAndResearch.cpp)
+    // A trade's gain is cut toward zero; the two forecasts round down, and
+    // the forecast of what trading could bring in one resource takes the last
+    // other resource, in resource order, for which the species has a ratio.
+    // A research looks up everything it needs before it changes anything.
     void researchTechnologyWithIdx(int32_t technologyIdx, bool isFree, const Ptr<PlayerColor>& playerColor,
                                    const Ptr<GameModel>& gameModel) override;
     void tradeFromToResourceType(const Ptr<ResourceType>& sourceType, const Ptr<ResourceType>& destType,
@@ -200,8 +218,21 @@ public:
     TypedListPtr<Technology> cheapestTechnologiesForPlayerColor(
         const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
         const TypedListPtr<Technology>& result = nullptr) override;
+    // Whether the stock of sourceType holds sourceCount (the ratio does not matter).
+    virtual bool canTradeFromToResourceType(const Ptr<ResourceType>& sourceType, const Ptr<ResourceType>& destType,
+                                            int32_t sourceCount, const Ptr<PlayerColor>& playerColor,
+                                            const Ptr<GameModel>& gameModel);
+    // canResearchTechnology and currentTechnologyCost for the technology at
+    // that index of the game's technology list.
+    virtual bool canResearchTechnologyWithIdx(int32_t technologyIdx, bool isFree, const Ptr<PlayerColor>& playerColor,
+                                              const Ptr<GameModel>& gameModel);
+    virtual int32_t currentTechnologyCostForTechnologyIdx(int32_t technologyIdx, const Ptr<PlayerColor>& playerColor,
+                                                          const Ptr<GameModel>& gameModel);
 
     // Ship design upgrades (StandardGameRulesUpgrade.cpp)
+    // The three queries try the change on the player's live design and put
+    // the slot back exactly as it was before they return, also when judging
+    // the design throws; a slot outside the design is refused.
     bool canUpgradeShipType(const Ptr<ShipType>& shipType, const Ptr<ShipPart>& shipPart, int32_t shipPartIndexOnDesign,
                             const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
     bool canUpgradeAnyShipType(const Ptr<ShipPart>& shipPart, const Ptr<PlayerColor>& playerColor,
@@ -214,6 +245,11 @@ public:
                            const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
     bool checkShipDesignForShipType(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
                                     const Ptr<GameModel>& gameModel) override;
+    // Whether the player's design of the type may fly as it stands: a drive
+    // on every type but the Starbase (which may carry none), some energy, and
+    // no more consumption than production.
+    virtual bool isShipDesignValid(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
+                                   const Ptr<GameModel>& gameModel);
 
     // Diplomacy (StandardGameRulesDiplomacy.cpp)
     bool canFormDiplomaticRelationsWithAnyPlayer(const Ptr<PlayerColor>& fromPlayerColor,

@@ -2,7 +2,11 @@
 #include "tavimore/logic/state/game/phase/ActionStateFactory.h"
 
 #include "quandrel/arbiter/state/StateNode.h"
-#include "runtime/ClassInfo.h"
+#include "quandrel/core/Node.h"
+#include "tavimore/logic/state/game/phase/action/BuildStateNode.h"
+#include "tavimore/logic/state/game/phase/action/ResearchStateNode.h"
+#include "tavimore/logic/state/game/phase/action/TradeStateNode.h"
+#include "tavimore/logic/state/game/phase/action/UpgradeStateNode.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 #include "tavimore/model/speciesability/ResearchSpeciesAbility.h"
 #include "tavimore/model/speciesability/UpgradeSpeciesAbility.h"
@@ -11,24 +15,26 @@
 namespace tavimore::logic::state::game::phase {
 
 namespace ability = model::speciesability;
+using quandrel::core::Node;
 
-auto ActionStateFactory::researchState(const PlayerColorPtr&, const Ptr<ability::ResearchSpeciesAbility>&)
-    -> StateNodePtr {
-    noStateFor(ability::ResearchSpeciesAbility::staticClass().name());
+auto ActionStateFactory::researchState(const PlayerColorPtr& playerColor,
+                                       const Ptr<ability::ResearchSpeciesAbility>& chosen) -> StateNodePtr {
+    return Node::create<action::ResearchStateNode>(playerColor, chosen);
 }
 
-auto ActionStateFactory::upgradeState(const PlayerColorPtr&, const Ptr<ability::UpgradeSpeciesAbility>&)
-    -> StateNodePtr {
-    noStateFor(ability::UpgradeSpeciesAbility::staticClass().name());
+auto ActionStateFactory::upgradeState(const PlayerColorPtr& playerColor,
+                                      const Ptr<ability::UpgradeSpeciesAbility>& chosen) -> StateNodePtr {
+    return Node::create<action::UpgradeStateNode>(playerColor, chosen);
 }
 
-auto ActionStateFactory::buildState(const PlayerColorPtr&, const Ptr<ability::BuildSpeciesAbility>&) -> StateNodePtr {
-    noStateFor(ability::BuildSpeciesAbility::staticClass().name());
+auto ActionStateFactory::buildState(const PlayerColorPtr& playerColor, const Ptr<ability::BuildSpeciesAbility>& chosen)
+    -> StateNodePtr {
+    return Node::create<action::BuildStateNode>(playerColor, chosen);
 }
 
-auto ActionStateFactory::tradeState(const PlayerColorPtr&, const Ptr<ability::coreability::TradeSpeciesAbility>&)
-    -> StateNodePtr {
-    noStateFor(ability::coreability::TradeSpeciesAbility::staticClass().name());
+auto ActionStateFactory::tradeState(const PlayerColorPtr& playerColor,
+                                    const Ptr<ability::coreability::TradeSpeciesAbility>& chosen) -> StateNodePtr {
+    return Node::create<action::TradeStateNode>(playerColor, chosen);
 }
 
 }  // namespace tavimore::logic::state::game::phase

@@ -1,0 +1,40 @@
+#include "tavimore/logic/state/game/phase/action/TradeStateNode.h"
+
+#include <utility>
+
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/GameRulesNode.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/request/action/TradeRequest.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/speciesability/coreability/TradeSpeciesAbility.h"
+
+namespace tavimore::logic::state::game::phase::action {
+
+using logic::request::action::TradeRequest;
+
+ORVIK_DEFINE_CLASS(TradeStateNode, "com.veltrane.logic.state.game.phase.action::TradeStateNode", AbstractStateNode)
+
+TradeStateNode::TradeStateNode(
+    std::shared_ptr<model::player::PlayerColor> newPlayerColor,
+    std::shared_ptr<model::speciesability::coreability::TradeSpeciesAbility> newTradeSpeciesAbility, std::string name)
+    : AbstractStateNode(std::move(name)),
+      _playerColor(std::move(newPlayerColor)),
+      _tradeSpeciesAbility(std::move(newTradeSpeciesAbility)) {}
+
+TradeStateNode::~TradeStateNode() = default;
+
+runtime::Value TradeStateNode::execute() {
+    return sendRequestToPlayerColor(std::make_shared<TradeRequest>(), _playerColor);
+}
+
+runtime::Value TradeStateNode::executeWithResponse() {
+    auto answered = std::dynamic_pointer_cast<TradeRequest>(request());
+    const TradeRequest& answer = RulesSupport::present(answered);
+    requireGameRules()->tradeFromToResourceType(answer.sourceResource(), answer.destResource(),
+                                                answer.sourceResourcesCount(), _playerColor, requireGameModel());
+    return previousStateResult();
+}
+
+}  // namespace tavimore::logic::state::game::phase::action
