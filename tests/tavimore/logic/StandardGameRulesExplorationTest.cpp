@@ -354,3 +354,24 @@ TEST_F(ExplorationRulesTest, MissingObjectsAreTypeErrorsRatherThanFollowedNulls)
     EXPECT_ERROR(rules->canExploreFromHexModel(hexAt(*model, kCentre), F(), PlayerColor::Sixth(), model),
                  runtime::error::TypeError, "no player of colour Sixth in the game model");
 }
+
+TEST_F(ExplorationRulesTest, WithTheStandardRulesAnAncientRewardFollowsTheCruiserLimitAndTheResearchTrack) {
+    auto counts = orvik::collection::ArrayList::create();
+    for (int32_t count : {0, 1, 0, 0}) counts->add(Value(count));
+    auto ship = std::make_shared<tavimore::model::discovery::AncientShipDiscovery>(2, counts);
+    auto player = model->playerModelForColor(first);
+    int32_t limit = player->species()->shipsLimitForType(*ShipType::Cruiser());
+    player->setShips(limit - 1, *ShipType::Cruiser());
+    EXPECT_TRUE(rules->isDiscoveryAvailable(ship, first, model));
+    player->setShips(limit, *ShipType::Cruiser());
+    EXPECT_FALSE(rules->isDiscoveryAvailable(ship, first, model));
+
+    auto technology = std::make_shared<tavimore::model::discovery::AncientTechnologyDiscovery>(2);
+    auto offered = model->researchTrack()->technologies();
+    offered->clear();
+    EXPECT_FALSE(rules->isDiscoveryAvailable(technology, first, model));
+    auto grid = model->technologyWithName(TechnologyFactory::quantumGridTechnology());
+    ASSERT_FALSE(player->technologyTrack()->hasTechnologyWithName(grid->name()));
+    model->researchTrack()->addTechnology(grid);
+    EXPECT_TRUE(rules->isDiscoveryAvailable(technology, first, model));
+}

@@ -1,6 +1,7 @@
 #include "tavimore/logic/state/game/phase/action/ResolveAncientShipPartDiscoveryStateNode.h"
 
 #include <utility>
+#include <vector>
 
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "quandrel/arbiter/request/Request.h"
@@ -21,6 +22,8 @@ namespace tavimore::logic::state::game::phase::action {
 
 using model::ModelUtil;
 using model::ship::ShipPart;
+using model::ship::ShipPartPtr;
+using request::action::upgrade::ShipUpgradeInfo;
 using request::discovery::ChooseShipPartFromDiscoveryRequest;
 
 ORVIK_DEFINE_CLASS(ResolveAncientShipPartDiscoveryStateNode,
@@ -48,14 +51,19 @@ runtime::Value ResolveAncientShipPartDiscoveryStateNode::executeWithResponse() {
     auto gameModel = requireGameModel();
     auto gameRules = requireGameRules();
     const auto& parts = RulesSupport::present(gameModel->shipPartsFromDiscoveries());
-    const auto& additions = answer->shipPartsToAdd();
-    if (additions && !additions->isEmpty()) {
+    // Every part named is looked up before a design changes, so that a bad
+    // position refuses the answer as a whole.
+    std::vector<std::pair<std::shared_ptr<ShipUpgradeInfo>, ShipPartPtr>> placements;
+    if (const auto& additions = answer->shipPartsToAdd()) {
         for (const auto& addition : *additions) {
-            const auto& entry = RulesSupport::present(addition);
-            auto part = ModelUtil::elementAt<ShipPart>(parts, entry.shipPartIndex());
-            gameRules->upgradeShipType(entry.shipType(), part, entry.shipPartIndexOnDesign(), _playerColor, gameModel);
+            int32_t partIndex = RulesSupport::present(addition).shipPartIndex();
+            placements.emplace_back(addition, ModelUtil::elementAt<ShipPart>(parts, partIndex));
         }
-    } else {
+    }
+    for (const auto& [entry, part] : placements) {
+        gameRules->upgradeShipType(entry->shipType(), part, entry->shipPartIndexOnDesign(), _playerColor, gameModel);
+    }
+    if (placements.empty()) {
         // Kept for a later upgrade; a part placed on a design never enters the stock.
         auto part = ModelUtil::elementAt<ShipPart>(parts, _discovery->shipPartFromDiscoveryIdx());
         RulesSupport::present(RulesSupport::playerModelFor(_playerColor, *gameModel)->shipParts())

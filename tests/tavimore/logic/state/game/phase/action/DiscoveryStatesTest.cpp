@@ -10,6 +10,8 @@
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/error/RangeError.h"
+#include "support/ExpectError.h"
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/request/discovery/ChooseShipPartFromDiscoveryRequest.h"
 #include "tavimore/logic/request/discovery/ChooseTechnologyFromDiscoveryRequest.h"
@@ -214,6 +216,19 @@ TEST_F(DiscoveryStatesTest, AShipPartGoesOntoTheDesignsTheAnswerNamesOrElseIntoT
     EXPECT_EQ(rules->calls, (std::vector<std::string>{"upgrade Interceptor " + placedPart->name() + " 2 First"}));
     EXPECT_EQ(player()->shipParts()->elementCount(runtime::Value(placedPart)), placedStock);
     EXPECT_EQ(player()->shipParts()->elementCount(runtime::Value(stockPart)), stocked + 1);
+}
+
+TEST_F(DiscoveryStatesTest, AShipPartAnswerNamingAPartThatDoesNotExistChangesNoDesign) {
+    deal({std::make_shared<tavimore::model::discovery::AncientShipPartDiscovery>(2, 0)});
+    take(true);
+    seat()->answer<ChooseShipPartFromDiscoveryRequest>([](ChooseShipPartFromDiscoveryRequest& r) {
+        r.upgrade(ShipType::Interceptor(), 1, 0);
+        r.upgrade(ShipType::Cruiser(), 1, 99);
+    });
+    int32_t size = game.model->shipPartsFromDiscoveries()->size();
+    EXPECT_ERROR(resolve(), runtime::error::RangeError,
+                 "Index: 99, Size: " + std::to_string(size));
+    EXPECT_TRUE(rules->calls.empty());
 }
 
 TEST_F(DiscoveryStatesTest, AnAncientTechnologyIsResearchedForFreeAndTheMarkIsClearedAfterwards) {
