@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tavimore/model/Catalogue.h"
 #include "tavimore/model/GameModelFactory.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/influence/InfluencePatternFactory.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
 #include "tavimore/model/player/PlayerModel.h"
-#include "tavimore/model/player/PlayerProfileFactory.h"
-#include "tavimore/model/population/PopulationPatternFactory.h"
-#include "tavimore/model/research/technology/TechnologyFactory.h"
-#include "tavimore/model/research/technologytrack/TechnologyTrackPatternFactory.h"
-#include "tavimore/model/ship/ShipFactory.h"
-#include "tavimore/model/ship/ShipPartFactory.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
-#include "tavimore/model/species/SpeciesFactory.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/JsonData.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -33,36 +27,27 @@ using orvik::object::ObjectOutputStream;
 
 namespace {
 
-// The factories stay alive with the game: the game holds their profiles.
+// The catalogue stays alive with the game: the game holds its profiles.
 struct SixSeatGame {
-    std::shared_ptr<species::SpeciesFactory> species;
+    CataloguePtr catalogue;
     GameModelNodePtr model;
 };
 
 SixSeatGame makeGame() {
-    using quandrel::core::Node;
-    auto technologies = Node::create<research::technology::TechnologyFactory>();
-    auto parts = Node::create<ship::ShipPartFactory>();
-    auto ships = Node::create<ship::ShipFactory>();
-    auto profiles = Node::create<player::PlayerProfileFactory>();
-    population::PopulationPatternFactory population;
-    influence::InfluencePatternFactory influence;
-    research::technologytrack::TechnologyTrackPatternFactory tracks;
-    auto speciesFactory =
-        Node::create<species::SpeciesFactory>(*technologies, *parts, *ships, population, influence, tracks);
+    auto catalogue = Catalogue::create();
     const std::vector<std::string> names{"duduz", "vedeviz", "rerudo", "zidevarad", "zadur", "dazero"};
-    auto players = orvik::collection::ArrayList::create();
+    auto players = orvik::collection::TypedList<player::PlayerModel>::create();
     for (size_t i = 0; i < names.size(); ++i) {
         auto model = std::make_shared<player::PlayerModel>();
         model->initialize(std::make_shared<player::HumanPlayerProfile>("seat"), player::PlayerColor::all()[i + 1],
                           std::dynamic_pointer_cast<species::PlayerSpeciesProfile>(
-                              speciesFactory->speciesProfileForName(names[i])));
-        players->add(runtime::Value(model));
+                              catalogue->species().speciesProfileForName(names[i])));
+        players->add(model);
     }
     orvik::random::Random generator(20261226);
-    auto game = Node::create<GameModelFactory>()->createStandardGameModel(players, *profiles, *technologies, *parts,
-                                                                          *ships, *speciesFactory, generator);
-    return {speciesFactory, game};
+    auto game = quandrel::core::Node::create<GameModelFactory>()->createStandardGameModel(players, *catalogue,
+                                                                                          generator);
+    return {catalogue, game};
 }
 
 const SixSeatGame& game() {

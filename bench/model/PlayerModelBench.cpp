@@ -2,14 +2,9 @@
 
 #include <memory>
 
-#include "tavimore/model/influence/InfluencePatternFactory.h"
+#include "tavimore/model/Catalogue.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
 #include "tavimore/model/player/PlayerModel.h"
-#include "tavimore/model/population/PopulationPatternFactory.h"
-#include "tavimore/model/research/technology/TechnologyFactory.h"
-#include "tavimore/model/research/technologytrack/TechnologyTrackPatternFactory.h"
-#include "tavimore/model/ship/ShipFactory.h"
-#include "tavimore/model/ship/ShipPartFactory.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/species/SpeciesFactory.h"
 #include "quandrel/core/Node.h"
@@ -18,15 +13,10 @@ using namespace tavimore::model;
 
 namespace {
 
-std::shared_ptr<species::SpeciesFactory> speciesFactory() {
-    using quandrel::core::Node;
-    auto technologies = Node::create<research::technology::TechnologyFactory>();
-    auto parts = Node::create<ship::ShipPartFactory>();
-    auto ships = Node::create<ship::ShipFactory>();
-    population::PopulationPatternFactory population;
-    influence::InfluencePatternFactory influence;
-    research::technologytrack::TechnologyTrackPatternFactory tracks;
-    return Node::create<species::SpeciesFactory>(*technologies, *parts, *ships, population, influence, tracks);
+std::shared_ptr<species::SpeciesFactory> speciesFactory(const Catalogue& catalogue) {
+    return quandrel::core::Node::create<species::SpeciesFactory>(
+        catalogue.technologies(), catalogue.shipParts(), catalogue.ships(), catalogue.populationPatterns(),
+        catalogue.influencePatterns(), catalogue.technologyTrackPatterns());
 }
 
 std::shared_ptr<player::PlayerModel> vedevizPlayer(const species::SpeciesFactory& factory) {
@@ -40,21 +30,22 @@ std::shared_ptr<player::PlayerModel> vedevizPlayer(const species::SpeciesFactory
 
 // What a game root does once: all thirteen profiles.
 static void BM_SpeciesFactory(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(speciesFactory());
+    auto catalogue = Catalogue::create();
+    for (auto _ : state) benchmark::DoNotOptimize(speciesFactory(*catalogue));
 }
 BENCHMARK(BM_SpeciesFactory);
 
 // The per-player step of the battle copy that the look-ahead makes again and again.
 static void BM_PlayerModelBattleCopy(benchmark::State& state) {
-    auto factory = speciesFactory();
-    auto model = vedevizPlayer(*factory);
+    auto catalogue = Catalogue::create();
+    auto model = vedevizPlayer(catalogue->species());
     for (auto _ : state) benchmark::DoNotOptimize(model->smartPartialCopyForBattle());
 }
 BENCHMARK(BM_PlayerModelBattleCopy);
 
 static void BM_PlayerModelUICopy(benchmark::State& state) {
-    auto factory = speciesFactory();
-    auto model = vedevizPlayer(*factory);
+    auto catalogue = Catalogue::create();
+    auto model = vedevizPlayer(catalogue->species());
     for (auto _ : state) benchmark::DoNotOptimize(model->smartPartialCopyForUI());
 }
 BENCHMARK(BM_PlayerModelUICopy);

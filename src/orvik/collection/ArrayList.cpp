@@ -158,7 +158,9 @@ runtime::ArrayPtr ArrayList::toArray() const {
 }
 
 Value ArrayList::slotAt(int32_t i) const {
-    if (i < 0 || i >= capacity()) throw RangeError("slot " + std::to_string(i) + " beyond capacity " + std::to_string(capacity()));
+    if (i < 0 || i >= capacity()) {
+        throw RangeError("slot " + std::to_string(i) + " beyond capacity " + std::to_string(capacity()));
+    }
     return elementData->items()[static_cast<size_t>(i)];
 }
 

@@ -48,7 +48,8 @@ public:
     // below 1; above MAXIMUM_CAPACITY it is lowered to it). Argument errors
     // "Illegal initial capacity: " (negative) and "Illegal load factor: "
     // (0, below 0 or NaN).
-    explicit HashMap(Owned, int32_t initialCapacity = DEFAULT_INITIAL_CAPACITY, double loadFactor = DEFAULT_LOAD_FACTOR);
+    explicit HashMap(Owned, int32_t initialCapacity = DEFAULT_INITIAL_CAPACITY,
+                     double loadFactor = DEFAULT_LOAD_FACTOR);
     // Collections are only made owned (see Owned.h).
     template <class... Args>
     static std::shared_ptr<HashMap> create(Args&&... args) {

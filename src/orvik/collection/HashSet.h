@@ -22,7 +22,8 @@ public:
     static constexpr double DEFAULT_LOAD_FACTOR = 0.75;
 
     // The inner map's argument errors apply.
-    explicit HashSet(Owned, int32_t initialCapacity = DEFAULT_INITIAL_CAPACITY, double loadFactor = DEFAULT_LOAD_FACTOR);
+    explicit HashSet(Owned, int32_t initialCapacity = DEFAULT_INITIAL_CAPACITY,
+                     double loadFactor = DEFAULT_LOAD_FACTOR);
     // Collections are only made owned (see Owned.h).
     template <class... Args>
     static std::shared_ptr<HashSet> create(Args&&... args) {

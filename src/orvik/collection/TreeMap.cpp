@@ -700,7 +700,9 @@ void TreeMap::checkStoredTree(const TreeMapEntryPtr& top, int32_t size, const ob
         std::vector<const TreeMapEntry*> path;
         auto enter = [&path](const TreeMapEntry* e) {
             if (e->inMap) throw RangeError("an entry of the tree belongs to another map");
-            if (e->left && e->left == e->right) throw RangeError("an entry of the tree holds one entry as both children");
+            if (e->left && e->left == e->right) {
+                throw RangeError("an entry of the tree holds one entry as both children");
+            }
             for (const TreeMapEntryPtr* child : {&e->left, &e->right}) {
                 if (*child && (*child)->parent.lock().get() != e) {
                     throw RangeError("an entry's parent link does not lead back to the entry above it");

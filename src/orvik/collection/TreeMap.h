@@ -24,7 +24,9 @@ class TreeMapNavigableSubMap;
 // The sorted map ("orvik.collection::TreeMap" in object stream documents): a
 // red-black tree ordered by the comparator given at construction or, without
 // one, by compare of ObjectUtil. Two keys are one key exactly when they
-// compare 0; value equality plays no part in finding a key.
+// compare 0; value equality plays no part in finding a key. Natural order
+// compares numbers by their difference cut to 32 bits, so keys more than
+// 2^31 apart (times in milliseconds) need a comparator of their own.
 //
 // Null keys: with a comparator every key goes to it. In natural order the
 // operations that find a key's entry (get, containsKey, removeKey, remove,

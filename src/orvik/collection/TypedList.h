@@ -73,7 +73,10 @@ public:
                 continue;
             }
             auto typed = element.template as<T>();
-            if (!typed) throwNotAList(key, "element " + std::to_string(i) + " is a " + className(element));
+            if (!typed) {
+                throwNotAList(key, "element " + std::to_string(i) + " is " +
+                                       CollectionSupport::withArticle(className(element)));
+            }
             list->_items.push_back(std::move(typed));
         }
         // Unused slots: null where an element was removed, then never filled.
@@ -382,7 +385,9 @@ private:
         // Makes the list whole after the walk, also when contains fails midway.
         auto finish = [&] {
             if (r < _size) {
-                for (int32_t k = r; k < _size; ++k) _items[static_cast<size_t>(w + k - r)] = std::move(_items[static_cast<size_t>(k)]);
+                for (int32_t k = r; k < _size; ++k) {
+                    _items[static_cast<size_t>(w + k - r)] = std::move(_items[static_cast<size_t>(k)]);
+                }
                 w += _size - r;
             }
             if (w == _size) return false;
@@ -394,7 +399,9 @@ private:
         try {
             for (; r < _size; ++r) {
                 Element element = _items[static_cast<size_t>(r)];
-                if (c.contains(runtime::Value(element)) == complement) _items[static_cast<size_t>(w++)] = std::move(element);
+                if (c.contains(runtime::Value(element)) == complement) {
+                    _items[static_cast<size_t>(w++)] = std::move(element);
+                }
             }
         } catch (...) {
             finish();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "orvik/collection/CollectionSupport.h"
 #include "orvik/collection/HashMap.h"
 #include "orvik/collection/MapEntry.h"
 #include "orvik/object/ObjectInputStream.h"
@@ -80,9 +81,11 @@ public:
             auto entry = e.template as<MapEntry>();
             runtime::Value k = entry->getKey();
             runtime::Value v = entry->getValue();
-            if (!MapSlot<K>::fits(k)) throwNotAMap(key, "key " + k.toString() + " is a " + className(k));
+            if (!MapSlot<K>::fits(k)) {
+                throwNotAMap(key, "key " + k.toString() + " is " + CollectionSupport::withArticle(className(k)));
+            }
             if (!MapSlot<V>::fits(v)) {
-                throwNotAMap(key, "value for " + k.toString() + " is a " + className(v));
+                throwNotAMap(key, "value for " + k.toString() + " is " + CollectionSupport::withArticle(className(v)));
             }
         }
         auto map = create(1, source.loadFactor());

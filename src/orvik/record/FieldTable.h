@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/CollectionSupport.h"
 #include "orvik/collection/HashMap.h"
 #include "orvik/collection/TypedList.h"
 #include "orvik/collection/TypedMap.h"
@@ -65,7 +66,7 @@ public:
         f.write = [member, key](const R& r, object::ObjectOutputStream& out) {
             out.writeString(runtime::Value(r.*member), key);
         };
-        f.read = [member, key](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, key](const R&, object::ObjectInputStream& in) -> Assign {
             return [member, v = in.readString(key)](R& r) { r.*member = v; };
         };
         f.equals = [member](const R& a, const R& b) { return a.*member == b.*member; };
@@ -81,7 +82,7 @@ public:
         f.write = [member, prefix](const R& r, object::ObjectOutputStream& out) {
             for (size_t i = 0; i < N; ++i) out.writeInt((r.*member)[i], prefix + std::to_string(i));
         };
-        f.read = [member, prefix](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, prefix](const R&, object::ObjectInputStream& in) -> Assign {
             std::array<int32_t, N> values{};
             for (size_t i = 0; i < N; ++i) values[i] = in.readInt(prefix + std::to_string(i));
             return [member, values](R& r) { r.*member = values; };
@@ -91,15 +92,45 @@ public:
         return add(std::move(f));
     }
 
+    // One object (a T or null) per element, stored under the prefix and the
+    // decimal index, as indexedInts stores numbers.
+    template <class T, size_t N>
+    FieldTable& indexedObjects(std::string prefix, std::array<std::shared_ptr<T>, N> R::*member) {
+        Field f;
+        f.key = prefix;
+        f.write = [member, prefix](const R& r, object::ObjectOutputStream& out) {
+            for (size_t i = 0; i < N; ++i) out.writeObject(runtime::Value((r.*member)[i]), prefix + std::to_string(i));
+        };
+        f.read = [member, prefix](const R&, object::ObjectInputStream& in) -> Assign {
+            std::array<std::shared_ptr<T>, N> values{};
+            for (size_t i = 0; i < N; ++i) values[i] = readTypedObject<T>(in, prefix + std::to_string(i));
+            return [member, values](R& r) { r.*member = values; };
+        };
+        f.equals = [member](const R& a, const R& b) {
+            for (size_t i = 0; i < N; ++i) {
+                if (!sameValue(runtime::Value((a.*member)[i]), runtime::Value((b.*member)[i]))) return false;
+            }
+            return true;
+        };
+        f.reset = [member](R& r) { r.*member = {}; };
+        return add(std::move(f));
+    }
+
     // An object of class T (subclasses included) or null; an enumeration
     // constant is one too. New records hold null.
     template <class T>
     FieldTable& object(std::string key, std::shared_ptr<T> R::*member) {
+        Field f = objectField(key, member,
+                              [key](object::ObjectInputStream& in) { return readTypedObject<T>(in, key); });
+        return add(std::move(f));
+    }
+    // An object of class T that the record always holds: a stored null is
+    // refused like another class ("value for key '<key>' is not a <T>").
+    template <class T>
+    FieldTable& ownedObject(std::string key, std::shared_ptr<T> R::*member) {
         Field f = objectField(key, member, [key](object::ObjectInputStream& in) {
-            runtime::Value v = in.readObject(key);
-            if (v.isNullish()) return std::shared_ptr<T>();
-            auto typed = v.template as<T>();
-            if (!typed) throw runtime::error::TypeError("value for key '" + key + "' is not a " + T::staticClass().name());
+            auto typed = readTypedObject<T>(in, key);
+            if (!typed) notA(key, T::staticClass().name());
             return typed;
         });
         return add(std::move(f));
@@ -155,8 +186,8 @@ public:
             f.key = b.key;
             f.compared = b.compared;
             f.write = [w = b.write](const R& r, object::ObjectOutputStream& out) { w(static_cast<const B&>(r), out); };
-            f.read = [rd = b.read](object::ObjectInputStream& in) -> Assign {
-                return [a = rd(in)](R& r) { a(static_cast<B&>(r)); };
+            f.read = [rd = b.read](const R& current, object::ObjectInputStream& in) -> Assign {
+                return [a = rd(static_cast<const B&>(current), in)](R& r) { a(static_cast<B&>(r)); };
             };
             f.equals = [e = b.equals](const R& x, const R& y) {
                 return e(static_cast<const B&>(x), static_cast<const B&>(y));
@@ -168,10 +199,11 @@ public:
     }
 
     // A field of its own kind: how to write it, how to read and check it
-    // (giving what assigns it), how to compare it and its initial value.
+    // (from the record as it is, which it must not change, giving what
+    // assigns the value read), how to compare it and its initial value.
     using Assign = std::function<void(R&)>;
     FieldTable& custom(std::string key, std::function<void(const R&, object::ObjectOutputStream&)> write,
-                       std::function<Assign(object::ObjectInputStream&)> read,
+                       std::function<Assign(const R&, object::ObjectInputStream&)> read,
                        std::function<bool(const R&, const R&)> equals, std::function<void(R&)> reset = nullptr) {
         Field f;
         f.key = std::move(key);
@@ -180,6 +212,16 @@ public:
         f.equals = std::move(equals);
         f.reset = reset ? std::move(reset) : [](R&) {};
         return add(std::move(f));
+    }
+
+    // The same with a read that needs nothing of the record.
+    FieldTable& custom(std::string key, std::function<void(const R&, object::ObjectOutputStream&)> write,
+                       std::function<Assign(object::ObjectInputStream&)> read,
+                       std::function<bool(const R&, const R&)> equals, std::function<void(R&)> reset = nullptr) {
+        return custom(
+            std::move(key), std::move(write),
+            [read = std::move(read)](const R&, object::ObjectInputStream& in) { return read(in); }, std::move(equals),
+            std::move(reset));
     }
 
     // The last declared field takes no part in equals.
@@ -199,7 +241,7 @@ public:
     void read(R& record, object::ObjectInputStream& input) const {
         std::vector<Assign> assigns;
         assigns.reserve(_fields.size());
-        for (const auto& f : _fields) assigns.push_back(f.read(input));
+        for (const auto& f : _fields) assigns.push_back(f.read(record, input));
         for (const auto& a : assigns) a(record);
     }
     bool equals(const R& a, const R& b) const {
@@ -224,7 +266,7 @@ private:
         std::string key;
         bool compared = true;
         std::function<void(const R&, object::ObjectOutputStream&)> write;
-        std::function<Assign(object::ObjectInputStream&)> read;
+        std::function<Assign(const R&, object::ObjectInputStream&)> read;
         std::function<bool(const R&, const R&)> equals;
         std::function<void(R&)> reset;
     };
@@ -241,7 +283,7 @@ private:
         Field f;
         f.key = key;
         f.write = [member, key, write](const R& r, object::ObjectOutputStream& out) { (out.*write)(r.*member, key); };
-        f.read = [member, key, read](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, key, read](const R&, object::ObjectInputStream& in) -> Assign {
             X v = (in.*read)(key);
             return [member, v](R& r) { r.*member = v; };
         };
@@ -260,7 +302,7 @@ private:
         f.write = [member, key](const R& r, object::ObjectOutputStream& out) {
             out.writeObject(runtime::Value(r.*member), key);
         };
-        f.read = [member, readTyped](object::ObjectInputStream& in) -> Assign {
+        f.read = [member, readTyped](const R&, object::ObjectInputStream& in) -> Assign {
             return [member, v = readTyped(in)](R& r) { r.*member = v; };
         };
         f.equals = [member](const R& a, const R& b) {
@@ -270,11 +312,25 @@ private:
         return f;
     }
 
-    [[noreturn]] static void notA(const std::string& key, const char* what) {
-        throw runtime::error::TypeError("value for key '" + key + "' is not a " + what);
+    template <class T>
+    static std::shared_ptr<T> readTypedObject(object::ObjectInputStream& in, const std::string& key) {
+        runtime::Value v = in.readObject(key);
+        if (v.isNullish()) return nullptr;
+        auto typed = v.template as<T>();
+        if (!typed) {
+            throw runtime::error::TypeError("value for key '" + key + "' is not " +
+                                            collection::CollectionSupport::withArticle(T::staticClass().name()));
+        }
+        return typed;
     }
 
-    static collection::ArrayListPtr readArrayList(object::ObjectInputStream& in, const std::string& key, bool optional) {
+    [[noreturn]] static void notA(const std::string& key, const std::string& what) {
+        throw runtime::error::TypeError("value for key '" + key + "' is not " +
+                                        collection::CollectionSupport::withArticle(what));
+    }
+
+    static collection::ArrayListPtr readArrayList(object::ObjectInputStream& in, const std::string& key,
+                                                  bool optional) {
         runtime::Value v = in.readObject(key);
         if (optional && v.isNull()) return nullptr;
         auto list = v.template as<collection::ArrayList>();

@@ -14,7 +14,6 @@
 #include "tavimore/model/discovery/AncientShipPartDiscovery.h"
 #include "tavimore/model/discovery/DiscoveryFactory.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
-#include "tavimore/model/player/PlayerProfileFactory.h"
 #include "tavimore/model/reputation/ReputationFactory.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 #include "tavimore/model/ship/ShipFactory.h"
@@ -96,57 +95,49 @@ GameModelFactory::GameModelFactory() : Node("GameModelFactory") {}
 GameModelFactory::~GameModelFactory() = default;
 
 GameModelNodePtr GameModelFactory::createStandardGameModel(
-    const ArrayListPtr& playerModels, const player::PlayerProfileFactory& playerProfileFactory,
-    const research::technology::TechnologyFactory& technologyFactory, const ship::ShipPartFactory& shipPartFactory,
-    const ship::ShipFactory& shipFactory, const species::SpeciesFactory& speciesFactory,
+    const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels, const Catalogue& catalogue,
     orvik::random::Random& generator) {
     if (!playerModels) throw runtime::error::TypeError("playerModels must not be null");
     // By colour first, so the seats given in any order give the same game.
     CollectionUtil::sort(*playerModels, std::make_shared<comparator::PlayerModelByColorComparator>());
-    return createGameModel(playerModels, playerProfileFactory, technologyFactory, shipPartFactory, shipFactory,
-                           speciesFactory, generator, true);
+    return createGameModel(playerModels, catalogue, generator, true);
 }
 
 GameModelNodePtr GameModelFactory::createTutorialGameModel(
-    const ArrayListPtr& playerModels, const player::PlayerProfileFactory& playerProfileFactory,
-    const research::technology::TechnologyFactory& technologyFactory, const ship::ShipPartFactory& shipPartFactory,
-    const ship::ShipFactory& shipFactory, const species::SpeciesFactory& speciesFactory,
+    const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels, const Catalogue& catalogue,
     orvik::random::Random& generator) {
-    auto model = createGameModel(playerModels, playerProfileFactory, technologyFactory, shipPartFactory, shipFactory,
-                                 speciesFactory, generator, false);
+    auto model = createGameModel(playerModels, catalogue, generator, false);
     for (size_t i = 0; i < kTutorialInner.size(); ++i) moveSector(kTutorialInner[i], static_cast<int32_t>(i), *model);
     for (size_t i = 0; i < kTutorialMiddle.size(); ++i) moveSector(kTutorialMiddle[i], static_cast<int32_t>(i), *model);
     for (size_t i = 0; i < kTutorialOuter.size(); ++i) moveSector(kTutorialOuter[i], static_cast<int32_t>(i), *model);
 
     // A materials tile and the ion turret first, the other tiles after them.
-    ArrayList& discoveries = *model->discoveries();
-    Value materials;
-    Value ionTurret;
-    for (int32_t i = 0; i < discoveries.size() && (materials.isNullish() || ionTurret.isNullish()); ++i) {
-        Value tile = discoveries.get(i);
-        if (materials.isNullish()) {
-            auto resource = tile.as<discovery::ResourceDiscovery>();
+    auto& discoveries = *model->discoveries();
+    discovery::DiscoveryPtr materials;
+    discovery::DiscoveryPtr ionTurret;
+    for (const discovery::DiscoveryPtr& tile : discoveries) {
+        if (materials && ionTurret) break;
+        if (!materials) {
+            auto resource = std::dynamic_pointer_cast<discovery::ResourceDiscovery>(tile);
             if (resource && resource->resourceType() == ResourceType::Materials()) {
                 materials = tile;
                 continue;
             }
         }
-        if (ionTurret.isNullish()) {
-            auto part = tile.as<discovery::AncientShipPartDiscovery>();
-            if (part) {
-                auto shipPart = ModelUtil::elementAt<ship::ShipPart>(*model->shipPartsFromDiscoveries(),
-                                                                     part->shipPartFromDiscoveryIdx());
-                if (shipPart->name() == ship::ShipPartFactory::ionTurretShipPart()) ionTurret = tile;
+        if (!ionTurret) {
+            if (auto part = std::dynamic_pointer_cast<discovery::AncientShipPartDiscovery>(tile)) {
+                const auto& shipPart = model->shipPartsFromDiscoveries()->at(part->shipPartFromDiscoveryIdx());
+                if (shipPart && shipPart->name() == ship::ShipPartFactory::ionTurretShipPart()) ionTurret = tile;
             }
         }
     }
-    if (materials.isNullish() || ionTurret.isNullish()) {
+    if (!materials || !ionTurret) {
         throw runtime::error::TypeError("the tutorial needs a materials discovery and the ion turret discovery");
     }
     // The common tiles stand several times as one object: take out the first
     // occurrence only.
-    discoveries.removeAt(discoveries.indexOf(materials));
-    discoveries.removeAt(discoveries.indexOf(ionTurret));
+    discoveries.removeAt(discoveries.indexOf(Value(materials)));
+    discoveries.removeAt(discoveries.indexOf(Value(ionTurret)));
     discoveries.addAt(0, materials);
     discoveries.addAt(1, ionTurret);
 
@@ -156,10 +147,11 @@ GameModelNodePtr GameModelFactory::createTutorialGameModel(
 }
 
 GameModelNodePtr GameModelFactory::createGameModel(
-    const ArrayListPtr& playerModels, const player::PlayerProfileFactory& /*playerProfileFactory*/,
-    const research::technology::TechnologyFactory& technologyFactory, const ship::ShipPartFactory& shipPartFactory,
-    const ship::ShipFactory& /*shipFactory*/, const species::SpeciesFactory& speciesFactory,
+    const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels, const Catalogue& catalogue,
     orvik::random::Random& generator, bool randomSeatOrder) {
+    const auto& technologyFactory = catalogue.technologies();
+    const auto& shipPartFactory = catalogue.shipParts();
+    const auto& speciesFactory = catalogue.species();
     if (!playerModels) throw runtime::error::TypeError("playerModels must not be null");
     const auto& standard = GameType::Standard();
 
@@ -221,7 +213,7 @@ GameModelNodePtr GameModelFactory::createGameModel(
 
     auto model = quandrel::core::Node::create<GameModelNode>();
     model->initialize(*seats, *technologies, *deck, board, *inner, *middle, *outer, *reputationTiles, *discoveries,
-                      *shipParts, *shipPartsFromDiscoveries, ancient, STANDARD_MAXIMAL_ROUND, &generator);
+                      *shipParts, *shipPartsFromDiscoveries, ancient, STANDARD_MAXIMAL_ROUND);
     return model;
 }
 
@@ -263,7 +255,7 @@ SectorPtr GameModelFactory::findSectorForHexModel(const board::HexModelPtr& /*he
 }
 
 void GameModelFactory::moveSector(int32_t sectorNumber, int32_t index, GameModelNode& model) {
-    const ArrayListPtr* stack = nullptr;
+    const orvik::collection::TypedListPtr<Sector>* stack = nullptr;
     switch (sectorNumber / 100) {
         case 1: stack = &model.innerSectors(); break;
         case 2: stack = &model.middleSectors(); break;
@@ -275,17 +267,17 @@ void GameModelFactory::moveSector(int32_t sectorNumber, int32_t index, GameModel
         throw runtime::error::TypeError("sector " + std::to_string(sectorNumber) +
                                         " is not in the game model's stacks");
     }
-    (*stack)->addAt(index, Value(sector));
+    (*stack)->addAt(index, sector);
 }
 
 void GameModelFactory::moveTechnologyWithName(const std::string& name, int32_t index, GameModelNode& model) {
-    ArrayList& deck = *model.technologiesInDeck();
+    auto& deck = *model.technologiesInDeck();
     // From the end, so the copies already placed at the front stay there.
     for (int32_t i = deck.size() - 1; i >= 0; --i) {
-        auto technology = ModelUtil::elementAt<research::technology::Technology>(deck, i);
-        if (technology->name() == name) {
+        auto technology = deck.at(i);
+        if (technology && technology->name() == name) {
             deck.removeAt(i);
-            deck.addAt(index, Value(technology));
+            deck.addAt(index, technology);
             return;
         }
     }

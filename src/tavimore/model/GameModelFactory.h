@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "tavimore/model/Catalogue.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/BoardModelFactory.h"
@@ -12,23 +13,10 @@
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/random/Random.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
-
-namespace tavimore::model::player {
-class PlayerProfileFactory;
-}
-namespace tavimore::model::research::technology {
-class TechnologyFactory;
-}
-namespace tavimore::model::ship {
-class ShipPartFactory;
-class ShipFactory;
-}  // namespace tavimore::model::ship
-namespace tavimore::model::species {
-class SpeciesFactory;
-}
 
 namespace tavimore::model {
 
@@ -58,23 +46,13 @@ public:
     ~GameModelFactory() override;
 
     // Sorts the caller's list by colour, then builds with a shuffled seat
-    // order. The player-profile and ship-design factories are not consulted.
-    GameModelNodePtr createStandardGameModel(const orvik::collection::ArrayListPtr& playerModels,
-                                             const player::PlayerProfileFactory& playerProfileFactory,
-                                             const research::technology::TechnologyFactory& technologyFactory,
-                                             const ship::ShipPartFactory& shipPartFactory,
-                                             const ship::ShipFactory& shipFactory,
-                                             const species::SpeciesFactory& speciesFactory,
-                                             orvik::random::Random& generator);
+    // order from the catalogue's technologies, parts and species.
+    GameModelNodePtr createStandardGameModel(const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels,
+                                             const Catalogue& catalogue, orvik::random::Random& generator);
     // The seats in the given order, then the tutorial's fixed stack tops,
     // first two discoveries and first 21 technologies.
-    GameModelNodePtr createTutorialGameModel(const orvik::collection::ArrayListPtr& playerModels,
-                                             const player::PlayerProfileFactory& playerProfileFactory,
-                                             const research::technology::TechnologyFactory& technologyFactory,
-                                             const ship::ShipPartFactory& shipPartFactory,
-                                             const ship::ShipFactory& shipFactory,
-                                             const species::SpeciesFactory& speciesFactory,
-                                             orvik::random::Random& generator);
+    GameModelNodePtr createTutorialGameModel(const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels,
+                                             const Catalogue& catalogue, orvik::random::Random& generator);
 
     const board::IBoardModelFactoryDelegatePtr& boardModelFactoryDelegate() const noexcept {
         return _boardModelFactoryDelegate;
@@ -82,13 +60,9 @@ public:
 
 protected:
     // The common build; the seats are shuffled when randomSeatOrder is set.
-    virtual GameModelNodePtr createGameModel(const orvik::collection::ArrayListPtr& playerModels,
-                                             const player::PlayerProfileFactory& playerProfileFactory,
-                                             const research::technology::TechnologyFactory& technologyFactory,
-                                             const ship::ShipPartFactory& shipPartFactory,
-                                             const ship::ShipFactory& shipFactory,
-                                             const species::SpeciesFactory& speciesFactory,
-                                             orvik::random::Random& generator, bool randomSeatOrder = true);
+    virtual GameModelNodePtr createGameModel(const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels,
+                                             const Catalogue& catalogue, orvik::random::Random& generator,
+                                             bool randomSeatOrder = true);
     // A new board factory on the current delegate.
     virtual board::BoardModelFactory createBoardModelFactory() const;
     // Lays each seat's start tile two steps from the centre, turned as the

@@ -12,8 +12,10 @@
 #include "tavimore/model/combat/BattleResult.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/HitList.h"
+#include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/reputation/ReputationTile.h"
 #include "tavimore/model/research/ResearchTrack.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/ship/Ship.h"
@@ -22,12 +24,17 @@
 #include "tavimore/model/species/SpeciesProfile.h"
 #include "tavimore/model/species/profile/AncientProfile.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
-#include "orvik/random/Random.h"
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassDecl.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
 
 namespace tavimore::model {
 
@@ -66,16 +73,15 @@ public:
     // Fills every field for a game start: each list is copied into a new
     // list of the model's own, the board and the ancient profile are kept
     // themselves, the research track is new and empty, the turn order is
-    // the players' colours in order with the first one to move. The
-    // generator is not used. The players must have distinct colours.
+    // the players' colours in order with the first one to move. The players
+    // must have distinct colours.
     void initialize(const orvik::collection::Collection& players, const orvik::collection::Collection& technologies,
                     const orvik::collection::Collection& deck, board::BoardModelPtr board,
                     const orvik::collection::Collection& inner, const orvik::collection::Collection& middle,
                     const orvik::collection::Collection& outer, const orvik::collection::Collection& reputationTiles,
                     const orvik::collection::Collection& discoveries, const orvik::collection::Collection& shipParts,
                     const orvik::collection::Collection& shipPartsFromDiscoveries,
-                    species::profile::AncientProfilePtr ancientProfile, int32_t maximalRound,
-                    orvik::random::Random* generator = nullptr);
+                    species::profile::AncientProfilePtr ancientProfile, int32_t maximalRound);
 
     // Look-ups; none changes the model.
     // The player in the colour's slot; null for Ancient, a colour not in the
@@ -116,66 +122,102 @@ public:
     void removePlayerColorFromPassOrder(const std::shared_ptr<player::PlayerColor>& color);
 
     // Read-only properties (the live objects).
-    const orvik::collection::ArrayListPtr& playerModels() const noexcept { return _playerModels; }
+    const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels() const noexcept { return _playerModels; }
     const species::profile::AncientProfilePtr& ancientSpecies() const noexcept { return _ancientSpecies; }
     const research::ResearchTrackPtr& researchTrack() const noexcept { return _researchTrack; }
     const board::BoardModelPtr& boardModel() const noexcept { return _boardModel; }
     const combat::HitListPtr& hits() const noexcept { return _hits; }
-    const orvik::collection::ArrayListPtr& technologiesInDeck() const noexcept { return _technologiesInDeck; }
+    const orvik::collection::TypedListPtr<research::technology::Technology>& technologiesInDeck() const noexcept {
+        return _technologiesInDeck;
+    }
     const orvik::collection::HashOrderedMultiSetPtr& lastAddedTechnologies() const noexcept {
         return _lastAddedTechnologies;
     }
-    const orvik::collection::ArrayListPtr& technologies() const noexcept { return _technologies; }
-    const orvik::collection::ArrayListPtr& passOrder() const noexcept { return _passOrder; }
+    const orvik::collection::TypedListPtr<research::technology::Technology>& technologies() const noexcept {
+        return _technologies;
+    }
+    const orvik::collection::TypedListPtr<player::PlayerColor>& passOrder() const noexcept { return _passOrder; }
     // Reserved slots; nothing sets them.
     const combat::FleetPtr& attackerFleet() const noexcept { return _attackerFleet; }
     const combat::FleetPtr& defenderFleet() const noexcept { return _defenderFleet; }
 
     // Read and write properties: each setter stores what it is given.
-    const orvik::collection::ArrayListPtr& playerOrder() const noexcept { return _playerOrder; }
-    void setPlayerOrder(orvik::collection::ArrayListPtr value) noexcept { _playerOrder = std::move(value); }
+    const orvik::collection::TypedListPtr<player::PlayerColor>& playerOrder() const noexcept { return _playerOrder; }
+    void setPlayerOrder(orvik::collection::TypedListPtr<player::PlayerColor> value) noexcept {
+        _playerOrder = std::move(value);
+    }
     const std::shared_ptr<player::PlayerColor>& traitorPlayerColor() const noexcept { return _traitorPlayerColor; }
     void setTraitorPlayerColor(std::shared_ptr<player::PlayerColor> value) noexcept {
         _traitorPlayerColor = std::move(value);
     }
-    const orvik::collection::ArrayListPtr& innerSectors() const noexcept { return _innerSectors; }
-    void setInnerSectors(orvik::collection::ArrayListPtr value) noexcept { _innerSectors = std::move(value); }
-    const orvik::collection::ArrayListPtr& middleSectors() const noexcept { return _middleSectors; }
-    void setMiddleSectors(orvik::collection::ArrayListPtr value) noexcept { _middleSectors = std::move(value); }
-    const orvik::collection::ArrayListPtr& outerSectors() const noexcept { return _outerSectors; }
-    void setOuterSectors(orvik::collection::ArrayListPtr value) noexcept { _outerSectors = std::move(value); }
-    const orvik::collection::ArrayListPtr& allOuterSectors() const noexcept { return _allOuterSectors; }
-    void setAllOuterSectors(orvik::collection::ArrayListPtr value) noexcept { _allOuterSectors = std::move(value); }
-    const orvik::collection::ArrayListPtr& exploredOuterSectors() const noexcept { return _exploredOuterSectors; }
-    void setExploredOuterSectors(orvik::collection::ArrayListPtr value) noexcept {
+    const orvik::collection::TypedListPtr<board::sector::Sector>& innerSectors() const noexcept {
+        return _innerSectors;
+    }
+    void setInnerSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
+        _innerSectors = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& middleSectors() const noexcept {
+        return _middleSectors;
+    }
+    void setMiddleSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
+        _middleSectors = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& outerSectors() const noexcept {
+        return _outerSectors;
+    }
+    void setOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
+        _outerSectors = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& allOuterSectors() const noexcept {
+        return _allOuterSectors;
+    }
+    void setAllOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
+        _allOuterSectors = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<board::sector::Sector>& exploredOuterSectors() const noexcept {
+        return _exploredOuterSectors;
+    }
+    void setExploredOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
         _exploredOuterSectors = std::move(value);
     }
-    const orvik::collection::ArrayListPtr& discardInnerSectors() const noexcept { return _discardInnerSectors; }
-    void setDiscardInnerSectors(orvik::collection::ArrayListPtr value) noexcept {
+    const orvik::collection::TypedListPtr<board::sector::Sector>& discardInnerSectors() const noexcept {
+        return _discardInnerSectors;
+    }
+    void setDiscardInnerSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
         _discardInnerSectors = std::move(value);
     }
-    const orvik::collection::ArrayListPtr& discardMiddleSectors() const noexcept { return _discardMiddleSectors; }
-    void setDiscardMiddleSectors(orvik::collection::ArrayListPtr value) noexcept {
+    const orvik::collection::TypedListPtr<board::sector::Sector>& discardMiddleSectors() const noexcept {
+        return _discardMiddleSectors;
+    }
+    void setDiscardMiddleSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
         _discardMiddleSectors = std::move(value);
     }
-    const orvik::collection::ArrayListPtr& discardOuterSectors() const noexcept { return _discardOuterSectors; }
-    void setDiscardOuterSectors(orvik::collection::ArrayListPtr value) noexcept {
+    const orvik::collection::TypedListPtr<board::sector::Sector>& discardOuterSectors() const noexcept {
+        return _discardOuterSectors;
+    }
+    void setDiscardOuterSectors(orvik::collection::TypedListPtr<board::sector::Sector> value) noexcept {
         _discardOuterSectors = std::move(value);
     }
-    const orvik::collection::ArrayListPtr& reputationTitles() const noexcept { return _reputationTitles; }
-    void setReputationTitles(orvik::collection::ArrayListPtr value) noexcept { _reputationTitles = std::move(value); }
-    const orvik::collection::ArrayListPtr& discoveries() const noexcept { return _discoveries; }
-    void setDiscoveries(orvik::collection::ArrayListPtr value) noexcept { _discoveries = std::move(value); }
+    const orvik::collection::TypedListPtr<reputation::ReputationTile>& reputationTitles() const noexcept {
+        return _reputationTitles;
+    }
+    void setReputationTitles(orvik::collection::TypedListPtr<reputation::ReputationTile> value) noexcept {
+        _reputationTitles = std::move(value);
+    }
+    const orvik::collection::TypedListPtr<discovery::Discovery>& discoveries() const noexcept { return _discoveries; }
+    void setDiscoveries(orvik::collection::TypedListPtr<discovery::Discovery> value) noexcept {
+        _discoveries = std::move(value);
+    }
     int32_t currentDiscoveryIndex() const noexcept { return _currentDiscoveryIndex; }
     void setCurrentDiscoveryIndex(int32_t value) noexcept { _currentDiscoveryIndex = value; }
     int32_t currentHexIdxWithDiscovery() const noexcept { return _currentHexIdxWithDiscovery; }
     void setCurrentHexIdxWithDiscovery(int32_t value) noexcept { _currentHexIdxWithDiscovery = value; }
-    const orvik::collection::ArrayListPtr& shipParts() const noexcept { return _shipParts; }
-    void setShipParts(orvik::collection::ArrayListPtr value) noexcept { _shipParts = std::move(value); }
-    const orvik::collection::ArrayListPtr& shipPartsFromDiscoveries() const noexcept {
+    const orvik::collection::TypedListPtr<ship::ShipPart>& shipParts() const noexcept { return _shipParts; }
+    void setShipParts(orvik::collection::TypedListPtr<ship::ShipPart> value) noexcept { _shipParts = std::move(value); }
+    const orvik::collection::TypedListPtr<ship::ShipPart>& shipPartsFromDiscoveries() const noexcept {
         return _shipPartsFromDiscoveries;
     }
-    void setShipPartsFromDiscoveries(orvik::collection::ArrayListPtr value) noexcept {
+    void setShipPartsFromDiscoveries(orvik::collection::TypedListPtr<ship::ShipPart> value) noexcept {
         _shipPartsFromDiscoveries = std::move(value);
     }
     int32_t currentRound() const noexcept { return _currentRound; }
@@ -202,22 +244,14 @@ public:
     // track; the battle in progress is shared.
     static GameModelNodePtr smartPartialCopyForUI(const GameModelNode& model);
 
-    // Every streamed field in stream order, the colour slots one by one.
-    // Node name and tree position are not compared.
+    // The stored form is the field table in GameModelNode.cpp (40 keys, the
+    // colour slots "playerModelsByColor0" to "6"). Equality compares every
+    // stored field, not the node's name or place in the tree. Reading checks
+    // all keys before it changes a field: a missing key, an integer of
+    // another kind, a list that is none, not a list or holds another class,
+    // or a record of another class leaves the model as it was.
     bool equals(const runtime::Value& other) const override;
-    // Reads all 40 keys before it changes a field: a missing key, an
-    // integer of another kind, a list that is none or not a list, or a
-    // record of another class leaves the model as it was.
     void readObject(orvik::object::ObjectInputStream& input) override;
-    // "playerModels", "playerModelsByColor0" to "playerModelsByColor6",
-    // "ancientSpecies", "researchTrack", "boardModel", the eight sector
-    // lists, "reputationTitles", "technologiesInDeck",
-    // "lastAddedTechnologies", "discoveries", "currentDiscoveryIndex",
-    // "currentHexIdxWithDiscovery", "shipParts", "shipPartsFromDiscoveries",
-    // "technologies", "currentRound", "maximalRound", "playerOrder",
-    // "passOrder", "currentPlayerColor", "traitorPlayerColor", "hits",
-    // "lastBattleResult", "attackerFleet", "defenderFleet", "battleModel",
-    // "gamePhase".
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 protected:
@@ -225,37 +259,39 @@ protected:
     // research track, the players, the colour slots and the battle).
     GameModelNodePtr smartPartialCopy() const;
     // A new list with a clone of each tile, each cloned on its own.
-    static orvik::collection::ArrayListPtr smartPartialCopyForSectors(const orvik::collection::ArrayListPtr& list);
+    static orvik::collection::TypedListPtr<board::sector::Sector> smartPartialCopyForSectors(
+        const orvik::collection::TypedListPtr<board::sector::Sector>& list);
 
 private:
+    static const orvik::record::FieldTable<GameModelNode>& fields();
     const combat::BattleModel& requireBattle() const;
     player::PlayerModelPtr requirePlayer(const std::shared_ptr<player::PlayerColor>& color) const;
 
-    orvik::collection::ArrayListPtr _playerModels;
+    orvik::collection::TypedListPtr<player::PlayerModel> _playerModels;
     species::profile::AncientProfilePtr _ancientSpecies;
     research::ResearchTrackPtr _researchTrack;
     board::BoardModelPtr _boardModel;
-    orvik::collection::ArrayListPtr _innerSectors;
-    orvik::collection::ArrayListPtr _middleSectors;
-    orvik::collection::ArrayListPtr _outerSectors;
-    orvik::collection::ArrayListPtr _allOuterSectors;
-    orvik::collection::ArrayListPtr _exploredOuterSectors;
-    orvik::collection::ArrayListPtr _discardInnerSectors;
-    orvik::collection::ArrayListPtr _discardMiddleSectors;
-    orvik::collection::ArrayListPtr _discardOuterSectors;
-    orvik::collection::ArrayListPtr _reputationTitles;
-    orvik::collection::ArrayListPtr _technologiesInDeck;
+    orvik::collection::TypedListPtr<board::sector::Sector> _innerSectors;
+    orvik::collection::TypedListPtr<board::sector::Sector> _middleSectors;
+    orvik::collection::TypedListPtr<board::sector::Sector> _outerSectors;
+    orvik::collection::TypedListPtr<board::sector::Sector> _allOuterSectors;
+    orvik::collection::TypedListPtr<board::sector::Sector> _exploredOuterSectors;
+    orvik::collection::TypedListPtr<board::sector::Sector> _discardInnerSectors;
+    orvik::collection::TypedListPtr<board::sector::Sector> _discardMiddleSectors;
+    orvik::collection::TypedListPtr<board::sector::Sector> _discardOuterSectors;
+    orvik::collection::TypedListPtr<reputation::ReputationTile> _reputationTitles;
+    orvik::collection::TypedListPtr<research::technology::Technology> _technologiesInDeck;
     orvik::collection::HashOrderedMultiSetPtr _lastAddedTechnologies;
-    orvik::collection::ArrayListPtr _discoveries;
+    orvik::collection::TypedListPtr<discovery::Discovery> _discoveries;
     int32_t _currentDiscoveryIndex = 0;
     int32_t _currentHexIdxWithDiscovery = NO_HEX_INDEX;
-    orvik::collection::ArrayListPtr _shipParts;
-    orvik::collection::ArrayListPtr _shipPartsFromDiscoveries;
-    orvik::collection::ArrayListPtr _technologies;
+    orvik::collection::TypedListPtr<ship::ShipPart> _shipParts;
+    orvik::collection::TypedListPtr<ship::ShipPart> _shipPartsFromDiscoveries;
+    orvik::collection::TypedListPtr<research::technology::Technology> _technologies;
     int32_t _currentRound = 0;
     int32_t _maximalRound = 0;
-    orvik::collection::ArrayListPtr _playerOrder;
-    orvik::collection::ArrayListPtr _passOrder;
+    orvik::collection::TypedListPtr<player::PlayerColor> _playerOrder;
+    orvik::collection::TypedListPtr<player::PlayerColor> _passOrder;
     std::shared_ptr<player::PlayerColor> _currentPlayerColor;
     std::shared_ptr<player::PlayerColor> _traitorPlayerColor;
     combat::HitListPtr _hits;

@@ -212,7 +212,7 @@ TEST(TypedList, AdoptsAStoredListAfterCheckingEveryElement) {
     EXPECT_ERROR(Items::adopt(*mixed, "items"), runtime::error::TypeError,
                  "value for key 'items' is not a list of Item (element 1 is a Number)");
     EXPECT_ERROR(TypedList<SpecialItem>::adopt(*arrayList({derived("s"), item("a")}), "special"),
-                 runtime::error::TypeError, "value for key 'special' is not a list of SpecialItem (element 1 is a Item)");
+                 runtime::error::TypeError, "value for key 'special' is not a list of SpecialItem (element 1 is an Item)");
     auto unusedSlotSet = readDocument(R"({"serializedObjects": [
         {"className": "orvik.collection::ArrayList", "members": {"size": 1, "elementData": {"objectIndex": 1}}},
         {"className": "Array", "members": {"arrLength": 3, "0": {"thisIsANullObject": true}, "2": 5}}],

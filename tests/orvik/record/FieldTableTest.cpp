@@ -183,6 +183,8 @@ TEST(FieldTable, ARefusedDocumentNamesTheKeyAndChangesNothing) {
         {"count", "1.5", "value for key 'count' is not an int"},
         {"leaf", "3", "value for key 'leaf' is not a Leaf"},
         {"leaves", nullMarker(), "value for key 'leaves' is not a list"},
+        {"leaves", R"("text")", "value for key 'leaves' is not a list"},
+        {"numbers", "=slots0", "value for key 'numbers' is not a list"},
         {"leaves", "=numbers", "value for key 'leaves' is not a list of Leaf (element 0 is a Number)"},
         {"spare", "=numbers", "value for key 'spare' is not a list of Leaf (element 0 is a Number)"},
         {"weights", "=leaves", "value for key 'weights' is not a HashMap"},

@@ -118,7 +118,7 @@ TEST(GameModelFactory, AStandardSetUpFromARawStateDrawsInTheGivenOrder) {
     EXPECT_EQ(model->shipParts()->size(), 17);
     EXPECT_EQ(model->shipPartsFromDiscoveries()->size(), 6);
     // The caller's list is sorted by colour.
-    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(players->get(i).cast<PlayerModel>()->color(), seats[i].color);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(players->at(i)->color(), seats[i].color);
 }
 
 TEST(GameModelFactory, AStandardSetUpTakes194PlusKDraws) {
@@ -189,7 +189,7 @@ TEST(GameModelFactory, StartTilesForTwoToSixSeats) {
         EXPECT_EQ(board.sectors()->get(0).cast<Sector>()->sectorNumber(), 1);
         EXPECT_EQ(board.hexCenter()->sector()->sectorNumber(), 1);
         for (size_t seat = 0; seat < k; ++seat) {
-            auto player = model->playerModels()->get(static_cast<int32_t>(seat)).cast<PlayerModel>();
+            auto player = model->playerModels()->at(static_cast<int32_t>(seat));
             const Place& place = table[k - 2][seat];
             auto cell = board.hexModelForRowAndColumn(place.row, place.column);
             ASSERT_NE(cell, nullptr);
@@ -213,7 +213,7 @@ TEST(GameModelFactory, TheTutorial) {
     auto model = factories.tutorial(seats, generator);
 
     ASSERT_EQ(model->playerOrder()->size(), 3);
-    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(model->playerOrder()->get(i).cast<PlayerColor>(), seats[i].color);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(model->playerOrder()->at(i), seats[i].color);
 
     auto inner = sectorNumbers(*model->innerSectors());
     EXPECT_EQ(inner, (std::vector<int32_t>{105, 108, 101, 104, 107, 102, 106, 103}));
@@ -237,16 +237,13 @@ TEST(GameModelFactory, TheTutorial) {
     EXPECT_EQ(model->technologiesInDeck()->size(), 96);
 
     ASSERT_EQ(model->discoveries()->size(), 21);
-    auto materials = model->discoveries()->get(0).as<tavimore::model::discovery::ResourceDiscovery>();
+    auto materials = std::dynamic_pointer_cast<tavimore::model::discovery::ResourceDiscovery>(model->discoveries()->at(0));
     ASSERT_NE(materials, nullptr);
     EXPECT_EQ(materials->resourceType(), tavimore::model::ResourceType::Materials());
-    auto ionTurret = model->discoveries()->get(1).as<tavimore::model::discovery::AncientShipPartDiscovery>();
+    auto ionTurret =
+        std::dynamic_pointer_cast<tavimore::model::discovery::AncientShipPartDiscovery>(model->discoveries()->at(1));
     ASSERT_NE(ionTurret, nullptr);
-    EXPECT_EQ(model->shipPartsFromDiscoveries()
-                  ->get(ionTurret->shipPartFromDiscoveryIdx())
-                  .cast<tavimore::model::ship::ShipPart>()
-                  ->name(),
-              "ion-turret");
+    EXPECT_EQ(model->shipPartsFromDiscoveries()->at(ionTurret->shipPartFromDiscoveryIdx())->name(), "ion-turret");
 
     // Only the four catalogue shuffles draw.
     Random expected(1234);

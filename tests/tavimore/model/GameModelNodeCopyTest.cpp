@@ -42,8 +42,8 @@ GameModelNodePtr source(Factories& factories) {
 // A battle on the first seat's start cell, paused at the second group of
 // its firing order.
 void startBattle(GameModelNode& model) {
-    auto first = model.playerModels()->get(0).cast<PlayerModel>();
-    auto second = model.playerModels()->get(1).cast<PlayerModel>();
+    auto first = model.playerModels()->at(0);
+    auto second = model.playerModels()->at(1);
     auto hex = model.boardModel()->hexModelForSectorNumber(
         model.boardModel()->sectors()->get(1).cast<Sector>()->sectorNumber());
     hex->sector()->setShips(2, *first->color(), *ShipType::Interceptor());
@@ -69,7 +69,7 @@ void expectCommonPart(const GameModelNode& model, const GameModelNode& copy) {
     EXPECT_EQ(copy.currentHexIdxWithDiscovery(), GameModelNode::NO_HEX_INDEX);
     EXPECT_EQ(copy.ancientSpecies(), model.ancientSpecies());
 
-    const std::pair<const orvik::collection::ArrayListPtr&, const orvik::collection::ArrayListPtr&> sectorLists[] = {
+    const std::pair<const orvik::collection::TypedListPtr<Sector>&, const orvik::collection::TypedListPtr<Sector>&> sectorLists[] = {
         {copy.innerSectors(), model.innerSectors()},
         {copy.middleSectors(), model.middleSectors()},
         {copy.outerSectors(), model.outerSectors()},
@@ -86,7 +86,7 @@ void expectCommonPart(const GameModelNode& model, const GameModelNode& copy) {
         }
     }
     // Each tile is cloned by itself: the same tile in two lists becomes two.
-    EXPECT_NE(copy.outerSectors()->get(0).cast<Sector>(), copy.allOuterSectors()->get(0).cast<Sector>());
+    EXPECT_NE(copy.outerSectors()->at(0), copy.allOuterSectors()->at(0));
 
     EXPECT_NE(copy.boardModel(), model.boardModel());
     EXPECT_TRUE(copy.boardModel()->equals(Value(model.boardModel())));
@@ -100,8 +100,8 @@ void expectCommonPart(const GameModelNode& model, const GameModelNode& copy) {
 
     EXPECT_NE(copy.reputationTitles(), model.reputationTitles());
     ASSERT_EQ(copy.reputationTitles()->size(), model.reputationTitles()->size());
-    EXPECT_EQ(copy.reputationTitles()->get(0).cast<runtime::Object>(),
-              model.reputationTitles()->get(0).cast<runtime::Object>());
+    EXPECT_EQ(copy.reputationTitles()->at(0),
+              model.reputationTitles()->at(0));
 
     EXPECT_NE(copy.playerOrder(), model.playerOrder());
     EXPECT_TRUE(copy.playerOrder()->equals(Value(model.playerOrder())));
@@ -118,8 +118,8 @@ void expectCommonPart(const GameModelNode& model, const GameModelNode& copy) {
     // New players, each in its colour's slot.
     ASSERT_EQ(copy.playerModels()->size(), model.playerModels()->size());
     for (int32_t i = 0; i < copy.playerModels()->size(); ++i) {
-        auto copied = copy.playerModels()->get(i).cast<PlayerModel>();
-        auto original = model.playerModels()->get(i).cast<PlayerModel>();
+        auto copied = copy.playerModels()->at(i);
+        auto original = model.playerModels()->at(i);
         EXPECT_NE(copied, original);
         EXPECT_EQ(copied->color(), original->color());
         EXPECT_EQ(copy.playerModelForColor(copied->color()), copied);
@@ -136,8 +136,8 @@ TEST(GameModelNodeCopy, TheBattleCopyAsTheTableSays) {
     EXPECT_EQ(copy->researchTrack(), model->researchTrack());
     EXPECT_EQ(copy->battleModel(), nullptr);
     // The battle copies of the players share their tracks.
-    auto copied = copy->playerModels()->get(0).cast<PlayerModel>();
-    auto original = model->playerModels()->get(0).cast<PlayerModel>();
+    auto copied = copy->playerModels()->at(0);
+    auto original = model->playerModels()->at(0);
     EXPECT_EQ(copied->technologyTrack(), original->technologyTrack());
 }
 
@@ -150,8 +150,8 @@ TEST(GameModelNodeCopy, TheUICopyAsTheTableSays) {
     EXPECT_NE(copy->researchTrack(), model->researchTrack());
     EXPECT_TRUE(copy->researchTrack()->equals(Value(model->researchTrack())));
     EXPECT_EQ(copy->battleModel(), model->battleModel());
-    auto copied = copy->playerModels()->get(0).cast<PlayerModel>();
-    auto original = model->playerModels()->get(0).cast<PlayerModel>();
+    auto copied = copy->playerModels()->at(0);
+    auto original = model->playerModels()->at(0);
     EXPECT_NE(copied->technologyTrack(), original->technologyTrack());
 }
 
@@ -177,10 +177,10 @@ TEST(GameModelNodeCopy, RebuiltPartsAreTheCopysSharedPartsTheSources) {
     Factories factories;
     auto model = source(factories);
     auto copy = GameModelNode::smartPartialCopyForUI(*model);
-    auto before = model->innerSectors()->get(0).cast<Sector>()->direction();
-    copy->innerSectors()->get(0).cast<Sector>()->setDirection(tavimore::model::board::HexDirection::Backward());
+    auto before = model->innerSectors()->at(0)->direction();
+    copy->innerSectors()->at(0)->setDirection(tavimore::model::board::HexDirection::Backward());
     copy->innerSectors()->removeAt(1);
-    EXPECT_EQ(model->innerSectors()->get(0).cast<Sector>()->direction(), before);
+    EXPECT_EQ(model->innerSectors()->at(0)->direction(), before);
     EXPECT_EQ(model->innerSectors()->size(), copy->innerSectors()->size() + 1);
 
     int32_t deck = model->technologiesInDeck()->size();

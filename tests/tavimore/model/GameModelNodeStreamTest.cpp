@@ -89,15 +89,15 @@ TEST(GameModelNodeStream, ARoundTripEqualsItsSourceAndKeepsEverySharing) {
 
     // The colour slots hold the very players of the list.
     for (int32_t i = 0; i < read->playerModels()->size(); ++i) {
-        auto player = read->playerModels()->get(i).cast<PlayerModel>();
+        auto player = read->playerModels()->at(i);
         EXPECT_EQ(read->playerModelForColor(player->color()), player);
     }
     // One outer tile in the stack, in the list of all outer tiles and (for
     // the drawn one) in the discard pile.
-    EXPECT_EQ(read->outerSectors()->get(0).cast<tavimore::model::board::sector::Sector>(),
-              read->allOuterSectors()->get(1).cast<tavimore::model::board::sector::Sector>());
-    EXPECT_EQ(read->discardOuterSectors()->get(0).cast<tavimore::model::board::sector::Sector>(),
-              read->allOuterSectors()->get(0).cast<tavimore::model::board::sector::Sector>());
+    EXPECT_EQ(read->outerSectors()->at(0),
+              read->allOuterSectors()->at(1));
+    EXPECT_EQ(read->discardOuterSectors()->at(0),
+              read->allOuterSectors()->at(0));
     // One technology object in the deck, the catalogue list, the track and the multiset.
     auto top = read->technologiesInDeck()->get(0);
     EXPECT_EQ(top.cast<runtime::Object>(),
@@ -132,7 +132,7 @@ TEST(GameModelNodeStream, ARoundTripKeepsTheBattleOnTheBoardAndTheExploredTiles)
     EXPECT_TRUE(read->equals(Value(model)));
     auto readCell = read->boardModel()->hexModelForIndex(cell->idx());
     EXPECT_EQ(read->battleModel()->battlePlaceHexModel(), readCell);
-    EXPECT_EQ(read->exploredOuterSectors()->get(0).cast<tavimore::model::board::sector::Sector>(),
+    EXPECT_EQ(read->exploredOuterSectors()->at(0),
               readCell->sector());
     EXPECT_EQ(read->fleetAtFleetIndex(GameModelNode::DEFENDER_FLEET_INDEX), read->battleModel()->defenderFleet());
 }

@@ -43,11 +43,11 @@ TEST(GameModelNode, RightAfterInitialize) {
     EXPECT_EQ(model->currentHexIdxWithDiscovery(), GameModelNode::NO_HEX_INDEX);
     EXPECT_EQ(model->passOrder()->size(), 0);
     EXPECT_EQ(model->playerOrder()->size(), 3);
-    auto first = model->playerModels()->get(0).cast<PlayerModel>();
+    auto first = model->playerModels()->at(0);
     EXPECT_EQ(model->currentPlayerColor(), first->color());
     for (int32_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(model->playerOrder()->get(i).cast<PlayerColor>(),
-                  model->playerModels()->get(i).cast<PlayerModel>()->color());
+        EXPECT_EQ(model->playerOrder()->at(i),
+                  model->playerModels()->at(i)->color());
     }
     EXPECT_EQ(model->gamePhase(), nullptr);
     EXPECT_EQ(model->battleModel(), nullptr);
@@ -102,7 +102,7 @@ TEST(GameModelNode, SectorsByNumberInStacksAndDiscardPilesOnly) {
     auto drawn = model->middleSectors()->removeAt(0).cast<Sector>();
     model->discardMiddleSectors()->add(Value(drawn));
     EXPECT_EQ(model->sectorForSectorNumber(drawn->sectorNumber()), drawn);
-    auto inner = model->innerSectors()->get(3).cast<Sector>();
+    auto inner = model->innerSectors()->at(3);
     EXPECT_EQ(model->sectorForSectorNumber(inner->sectorNumber()), inner);
     EXPECT_EQ(model->sectorForSectorNumber(999), nullptr);
 }
@@ -130,9 +130,9 @@ TEST(GameModelNode, TechnologiesByIndexAndName) {
 TEST(GameModelNode, ShipPartsFromTheSupplyFirst) {
     Factories factories;
     auto model = factories.standard(firstSeats(2));
-    auto supplied = model->shipParts()->get(0).cast<tavimore::model::ship::ShipPart>();
+    auto supplied = model->shipParts()->at(0);
     EXPECT_EQ(model->shipPartForName(supplied->name()), supplied);
-    auto discovered = model->shipPartsFromDiscoveries()->get(0).cast<tavimore::model::ship::ShipPart>();
+    auto discovered = model->shipPartsFromDiscoveries()->at(0);
     EXPECT_EQ(model->shipPartForName(discovered->name()), discovered);
     // Another part of the same name first in the discovery parts: the supply's wins.
     auto namesake = factories.parts->shipPartsForGameType(tavimore::model::GameType::Standard(), false)->get(0);

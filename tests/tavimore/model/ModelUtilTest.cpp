@@ -22,45 +22,6 @@ using orvik::object::ObjectInputStream;
 using orvik::object::ObjectOutputStream;
 using runtime::Value;
 
-TEST(ModelUtil, ReadListRefusesWhatIsNoList) {
-    ObjectOutputStream output;
-    output.writeObject(Value(ModelUtil::intList({1, 2})), "list");
-    output.writeObject(Value(nullptr), "none");
-    output.writeObject(Value(std::make_shared<runtime::Array>()), "array");
-    ObjectInputStream input(output.jsonData());
-    auto list = ModelUtil::readList(input, "list");
-    ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->equals(Value(ModelUtil::intList({1, 2}))));
-    EXPECT_ERROR(ModelUtil::readList(input, "none"), runtime::error::TypeError, "value for key 'none' is not a list");
-    EXPECT_ERROR(ModelUtil::readList(input, "array"), runtime::error::TypeError,
-                 "value for key 'array' is not a list");
-}
-
-TEST(ModelUtil, ReadOptionalListTakesNullOrAList) {
-    ObjectOutputStream output;
-    output.writeObject(Value(ModelUtil::intList({1, 2})), "list");
-    output.writeObject(Value(nullptr), "none");
-    output.writeObject(Value(std::make_shared<runtime::Array>()), "array");
-    ObjectInputStream input(output.jsonData());
-    auto list = ModelUtil::readOptionalList(input, "list");
-    ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->equals(Value(ModelUtil::intList({1, 2}))));
-    EXPECT_EQ(ModelUtil::readOptionalList(input, "none"), nullptr);
-    EXPECT_ERROR(ModelUtil::readOptionalList(input, "array"), runtime::error::TypeError,
-                 "value for key 'array' is not a list");
-}
-
-TEST(ModelUtil, IndexedIntegersOneKeyPerElement) {
-    ObjectOutputStream output;
-    ModelUtil::writeIndexedInts<3>(output, {7, -1, 2147483647}, "fleet");
-    ObjectInputStream input(output.jsonData());
-    for (const char* key : {"fleet0", "fleet1", "fleet2"}) EXPECT_TRUE(input.hasKey(key)) << key;
-    EXPECT_FALSE(input.hasKey("fleet3"));
-    EXPECT_EQ((ModelUtil::readIndexedInts<3>(input, "fleet")), (std::array<int32_t, 3>{7, -1, 2147483647}));
-    EXPECT_ERROR(ModelUtil::readIndexedInts<4>(input, "fleet"), runtime::error::ArgumentError,
-                 "object for key 'fleet3' does not exist");
-}
-
 TEST(ModelUtil, ElementsOfTheWrongClassAreTypeErrors) {
     auto planet = std::make_shared<Planet>();
     auto list = ArrayList::create();

@@ -13,6 +13,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Number.h"
 #include "runtime/error/RangeError.h"
@@ -184,42 +185,50 @@ runtime::ObjectPtr BoardModel::clone(orvik::object::CloningContext* context) con
     return copy;
 }
 
+const orvik::record::FieldTable<BoardModel>& BoardModel::fields() {
+    using orvik::record::FieldTable;
+    static const FieldTable<BoardModel> table =
+        FieldTable<BoardModel>()
+            // One cell or null per slot, column by column ("hexModel<column>_<row>").
+            .custom(
+                "slots",
+                [](const BoardModel& b, orvik::object::ObjectOutputStream& out) {
+                    for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
+                        for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
+                            const auto& cell = b._slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)];
+                            out.writeObject(Value(cell), slotKey(i, j));
+                        }
+                    }
+                },
+                [](const BoardModel&, orvik::object::ObjectInputStream& in) -> FieldTable<BoardModel>::Assign {
+                    std::array<std::shared_ptr<HexModel>, kSlots> slots;
+                    for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
+                        for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
+                            auto& cell = slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)];
+                            cell = in.readObjectAs<HexModel>(slotKey(i, j));
+                        }
+                    }
+                    return [slots](BoardModel& b) { b._slots = slots; };
+                },
+                [](const BoardModel& a, const BoardModel& b) {
+                    for (size_t i = 0; i < kSlots; ++i) {
+                        if (!ObjectUtil::equals(Value(a._slots[i]), Value(b._slots[i]))) return false;
+                    }
+                    return true;
+                })
+            .ownedList("registeredHexModels", &BoardModel::_registeredHexModels)
+            .ownedList("sectors", &BoardModel::_sectors)
+            .ownedMap("sectorsToHexes", &BoardModel::_sectorsToHexes);
+    return table;
+}
+
 bool BoardModel::equals(const Value& other) const {
     auto o = other.as<BoardModel>();
-    if (!o) return false;
-    for (size_t i = 0; i < kSlots; ++i) {
-        if (!ObjectUtil::equals(Value(_slots[i]), Value(o->_slots[i]))) return false;
-    }
-    return _registeredHexModels->equals(Value(o->_registeredHexModels)) && _sectors->equals(Value(o->_sectors)) &&
-           _sectorsToHexes->equals(Value(o->_sectorsToHexes));
+    return o && fields().equals(*this, *o);
 }
 
-void BoardModel::writeObject(orvik::object::ObjectOutputStream& output) const {
-    for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
-        for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
-            output.writeObject(Value(_slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)]), slotKey(i, j));
-        }
-    }
-    output.writeObject(Value(_registeredHexModels), "registeredHexModels");
-    output.writeObject(Value(_sectors), "sectors");
-    output.writeObject(Value(_sectorsToHexes), "sectorsToHexes");
-}
+void BoardModel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
-void BoardModel::readObject(orvik::object::ObjectInputStream& input) {
-    std::array<std::shared_ptr<HexModel>, kSlots> slots;
-    for (int32_t i = 0; i < BOARD_MAX_COLS; ++i) {
-        for (int32_t j = 0; j < BOARD_MAX_ROWS; ++j) {
-            slots[static_cast<size_t>(i * BOARD_MAX_ROWS + j)] = input.readObjectAs<HexModel>(slotKey(i, j));
-        }
-    }
-    auto registeredHexModels = ModelUtil::readList(input, "registeredHexModels");
-    auto sectors = ModelUtil::readList(input, "sectors");
-    auto sectorsToHexes = input.readObject("sectorsToHexes").as<HashMap>();
-    if (!sectorsToHexes) throw runtime::error::TypeError("value for key 'sectorsToHexes' is not a HashMap");
-    _slots = std::move(slots);
-    _registeredHexModels = std::move(registeredHexModels);
-    _sectors = std::move(sectors);
-    _sectorsToHexes = std::move(sectorsToHexes);
-}
+void BoardModel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 }  // namespace tavimore::model::board

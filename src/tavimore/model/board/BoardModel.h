@@ -14,6 +14,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::board {
 
 class HexDirection;
@@ -102,6 +107,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<BoardModel>& fields();
+
     static constexpr size_t kSlots = static_cast<size_t>(BOARD_MAX_COLS * BOARD_MAX_ROWS);
     static size_t slotFor(int32_t column, int32_t row) noexcept {
         return static_cast<size_t>(column + 7) * BOARD_MAX_ROWS + static_cast<size_t>(row + 7);

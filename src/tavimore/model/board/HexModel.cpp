@@ -10,6 +10,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/UninitializedError.h"
 
@@ -129,29 +130,37 @@ void HexModel::setSector(const std::shared_ptr<sector::Sector>& sector) {
     if (_sector) board->addSector(_sector, idx());
 }
 
+const orvik::record::FieldTable<HexModel>& HexModel::fields() {
+    using orvik::record::FieldTable;
+    static const FieldTable<HexModel> table =
+        FieldTable<HexModel>()
+            // The back link to the board, kept weak.
+            .custom(
+                "boardModel",
+                [](const HexModel& h, orvik::object::ObjectOutputStream& out) {
+                    out.writeObject(Value(h._boardModel.lock()), "boardModel");
+                },
+                [](const HexModel&, orvik::object::ObjectInputStream& in) -> FieldTable<HexModel>::Assign {
+                    auto board = in.readObjectAs<BoardModel>("boardModel");
+                    return [board](HexModel& h) { h._boardModel = board; };
+                },
+                [](const HexModel&, const HexModel&) { return true; })
+            .notCompared()
+            .intField("row", &HexModel::_row)
+            .intField("column", &HexModel::_column)
+            .enumConstant("hexModelType", &HexModel::_hexModelType)
+            // Stored directly: the board restores its own tile records.
+            .object("sector", &HexModel::_sector);
+    return table;
+}
+
 bool HexModel::equals(const Value& other) const {
     auto o = other.as<HexModel>();
-    if (!o) return false;
-    return _row == o->_row && _column == o->_column &&
-           ObjectUtil::equals(Value(_hexModelType), Value(o->_hexModelType)) &&
-           ObjectUtil::equals(Value(_sector), Value(o->_sector));
+    return o && fields().equals(*this, *o);
 }
 
-void HexModel::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_boardModel.lock()), "boardModel");
-    output.writeInt(_row, "row");
-    output.writeInt(_column, "column");
-    output.writeObject(Value(_hexModelType), "hexModelType");
-    output.writeObject(Value(_sector), "sector");
-}
+void HexModel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
-void HexModel::readObject(orvik::object::ObjectInputStream& input) {
-    _boardModel = input.readObjectAs<BoardModel>("boardModel");
-    _row = input.readInt("row");
-    _column = input.readInt("column");
-    _hexModelType = input.readObjectAs<HexModelType>("hexModelType");
-    // Stored directly: the board restores its own tile records.
-    _sector = input.readObjectAs<sector::Sector>("sector");
-}
+void HexModel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 }  // namespace tavimore::model::board

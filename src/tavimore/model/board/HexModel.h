@@ -11,6 +11,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::board {
 
 class BoardModel;
@@ -91,6 +96,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<HexModel>& fields();
+
     std::shared_ptr<BoardModel> requireBoard() const;
 
     std::weak_ptr<BoardModel> _boardModel;

@@ -10,6 +10,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -115,73 +116,34 @@ std::shared_ptr<BattleModel> BattleModel::smartPartialCopyWithBattleModel(
     return copy;
 }
 
-bool BattleModel::equals(const Value& other) const {
-    auto battle = other.as<BattleModel>();
-    return battle && _isLastBattleOnHexModel == battle->_isLastBattleOnHexModel &&
-           ObjectUtil::equals(Value(_attackerColor), Value(battle->_attackerColor)) &&
-           ObjectUtil::equals(Value(_defenderColor), Value(battle->_defenderColor)) &&
-           ObjectUtil::equals(Value(_attackerFleet), Value(battle->_attackerFleet)) &&
-           ObjectUtil::equals(Value(_defenderFleet), Value(battle->_defenderFleet)) &&
-           ObjectUtil::equals(Value(_battlePlaceHexModel), Value(battle->_battlePlaceHexModel)) &&
-           ObjectUtil::equals(Value(_initiativeQueue), Value(battle->_initiativeQueue)) &&
-           ObjectUtil::equals(Value(_currentInitiativeQueueNode), Value(battle->_currentInitiativeQueueNode)) &&
-           ObjectUtil::equals(Value(_retreatingQueue), Value(battle->_retreatingQueue)) &&
-           ObjectUtil::equals(Value(_retreatingHexModelIndexes), Value(battle->_retreatingHexModelIndexes)) &&
-           _isMissilesProcessed == battle->_isMissilesProcessed &&
-           _isSpaceFightProcessed == battle->_isSpaceFightProcessed &&
-           _isAttackPopulationProcessed == battle->_isAttackPopulationProcessed &&
-           _isParticipatingAdded == battle->_isParticipatingAdded && _isStalemate == battle->_isStalemate;
+bool BattleModel::equals(const runtime::Value& other) const {
+    auto o = other.as<BattleModel>();
+    return o && fields().equals(*this, *o);
 }
 
-void BattleModel::readObject(orvik::object::ObjectInputStream& input) {
-    bool isLastBattleOnHexModel = input.readBoolean("isLastBattleOnHexModel");
-    auto attackerColor = input.readObjectAs<player::PlayerColor>("attackerColor");
-    auto defenderColor = input.readObjectAs<player::PlayerColor>("defenderColor");
-    auto attackerFleet = input.readObjectAs<Fleet>("attackerFleet");
-    auto defenderFleet = input.readObjectAs<Fleet>("defenderFleet");
-    auto hexModel = input.readObjectAs<board::HexModel>("battlePlaceHexModel");
-    auto initiativeQueue = input.readObjectAs<InitiativeQueue>("initiativeQueue");
-    auto currentNode = input.readObjectAs<InitiativeQueueNode>("currentInitiativeQueueNode");
-    auto retreatingQueue = input.readObjectAs<InitiativeQueue>("retreatingQueue");
-    auto retreatingIndexes = input.readObjectAs<ArrayList>("retreatingHexModelIndexes");
-    bool isMissilesProcessed = input.readBoolean("isMissilesProcessed");
-    bool isSpaceFightProcessed = input.readBoolean("isSpaceFightProcessed");
-    bool isAttackPopulationProcessed = input.readBoolean("isAttackPopulationProcessed");
-    bool isParticipatingAdded = input.readBoolean("isParticipatingAdded");
-    bool isStalemate = input.readBoolean("isStalemate");
-    _isLastBattleOnHexModel = isLastBattleOnHexModel;
-    _attackerColor = std::move(attackerColor);
-    _defenderColor = std::move(defenderColor);
-    _attackerFleet = std::move(attackerFleet);
-    _defenderFleet = std::move(defenderFleet);
-    _battlePlaceHexModel = std::move(hexModel);
-    _initiativeQueue = std::move(initiativeQueue);
-    _currentInitiativeQueueNode = std::move(currentNode);
-    _retreatingQueue = std::move(retreatingQueue);
-    _retreatingHexModelIndexes = std::move(retreatingIndexes);
-    _isMissilesProcessed = isMissilesProcessed;
-    _isSpaceFightProcessed = isSpaceFightProcessed;
-    _isAttackPopulationProcessed = isAttackPopulationProcessed;
-    _isParticipatingAdded = isParticipatingAdded;
-    _isStalemate = isStalemate;
+const orvik::record::FieldTable<BattleModel>& BattleModel::fields() {
+    static const orvik::record::FieldTable<BattleModel> table =
+        orvik::record::FieldTable<BattleModel>()
+        .boolean("isLastBattleOnHexModel", &BattleModel::_isLastBattleOnHexModel)
+        .object("attackerColor", &BattleModel::_attackerColor)
+        .object("defenderColor", &BattleModel::_defenderColor)
+        .object("attackerFleet", &BattleModel::_attackerFleet)
+        .object("defenderFleet", &BattleModel::_defenderFleet)
+        .object("battlePlaceHexModel", &BattleModel::_battlePlaceHexModel)
+        .object("initiativeQueue", &BattleModel::_initiativeQueue)
+        .object("currentInitiativeQueueNode", &BattleModel::_currentInitiativeQueueNode)
+        .object("retreatingQueue", &BattleModel::_retreatingQueue)
+        .optionalList("retreatingHexModelIndexes", &BattleModel::_retreatingHexModelIndexes)
+        .boolean("isMissilesProcessed", &BattleModel::_isMissilesProcessed)
+        .boolean("isSpaceFightProcessed", &BattleModel::_isSpaceFightProcessed)
+        .boolean("isAttackPopulationProcessed", &BattleModel::_isAttackPopulationProcessed)
+        .boolean("isParticipatingAdded", &BattleModel::_isParticipatingAdded)
+        .boolean("isStalemate", &BattleModel::_isStalemate);
+    return table;
 }
 
-void BattleModel::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeBoolean(_isLastBattleOnHexModel, "isLastBattleOnHexModel");
-    output.writeObject(Value(_attackerColor), "attackerColor");
-    output.writeObject(Value(_defenderColor), "defenderColor");
-    output.writeObject(Value(_attackerFleet), "attackerFleet");
-    output.writeObject(Value(_defenderFleet), "defenderFleet");
-    output.writeObject(Value(_battlePlaceHexModel), "battlePlaceHexModel");
-    output.writeObject(Value(_initiativeQueue), "initiativeQueue");
-    output.writeObject(Value(_currentInitiativeQueueNode), "currentInitiativeQueueNode");
-    output.writeObject(Value(_retreatingQueue), "retreatingQueue");
-    output.writeObject(Value(_retreatingHexModelIndexes), "retreatingHexModelIndexes");
-    output.writeBoolean(_isMissilesProcessed, "isMissilesProcessed");
-    output.writeBoolean(_isSpaceFightProcessed, "isSpaceFightProcessed");
-    output.writeBoolean(_isAttackPopulationProcessed, "isAttackPopulationProcessed");
-    output.writeBoolean(_isParticipatingAdded, "isParticipatingAdded");
-    output.writeBoolean(_isStalemate, "isStalemate");
-}
+void BattleModel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void BattleModel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

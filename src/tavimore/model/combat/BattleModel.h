@@ -12,6 +12,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::board {
 class BoardModel;
 class HexModel;
@@ -104,6 +109,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<BattleModel>& fields();
 
 private:
     bool _isLastBattleOnHexModel = false;

@@ -5,6 +5,7 @@
 #include "tavimore/model/player/PlayerColor.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::combat {
@@ -17,21 +18,21 @@ ORVIK_DEFINE_CLASS(BattleParticipate, "com.veltrane.model.combat::BattleParticip
 BattleParticipate::BattleParticipate(std::shared_ptr<player::PlayerColor> playerColor, int32_t battlesCount)
     : _playerColor(std::move(playerColor)), _battlesCount(battlesCount) {}
 
-bool BattleParticipate::equals(const Value& other) const {
-    auto entry = other.as<BattleParticipate>();
-    return entry && _playerColor == entry->_playerColor && _battlesCount == entry->_battlesCount;
+bool BattleParticipate::equals(const runtime::Value& other) const {
+    auto o = other.as<BattleParticipate>();
+    return o && fields().equals(*this, *o);
 }
 
-void BattleParticipate::readObject(orvik::object::ObjectInputStream& input) {
-    auto playerColor = input.readObjectAs<player::PlayerColor>("playerColor");
-    int32_t battlesCount = input.readInt("battlesCount");
-    _playerColor = std::move(playerColor);
-    _battlesCount = battlesCount;
+const orvik::record::FieldTable<BattleParticipate>& BattleParticipate::fields() {
+    static const orvik::record::FieldTable<BattleParticipate> table =
+        orvik::record::FieldTable<BattleParticipate>()
+        .object("playerColor", &BattleParticipate::_playerColor)
+        .intField("battlesCount", &BattleParticipate::_battlesCount);
+    return table;
 }
 
-void BattleParticipate::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_playerColor), "playerColor");
-    output.writeInt(_battlesCount, "battlesCount");
-}
+void BattleParticipate::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void BattleParticipate::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

@@ -8,6 +8,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -24,12 +25,6 @@ ORVIK_DEFINE_CLASS(BattleResult, "com.veltrane.model.combat::BattleResult", runt
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
 namespace {
-
-HashMapPtr readMap(orvik::object::ObjectInputStream& input, const std::string& key) {
-    auto map = input.readObject(key).as<HashMap>();
-    if (!map) throw runtime::error::TypeError("value for key '" + key + "' is not a HashMap");
-    return map;
-}
 
 ArrayListPtr newList(const std::string& element) {
     auto list = ArrayList::create();
@@ -167,38 +162,26 @@ void BattleResult::clear() {
     _retreatedPlayers->clear();
 }
 
+const orvik::record::FieldTable<BattleResult>& BattleResult::fields() {
+    using R = BattleResult;
+    static const orvik::record::FieldTable<R> table =
+        orvik::record::FieldTable<R>()
+            .ownedMap("playerToDestroyedShips", &R::_playerToDestroyedShips)
+            .ownedMap("playerToDestroyedSpeciesShips", &R::_playerToDestroyedSpeciesShips)
+            .ownedMap("playerToDestroyedAncientShips", &R::_playerToDestroyedAncientShips)
+            .ownedMap("playerToReputationTiles", &R::_playerToReputationTiles)
+            .ownedList("playerToBattlesCount", &R::_playerToBattlesCount)
+            .ownedList("retreatedPlayers", &R::_retreatedPlayers);
+    return table;
+}
+
 bool BattleResult::equals(const Value& other) const {
     auto result = other.as<BattleResult>();
-    return result && ObjectUtil::equals(Value(_playerToDestroyedShips), Value(result->_playerToDestroyedShips)) &&
-           ObjectUtil::equals(Value(_playerToDestroyedSpeciesShips), Value(result->_playerToDestroyedSpeciesShips)) &&
-           ObjectUtil::equals(Value(_playerToDestroyedAncientShips), Value(result->_playerToDestroyedAncientShips)) &&
-           ObjectUtil::equals(Value(_playerToReputationTiles), Value(result->_playerToReputationTiles)) &&
-           ObjectUtil::equals(Value(_playerToBattlesCount), Value(result->_playerToBattlesCount)) &&
-           ObjectUtil::equals(Value(_retreatedPlayers), Value(result->_retreatedPlayers));
+    return result && fields().equals(*this, *result);
 }
 
-void BattleResult::readObject(orvik::object::ObjectInputStream& input) {
-    auto destroyedShips = readMap(input, "playerToDestroyedShips");
-    auto destroyedSpeciesShips = readMap(input, "playerToDestroyedSpeciesShips");
-    auto destroyedAncientShips = readMap(input, "playerToDestroyedAncientShips");
-    auto reputationTiles = readMap(input, "playerToReputationTiles");
-    auto battlesCount = ModelUtil::readList(input, "playerToBattlesCount");
-    auto retreatedPlayers = ModelUtil::readList(input, "retreatedPlayers");
-    _playerToDestroyedShips = std::move(destroyedShips);
-    _playerToDestroyedSpeciesShips = std::move(destroyedSpeciesShips);
-    _playerToDestroyedAncientShips = std::move(destroyedAncientShips);
-    _playerToReputationTiles = std::move(reputationTiles);
-    _playerToBattlesCount = std::move(battlesCount);
-    _retreatedPlayers = std::move(retreatedPlayers);
-}
+void BattleResult::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void BattleResult::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_playerToDestroyedShips), "playerToDestroyedShips");
-    output.writeObject(Value(_playerToDestroyedSpeciesShips), "playerToDestroyedSpeciesShips");
-    output.writeObject(Value(_playerToDestroyedAncientShips), "playerToDestroyedAncientShips");
-    output.writeObject(Value(_playerToReputationTiles), "playerToReputationTiles");
-    output.writeObject(Value(_playerToBattlesCount), "playerToBattlesCount");
-    output.writeObject(Value(_retreatedPlayers), "retreatedPlayers");
-}
+void BattleResult::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

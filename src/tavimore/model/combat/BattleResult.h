@@ -12,6 +12,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::player {
 class PlayerColor;
 }
@@ -92,6 +97,8 @@ protected:
                                  const orvik::collection::HashMap& dictionary) const;
 
 private:
+    static const orvik::record::FieldTable<BattleResult>& fields();
+
     orvik::collection::HashMapPtr _playerToDestroyedShips;
     orvik::collection::HashMapPtr _playerToDestroyedSpeciesShips;
     orvik::collection::HashMapPtr _playerToDestroyedAncientShips;

@@ -10,6 +10,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -136,34 +137,45 @@ orvik::collection::CollectionPtr Fleet::allFleetUnits() const { return _fleetUni
 
 void Fleet::clearFleet() { _fleetUnits->clear(); }
 
+const orvik::record::FieldTable<Fleet>& Fleet::fields() {
+    using orvik::record::FieldTable;
+    static const FieldTable<Fleet> table =
+        FieldTable<Fleet>()
+            .enumConstant("ownerColor", &Fleet::_ownerColor)
+            .intField("currentID", &Fleet::_currentID)
+            .custom(
+                "fleetUnits",
+                [](const Fleet& f, orvik::object::ObjectOutputStream& out) {
+                    out.writeObject(Value(f._fleetUnits), "fleetUnits");
+                },
+                [](const Fleet&, orvik::object::ObjectInputStream& in) -> FieldTable<Fleet>::Assign {
+                    auto units = in.readObject("fleetUnits").as<HashMap>();
+                    if (!units) throw runtime::error::TypeError("value for key 'fleetUnits' is not a HashMap");
+                    for (const Value& v : *units->values()) {
+                        if (!v.is<FleetUnit>()) {
+                            throw runtime::error::TypeError("value for key 'fleetUnits' holds " + v.toString() +
+                                                            ", which is not a FleetUnit");
+                        }
+                    }
+                    return [units](Fleet& f) { f._fleetUnits = units; };
+                },
+                [](const Fleet& a, const Fleet& b) {
+                    return orvik::object::ObjectUtil::equals(Value(a._fleetUnits), Value(b._fleetUnits));
+                });
+    return table;
+}
+
 bool Fleet::equals(const Value& other) const {
     auto fleet = other.as<Fleet>();
-    return fleet && _ownerColor == fleet->_ownerColor && _currentID == fleet->_currentID &&
-           orvik::object::ObjectUtil::equals(Value(_fleetUnits), Value(fleet->_fleetUnits));
+    return fleet && fields().equals(*this, *fleet);
 }
 
 void Fleet::readObject(orvik::object::ObjectInputStream& input) {
-    auto ownerColor = input.readObjectAs<player::PlayerColor>("ownerColor");
-    int32_t currentID = input.readInt("currentID");
-    auto fleetUnits = input.readObject("fleetUnits").as<HashMap>();
-    if (!fleetUnits) throw runtime::error::TypeError("value for key 'fleetUnits' is not a HashMap");
-    for (const Value& v : *fleetUnits->values()) {
-        if (!v.is<FleetUnit>()) {
-            throw runtime::error::TypeError("value for key 'fleetUnits' holds " + v.toString() +
-                                            ", which is not a FleetUnit");
-        }
-    }
-    _ownerColor = std::move(ownerColor);
-    _currentID = currentID;
-    _fleetUnits = std::move(fleetUnits);
+    fields().read(*this, input);
     auto self = selfAs<Fleet>();
     for (const Value& v : *_fleetUnits->values()) v.as<FleetUnit>()->setFleet(self);
 }
 
-void Fleet::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_ownerColor), "ownerColor");
-    output.writeInt(_currentID, "currentID");
-    output.writeObject(Value(_fleetUnits), "fleetUnits");
-}
+void Fleet::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

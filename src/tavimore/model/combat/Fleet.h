@@ -12,6 +12,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::board {
 class HexModel;
 }
@@ -73,6 +78,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<Fleet>& fields();
+
     std::shared_ptr<player::PlayerColor> _ownerColor;
     int32_t _currentID = 0;
     orvik::collection::HashMapPtr _fleetUnits;

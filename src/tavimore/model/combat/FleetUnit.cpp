@@ -5,6 +5,7 @@
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::combat {
@@ -32,23 +33,21 @@ std::shared_ptr<player::PlayerColor> FleetUnit::ownerColor() const {
 }
 
 bool FleetUnit::equals(const runtime::Value& other) const {
-    auto unit = other.as<FleetUnit>();
-    return unit && _ID == unit->_ID && _shipType == unit->_shipType && _damages == unit->_damages;
+    auto o = other.as<FleetUnit>();
+    return o && fields().equals(*this, *o);
 }
 
-void FleetUnit::readObject(orvik::object::ObjectInputStream& input) {
-    int32_t id = input.readInt("ID");
-    auto shipType = input.readObjectAs<ship::ShipType>("shipType");
-    int32_t damages = input.readInt("damages");
-    _ID = id;
-    _shipType = std::move(shipType);
-    _damages = damages;
+const orvik::record::FieldTable<FleetUnit>& FleetUnit::fields() {
+    static const orvik::record::FieldTable<FleetUnit> table =
+        orvik::record::FieldTable<FleetUnit>()
+        .intField("ID", &FleetUnit::_ID)
+        .object("shipType", &FleetUnit::_shipType)
+        .intField("damages", &FleetUnit::_damages);
+    return table;
 }
 
-void FleetUnit::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeInt(_ID, "ID");
-    output.writeObject(runtime::Value(_shipType), "shipType");
-    output.writeInt(_damages, "damages");
-}
+void FleetUnit::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void FleetUnit::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

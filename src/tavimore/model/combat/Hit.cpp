@@ -8,6 +8,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::combat {
@@ -27,33 +28,23 @@ Hit::Hit(std::shared_ptr<ship::Ship> sourceShip, int32_t sourceFleetUnitID,
       _sourceFleetUnitID(sourceFleetUnitID),
       _battlePlaceHexModel(std::move(battlePlaceHexModel)) {}
 
-bool Hit::equals(const Value& other) const {
-    auto hit = other.as<Hit>();
-    return hit && _value == hit->_value && ObjectUtil::equals(Value(_weapon), Value(hit->_weapon)) &&
-           ObjectUtil::equals(Value(_sourceShip), Value(hit->_sourceShip)) &&
-           _sourceFleetUnitID == hit->_sourceFleetUnitID &&
-           ObjectUtil::equals(Value(_battlePlaceHexModel), Value(hit->_battlePlaceHexModel));
+bool Hit::equals(const runtime::Value& other) const {
+    auto o = other.as<Hit>();
+    return o && fields().equals(*this, *o);
 }
 
-void Hit::readObject(orvik::object::ObjectInputStream& input) {
-    int32_t value = input.readInt("value");
-    auto weapon = input.readObjectAs<ShipPartAbility>("weapon");
-    auto sourceShip = input.readObjectAs<ship::Ship>("sourceShip");
-    int32_t sourceFleetUnitID = input.readInt("sourceFleetUnitID");
-    auto hexModel = input.readObjectAs<board::HexModel>("battlePlaceHexModel");
-    _value = value;
-    _weapon = std::move(weapon);
-    _sourceShip = std::move(sourceShip);
-    _sourceFleetUnitID = sourceFleetUnitID;
-    _battlePlaceHexModel = std::move(hexModel);
+const orvik::record::FieldTable<Hit>& Hit::fields() {
+    static const orvik::record::FieldTable<Hit> table = orvik::record::FieldTable<Hit>()
+        .intField("value", &Hit::_value)
+        .object("weapon", &Hit::_weapon)
+        .object("sourceShip", &Hit::_sourceShip)
+        .intField("sourceFleetUnitID", &Hit::_sourceFleetUnitID)
+        .object("battlePlaceHexModel", &Hit::_battlePlaceHexModel);
+    return table;
 }
 
-void Hit::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeInt(_value, "value");
-    output.writeObject(Value(_weapon), "weapon");
-    output.writeObject(Value(_sourceShip), "sourceShip");
-    output.writeInt(_sourceFleetUnitID, "sourceFleetUnitID");
-    output.writeObject(Value(_battlePlaceHexModel), "battlePlaceHexModel");
-}
+void Hit::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void Hit::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

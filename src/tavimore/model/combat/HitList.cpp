@@ -7,6 +7,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
@@ -20,27 +21,28 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(HitList, "com.veltrane.model.combat::HitList", runtime::Object,
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-HitList::HitList() : _hitList(ArrayList::create()) {}
+HitList::HitList() : _hitList(orvik::collection::TypedList<Hit>::create()) {}
 
 int32_t HitList::recordHit(const HitPtr& hit) {
     if (!hit) throw runtime::error::TypeError("a hit list records hits, not null");
     int32_t position = _hitList->size();
-    _hitList->add(Value(hit));
+    _hitList->add(hit);
     return position;
 }
 
 ArrayListPtr HitList::recordHits(const orvik::collection::Collection& hitList) {
     // Checked whole first, so a bad element leaves the game's list as it was.
-    std::vector<Value> hits;
+    std::vector<HitPtr> hits;
     int32_t i = 0;
     for (const Value& v : hitList) {
-        if (!v.is<Hit>()) throw runtime::error::TypeError("list element " + std::to_string(i) + " is not a Hit");
-        hits.push_back(v);
+        auto hit = v.as<Hit>();
+        if (!hit) throw runtime::error::TypeError("list element " + std::to_string(i) + " is not a Hit");
+        hits.push_back(std::move(hit));
         ++i;
     }
     if (hits.empty()) return nullptr;
     auto positions = ArrayList::create(static_cast<int32_t>(hits.size()));
-    for (const Value& hit : hits) {
+    for (const HitPtr& hit : hits) {
         positions->add(Value(_hitList->size()));
         _hitList->add(hit);
     }
@@ -53,20 +55,26 @@ HitPtr HitList::hitForIndex(int32_t index) const {
         throw runtime::error::RangeError("Index: " + std::to_string(index) + ", Size: " +
                                          std::to_string(_hitList->size()));
     }
-    return ModelUtil::elementAt<Hit>(*_hitList, index);
+    const HitPtr& hit = _hitList->at(index);
+    ModelUtil::required(hit, index);
+    return hit;
 }
 
 void HitList::clearHits() { _hitList->clear(); }
 
-bool HitList::equals(const Value& other) const {
-    auto list = other.as<HitList>();
-    return list && orvik::object::ObjectUtil::equals(Value(_hitList), Value(list->_hitList));
+bool HitList::equals(const runtime::Value& other) const {
+    auto o = other.as<HitList>();
+    return o && fields().equals(*this, *o);
 }
 
-void HitList::readObject(orvik::object::ObjectInputStream& input) { _hitList = ModelUtil::readList(input, "hitList"); }
-
-void HitList::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_hitList), "hitList");
+const orvik::record::FieldTable<HitList>& HitList::fields() {
+    static const orvik::record::FieldTable<HitList> table = orvik::record::FieldTable<HitList>()
+        .ownedList("hitList", &HitList::_hitList);
+    return table;
 }
+
+void HitList::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void HitList::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

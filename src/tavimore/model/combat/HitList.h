@@ -6,10 +6,16 @@
 #include "tavimore/model/combat/Hit.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
 
 namespace tavimore::model::combat {
 
@@ -35,15 +41,19 @@ public:
     HitPtr hitForIndex(int32_t index) const;
     void clearHits();
     // The live list.
-    const orvik::collection::ArrayListPtr& hitList() const noexcept { return _hitList; }
+    const orvik::collection::TypedListPtr<Hit>& hitList() const noexcept { return _hitList; }
 
     // The lists element by element.
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<HitList>& fields();
+
 private:
-    orvik::collection::ArrayListPtr _hitList;
+    orvik::collection::TypedListPtr<Hit> _hitList;
 };
 
 using HitListPtr = std::shared_ptr<HitList>;

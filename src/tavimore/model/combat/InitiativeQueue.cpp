@@ -10,6 +10,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/RangeError.h"
 
@@ -21,7 +22,8 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(InitiativeQueue, "com.veltrane.model.combat::InitiativeQueue", runtime::Object,
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-InitiativeQueue::InitiativeQueue() : _initiativeQueueNodes(ArrayList::create()) {}
+InitiativeQueue::InitiativeQueue()
+    : _initiativeQueueNodes(orvik::collection::TypedList<InitiativeQueueNode>::create()) {}
 
 void InitiativeQueue::initializeWithDefenderColor(const std::shared_ptr<player::PlayerColor>& defenderColor) {
     _defenderColor = defenderColor;
@@ -33,12 +35,12 @@ void InitiativeQueue::initializeWithInitiativeQueue(const InitiativeQueue& queue
     for (int32_t i = 0; i < count; ++i) {
         auto node = queue.get(i);
         _initiativeQueueNodes->add(
-            Value(std::make_shared<InitiativeQueueNode>(node->shipType(), node->shipOwnerColor(), node->initiative())));
+            std::make_shared<InitiativeQueueNode>(node->shipType(), node->shipOwnerColor(), node->initiative()));
     }
 }
 
 void InitiativeQueue::addInitiativeQueueNode(const InitiativeQueueNodePtr& node) {
-    _initiativeQueueNodes->add(Value(node));
+    _initiativeQueueNodes->add(node);
 }
 
 void InitiativeQueue::addInitiativeQueue(const std::shared_ptr<InitiativeQueue>& queue) {
@@ -83,7 +85,9 @@ InitiativeQueueNodePtr InitiativeQueue::get(int32_t index) const {
         throw runtime::error::RangeError("Index: " + std::to_string(index) + ", Size: " +
                                          std::to_string(_initiativeQueueNodes->size()));
     }
-    return ModelUtil::elementAt<InitiativeQueueNode>(*_initiativeQueueNodes, index);
+    const InitiativeQueueNodePtr& node = _initiativeQueueNodes->at(index);
+    ModelUtil::required(node, index);
+    return node;
 }
 
 orvik::collection::iterator::IteratorPtr InitiativeQueue::initiativeQueueIterator() const {
@@ -92,23 +96,21 @@ orvik::collection::iterator::IteratorPtr InitiativeQueue::initiativeQueueIterato
 
 void InitiativeQueue::clearQueue() { _initiativeQueueNodes->clear(); }
 
-bool InitiativeQueue::equals(const Value& other) const {
-    auto queue = other.as<InitiativeQueue>();
-    return queue &&
-           orvik::object::ObjectUtil::equals(Value(_initiativeQueueNodes), Value(queue->_initiativeQueueNodes)) &&
-           _defenderColor == queue->_defenderColor;
+bool InitiativeQueue::equals(const runtime::Value& other) const {
+    auto o = other.as<InitiativeQueue>();
+    return o && fields().equals(*this, *o);
 }
 
-void InitiativeQueue::readObject(orvik::object::ObjectInputStream& input) {
-    auto nodes = ModelUtil::readList(input, "initiativeQueueNodes");
-    auto defenderColor = input.readObjectAs<player::PlayerColor>("defenderColor");
-    _initiativeQueueNodes = std::move(nodes);
-    _defenderColor = std::move(defenderColor);
+const orvik::record::FieldTable<InitiativeQueue>& InitiativeQueue::fields() {
+    static const orvik::record::FieldTable<InitiativeQueue> table =
+        orvik::record::FieldTable<InitiativeQueue>()
+        .ownedList("initiativeQueueNodes", &InitiativeQueue::_initiativeQueueNodes)
+        .object("defenderColor", &InitiativeQueue::_defenderColor);
+    return table;
 }
 
-void InitiativeQueue::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_initiativeQueueNodes), "initiativeQueueNodes");
-    output.writeObject(Value(_defenderColor), "defenderColor");
-}
+void InitiativeQueue::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void InitiativeQueue::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

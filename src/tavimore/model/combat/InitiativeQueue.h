@@ -5,11 +5,17 @@
 
 #include "tavimore/model/combat/InitiativeQueueNode.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/collection/iterator/Iterator.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
 
 namespace tavimore::model::combat {
 
@@ -55,12 +61,18 @@ public:
 
     const std::shared_ptr<player::PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
     // The live node list.
-    const orvik::collection::ArrayListPtr& initiativeQueueNodes() const noexcept { return _initiativeQueueNodes; }
+    const orvik::collection::TypedListPtr<InitiativeQueueNode>& initiativeQueueNodes() const noexcept {
+        return _initiativeQueueNodes;
+    }
 
     // The node lists element by element, then the defender colour.
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<InitiativeQueue>& fields();
 
 private:
     // Position of the first node of that type and colour, or -1.
@@ -68,7 +80,7 @@ private:
                             const std::shared_ptr<player::PlayerColor>& shipOwnerColor) const;
 
     std::shared_ptr<player::PlayerColor> _defenderColor;
-    orvik::collection::ArrayListPtr _initiativeQueueNodes;
+    orvik::collection::TypedListPtr<InitiativeQueueNode> _initiativeQueueNodes;
 };
 
 using InitiativeQueuePtr = std::shared_ptr<InitiativeQueue>;

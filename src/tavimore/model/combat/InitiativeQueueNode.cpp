@@ -6,6 +6,7 @@
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::combat {
@@ -19,25 +20,24 @@ InitiativeQueueNode::InitiativeQueueNode(std::shared_ptr<ship::ShipType> shipTyp
                                          std::shared_ptr<player::PlayerColor> shipOwnerColor, int32_t initiative)
     : _initiative(initiative), _shipType(std::move(shipType)), _shipOwnerColor(std::move(shipOwnerColor)) {}
 
-bool InitiativeQueueNode::equals(const Value& other) const {
-    auto node = other.as<InitiativeQueueNode>();
-    return node && _initiative == node->_initiative && _shipType == node->_shipType &&
-           _shipOwnerColor == node->_shipOwnerColor;
+bool InitiativeQueueNode::equals(const runtime::Value& other) const {
+    auto o = other.as<InitiativeQueueNode>();
+    return o && fields().equals(*this, *o);
 }
 
-void InitiativeQueueNode::readObject(orvik::object::ObjectInputStream& input) {
-    int32_t initiative = input.readInt("initiative");
-    auto shipType = input.readObjectAs<ship::ShipType>("shipType");
-    auto shipOwnerColor = input.readObjectAs<player::PlayerColor>("shipOwnerColor");
-    _initiative = initiative;
-    _shipType = std::move(shipType);
-    _shipOwnerColor = std::move(shipOwnerColor);
+const orvik::record::FieldTable<InitiativeQueueNode>& InitiativeQueueNode::fields() {
+    static const orvik::record::FieldTable<InitiativeQueueNode> table =
+        orvik::record::FieldTable<InitiativeQueueNode>()
+        .intField("initiative", &InitiativeQueueNode::_initiative)
+        .object("shipType", &InitiativeQueueNode::_shipType)
+        .object("shipOwnerColor", &InitiativeQueueNode::_shipOwnerColor);
+    return table;
 }
+
+void InitiativeQueueNode::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void InitiativeQueueNode::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeInt(_initiative, "initiative");
-    output.writeObject(Value(_shipType), "shipType");
-    output.writeObject(Value(_shipOwnerColor), "shipOwnerColor");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::combat

@@ -4,6 +4,7 @@
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::discovery {
@@ -34,17 +35,21 @@ orvik::collection::ArrayListPtr AncientShipDiscovery::allAncientShips() const {
 bool AncientShipDiscovery::equals(const runtime::Value& other) const {
     if (!Discovery::equals(other)) return false;
     auto o = other.as<AncientShipDiscovery>();
-    return o && _ancientShips->equals(runtime::Value(o->_ancientShips));
+    return o && fields().equals(*this, *o);
 }
+
+const orvik::record::FieldTable<AncientShipDiscovery>& AncientShipDiscovery::fields() {
+    static const orvik::record::FieldTable<AncientShipDiscovery> table =
+        orvik::record::FieldTable<AncientShipDiscovery>()
+        .inherit(Discovery::fields())
+        .ownedList("ancientShips", &AncientShipDiscovery::_ancientShips);
+    return table;
+}
+
+void AncientShipDiscovery::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void AncientShipDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Discovery::writeObject(output);
-    output.writeObject(runtime::Value(_ancientShips), "ancientShips");
-}
-
-void AncientShipDiscovery::readObject(orvik::object::ObjectInputStream& input) {
-    Discovery::readObject(input);
-    _ancientShips = ModelUtil::readList(input, "ancientShips");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::discovery

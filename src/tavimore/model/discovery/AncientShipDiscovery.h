@@ -7,6 +7,11 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::ship {
 class ShipType;
 }
@@ -34,6 +39,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AncientShipDiscovery>& fields();
 
 private:
     orvik::collection::ArrayListPtr _ancientShips;

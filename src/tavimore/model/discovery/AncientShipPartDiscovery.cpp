@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::discovery {
@@ -11,17 +12,21 @@ ORVIK_DEFINE_CLASS(AncientShipPartDiscovery, "com.veltrane.model.discovery::Anci
 bool AncientShipPartDiscovery::equals(const runtime::Value& other) const {
     if (!Discovery::equals(other)) return false;
     auto o = other.as<AncientShipPartDiscovery>();
-    return o && o->_shipPartFromDiscoveryIdx == _shipPartFromDiscoveryIdx;
+    return o && fields().equals(*this, *o);
 }
+
+const orvik::record::FieldTable<AncientShipPartDiscovery>& AncientShipPartDiscovery::fields() {
+    static const orvik::record::FieldTable<AncientShipPartDiscovery> table =
+        orvik::record::FieldTable<AncientShipPartDiscovery>()
+        .inherit(Discovery::fields())
+        .intField("shipPartFromDiscoveryIdx", &AncientShipPartDiscovery::_shipPartFromDiscoveryIdx);
+    return table;
+}
+
+void AncientShipPartDiscovery::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void AncientShipPartDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Discovery::writeObject(output);
-    output.writeInt(_shipPartFromDiscoveryIdx, "shipPartFromDiscoveryIdx");
-}
-
-void AncientShipPartDiscovery::readObject(orvik::object::ObjectInputStream& input) {
-    Discovery::readObject(input);
-    _shipPartFromDiscoveryIdx = input.readInt("shipPartFromDiscoveryIdx");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::discovery

@@ -4,6 +4,11 @@
 
 #include "tavimore/model/discovery/Discovery.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::discovery {
 
 // Grants one ship part, named by its position in the game's list of ship
@@ -21,6 +26,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AncientShipPartDiscovery>& fields();
 
 private:
     int32_t _shipPartFromDiscoveryIdx;

@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::discovery {
@@ -11,15 +12,18 @@ ORVIK_DEFINE_CLASS(Discovery, "com.veltrane.model.discovery::Discovery", runtime
 
 bool Discovery::equals(const runtime::Value& other) const {
     auto o = other.as<Discovery>();
-    return o && o->_victoryPoints == _victoryPoints;
+    return o && fields().equals(*this, *o);
 }
 
-void Discovery::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeInt(_victoryPoints, "victoryPoints");
+const orvik::record::FieldTable<Discovery>& Discovery::fields() {
+    static const orvik::record::FieldTable<Discovery> table =
+        orvik::record::FieldTable<Discovery>()
+        .intField("victoryPoints", &Discovery::_victoryPoints);
+    return table;
 }
 
-void Discovery::readObject(orvik::object::ObjectInputStream& input) {
-    _victoryPoints = input.readInt("victoryPoints");
-}
+void Discovery::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void Discovery::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::discovery

@@ -3,6 +3,7 @@
 #include "tavimore/model/ResourceType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::discovery {
@@ -12,19 +13,20 @@ ORVIK_DEFINE_CLASS(ResourceDiscovery, "com.veltrane.model.discovery::ResourceDis
 bool ResourceDiscovery::equals(const runtime::Value& other) const {
     if (!Discovery::equals(other)) return false;
     auto o = other.as<ResourceDiscovery>();
-    return o && o->_value == _value && o->_resourceType == _resourceType;
+    return o && fields().equals(*this, *o);
 }
 
-void ResourceDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Discovery::writeObject(output);
-    output.writeInt(_value, "value");
-    output.writeObject(runtime::Value(_resourceType), "resourceType");
+const orvik::record::FieldTable<ResourceDiscovery>& ResourceDiscovery::fields() {
+    static const orvik::record::FieldTable<ResourceDiscovery> table =
+        orvik::record::FieldTable<ResourceDiscovery>()
+        .inherit(Discovery::fields())
+        .intField("value", &ResourceDiscovery::_value)
+        .object("resourceType", &ResourceDiscovery::_resourceType);
+    return table;
 }
 
-void ResourceDiscovery::readObject(orvik::object::ObjectInputStream& input) {
-    Discovery::readObject(input);
-    _value = input.readInt("value");
-    _resourceType = input.readObjectAs<ResourceType>("resourceType");
-}
+void ResourceDiscovery::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void ResourceDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::discovery

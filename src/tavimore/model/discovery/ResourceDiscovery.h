@@ -5,6 +5,11 @@
 
 #include "tavimore/model/discovery/Discovery.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model {
 class ResourceType;
 }
@@ -27,6 +32,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ResourceDiscovery>& fields();
 
 private:
     int32_t _value;

@@ -4,6 +4,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::influence {
@@ -16,17 +17,20 @@ ORVIK_DEFINE_CLASS(InfluencePattern, "com.veltrane.model.influence::InfluencePat
 InfluencePattern::InfluencePattern(const orvik::collection::ArrayListPtr& pattern)
     : _pattern(ModelUtil::copyOf(pattern.get())) {}
 
-bool InfluencePattern::equals(const Value& other) const {
-    auto pattern = other.as<InfluencePattern>();
-    return pattern && orvik::object::ObjectUtil::equals(Value(_pattern), Value(pattern->_pattern));
+bool InfluencePattern::equals(const runtime::Value& other) const {
+    auto o = other.as<InfluencePattern>();
+    return o && fields().equals(*this, *o);
 }
 
-void InfluencePattern::readObject(orvik::object::ObjectInputStream& input) {
-    _pattern = ModelUtil::readList(input, "pattern");
+const orvik::record::FieldTable<InfluencePattern>& InfluencePattern::fields() {
+    static const orvik::record::FieldTable<InfluencePattern> table =
+        orvik::record::FieldTable<InfluencePattern>()
+        .ownedList("pattern", &InfluencePattern::_pattern);
+    return table;
 }
 
-void InfluencePattern::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_pattern), "pattern");
-}
+void InfluencePattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void InfluencePattern::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::influence

@@ -8,6 +8,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -45,25 +46,22 @@ runtime::ObjectPtr InfluenceTrack::clone(orvik::object::CloningContext* context)
     return copy;
 }
 
-bool InfluenceTrack::equals(const Value& other) const {
-    auto track = other.as<InfluenceTrack>();
-    return track && orvik::object::ObjectUtil::equals(Value(_influencePattern), Value(track->_influencePattern)) &&
-           _influenceIndex == track->_influenceIndex && _influenceStartIndex == track->_influenceStartIndex;
+bool InfluenceTrack::equals(const runtime::Value& other) const {
+    auto o = other.as<InfluenceTrack>();
+    return o && fields().equals(*this, *o);
 }
 
-void InfluenceTrack::readObject(orvik::object::ObjectInputStream& input) {
-    auto pattern = input.readObjectAs<InfluencePattern>("populationPattern");
-    int32_t index = input.readInt("influenceIndex");
-    int32_t startIndex = input.readInt("influenceStartIndex");
-    _influencePattern = std::move(pattern);
-    _influenceIndex = index;
-    _influenceStartIndex = startIndex;
+const orvik::record::FieldTable<InfluenceTrack>& InfluenceTrack::fields() {
+    static const orvik::record::FieldTable<InfluenceTrack> table =
+        orvik::record::FieldTable<InfluenceTrack>()
+        .object("populationPattern", &InfluenceTrack::_influencePattern)
+        .intField("influenceIndex", &InfluenceTrack::_influenceIndex)
+        .intField("influenceStartIndex", &InfluenceTrack::_influenceStartIndex);
+    return table;
 }
 
-void InfluenceTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_influencePattern), "populationPattern");
-    output.writeInt(_influenceIndex, "influenceIndex");
-    output.writeInt(_influenceStartIndex, "influenceStartIndex");
-}
+void InfluenceTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void InfluenceTrack::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::influence

@@ -9,6 +9,11 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::influence {
 
 // A player's position on the influence disc track and the track's lowest
@@ -54,6 +59,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<InfluenceTrack>& fields();
 
 private:
     const InfluencePattern& requirePattern() const;

@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::player {
@@ -12,19 +13,22 @@ AIPlayerProfile::AIPlayerProfile(std::string name, AICharacterPtr character, Pla
     : PlayerProfile(std::move(name), std::move(playerAvatar), PlayerType::AI()), _character(std::move(character)) {}
 
 bool AIPlayerProfile::equals(const runtime::Value& other) const {
-    return PlayerProfile::equals(other) && other.as<AIPlayerProfile>() != nullptr;
+    if (!PlayerProfile::equals(other)) return false;
+    auto o = other.as<AIPlayerProfile>();
+    return o && fields().equals(*this, *o);
 }
 
-void AIPlayerProfile::readObject(orvik::object::ObjectInputStream& input) {
-    StoredFields fields = readPlayerProfileFields(input);
-    auto character = input.readObjectAs<AICharacter>("character");
-    assignPlayerProfileFields(std::move(fields));
-    _character = std::move(character);
+const orvik::record::FieldTable<AIPlayerProfile>& AIPlayerProfile::fields() {
+    static const orvik::record::FieldTable<AIPlayerProfile> table =
+        orvik::record::FieldTable<AIPlayerProfile>()
+        .inherit(PlayerProfile::fields())
+        .object("character", &AIPlayerProfile::_character)
+        .notCompared();
+    return table;
 }
 
-void AIPlayerProfile::writeObject(orvik::object::ObjectOutputStream& output) const {
-    PlayerProfile::writeObject(output);
-    output.writeObject(runtime::Value(_character), "character");
-}
+void AIPlayerProfile::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void AIPlayerProfile::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::player

@@ -5,6 +5,11 @@
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerProfile.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::player {
 
 // A computer seat: type AI, the given avatar, and its playing character.
@@ -22,6 +27,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AIPlayerProfile>& fields();
 
 private:
     AICharacterPtr _character;

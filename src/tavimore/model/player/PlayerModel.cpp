@@ -10,17 +10,17 @@
 #include "tavimore/model/speciesability/UpgradeSpeciesAbility.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
-#include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
 namespace tavimore::model::player {
 
-using orvik::collection::ArrayList;
-using orvik::collection::ArrayListPtr;
 using orvik::collection::HashMap;
 using orvik::collection::HashOrderedMultiSet;
-using orvik::object::ObjectUtil;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
+using orvik::record::FieldTable;
 using runtime::Value;
 
 ORVIK_DEFINE_CLASS(PlayerModel, "com.veltrane.model.player::PlayerModel", runtime::Object,
@@ -35,18 +35,50 @@ std::shared_ptr<T> cloneOf(const std::shared_ptr<T>& source) {
     return source ? std::static_pointer_cast<T>(source->clone(nullptr)) : nullptr;
 }
 
-bool isMainAction(const Value& action) {
+// The action as a main action (explore, influence, research, upgrade, build
+// or move), or null.
+speciesability::ActionSpeciesAbilityPtr mainAction(const speciesability::SpeciesAbilityPtr& action) {
     using namespace speciesability;
-    return action.is<ExploreSpeciesAbility>() || action.is<InfluenceSpeciesAbility>() ||
-           action.is<ResearchSpeciesAbility>() || action.is<UpgradeSpeciesAbility>() ||
-           action.is<BuildSpeciesAbility>() || action.is<MoveSpeciesAbility>();
+    auto* a = action.get();
+    bool main = dynamic_cast<ExploreSpeciesAbility*>(a) || dynamic_cast<InfluenceSpeciesAbility*>(a) ||
+                dynamic_cast<ResearchSpeciesAbility*>(a) || dynamic_cast<UpgradeSpeciesAbility*>(a) ||
+                dynamic_cast<BuildSpeciesAbility*>(a) || dynamic_cast<MoveSpeciesAbility*>(a);
+    return main ? std::static_pointer_cast<ActionSpeciesAbility>(action) : nullptr;
 }
 
 }  // namespace
 
-PlayerModel::PlayerModel()
-    : _actionHistory(ArrayList::create()),
-      _availableActions(ArrayList::create()) {}
+PlayerModel::PlayerModel() { fields().setDefaults(*this); }
+
+const FieldTable<PlayerModel>& PlayerModel::fields() {
+    using M = PlayerModel;
+    static const FieldTable<M> table =
+        FieldTable<M>()
+            .enumConstant("color", &M::_color)
+            .object("profile", &M::_profile)
+            .object("species", &M::_species)
+            .boolean("loser", &M::_loser)
+            .indexedInts("resources", &M::_resources)
+            .indexedInts("graveyards", &M::_graveyards)
+            .indexedInts("fleet", &M::_fleet)
+            .intField("currentColonyShips", &M::_currentColonyShips)
+            .intField("maximalColonyShips", &M::_maximalColonyShips)
+            .intField("victoryPoints", &M::_victoryPoints)
+            .intField("mainActionsPerformed", &M::_mainActionsPerformed)
+            .object("reputationTrack", &M::_reputationTrack)
+            .object("populationTrack", &M::_populationTrack)
+            .object("influenceTrack", &M::_influenceTrack)
+            .object("technologyTrack", &M::_technologyTrack)
+            .optionalList("ambassadors", &M::_ambassadors)
+            .object("shipParts", &M::_shipParts)
+            .ownedList("actionHistory", &M::_actionHistory)
+            .ownedList("availableActions", &M::_availableActions)
+            .intField("populationPlacesToResolveForGraveyard", &M::_populationPlacesToResolveForGraveyard)
+            .intField("orbitalsToResolveForGraveyard", &M::_orbitalsToResolveForGraveyard)
+            .optionalList("playerColorsAskedAboutAllianceInRound", &M::_playerColorsAskedAboutAllianceInRound)
+            .optionalMap("userData", &M::_userData);
+    return table;
+}
 
 void PlayerModel::initialize(PlayerProfilePtr newProfile, std::shared_ptr<PlayerColor> newColor,
                              species::PlayerSpeciesProfilePtr speciesProfile) {
@@ -74,18 +106,22 @@ void PlayerModel::initialize(PlayerProfilePtr newProfile, std::shared_ptr<Player
     _technologyTrack =
         std::make_shared<research::technologytrack::TechnologyTrack>(profile.technologyTrackPattern());
     if (const auto& technologies = profile.technologies()) {
-        for (int32_t i = 0, n = technologies->size(); i < n; ++i) {
-            _technologyTrack->addTechnology(
-                ModelUtil::elementAt<research::technology::Technology>(*technologies, i));
+        int32_t index = 0;
+        for (const auto& technology : *technologies) {
+            if (!technology) {
+                throw runtime::error::TypeError("list element " + std::to_string(index) + " is not a Technology");
+            }
+            _technologyTrack->addTechnology(technology);
+            ++index;
         }
     }
 
-    _ambassadors = ArrayList::create(COMMON_AMBASSADORS_COUNT);
+    _ambassadors = TypedList<reputation::AmbassadorTile>::create(COMMON_AMBASSADORS_COUNT);
     _shipParts = HashOrderedMultiSet::create();
     for (int32_t i = 0; i < COMMON_AMBASSADORS_COUNT; ++i) {
         _ambassadors->add(std::make_shared<reputation::AmbassadorTile>(1, _color));
     }
-    _playerColorsAskedAboutAllianceInRound = ArrayList::create();
+    _playerColorsAskedAboutAllianceInRound = TypedList<PlayerColor>::create();
 }
 
 int32_t PlayerModel::resourcesForType(const ResourceType& resourceType) const {
@@ -149,18 +185,18 @@ void PlayerModel::clearHistory() { _actionHistory->clear(); }
 
 int32_t PlayerModel::countOfActionsInHistoryFor(const runtime::ClassInfo& abilityClass) const {
     int32_t count = 0;
-    for (int32_t i = 0, n = _actionHistory->size(); i < n; ++i) {
-        if (abilityClass.isInstance(_actionHistory->get(i))) ++count;
+    for (const auto& action : *_actionHistory) {
+        if (action && abilityClass.isInstance(*action)) ++count;
     }
     return count;
 }
 
-ArrayListPtr PlayerModel::availableMainActions() const {
-    ArrayListPtr result;
-    for (int32_t i = 0, n = _availableActions->size(); i < n; ++i) {
-        Value action = _availableActions->get(i);
-        if (!isMainAction(action)) continue;
-        if (!result) result = ArrayList::create();
+TypedListPtr<speciesability::ActionSpeciesAbility> PlayerModel::availableMainActions() const {
+    TypedListPtr<speciesability::ActionSpeciesAbility> result;
+    for (const auto& offered : *_availableActions) {
+        auto action = mainAction(offered);
+        if (!action) continue;
+        if (!result) result = TypedList<speciesability::ActionSpeciesAbility>::create();
         result->add(action);
     }
     return result;
@@ -213,107 +249,20 @@ PlayerModelPtr PlayerModel::smartPartialCopyForUI() const {
     copy->_influenceTrack = cloneOf(_influenceTrack);
     copy->_technologyTrack = cloneOf(_technologyTrack);
     copy->_shipParts = cloneOf(_shipParts);
-    copy->_playerColorsAskedAboutAllianceInRound =
-        _playerColorsAskedAboutAllianceInRound ? ModelUtil::copyOf(_playerColorsAskedAboutAllianceInRound.get())
-                                               : nullptr;
+    if (_playerColorsAskedAboutAllianceInRound) {
+        copy->_playerColorsAskedAboutAllianceInRound = TypedList<PlayerColor>::create();
+        copy->_playerColorsAskedAboutAllianceInRound->addAll(*_playerColorsAskedAboutAllianceInRound);
+    }
     return copy;
 }
 
 bool PlayerModel::equals(const Value& other) const {
     auto model = other.as<PlayerModel>();
-    if (!model) return false;
-    auto same = [](const auto& a, const auto& b) { return ObjectUtil::equals(Value(a), Value(b)); };
-    return same(_color, model->_color) && same(_profile, model->_profile) && same(_species, model->_species) &&
-           _loser == model->_loser && _resources == model->_resources && _graveyards == model->_graveyards &&
-           _fleet == model->_fleet && _currentColonyShips == model->_currentColonyShips &&
-           _maximalColonyShips == model->_maximalColonyShips && _victoryPoints == model->_victoryPoints &&
-           _mainActionsPerformed == model->_mainActionsPerformed &&
-           same(_reputationTrack, model->_reputationTrack) && same(_populationTrack, model->_populationTrack) &&
-           same(_influenceTrack, model->_influenceTrack) && same(_technologyTrack, model->_technologyTrack) &&
-           same(_ambassadors, model->_ambassadors) && same(_shipParts, model->_shipParts) &&
-           same(_actionHistory, model->_actionHistory) && same(_availableActions, model->_availableActions) &&
-           _populationPlacesToResolveForGraveyard == model->_populationPlacesToResolveForGraveyard &&
-           _orbitalsToResolveForGraveyard == model->_orbitalsToResolveForGraveyard &&
-           same(_playerColorsAskedAboutAllianceInRound, model->_playerColorsAskedAboutAllianceInRound) &&
-           same(_userData, model->_userData);
+    return model && fields().equals(*this, *model);
 }
 
-void PlayerModel::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_color), "color");
-    output.writeObject(Value(_profile), "profile");
-    output.writeObject(Value(_species), "species");
-    output.writeBoolean(_loser, "loser");
-    ModelUtil::writeIndexedInts(output, _resources, "resources");
-    ModelUtil::writeIndexedInts(output, _graveyards, "graveyards");
-    ModelUtil::writeIndexedInts(output, _fleet, "fleet");
-    output.writeInt(_currentColonyShips, "currentColonyShips");
-    output.writeInt(_maximalColonyShips, "maximalColonyShips");
-    output.writeInt(_victoryPoints, "victoryPoints");
-    output.writeInt(_mainActionsPerformed, "mainActionsPerformed");
-    output.writeObject(Value(_reputationTrack), "reputationTrack");
-    output.writeObject(Value(_populationTrack), "populationTrack");
-    output.writeObject(Value(_influenceTrack), "influenceTrack");
-    output.writeObject(Value(_technologyTrack), "technologyTrack");
-    output.writeObject(Value(_ambassadors), "ambassadors");
-    output.writeObject(Value(_shipParts), "shipParts");
-    output.writeObject(Value(_actionHistory), "actionHistory");
-    output.writeObject(Value(_availableActions), "availableActions");
-    output.writeInt(_populationPlacesToResolveForGraveyard, "populationPlacesToResolveForGraveyard");
-    output.writeInt(_orbitalsToResolveForGraveyard, "orbitalsToResolveForGraveyard");
-    output.writeObject(Value(_playerColorsAskedAboutAllianceInRound), "playerColorsAskedAboutAllianceInRound");
-    output.writeObject(Value(_userData), "userData");
-}
+void PlayerModel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
-void PlayerModel::readObject(orvik::object::ObjectInputStream& input) {
-    // Everything is read before anything changes: a bad document leaves the
-    // model as it was.
-    auto color = input.readObjectAs<PlayerColor>("color");
-    auto profile = input.readObjectAs<PlayerProfile>("profile");
-    auto speciesProfile = input.readObjectAs<species::PlayerSpeciesProfile>("species");
-    bool loser = input.readBoolean("loser");
-    auto resources = ModelUtil::readIndexedInts<RESOURCE_TYPES_COUNT>(input, "resources");
-    auto graveyards = ModelUtil::readIndexedInts<RESOURCE_TYPES_COUNT>(input, "graveyards");
-    auto fleet = ModelUtil::readIndexedInts<SHIP_TYPES_COUNT>(input, "fleet");
-    int32_t currentColonyShips = input.readInt("currentColonyShips");
-    int32_t maximalColonyShips = input.readInt("maximalColonyShips");
-    int32_t victoryPoints = input.readInt("victoryPoints");
-    int32_t mainActionsPerformed = input.readInt("mainActionsPerformed");
-    auto reputationTrack = input.readObjectAs<reputation::ReputationTrack>("reputationTrack");
-    auto populationTrack = input.readObjectAs<population::PopulationTrack>("populationTrack");
-    auto influenceTrack = input.readObjectAs<influence::InfluenceTrack>("influenceTrack");
-    auto technologyTrack = input.readObjectAs<research::technologytrack::TechnologyTrack>("technologyTrack");
-    auto ambassadors = ModelUtil::readOptionalList(input, "ambassadors");
-    auto shipParts = input.readObjectAs<HashOrderedMultiSet>("shipParts");
-    auto actionHistory = ModelUtil::readList(input, "actionHistory");
-    auto availableActions = ModelUtil::readList(input, "availableActions");
-    int32_t populationPlacesToResolveForGraveyard = input.readInt("populationPlacesToResolveForGraveyard");
-    int32_t orbitalsToResolveForGraveyard = input.readInt("orbitalsToResolveForGraveyard");
-    auto alliances = ModelUtil::readOptionalList(input, "playerColorsAskedAboutAllianceInRound");
-    auto userData = input.readObjectAs<HashMap>("userData");
-
-    _color = std::move(color);
-    _profile = std::move(profile);
-    _species = std::move(speciesProfile);
-    _loser = loser;
-    _resources = resources;
-    _graveyards = graveyards;
-    _fleet = fleet;
-    _currentColonyShips = currentColonyShips;
-    _maximalColonyShips = maximalColonyShips;
-    _victoryPoints = victoryPoints;
-    _mainActionsPerformed = mainActionsPerformed;
-    _reputationTrack = std::move(reputationTrack);
-    _populationTrack = std::move(populationTrack);
-    _influenceTrack = std::move(influenceTrack);
-    _technologyTrack = std::move(technologyTrack);
-    _ambassadors = std::move(ambassadors);
-    _shipParts = std::move(shipParts);
-    _actionHistory = std::move(actionHistory);
-    _availableActions = std::move(availableActions);
-    _populationPlacesToResolveForGraveyard = populationPlacesToResolveForGraveyard;
-    _orbitalsToResolveForGraveyard = orbitalsToResolveForGraveyard;
-    _playerColorsAskedAboutAllianceInRound = std::move(alliances);
-    _userData = std::move(userData);
-}
+void PlayerModel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 }  // namespace tavimore::model::player

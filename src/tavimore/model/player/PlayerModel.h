@@ -11,6 +11,7 @@
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerProfile.h"
 #include "tavimore/model/population/PopulationTrack.h"
+#include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 #include "tavimore/model/ship/ShipPart.h"
@@ -20,11 +21,17 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashMap.h"
 #include "orvik/collection/HashOrderedMultiSet.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Object.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
 
 namespace tavimore::model::player {
 
@@ -89,7 +96,7 @@ public:
     int32_t countOfActionsInHistoryFor(const runtime::ClassInfo& abilityClass) const;
     // A new list of the offered explore, influence, research, upgrade, build
     // and move actions in their order, or null when there is none.
-    orvik::collection::ArrayListPtr availableMainActions() const;
+    orvik::collection::TypedListPtr<speciesability::ActionSpeciesAbility> availableMainActions() const;
 
     // Free per-player data under text keys: the map is made at the first
     // setUserData (value first, key second).
@@ -120,8 +127,12 @@ public:
     const influence::InfluenceTrackPtr& influenceTrack() const noexcept { return _influenceTrack; }
     const research::technologytrack::TechnologyTrackPtr& technologyTrack() const noexcept { return _technologyTrack; }
     // The live lists.
-    const orvik::collection::ArrayListPtr& ambassadors() const noexcept { return _ambassadors; }
-    void setAmbassadors(orvik::collection::ArrayListPtr value) { _ambassadors = std::move(value); }
+    const orvik::collection::TypedListPtr<reputation::AmbassadorTile>& ambassadors() const noexcept {
+        return _ambassadors;
+    }
+    void setAmbassadors(orvik::collection::TypedListPtr<reputation::AmbassadorTile> value) {
+        _ambassadors = std::move(value);
+    }
     // The parts the player may place, in order of first arrival, each with
     // its placements left (ShipPart elements); null in a new model until
     // initialize, readObject or the rules give it one.
@@ -133,14 +144,18 @@ public:
     }
     int32_t orbitalsToResolveForGraveyard() const noexcept { return _orbitalsToResolveForGraveyard; }
     void setOrbitalsToResolveForGraveyard(int32_t value) noexcept { _orbitalsToResolveForGraveyard = value; }
-    const orvik::collection::ArrayListPtr& playerColorsAskedAboutAllianceInRound() const noexcept {
+    const orvik::collection::TypedListPtr<PlayerColor>& playerColorsAskedAboutAllianceInRound() const noexcept {
         return _playerColorsAskedAboutAllianceInRound;
     }
-    void setPlayerColorsAskedAboutAllianceInRound(orvik::collection::ArrayListPtr value) {
+    void setPlayerColorsAskedAboutAllianceInRound(orvik::collection::TypedListPtr<PlayerColor> value) {
         _playerColorsAskedAboutAllianceInRound = std::move(value);
     }
-    const orvik::collection::ArrayListPtr& actionHistory() const noexcept { return _actionHistory; }
-    const orvik::collection::ArrayListPtr& availableActions() const noexcept { return _availableActions; }
+    const orvik::collection::TypedListPtr<speciesability::ActionSpeciesAbility>& actionHistory() const noexcept {
+        return _actionHistory;
+    }
+    const orvik::collection::TypedListPtr<speciesability::SpeciesAbility>& availableActions() const noexcept {
+        return _availableActions;
+    }
 
     // The shared first step of both partial copies: the same colour,
     // profile, ambassador list and user data; the values and arrays copied;
@@ -157,14 +172,17 @@ public:
     // list with the same colours.
     PlayerModelPtr smartPartialCopyForUI() const;
 
-    // Colour, profile, species, loser, the arrays, the counters, the tracks,
-    // ambassadors, parts (order and counts), history, offered actions, the
-    // graveyard counters, the alliance list and the user data, in that order.
+    // Every stored field (the field table in PlayerModel.cpp: colour,
+    // profile, species, loser, the arrays, the counters, the tracks,
+    // ambassadors, parts with order and counts, history, offered actions,
+    // the graveyard counters, the alliance list and the user data).
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<PlayerModel>& fields();
+
     std::shared_ptr<PlayerColor> _color;
     PlayerProfilePtr _profile;
     species::PlayerSpeciesProfilePtr _species;
@@ -177,17 +195,17 @@ private:
     population::PopulationTrackPtr _populationTrack;
     influence::InfluenceTrackPtr _influenceTrack;
     research::technologytrack::TechnologyTrackPtr _technologyTrack;
-    orvik::collection::ArrayListPtr _ambassadors;
+    orvik::collection::TypedListPtr<reputation::AmbassadorTile> _ambassadors;
     orvik::collection::HashOrderedMultiSetPtr _shipParts;
     int32_t _populationPlacesToResolveForGraveyard = 0;
     int32_t _orbitalsToResolveForGraveyard = 0;
-    orvik::collection::ArrayListPtr _playerColorsAskedAboutAllianceInRound;
+    orvik::collection::TypedListPtr<PlayerColor> _playerColorsAskedAboutAllianceInRound;
     orvik::collection::HashMapPtr _userData;
     std::array<int32_t, RESOURCE_TYPES_COUNT> _resources{};
     std::array<int32_t, RESOURCE_TYPES_COUNT> _graveyards{};
     std::array<int32_t, SHIP_TYPES_COUNT> _fleet{};
-    orvik::collection::ArrayListPtr _actionHistory;
-    orvik::collection::ArrayListPtr _availableActions;
+    orvik::collection::TypedListPtr<speciesability::ActionSpeciesAbility> _actionHistory;
+    orvik::collection::TypedListPtr<speciesability::SpeciesAbility> _availableActions;
 };
 
 }  // namespace tavimore::model::player

@@ -3,6 +3,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::player {
@@ -23,35 +24,22 @@ std::string PlayerProfile::toString() const {
            ", playerType = " + textOf(_playerType) + ">";
 }
 
-bool PlayerProfile::equals(const Value& other) const {
-    auto profile = other.as<PlayerProfile>();
-    return profile && profile->_name == _name &&
-           orvik::object::ObjectUtil::equals(Value(_playerAvatar), Value(profile->_playerAvatar)) &&
-           orvik::object::ObjectUtil::equals(Value(_playerType), Value(profile->_playerType));
+bool PlayerProfile::equals(const runtime::Value& other) const {
+    auto o = other.as<PlayerProfile>();
+    return o && fields().equals(*this, *o);
 }
 
-PlayerProfile::StoredFields PlayerProfile::readPlayerProfileFields(orvik::object::ObjectInputStream& input) {
-    StoredFields fields;
-    fields.playerAvatar = input.readObjectAs<PlayerAvatar>("playerAvatar");
-    fields.name = input.readString("name");
-    fields.playerType = input.readObjectAs<PlayerType>("playerType");
-    return fields;
+const orvik::record::FieldTable<PlayerProfile>& PlayerProfile::fields() {
+    static const orvik::record::FieldTable<PlayerProfile> table =
+        orvik::record::FieldTable<PlayerProfile>()
+        .object("playerAvatar", &PlayerProfile::_playerAvatar)
+        .text("name", &PlayerProfile::_name)
+        .object("playerType", &PlayerProfile::_playerType);
+    return table;
 }
 
-void PlayerProfile::assignPlayerProfileFields(StoredFields&& fields) {
-    _playerAvatar = std::move(fields.playerAvatar);
-    _name = std::move(fields.name);
-    _playerType = std::move(fields.playerType);
-}
+void PlayerProfile::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void PlayerProfile::readObject(orvik::object::ObjectInputStream& input) {
-    assignPlayerProfileFields(readPlayerProfileFields(input));
-}
-
-void PlayerProfile::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_playerAvatar), "playerAvatar");
-    output.writeString(Value(_name), "name");
-    output.writeObject(Value(_playerType), "playerType");
-}
+void PlayerProfile::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::player

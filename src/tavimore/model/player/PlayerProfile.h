@@ -10,6 +10,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::player {
 
 // Who plays a seat: its display name, its picture and its kind. Set once at
@@ -39,15 +44,9 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 protected:
-    // The base's stored fields, read without changing anything, so that a
-    // subclass reads all its keys before it assigns.
-    struct StoredFields {
-        PlayerAvatarPtr playerAvatar;
-        std::string name;
-        PlayerTypePtr playerType;
-    };
-    static StoredFields readPlayerProfileFields(orvik::object::ObjectInputStream& input);
-    void assignPlayerProfileFields(StoredFields&& fields);
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<PlayerProfile>& fields();
+
 
 private:
     std::string _name;

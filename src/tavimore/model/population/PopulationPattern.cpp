@@ -4,6 +4,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::population {
@@ -21,26 +22,22 @@ PopulationPattern::PopulationPattern(const ArrayListPtr& moneyPattern, const Arr
       _sciencePattern(ModelUtil::copyOf(sciencePattern.get())),
       _materialsPattern(ModelUtil::copyOf(materialsPattern.get())) {}
 
-bool PopulationPattern::equals(const Value& other) const {
-    auto pattern = other.as<PopulationPattern>();
-    return pattern && ObjectUtil::equals(Value(_moneyPattern), Value(pattern->_moneyPattern)) &&
-           ObjectUtil::equals(Value(_sciencePattern), Value(pattern->_sciencePattern)) &&
-           ObjectUtil::equals(Value(_materialsPattern), Value(pattern->_materialsPattern));
+bool PopulationPattern::equals(const runtime::Value& other) const {
+    auto o = other.as<PopulationPattern>();
+    return o && fields().equals(*this, *o);
 }
 
-void PopulationPattern::readObject(orvik::object::ObjectInputStream& input) {
-    auto money = ModelUtil::readList(input, "moneyPattern");
-    auto science = ModelUtil::readList(input, "sciencePattern");
-    auto materials = ModelUtil::readList(input, "materialsPattern");
-    _moneyPattern = std::move(money);
-    _sciencePattern = std::move(science);
-    _materialsPattern = std::move(materials);
+const orvik::record::FieldTable<PopulationPattern>& PopulationPattern::fields() {
+    static const orvik::record::FieldTable<PopulationPattern> table =
+        orvik::record::FieldTable<PopulationPattern>()
+        .ownedList("moneyPattern", &PopulationPattern::_moneyPattern)
+        .ownedList("sciencePattern", &PopulationPattern::_sciencePattern)
+        .ownedList("materialsPattern", &PopulationPattern::_materialsPattern);
+    return table;
 }
 
-void PopulationPattern::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_moneyPattern), "moneyPattern");
-    output.writeObject(Value(_sciencePattern), "sciencePattern");
-    output.writeObject(Value(_materialsPattern), "materialsPattern");
-}
+void PopulationPattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void PopulationPattern::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::population

@@ -7,6 +7,11 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::population {
 
 // The income tables of a population track: per resource a list of 32-bit
@@ -29,6 +34,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<PopulationPattern>& fields();
 
 private:
     orvik::collection::ArrayListPtr _moneyPattern;

@@ -5,6 +5,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/Error.h"
 #include "runtime/error/TypeError.h"
@@ -112,29 +113,23 @@ runtime::ObjectPtr PopulationTrack::clone(orvik::object::CloningContext* context
     return copy;
 }
 
-bool PopulationTrack::equals(const Value& other) const {
-    auto track = other.as<PopulationTrack>();
-    return track && orvik::object::ObjectUtil::equals(Value(_populationPattern), Value(track->_populationPattern)) &&
-           _moneyIncomeIndex == track->_moneyIncomeIndex && _scienceIncomeIndex == track->_scienceIncomeIndex &&
-           _materialsIncomeIndex == track->_materialsIncomeIndex;
+bool PopulationTrack::equals(const runtime::Value& other) const {
+    auto o = other.as<PopulationTrack>();
+    return o && fields().equals(*this, *o);
 }
 
-void PopulationTrack::readObject(orvik::object::ObjectInputStream& input) {
-    auto pattern = input.readObjectAs<PopulationPattern>("populationPattern");
-    int32_t money = input.readInt("moneyIncomeIndex");
-    int32_t science = input.readInt("scienceIncomeIndex");
-    int32_t materials = input.readInt("materialsIncomeIndex");
-    _populationPattern = std::move(pattern);
-    _moneyIncomeIndex = money;
-    _scienceIncomeIndex = science;
-    _materialsIncomeIndex = materials;
+const orvik::record::FieldTable<PopulationTrack>& PopulationTrack::fields() {
+    static const orvik::record::FieldTable<PopulationTrack> table =
+        orvik::record::FieldTable<PopulationTrack>()
+        .object("populationPattern", &PopulationTrack::_populationPattern)
+        .intField("moneyIncomeIndex", &PopulationTrack::_moneyIncomeIndex)
+        .intField("scienceIncomeIndex", &PopulationTrack::_scienceIncomeIndex)
+        .intField("materialsIncomeIndex", &PopulationTrack::_materialsIncomeIndex);
+    return table;
 }
 
-void PopulationTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_populationPattern), "populationPattern");
-    output.writeInt(_moneyIncomeIndex, "moneyIncomeIndex");
-    output.writeInt(_scienceIncomeIndex, "scienceIncomeIndex");
-    output.writeInt(_materialsIncomeIndex, "materialsIncomeIndex");
-}
+void PopulationTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void PopulationTrack::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::population

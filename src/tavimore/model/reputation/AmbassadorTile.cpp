@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::reputation {
@@ -10,18 +11,20 @@ ORVIK_DEFINE_CLASS(AmbassadorTile, "com.veltrane.model.reputation::AmbassadorTil
 
 bool AmbassadorTile::equals(const runtime::Value& other) const {
     if (!ReputationTileAbstract::equals(other)) return false;
-    auto tile = other.as<AmbassadorTile>();
-    return tile && _ownerColor == tile->_ownerColor;
+    auto o = other.as<AmbassadorTile>();
+    return o && fields().equals(*this, *o);
 }
 
-void AmbassadorTile::readObject(orvik::object::ObjectInputStream& input) {
-    ReputationTileAbstract::readObject(input);
-    _ownerColor = input.readObjectAs<player::PlayerColor>("ownerColor");
+const orvik::record::FieldTable<AmbassadorTile>& AmbassadorTile::fields() {
+    static const orvik::record::FieldTable<AmbassadorTile> table =
+        orvik::record::FieldTable<AmbassadorTile>()
+        .inherit(ReputationTileAbstract::fields())
+        .object("ownerColor", &AmbassadorTile::_ownerColor);
+    return table;
 }
 
-void AmbassadorTile::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ReputationTileAbstract::writeObject(output);
-    output.writeObject(runtime::Value(_ownerColor), "ownerColor");
-}
+void AmbassadorTile::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void AmbassadorTile::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::reputation

@@ -6,6 +6,11 @@
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/reputation/ReputationTileAbstract.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::reputation {
 
 // An ambassador given to another player by an alliance; worth its points to
@@ -23,6 +28,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AmbassadorTile>& fields();
 
 private:
     std::shared_ptr<player::PlayerColor> _ownerColor;

@@ -4,6 +4,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::reputation {
@@ -16,17 +17,20 @@ ORVIK_DEFINE_CLASS(ReputationPattern, "com.veltrane.model.reputation::Reputation
 ReputationPattern::ReputationPattern(const orvik::collection::ArrayListPtr& pattern)
     : _pattern(ModelUtil::copyOf(pattern.get())) {}
 
-bool ReputationPattern::equals(const Value& other) const {
-    auto pattern = other.as<ReputationPattern>();
-    return pattern && orvik::object::ObjectUtil::equals(Value(_pattern), Value(pattern->_pattern));
+bool ReputationPattern::equals(const runtime::Value& other) const {
+    auto o = other.as<ReputationPattern>();
+    return o && fields().equals(*this, *o);
 }
 
-void ReputationPattern::readObject(orvik::object::ObjectInputStream& input) {
-    _pattern = ModelUtil::readList(input, "pattern");
+const orvik::record::FieldTable<ReputationPattern>& ReputationPattern::fields() {
+    static const orvik::record::FieldTable<ReputationPattern> table =
+        orvik::record::FieldTable<ReputationPattern>()
+        .ownedList("pattern", &ReputationPattern::_pattern);
+    return table;
 }
 
-void ReputationPattern::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_pattern), "pattern");
-}
+void ReputationPattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void ReputationPattern::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::reputation

@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::reputation {
@@ -10,16 +11,21 @@ ORVIK_DEFINE_CLASS(ReputationTileAbstract, "com.veltrane.model.reputation::Reput
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
 bool ReputationTileAbstract::equals(const runtime::Value& other) const {
-    auto tile = other.as<ReputationTileAbstract>();
-    return tile && _victoryPoints == tile->_victoryPoints;
+    auto o = other.as<ReputationTileAbstract>();
+    return o && fields().equals(*this, *o);
 }
 
-void ReputationTileAbstract::readObject(orvik::object::ObjectInputStream& input) {
-    _victoryPoints = input.readInt("victoryPoints");
+const orvik::record::FieldTable<ReputationTileAbstract>& ReputationTileAbstract::fields() {
+    static const orvik::record::FieldTable<ReputationTileAbstract> table =
+        orvik::record::FieldTable<ReputationTileAbstract>()
+        .intField("victoryPoints", &ReputationTileAbstract::_victoryPoints);
+    return table;
 }
+
+void ReputationTileAbstract::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void ReputationTileAbstract::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeInt(_victoryPoints, "victoryPoints");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::reputation

@@ -9,6 +9,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -146,22 +147,21 @@ runtime::ObjectPtr ReputationTrack::clone(orvik::object::CloningContext* context
     return copy;
 }
 
-bool ReputationTrack::equals(const Value& other) const {
-    auto track = other.as<ReputationTrack>();
-    return track && orvik::object::ObjectUtil::equals(Value(_reputationPattern), Value(track->_reputationPattern)) &&
-           orvik::object::ObjectUtil::equals(Value(_reputationTrack), Value(track->_reputationTrack));
+bool ReputationTrack::equals(const runtime::Value& other) const {
+    auto o = other.as<ReputationTrack>();
+    return o && fields().equals(*this, *o);
 }
 
-void ReputationTrack::readObject(orvik::object::ObjectInputStream& input) {
-    auto pattern = input.readObjectAs<ReputationPattern>("reputationPattern");
-    auto slots = ModelUtil::readList(input, "reputationTrack");
-    _reputationPattern = std::move(pattern);
-    _reputationTrack = std::move(slots);
+const orvik::record::FieldTable<ReputationTrack>& ReputationTrack::fields() {
+    static const orvik::record::FieldTable<ReputationTrack> table =
+        orvik::record::FieldTable<ReputationTrack>()
+        .object("reputationPattern", &ReputationTrack::_reputationPattern)
+        .ownedList("reputationTrack", &ReputationTrack::_reputationTrack);
+    return table;
 }
 
-void ReputationTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_reputationPattern), "reputationPattern");
-    output.writeObject(Value(_reputationTrack), "reputationTrack");
-}
+void ReputationTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void ReputationTrack::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::reputation

@@ -13,6 +13,11 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::reputation {
 
 // A player's row of reputation slots: one entry per mask of the shared
@@ -73,6 +78,10 @@ public:
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ReputationTrack>& fields();
 
 private:
     uint32_t slotMask(int32_t index) const;

@@ -3,6 +3,7 @@
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -80,27 +81,27 @@ void ResearchTrack::dispose() {
     _nameToTechnology->clear();
 }
 
-void ResearchTrack::readObject(orvik::object::ObjectInputStream& input) {
-    auto technologies = input.readObject("technologies").as<HashMultiSet>();
-    if (!technologies) throw runtime::error::TypeError("value for key 'technologies' is not a HashMultiSet");
-    auto nameToTechnology = input.readObject("nameToTechnology").as<HashMap>();
-    if (!nameToTechnology) throw runtime::error::TypeError("value for key 'nameToTechnology' is not a HashMap");
-    _technologies = std::move(technologies);
-    _nameToTechnology = std::move(nameToTechnology);
-}
-
-void ResearchTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
-    requireLive();
-    output.writeObject(Value(_technologies), "technologies");
-    output.writeObject(Value(_nameToTechnology), "nameToTechnology");
-}
-
 bool ResearchTrack::equals(const Value& other) const {
     auto track = other.as<ResearchTrack>();
     if (!track) return false;
     if (!_technologies || !track->_technologies) return !_technologies && !track->_technologies;
     return _technologies->equals(Value(track->_technologies)) &&
            _nameToTechnology->equals(Value(track->_nameToTechnology));
+}
+
+const orvik::record::FieldTable<ResearchTrack>& ResearchTrack::fields() {
+    static const orvik::record::FieldTable<ResearchTrack> table =
+        orvik::record::FieldTable<ResearchTrack>()
+            .ownedObject("technologies", &ResearchTrack::_technologies)
+            .ownedMap("nameToTechnology", &ResearchTrack::_nameToTechnology);
+    return table;
+}
+
+void ResearchTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void ResearchTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
+    requireLive();
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::research

@@ -14,6 +14,11 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::research {
 
 // The technology tiles on offer to all players: a multiset of technologies
@@ -74,6 +79,8 @@ public:
     bool equals(const runtime::Value& other) const override;
 
 private:
+    static const orvik::record::FieldTable<ResearchTrack>& fields();
+
     void requireLive() const;
 
     orvik::collection::HashMultiSetPtr _technologies;

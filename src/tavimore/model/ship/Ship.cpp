@@ -15,6 +15,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -23,6 +24,8 @@ namespace tavimore::model::ship {
 using namespace shippartability;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 
@@ -59,9 +62,9 @@ bool hasInitiative(const ShipPart& part) {
 }  // namespace
 
 Ship::Ship()
-    : _immutableShipParts(ArrayList::create()),
-      _basicShipParts(ArrayList::create()),
-      _shipParts(ArrayList::create()) {}
+    : _immutableShipParts(TypedList<ShipPart>::create()),
+      _basicShipParts(TypedList<ShipPart>::create()),
+      _shipParts(TypedList<ShipPart>::create()) {}
 
 void Ship::initialize(const std::string& name, int32_t cost, int32_t size,
                       const orvik::collection::CollectionPtr& immutableShipParts,
@@ -90,22 +93,24 @@ runtime::ObjectPtr Ship::clone(orvik::object::CloningContext* context) const {
 }
 
 ShipPartPtr Ship::shipPartAtIndex(int32_t index) const {
-    auto upgrade = _shipParts->getAs<ShipPart>(index);
+    // A slot below 0 holds nothing, as the lists answer; one past the end is their range error.
+    if (index < 0) return nullptr;
+    const ShipPartPtr& upgrade = _shipParts->at(index);
     if (upgrade) return upgrade;
-    return _basicShipParts->getAs<ShipPart>(index);
+    return _basicShipParts->at(index);
 }
 
 void Ship::setShipPart(const ShipPartPtr& part, int32_t index) { _shipParts->set(index, part); }
 
-ArrayListPtr Ship::allMutableShipParts(const ArrayListPtr& result) const {
-    ArrayListPtr list = result ? result : ArrayList::create();
+TypedListPtr<ShipPart> Ship::allMutableShipParts(const TypedListPtr<ShipPart>& result) const {
+    TypedListPtr<ShipPart> list = result ? result : TypedList<ShipPart>::create();
     for (int32_t i = 0, n = size(); i < n; ++i) list->add(shipPartAtIndex(i));
     return list;
 }
 
-ArrayListPtr Ship::allShipParts(const ArrayListPtr& result) const {
-    ArrayListPtr list = allMutableShipParts(result);
-    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) list->add(_immutableShipParts->get(i));
+TypedListPtr<ShipPart> Ship::allShipParts(const TypedListPtr<ShipPart>& result) const {
+    TypedListPtr<ShipPart> list = allMutableShipParts(result);
+    for (const ShipPartPtr& part : *_immutableShipParts) list->add(part);
     return list;
 }
 
@@ -114,8 +119,8 @@ void Ship::forEachPart(F&& f) const {
     for (int32_t i = 0, n = size(); i < n; ++i) {
         if (auto part = shipPartAtIndex(i)) f(*part);
     }
-    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
-        if (auto part = _immutableShipParts->getAs<ShipPart>(i)) f(*part);
+    for (const ShipPartPtr& part : *_immutableShipParts) {
+        if (part) f(*part);
     }
 }
 
@@ -131,10 +136,8 @@ int32_t Ship::sum(int32_t (Ability::*value)() const) const {
 template <class Ability>
 int32_t Ship::sumOfFixed(int32_t (Ability::*value)() const) const {
     int64_t total = 0;
-    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
-        if (auto part = _immutableShipParts->getAs<ShipPart>(i)) {
-            forEachAbility<Ability>(*part, [&](const Ability& a, const Value&) { total += (a.*value)(); });
-        }
+    for (const ShipPartPtr& part : *_immutableShipParts) {
+        if (part) forEachAbility<Ability>(*part, [&](const Ability& a, const Value&) { total += (a.*value)(); });
     }
     return static_cast<int32_t>(total);
 }
@@ -165,12 +168,11 @@ ArrayListPtr Ship::filterWeaponAbilities() const { return filter<WeaponShipPartA
 ArrayListPtr Ship::filterCannonAbilities() const { return filter<CannonShipPartAbility>(); }
 ArrayListPtr Ship::filterMissileAbilities() const { return filter<MissileShipPartAbility>(); }
 
-ArrayListPtr Ship::filterImmutableShipPartsWithoutInitiativeParts() const {
-    ArrayListPtr result;
-    for (int32_t i = 0, n = _immutableShipParts->size(); i < n; ++i) {
-        auto part = _immutableShipParts->getAs<ShipPart>(i);
+TypedListPtr<ShipPart> Ship::filterImmutableShipPartsWithoutInitiativeParts() const {
+    TypedListPtr<ShipPart> result;
+    for (const ShipPartPtr& part : *_immutableShipParts) {
         if (part && !hasInitiative(*part)) {
-            if (!result) result = ArrayList::create();
+            if (!result) result = TypedList<ShipPart>::create();
             result->add(part);
         }
     }
@@ -188,35 +190,23 @@ ArrayListPtr Ship::indexesOfFreePlaces() const {
     return result;
 }
 
-bool Ship::equals(const Value& other) const {
+bool Ship::equals(const runtime::Value& other) const {
     auto o = other.as<Ship>();
-    return o && o->_name == _name && o->_cost == _cost &&
-           ObjectUtil::equals(Value(_immutableShipParts), Value(o->_immutableShipParts)) &&
-           ObjectUtil::equals(Value(_basicShipParts), Value(o->_basicShipParts)) &&
-           ObjectUtil::equals(Value(_shipParts), Value(o->_shipParts));
+    return o && fields().equals(*this, *o);
 }
 
-void Ship::readObject(orvik::object::ObjectInputStream& input) {
-    // Read and check everything before changing anything: a bad document
-    // leaves the blueprint as it was.
-    std::string name = input.readString("name");
-    int32_t cost = input.readInt("cost");
-    auto immutableShipParts = ModelUtil::readList(input, "immutableShipParts");
-    auto basicShipParts = ModelUtil::readList(input, "basicShipParts");
-    auto shipParts = ModelUtil::readList(input, "shipParts");
-    _name = std::move(name);
-    _cost = cost;
-    _immutableShipParts = std::move(immutableShipParts);
-    _basicShipParts = std::move(basicShipParts);
-    _shipParts = std::move(shipParts);
+const orvik::record::FieldTable<Ship>& Ship::fields() {
+    static const orvik::record::FieldTable<Ship> table = orvik::record::FieldTable<Ship>()
+        .text("name", &Ship::_name)
+        .intField("cost", &Ship::_cost)
+        .ownedList("immutableShipParts", &Ship::_immutableShipParts)
+        .ownedList("basicShipParts", &Ship::_basicShipParts)
+        .ownedList("shipParts", &Ship::_shipParts);
+    return table;
 }
 
-void Ship::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeString(Value(_name), "name");
-    output.writeInt(_cost, "cost");
-    output.writeObject(Value(_immutableShipParts), "immutableShipParts");
-    output.writeObject(Value(_basicShipParts), "basicShipParts");
-    output.writeObject(Value(_shipParts), "shipParts");
-}
+void Ship::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void Ship::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::ship

@@ -6,12 +6,18 @@
 
 #include "tavimore/model/ship/ShipPart.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/collection/Collection.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
 
 namespace tavimore::model::ship {
 
@@ -60,9 +66,11 @@ public:
 
     // For each slot in order the part in effect (null for a free slot),
     // appended to result (not cleared first) or to a new list; returns that list.
-    orvik::collection::ArrayListPtr allMutableShipParts(const orvik::collection::ArrayListPtr& result = nullptr) const;
+    orvik::collection::TypedListPtr<ShipPart> allMutableShipParts(
+        const orvik::collection::TypedListPtr<ShipPart>& result = nullptr) const;
     // allMutableShipParts, then every fixed part in order.
-    orvik::collection::ArrayListPtr allShipParts(const orvik::collection::ArrayListPtr& result = nullptr) const;
+    orvik::collection::TypedListPtr<ShipPart> allShipParts(
+        const orvik::collection::TypedListPtr<ShipPart>& result = nullptr) const;
 
     int32_t speed() const;
     int32_t initiative() const;
@@ -81,21 +89,25 @@ public:
     orvik::collection::ArrayListPtr filterCannonAbilities() const;
     orvik::collection::ArrayListPtr filterMissileAbilities() const;
     // The fixed parts without an initiative ability, in order, or null.
-    orvik::collection::ArrayListPtr filterImmutableShipPartsWithoutInitiativeParts() const;
+    orvik::collection::TypedListPtr<ShipPart> filterImmutableShipPartsWithoutInitiativeParts() const;
     // Ascending indexes of the free slots, or null when every slot holds a part.
     orvik::collection::ArrayListPtr indexesOfFreePlaces() const;
 
     const std::string& name() const noexcept { return _name; }
     int32_t cost() const noexcept { return _cost; }
     // The blueprint's own lists; callers only read them.
-    const orvik::collection::ArrayListPtr& immutableShipParts() const noexcept { return _immutableShipParts; }
-    const orvik::collection::ArrayListPtr& basicShipParts() const noexcept { return _basicShipParts; }
-    const orvik::collection::ArrayListPtr& shipParts() const noexcept { return _shipParts; }
+    const orvik::collection::TypedListPtr<ShipPart>& immutableShipParts() const noexcept { return _immutableShipParts; }
+    const orvik::collection::TypedListPtr<ShipPart>& basicShipParts() const noexcept { return _basicShipParts; }
+    const orvik::collection::TypedListPtr<ShipPart>& shipParts() const noexcept { return _shipParts; }
 
     // Equal name and cost and equal lists (entries pairwise equal, null equal to null).
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<Ship>& fields();
 
 private:
     template <class Ability>
@@ -109,9 +121,9 @@ private:
 
     std::string _name;
     int32_t _cost = 0;
-    orvik::collection::ArrayListPtr _immutableShipParts;
-    orvik::collection::ArrayListPtr _basicShipParts;
-    orvik::collection::ArrayListPtr _shipParts;
+    orvik::collection::TypedListPtr<ShipPart> _immutableShipParts;
+    orvik::collection::TypedListPtr<ShipPart> _basicShipParts;
+    orvik::collection::TypedListPtr<ShipPart> _shipParts;
 };
 
 using ShipPtr = std::shared_ptr<Ship>;

@@ -3,6 +3,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/String.h"
 
@@ -22,28 +23,25 @@ ShipPart::ShipPart(std::string name, orvik::collection::ArrayListPtr shipPartAbi
       _isBasicPart(isBasicPart),
       _hash(runtime::String::hashCode(_name)) {}
 
+const orvik::record::FieldTable<ShipPart>& ShipPart::fields() {
+    static const orvik::record::FieldTable<ShipPart> table =
+        orvik::record::FieldTable<ShipPart>()
+            .text("name", &ShipPart::_name)
+            .optionalList("shipPartAbilities", &ShipPart::_shipPartAbilities)
+            .boolean("isBasicPart", &ShipPart::_isBasicPart);
+    return table;
+}
+
 bool ShipPart::equals(const Value& other) const {
     auto o = other.as<ShipPart>();
-    return o && o->_name == _name &&
-           orvik::object::ObjectUtil::equals(Value(_shipPartAbilities), Value(o->_shipPartAbilities)) &&
-           o->_isBasicPart == _isBasicPart;
+    return o && fields().equals(*this, *o);
 }
 
 void ShipPart::readObject(orvik::object::ObjectInputStream& input) {
-    // Read everything before changing anything: a bad document leaves the part as it was.
-    std::string name = input.readString("name");
-    auto abilities = input.readObjectAs<ArrayList>("shipPartAbilities");
-    bool isBasicPart = input.readBoolean("isBasicPart");
-    _name = std::move(name);
-    _shipPartAbilities = std::move(abilities);
-    _isBasicPart = isBasicPart;
+    fields().read(*this, input);
     _hash = runtime::String::hashCode(_name);
 }
 
-void ShipPart::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeString(Value(_name), "name");
-    output.writeObject(Value(_shipPartAbilities), "shipPartAbilities");
-    output.writeBoolean(_isBasicPart, "isBasicPart");
-}
+void ShipPart::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::ship

@@ -11,6 +11,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::ship {
 
 // One tile that a blueprint carries: an identifying lower-case name ("ion-cannon")
@@ -46,6 +51,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<ShipPart>& fields();
+
     std::string _name;
     orvik::collection::ArrayListPtr _shipPartAbilities;
     bool _isBasicPart;

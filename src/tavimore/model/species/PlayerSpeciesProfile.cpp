@@ -11,14 +11,14 @@
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
-#include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::species {
 
 using orvik::collection::ArrayList;
-using orvik::collection::ArrayListPtr;
-using orvik::object::ObjectUtil;
+using orvik::collection::TypedList;
+using orvik::record::FieldTable;
 using research::technology::Technology;
 using research::technology::TechnologyPtr;
 using runtime::Value;
@@ -33,19 +33,13 @@ constexpr size_t ORBITAL_INDEX = 1;
 
 }  // namespace
 
-void PlayerSpeciesProfile::initializePlayerSpeciesProfile(
-    const orvik::collection::Collection&, const orvik::collection::Collection&, const ship::ShipFactory&,
-    const population::PopulationPatternFactory&, const influence::InfluencePatternFactory&,
-    const research::technologytrack::TechnologyTrackPatternFactory&) {
-    _fleetLimit = {COMMON_INTERCEPTOR_LIMIT, COMMON_CRUISER_LIMIT, COMMON_DREADNOUGHT_LIMIT, COMMON_STARBASE_LIMIT};
-}
-
 void PlayerSpeciesProfile::fillPlayerSpeciesProfile(
     const StartValues& values, const orvik::collection::Collection& availableTechnologies,
     const orvik::collection::Collection& shipParts, const ship::ShipFactory& shipFactory,
     const population::PopulationPatternFactory& populationPatternFactory,
     const influence::InfluencePatternFactory& influencePatternFactory,
     const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory) {
+    _fleetLimit = {COMMON_INTERCEPTOR_LIMIT, COMMON_CRUISER_LIMIT, COMMON_DREADNOUGHT_LIMIT, COMMON_STARBASE_LIMIT};
     _colonyShips = values.colonyShips;
     _resources = values.resources;
     _populationIndexes = {0, 0, 0};
@@ -55,10 +49,10 @@ void PlayerSpeciesProfile::fillPlayerSpeciesProfile(
     _startSectors = ArrayList::create();
     _startSectors->add(values.startSector);
 
-    _speciesAbilities = ArrayList::create();
+    _speciesAbilities = TypedList<speciesability::SpeciesAbility>::create();
     for (const auto& ability : values.abilities) _speciesAbilities->add(ability);
 
-    _technologies = ArrayList::create();
+    _technologies = TypedList<Technology>::create();
     for (const auto& name : values.technologyNames) _technologies->add(technology(name, availableTechnologies));
 
     _tradeAttribute = values.tradeAttribute;
@@ -126,11 +120,13 @@ runtime::ObjectPtr PlayerSpeciesProfile::clone(orvik::object::CloningContext* co
         // The copy gets a Build ability of its own, so a previewed
         // "nanorobots" research leaves the live profile unchanged; it goes
         // to the end of the list.
-        auto abilities = ArrayList::create();
+        auto abilities = TypedList<speciesability::SpeciesAbility>::create();
         abilities->addAll(*_speciesAbilities);
         int32_t build = abilities->indexOfClass(&speciesability::BuildSpeciesAbility::staticClass());
         if (build >= 0) {
-            auto source = abilities->removeAt(build).cast<speciesability::BuildSpeciesAbility>();
+            // indexOfClass matched the exact class.
+            auto source = std::static_pointer_cast<speciesability::BuildSpeciesAbility>(abilities->at(build));
+            abilities->removeAt(build);
             abilities->add(std::make_shared<speciesability::BuildSpeciesAbility>(source->buildFactor()));
         }
         copy->_speciesAbilities = abilities;
@@ -143,90 +139,37 @@ runtime::ObjectPtr PlayerSpeciesProfile::clone(orvik::object::CloningContext* co
     return copy;
 }
 
-void PlayerSpeciesProfile::readObject(orvik::object::ObjectInputStream& input) {
-    // Everything is read before anything changes: a bad document leaves the
-    // profile as it was.
-    StoredFields base = readSpeciesProfileFields(input);
-    auto resources = ModelUtil::readIndexedInts<RESOURCE_TYPES_COUNT>(input, "resources");
-    auto populationIndexes = ModelUtil::readIndexedInts<RESOURCE_TYPES_COUNT>(input, "populationIndexes");
-    auto beginFleet = ModelUtil::readIndexedInts<SHIP_TYPES_COUNT>(input, "beginFleet");
-    auto fleetLimit = ModelUtil::readIndexedInts<SHIP_TYPES_COUNT>(input, "fleetLimit");
-    int32_t startInfluenceIndex = input.readInt("startInfluenceIndex");
-    auto startSectors = ModelUtil::readOptionalList(input, "startSectors");
-    int32_t colonyShips = input.readInt("colonyShips");
-    auto speciesAbilities = ModelUtil::readOptionalList(input, "speciesAbilities");
-    auto technologies = ModelUtil::readOptionalList(input, "technologies");
-    auto tradeAttribute = input.readObjectAs<trade::TradeAttribute>("tradeAttribute");
-    std::array<structure::SpaceStructurePtr, SPACE_STRUCTURE_TYPES_COUNT> spaceStructures;
-    for (size_t i = 0; i < spaceStructures.size(); ++i) {
-        spaceStructures[i] = input.readObjectAs<structure::SpaceStructure>("spaceStructures" + std::to_string(i));
-    }
-    auto reputationPattern = input.readObjectAs<reputation::ReputationPattern>("reputationPattern");
-    auto populationPattern = input.readObjectAs<population::PopulationPattern>("populationPattern");
-    auto influencePattern = input.readObjectAs<influence::InfluencePattern>("influencePattern");
-    auto technologyTrackPattern =
-        input.readObjectAs<research::technologytrack::TechnologyTrackPattern>("technologyTrackPattern");
-
-    assignSpeciesProfileFields(std::move(base));
-    _resources = resources;
-    _populationIndexes = populationIndexes;
-    _beginFleet = beginFleet;
-    _fleetLimit = fleetLimit;
-    _startInfluenceIndex = startInfluenceIndex;
-    _startSectors = std::move(startSectors);
-    _colonyShips = colonyShips;
-    _speciesAbilities = std::move(speciesAbilities);
-    _technologies = std::move(technologies);
-    _tradeAttribute = std::move(tradeAttribute);
-    _spaceStructures = std::move(spaceStructures);
-    _reputationPattern = std::move(reputationPattern);
-    _populationPattern = std::move(populationPattern);
-    _influencePattern = std::move(influencePattern);
-    _technologyTrackPattern = std::move(technologyTrackPattern);
+const FieldTable<PlayerSpeciesProfile>& PlayerSpeciesProfile::fields() {
+    using P = PlayerSpeciesProfile;
+    static const FieldTable<P> table = FieldTable<P>()
+                                           .inherit(SpeciesProfile::fields())
+                                           .indexedInts("resources", &P::_resources)
+                                           .indexedInts("populationIndexes", &P::_populationIndexes)
+                                           .indexedInts("beginFleet", &P::_beginFleet)
+                                           .indexedInts("fleetLimit", &P::_fleetLimit)
+                                           .intField("startInfluenceIndex", &P::_startInfluenceIndex)
+                                           .optionalList("startSectors", &P::_startSectors)
+                                           .intField("colonyShips", &P::_colonyShips)
+                                           .optionalList("speciesAbilities", &P::_speciesAbilities)
+                                           .optionalList("technologies", &P::_technologies)
+                                           .object("tradeAttribute", &P::_tradeAttribute)
+                                           .indexedObjects("spaceStructures", &P::_spaceStructures)
+                                           .object("reputationPattern", &P::_reputationPattern)
+                                           .object("populationPattern", &P::_populationPattern)
+                                           .object("influencePattern", &P::_influencePattern)
+                                           .object("technologyTrackPattern", &P::_technologyTrackPattern);
+    return table;
 }
 
+void PlayerSpeciesProfile::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
 void PlayerSpeciesProfile::writeObject(orvik::object::ObjectOutputStream& output) const {
-    SpeciesProfile::writeObject(output);
-    ModelUtil::writeIndexedInts(output, _resources, "resources");
-    ModelUtil::writeIndexedInts(output, _populationIndexes, "populationIndexes");
-    ModelUtil::writeIndexedInts(output, _beginFleet, "beginFleet");
-    ModelUtil::writeIndexedInts(output, _fleetLimit, "fleetLimit");
-    output.writeInt(_startInfluenceIndex, "startInfluenceIndex");
-    output.writeObject(Value(_startSectors), "startSectors");
-    output.writeInt(_colonyShips, "colonyShips");
-    output.writeObject(Value(_speciesAbilities), "speciesAbilities");
-    output.writeObject(Value(_technologies), "technologies");
-    output.writeObject(Value(_tradeAttribute), "tradeAttribute");
-    for (size_t i = 0; i < _spaceStructures.size(); ++i) {
-        output.writeObject(Value(_spaceStructures[i]), "spaceStructures" + std::to_string(i));
-    }
-    output.writeObject(Value(_reputationPattern), "reputationPattern");
-    output.writeObject(Value(_populationPattern), "populationPattern");
-    output.writeObject(Value(_influencePattern), "influencePattern");
-    output.writeObject(Value(_technologyTrackPattern), "technologyTrackPattern");
+    fields().write(*this, output);
 }
 
 bool PlayerSpeciesProfile::equals(const Value& other) const {
-    if (!SpeciesProfile::equals(other)) return false;
     auto profile = other.as<PlayerSpeciesProfile>();
-    if (!profile) return false;
-    if (_resources != profile->_resources || _populationIndexes != profile->_populationIndexes ||
-        _beginFleet != profile->_beginFleet || _fleetLimit != profile->_fleetLimit) {
-        return false;
-    }
-    if (_startInfluenceIndex != profile->_startInfluenceIndex) return false;
-    if (!ObjectUtil::equals(Value(_startSectors), Value(profile->_startSectors))) return false;
-    if (_colonyShips != profile->_colonyShips) return false;
-    if (!ObjectUtil::equals(Value(_speciesAbilities), Value(profile->_speciesAbilities))) return false;
-    if (!ObjectUtil::equals(Value(_technologies), Value(profile->_technologies))) return false;
-    if (!ObjectUtil::equals(Value(_tradeAttribute), Value(profile->_tradeAttribute))) return false;
-    for (size_t i = 0; i < _spaceStructures.size(); ++i) {
-        if (!ObjectUtil::equals(Value(_spaceStructures[i]), Value(profile->_spaceStructures[i]))) return false;
-    }
-    return ObjectUtil::equals(Value(_reputationPattern), Value(profile->_reputationPattern)) &&
-           ObjectUtil::equals(Value(_populationPattern), Value(profile->_populationPattern)) &&
-           ObjectUtil::equals(Value(_influencePattern), Value(profile->_influencePattern)) &&
-           ObjectUtil::equals(Value(_technologyTrackPattern), Value(profile->_technologyTrackPattern));
+    return profile && fields().equals(*this, *profile);
 }
 
 }  // namespace tavimore::model::species

@@ -19,6 +19,7 @@
 #include "tavimore/model/structure/SpaceStructureType.h"
 #include "tavimore/model/trade/TradeAttribute.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/collection/Collection.h"
 #include "orvik/object/Cloneable.h"
 
@@ -66,21 +67,16 @@ public:
 
     explicit PlayerSpeciesProfile(std::string name = "") : SpeciesProfile(std::move(name)) {}
 
-    // Sets the four ship limits; each species class calls it first and then
-    // fills everything else. availableTechnologies is the pool the start
-    // technologies are taken from, shipParts the pool of the designs.
-    virtual void initializePlayerSpeciesProfile(
-        const orvik::collection::Collection& availableTechnologies, const orvik::collection::Collection& shipParts,
-        const ship::ShipFactory& shipFactory, const population::PopulationPatternFactory& populationPatternFactory,
-        const influence::InfluencePatternFactory& influencePatternFactory,
-        const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory);
-
     int32_t startInfluenceIndex() const noexcept { return _startInfluenceIndex; }
     // The profile's own lists (null before initialisation).
     const orvik::collection::ArrayListPtr& startSectors() const noexcept { return _startSectors; }
     int32_t colonyShips() const noexcept { return _colonyShips; }
-    const orvik::collection::ArrayListPtr& speciesAbilities() const noexcept { return _speciesAbilities; }
-    const orvik::collection::ArrayListPtr& technologies() const noexcept { return _technologies; }
+    const orvik::collection::TypedListPtr<speciesability::SpeciesAbility>& speciesAbilities() const noexcept {
+        return _speciesAbilities;
+    }
+    const orvik::collection::TypedListPtr<research::technology::Technology>& technologies() const noexcept {
+        return _technologies;
+    }
     const trade::TradeAttributePtr& tradeAttribute() const noexcept { return _tradeAttribute; }
     const reputation::ReputationPatternPtr& reputationPattern() const noexcept { return _reputationPattern; }
     const population::PopulationPatternPtr& populationPattern() const noexcept { return _populationPattern; }
@@ -115,7 +111,7 @@ public:
     // technologies, trade attribute, structures and patterns.
     bool equals(const runtime::Value& other) const override;
 
-protected:
+public:
     // The start values of one species, as the species classes give them.
     struct StartValues {
         int32_t colonyShips = 0;
@@ -133,10 +129,12 @@ protected:
         std::vector<int32_t> reputationMasks;
     };
 
-    // Fills everything but the ship limits from the values, in the order
+    // Fills the profile from one row of start values (the species table in
+    // SpeciesFactory.cpp), in the order ship limits (the common ones),
     // colony ships, storage, population indexes, start fleet, influence
-    // position, start sectors, abilities, technologies, trade attribute,
-    // structures, designs (from the ship factory by this profile's name),
+    // position, start sectors, abilities, technologies (taken from
+    // availableTechnologies by name), trade attribute, structures, designs
+    // (from the ship factory by this profile's name, built from shipParts),
     // reputation pattern and the three standard patterns.
     void fillPlayerSpeciesProfile(
         const StartValues& values, const orvik::collection::Collection& availableTechnologies,
@@ -152,11 +150,13 @@ protected:
                                                           const orvik::collection::Collection& availableTechnologies);
 
 private:
+    static const orvik::record::FieldTable<PlayerSpeciesProfile>& fields();
+
     int32_t _startInfluenceIndex = 0;
     orvik::collection::ArrayListPtr _startSectors;
     int32_t _colonyShips = 0;
-    orvik::collection::ArrayListPtr _speciesAbilities;
-    orvik::collection::ArrayListPtr _technologies;
+    orvik::collection::TypedListPtr<speciesability::SpeciesAbility> _speciesAbilities;
+    orvik::collection::TypedListPtr<research::technology::Technology> _technologies;
     trade::TradeAttributePtr _tradeAttribute;
     reputation::ReputationPatternPtr _reputationPattern;
     population::PopulationPatternPtr _populationPattern;

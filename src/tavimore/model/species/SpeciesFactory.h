@@ -7,6 +7,7 @@
 #include "tavimore/model/species/SpeciesProfile.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
+#include "orvik/collection/TypedList.h"
 #include "quandrel/core/Node.h"
 
 namespace tavimore::model::research::technology {
@@ -92,7 +93,7 @@ private:
         const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory);
 
     // The profiles in the order they were made, each under its own name.
-    orvik::collection::ArrayListPtr _standardSpeciesProfiles;
+    orvik::collection::TypedListPtr<SpeciesProfile> _standardSpeciesProfiles;
 };
 
 using SpeciesFactoryPtr = std::shared_ptr<SpeciesFactory>;

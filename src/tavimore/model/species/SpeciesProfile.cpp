@@ -2,7 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
-#include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::species {
@@ -27,40 +27,21 @@ void SpeciesProfile::initialize(const SpeciesProfile& speciesProfile) {
     }
 }
 
-SpeciesProfile::StoredFields SpeciesProfile::readSpeciesProfileFields(orvik::object::ObjectInputStream& input) {
-    StoredFields fields;
-    fields.name = input.readString("name");
-    for (size_t i = 0; i < fields.designs.size(); ++i) {
-        fields.designs[i] = input.readObjectAs<ship::Ship>("shipsDesigns" + std::to_string(i));
-    }
-    return fields;
+const orvik::record::FieldTable<SpeciesProfile>& SpeciesProfile::fields() {
+    static const orvik::record::FieldTable<SpeciesProfile> table =
+        orvik::record::FieldTable<SpeciesProfile>()
+            .text("name", &SpeciesProfile::_name)
+            .indexedObjects("shipsDesigns", &SpeciesProfile::_shipsDesigns);
+    return table;
 }
 
-void SpeciesProfile::assignSpeciesProfileFields(StoredFields&& fields) {
-    _name = std::move(fields.name);
-    _shipsDesigns = std::move(fields.designs);
-}
+void SpeciesProfile::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
-void SpeciesProfile::readObject(orvik::object::ObjectInputStream& input) {
-    assignSpeciesProfileFields(readSpeciesProfileFields(input));
-}
-
-void SpeciesProfile::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeString(Value(_name), "name");
-    for (size_t i = 0; i < _shipsDesigns.size(); ++i) {
-        output.writeObject(Value(_shipsDesigns[i]), "shipsDesigns" + std::to_string(i));
-    }
-}
+void SpeciesProfile::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 bool SpeciesProfile::equals(const Value& other) const {
     auto profile = other.as<SpeciesProfile>();
-    if (!profile || profile->_name != _name) return false;
-    for (size_t i = 0; i < _shipsDesigns.size(); ++i) {
-        if (!orvik::object::ObjectUtil::equals(Value(_shipsDesigns[i]), Value(profile->_shipsDesigns[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return profile && fields().equals(*this, *profile);
 }
 
 }  // namespace tavimore::model::species

@@ -11,6 +11,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::species {
 
 // What every species has, the ancients included: its full name (its key in
@@ -46,14 +51,8 @@ public:
 
 protected:
     using Designs = std::array<ship::ShipPtr, SHIP_TYPES_COUNT>;
-    // The base's stored fields, read without changing anything, so that a
-    // subclass can read all its keys before it assigns.
-    struct StoredFields {
-        std::string name;
-        Designs designs;
-    };
-    static StoredFields readSpeciesProfileFields(orvik::object::ObjectInputStream& input);
-    void assignSpeciesProfileFields(StoredFields&& fields);
+    // The stored fields, which a subclass's table takes first.
+    static const orvik::record::FieldTable<SpeciesProfile>& fields();
 
     void setShipDesign(const ship::ShipType& shipType, ship::ShipPtr design);
 

@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -11,23 +12,24 @@ ORVIK_DEFINE_CLASS(AncientShipBonusOnEndSpeciesAbility,
 
 bool AncientShipBonusOnEndSpeciesAbility::equals(const runtime::Value& other) const {
     if (!SpeciesAbility::equals(other)) return false;
-    auto ability = other.as<AncientShipBonusOnEndSpeciesAbility>();
-    return ability && _victoryPoints == ability->_victoryPoints &&
-           _perAncientShipsCount == ability->_perAncientShipsCount;
+    auto o = other.as<AncientShipBonusOnEndSpeciesAbility>();
+    return o && fields().equals(*this, *o);
+}
+
+const orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility>& AncientShipBonusOnEndSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility> table =
+        orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility>()
+        .intField("victoryPoints", &AncientShipBonusOnEndSpeciesAbility::_victoryPoints)
+        .intField("perAncientShipsCount", &AncientShipBonusOnEndSpeciesAbility::_perAncientShipsCount);
+    return table;
 }
 
 void AncientShipBonusOnEndSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    SpeciesAbility::readObject(input);
-    int32_t victoryPoints = input.readInt("victoryPoints");
-    int32_t perAncientShipsCount = input.readInt("perAncientShipsCount");
-    _victoryPoints = victoryPoints;
-    _perAncientShipsCount = perAncientShipsCount;
+    fields().read(*this, input);
 }
 
 void AncientShipBonusOnEndSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    SpeciesAbility::writeObject(output);
-    output.writeInt(_victoryPoints, "victoryPoints");
-    output.writeInt(_perAncientShipsCount, "perAncientShipsCount");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::speciesability

@@ -5,6 +5,11 @@
 
 #include "tavimore/model/speciesability/SpeciesAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::speciesability {
 
 // End-game bonus: victoryPoints for every perAncientShipsCount ancient ships on
@@ -23,6 +28,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<AncientShipBonusOnEndSpeciesAbility>& fields();
+
     int32_t _victoryPoints;
     int32_t _perAncientShipsCount;
 };

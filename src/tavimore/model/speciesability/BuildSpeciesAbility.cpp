@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -10,19 +11,21 @@ ORVIK_DEFINE_CLASS(BuildSpeciesAbility, "com.veltrane.model.speciesability::Buil
 
 bool BuildSpeciesAbility::equals(const runtime::Value& other) const {
     if (!ActionSpeciesAbility::equals(other)) return false;
-    auto ability = other.as<BuildSpeciesAbility>();
-    return ability && _buildFactor == ability->_buildFactor;
+    auto o = other.as<BuildSpeciesAbility>();
+    return o && fields().equals(*this, *o);
 }
 
-void BuildSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ActionSpeciesAbility::readObject(input);
-    int32_t buildFactor = input.readInt("buildFactor");
-    _buildFactor = buildFactor;
+const orvik::record::FieldTable<BuildSpeciesAbility>& BuildSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<BuildSpeciesAbility> table =
+        orvik::record::FieldTable<BuildSpeciesAbility>()
+        .intField("buildFactor", &BuildSpeciesAbility::_buildFactor);
+    return table;
 }
+
+void BuildSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void BuildSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ActionSpeciesAbility::writeObject(output);
-    output.writeInt(_buildFactor, "buildFactor");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::speciesability

@@ -5,6 +5,11 @@
 
 #include "tavimore/model/speciesability/ActionSpeciesAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::speciesability {
 
 // One Build action builds up to buildFactor ships or structures. The one
@@ -23,6 +28,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<BuildSpeciesAbility>& fields();
+
     int32_t _buildFactor;
 };
 

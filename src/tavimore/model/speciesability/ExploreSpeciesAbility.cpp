@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -11,22 +12,22 @@ ORVIK_DEFINE_CLASS(ExploreSpeciesAbility, "com.veltrane.model.speciesability::Ex
 
 bool ExploreSpeciesAbility::equals(const runtime::Value& other) const {
     if (!ActionSpeciesAbility::equals(other)) return false;
-    auto ability = other.as<ExploreSpeciesAbility>();
-    return ability && _hexesToChoose == ability->_hexesToChoose && _sectorsToChoose == ability->_sectorsToChoose;
+    auto o = other.as<ExploreSpeciesAbility>();
+    return o && fields().equals(*this, *o);
 }
 
-void ExploreSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ActionSpeciesAbility::readObject(input);
-    int32_t hexesToChoose = input.readInt("hexesToChoose");
-    int32_t sectorsToChoose = input.readInt("sectorsToChoose");
-    _hexesToChoose = hexesToChoose;
-    _sectorsToChoose = sectorsToChoose;
+const orvik::record::FieldTable<ExploreSpeciesAbility>& ExploreSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<ExploreSpeciesAbility> table =
+        orvik::record::FieldTable<ExploreSpeciesAbility>()
+        .intField("hexesToChoose", &ExploreSpeciesAbility::_hexesToChoose)
+        .intField("sectorsToChoose", &ExploreSpeciesAbility::_sectorsToChoose);
+    return table;
 }
+
+void ExploreSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void ExploreSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ActionSpeciesAbility::writeObject(output);
-    output.writeInt(_hexesToChoose, "hexesToChoose");
-    output.writeInt(_sectorsToChoose, "sectorsToChoose");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::speciesability

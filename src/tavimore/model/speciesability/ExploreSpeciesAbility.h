@@ -5,6 +5,11 @@
 
 #include "tavimore/model/speciesability/ActionSpeciesAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::speciesability {
 
 // One Explore action: up to hexesToChoose hexes, each offering the top
@@ -23,6 +28,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<ExploreSpeciesAbility>& fields();
+
     int32_t _hexesToChoose;
     int32_t _sectorsToChoose;
 };

@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -11,19 +12,21 @@ ORVIK_DEFINE_CLASS(InfluenceSpeciesAbility, "com.veltrane.model.speciesability::
 
 bool InfluenceSpeciesAbility::equals(const runtime::Value& other) const {
     if (!ActionSpeciesAbility::equals(other)) return false;
-    auto ability = other.as<InfluenceSpeciesAbility>();
-    return ability && _influenceFactor == ability->_influenceFactor;
+    auto o = other.as<InfluenceSpeciesAbility>();
+    return o && fields().equals(*this, *o);
 }
 
-void InfluenceSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ActionSpeciesAbility::readObject(input);
-    int32_t influenceFactor = input.readInt("influenceFactor");
-    _influenceFactor = influenceFactor;
+const orvik::record::FieldTable<InfluenceSpeciesAbility>& InfluenceSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<InfluenceSpeciesAbility> table =
+        orvik::record::FieldTable<InfluenceSpeciesAbility>()
+        .intField("influenceFactor", &InfluenceSpeciesAbility::_influenceFactor);
+    return table;
 }
+
+void InfluenceSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void InfluenceSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ActionSpeciesAbility::writeObject(output);
-    output.writeInt(_influenceFactor, "influenceFactor");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::speciesability

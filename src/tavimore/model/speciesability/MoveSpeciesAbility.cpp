@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -10,19 +11,19 @@ ORVIK_DEFINE_CLASS(MoveSpeciesAbility, "com.veltrane.model.speciesability::MoveS
 
 bool MoveSpeciesAbility::equals(const runtime::Value& other) const {
     if (!ActionSpeciesAbility::equals(other)) return false;
-    auto ability = other.as<MoveSpeciesAbility>();
-    return ability && _moveFactor == ability->_moveFactor;
+    auto o = other.as<MoveSpeciesAbility>();
+    return o && fields().equals(*this, *o);
 }
 
-void MoveSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ActionSpeciesAbility::readObject(input);
-    int32_t moveFactor = input.readInt("moveFactor");
-    _moveFactor = moveFactor;
+const orvik::record::FieldTable<MoveSpeciesAbility>& MoveSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<MoveSpeciesAbility> table =
+        orvik::record::FieldTable<MoveSpeciesAbility>()
+        .intField("moveFactor", &MoveSpeciesAbility::_moveFactor);
+    return table;
 }
 
-void MoveSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ActionSpeciesAbility::writeObject(output);
-    output.writeInt(_moveFactor, "moveFactor");
-}
+void MoveSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void MoveSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::speciesability

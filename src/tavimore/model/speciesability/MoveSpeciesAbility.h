@@ -5,6 +5,11 @@
 
 #include "tavimore/model/speciesability/ActionSpeciesAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::speciesability {
 
 // One Move action makes up to moveFactor ship moves; a ship travels up to its
@@ -21,6 +26,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<MoveSpeciesAbility>& fields();
+
     int32_t _moveFactor;
 };
 

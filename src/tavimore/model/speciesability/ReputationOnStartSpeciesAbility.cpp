@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -11,19 +12,23 @@ ORVIK_DEFINE_CLASS(ReputationOnStartSpeciesAbility,
 
 bool ReputationOnStartSpeciesAbility::equals(const runtime::Value& other) const {
     if (!SpeciesAbility::equals(other)) return false;
-    auto ability = other.as<ReputationOnStartSpeciesAbility>();
-    return ability && _reputationOnStart == ability->_reputationOnStart;
+    auto o = other.as<ReputationOnStartSpeciesAbility>();
+    return o && fields().equals(*this, *o);
+}
+
+const orvik::record::FieldTable<ReputationOnStartSpeciesAbility>& ReputationOnStartSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<ReputationOnStartSpeciesAbility> table =
+        orvik::record::FieldTable<ReputationOnStartSpeciesAbility>()
+        .intField("_reputationOnStart", &ReputationOnStartSpeciesAbility::_reputationOnStart);
+    return table;
 }
 
 void ReputationOnStartSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    SpeciesAbility::readObject(input);
-    int32_t reputationOnStart = input.readInt("_reputationOnStart");
-    _reputationOnStart = reputationOnStart;
+    fields().read(*this, input);
 }
 
 void ReputationOnStartSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    SpeciesAbility::writeObject(output);
-    output.writeInt(_reputationOnStart, "_reputationOnStart");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::speciesability

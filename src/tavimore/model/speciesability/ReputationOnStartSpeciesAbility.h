@@ -5,6 +5,11 @@
 
 #include "tavimore/model/speciesability/SpeciesAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::speciesability {
 
 // The reputation tiles the species starts with, as the species sheet shows
@@ -22,6 +27,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<ReputationOnStartSpeciesAbility>& fields();
+
     int32_t _reputationOnStart;
 };
 

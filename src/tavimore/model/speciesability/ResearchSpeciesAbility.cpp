@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -11,19 +12,21 @@ ORVIK_DEFINE_CLASS(ResearchSpeciesAbility, "com.veltrane.model.speciesability::R
 
 bool ResearchSpeciesAbility::equals(const runtime::Value& other) const {
     if (!ActionSpeciesAbility::equals(other)) return false;
-    auto ability = other.as<ResearchSpeciesAbility>();
-    return ability && _researchFactor == ability->_researchFactor;
+    auto o = other.as<ResearchSpeciesAbility>();
+    return o && fields().equals(*this, *o);
 }
 
-void ResearchSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ActionSpeciesAbility::readObject(input);
-    int32_t researchFactor = input.readInt("researchFactor");
-    _researchFactor = researchFactor;
+const orvik::record::FieldTable<ResearchSpeciesAbility>& ResearchSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<ResearchSpeciesAbility> table =
+        orvik::record::FieldTable<ResearchSpeciesAbility>()
+        .intField("researchFactor", &ResearchSpeciesAbility::_researchFactor);
+    return table;
 }
+
+void ResearchSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void ResearchSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ActionSpeciesAbility::writeObject(output);
-    output.writeInt(_researchFactor, "researchFactor");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::speciesability

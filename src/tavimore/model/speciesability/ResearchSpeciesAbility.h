@@ -5,6 +5,11 @@
 
 #include "tavimore/model/speciesability/ActionSpeciesAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::speciesability {
 
 // One Research action researches up to researchFactor technologies.
@@ -20,6 +25,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<ResearchSpeciesAbility>& fields();
+
     int32_t _researchFactor;
 };
 

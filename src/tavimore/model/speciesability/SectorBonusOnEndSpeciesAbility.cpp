@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -11,22 +12,24 @@ ORVIK_DEFINE_CLASS(SectorBonusOnEndSpeciesAbility, "com.veltrane.model.speciesab
 
 bool SectorBonusOnEndSpeciesAbility::equals(const runtime::Value& other) const {
     if (!SpeciesAbility::equals(other)) return false;
-    auto ability = other.as<SectorBonusOnEndSpeciesAbility>();
-    return ability && _victoryPoints == ability->_victoryPoints && _perSectorCount == ability->_perSectorCount;
+    auto o = other.as<SectorBonusOnEndSpeciesAbility>();
+    return o && fields().equals(*this, *o);
+}
+
+const orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility>& SectorBonusOnEndSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility> table =
+        orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility>()
+        .intField("victoryPoints", &SectorBonusOnEndSpeciesAbility::_victoryPoints)
+        .intField("perSectorCount", &SectorBonusOnEndSpeciesAbility::_perSectorCount);
+    return table;
 }
 
 void SectorBonusOnEndSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    SpeciesAbility::readObject(input);
-    int32_t victoryPoints = input.readInt("victoryPoints");
-    int32_t perSectorCount = input.readInt("perSectorCount");
-    _victoryPoints = victoryPoints;
-    _perSectorCount = perSectorCount;
+    fields().read(*this, input);
 }
 
 void SectorBonusOnEndSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    SpeciesAbility::writeObject(output);
-    output.writeInt(_victoryPoints, "victoryPoints");
-    output.writeInt(_perSectorCount, "perSectorCount");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::speciesability

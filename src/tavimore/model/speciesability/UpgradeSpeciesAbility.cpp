@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::speciesability {
@@ -11,19 +12,21 @@ ORVIK_DEFINE_CLASS(UpgradeSpeciesAbility, "com.veltrane.model.speciesability::Up
 
 bool UpgradeSpeciesAbility::equals(const runtime::Value& other) const {
     if (!ActionSpeciesAbility::equals(other)) return false;
-    auto ability = other.as<UpgradeSpeciesAbility>();
-    return ability && _upgradeFactor == ability->_upgradeFactor;
+    auto o = other.as<UpgradeSpeciesAbility>();
+    return o && fields().equals(*this, *o);
 }
 
-void UpgradeSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ActionSpeciesAbility::readObject(input);
-    int32_t upgradeFactor = input.readInt("upgradeFactor");
-    _upgradeFactor = upgradeFactor;
+const orvik::record::FieldTable<UpgradeSpeciesAbility>& UpgradeSpeciesAbility::fields() {
+    static const orvik::record::FieldTable<UpgradeSpeciesAbility> table =
+        orvik::record::FieldTable<UpgradeSpeciesAbility>()
+        .intField("upgradeFactor", &UpgradeSpeciesAbility::_upgradeFactor);
+    return table;
 }
+
+void UpgradeSpeciesAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void UpgradeSpeciesAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ActionSpeciesAbility::writeObject(output);
-    output.writeInt(_upgradeFactor, "upgradeFactor");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::speciesability

@@ -5,6 +5,11 @@
 
 #include "tavimore/model/speciesability/ActionSpeciesAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::speciesability {
 
 // One Upgrade action places up to upgradeFactor ship parts on blueprints.
@@ -20,6 +25,8 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
+    static const orvik::record::FieldTable<UpgradeSpeciesAbility>& fields();
+
     int32_t _upgradeFactor;
 };
 

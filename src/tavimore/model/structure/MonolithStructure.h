@@ -5,6 +5,11 @@
 
 #include "tavimore/model/structure/SpaceStructure.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::structure {
 
 // A monolith: a cost and the points each monolith in a sector its owner
@@ -24,6 +29,10 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
     // The base's test and a MonolithStructure with the same points.
     bool equals(const runtime::Value& other) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<MonolithStructure>& fields();
 
 private:
     int32_t _victoryPoints;

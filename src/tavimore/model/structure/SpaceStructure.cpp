@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::structure {
@@ -9,13 +10,20 @@ namespace tavimore::model::structure {
 ORVIK_DEFINE_CLASS(SpaceStructure, "com.veltrane.model.structure::SpaceStructure", runtime::Object,
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-void SpaceStructure::readObject(orvik::object::ObjectInputStream& input) { _cost = input.readInt("cost"); }
-
-void SpaceStructure::writeObject(orvik::object::ObjectOutputStream& output) const { output.writeInt(_cost, "cost"); }
-
 bool SpaceStructure::equals(const runtime::Value& other) const {
     auto o = other.as<SpaceStructure>();
-    return o && o->_cost == _cost;
+    return o && fields().equals(*this, *o);
 }
+
+const orvik::record::FieldTable<SpaceStructure>& SpaceStructure::fields() {
+    static const orvik::record::FieldTable<SpaceStructure> table =
+        orvik::record::FieldTable<SpaceStructure>()
+        .intField("cost", &SpaceStructure::_cost);
+    return table;
+}
+
+void SpaceStructure::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void SpaceStructure::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::structure

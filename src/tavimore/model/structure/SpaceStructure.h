@@ -8,6 +8,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::structure {
 
 // What a buildable structure costs a species in materials. Species profiles
@@ -31,6 +36,9 @@ public:
     bool equals(const runtime::Value& other) const override;
 
 protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<SpaceStructure>& fields();
+
     // For subclasses that read their keys before they change anything.
     void setCost(int32_t cost) noexcept { _cost = cost; }
 

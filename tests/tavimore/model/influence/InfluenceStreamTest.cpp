@@ -55,8 +55,7 @@ TEST(InfluenceStream, PopulationTablesAreNoCostTable) {
     std::string document = R"({"serializedObjects":)" + recordsText + R"(,"globalKeys":{"value":{"objectIndex":)" +
                            std::to_string(records.Size()) + "}}}";
     EXPECT_ERROR(readDocument(document), runtime::error::TypeError,
-                 "Type Coercion failed: cannot convert [object PopulationPattern] (PopulationPattern) to the "
-                 "requested class");
+                 "value for key 'populationPattern' is not an InfluencePattern");
 }
 
 TEST(InfluenceStream, MissingTableIsRefused) {

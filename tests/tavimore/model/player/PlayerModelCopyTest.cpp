@@ -56,8 +56,8 @@ protected:
         // New action lists holding the same actions.
         EXPECT_NE(copy.actionHistory(), model->actionHistory());
         EXPECT_NE(copy.availableActions(), model->availableActions());
-        EXPECT_EQ(copy.actionHistory()->get(0).get(), model->actionHistory()->get(0).get());
-        EXPECT_EQ(copy.availableActions()->get(0).get(), model->availableActions()->get(0).get());
+        EXPECT_EQ(copy.actionHistory()->at(0).get(), model->actionHistory()->at(0).get());
+        EXPECT_EQ(copy.availableActions()->at(0).get(), model->availableActions()->at(0).get());
         EXPECT_EQ(copy.ambassadors(), model->ambassadors());
         EXPECT_EQ(copy.userData(), model->userData());
         // A clone of the reputation track.

@@ -99,7 +99,7 @@ TEST(PlayerModelStream, APlayingModelReadsBackEqual) {
     EXPECT_EQ(back->resourcesForType(*ResourceType::Money()), -4);
     // The offered Build action is still the species' own ability object, so a
     // raised build factor is seen in the offer.
-    EXPECT_EQ(back->availableActions()->get(0).get(), back->species()->speciesAbilities()->get(4).get());
+    EXPECT_EQ(back->availableActions()->at(0).get(), back->species()->speciesAbilities()->at(4).get());
     // The tracks still share the species' patterns.
     EXPECT_EQ(back->influenceTrack()->influencePattern(), back->species()->influencePattern());
 
@@ -189,12 +189,17 @@ TEST(PlayerModelStream, DamagedDocuments) {
     Json& members = editableMembers(editableTopRecord(partsAsProfile));
     setMember(partsAsProfile, members, "shipParts", at(members, "profile"));
     EXPECT_ERROR(readDocument(partsAsProfile), runtime::error::TypeError,
-                 "Type Coercion failed: cannot convert [object AIPlayerProfile] <name = Hard2, playerAvatar = "
-                 "Beginner, playerType = AI> (AIPlayerProfile) to the requested class");
+                 "value for key 'shipParts' is not a HashOrderedMultiSet");
 
     auto dataAsColour = doc;
     setMember(dataAsColour, editableMembers(editableTopRecord(dataAsColour)), "userData",
               enumMarker("First", "com.veltrane.model.player::PlayerColor"));
-    EXPECT_ERROR(readDocument(dataAsColour), runtime::error::TypeError,
-                 "Type Coercion failed: cannot convert First (PlayerColor) to the requested class");
+    EXPECT_ERROR(readDocument(dataAsColour), runtime::error::TypeError, "value for key 'userData' is not a HashMap");
+
+    // A list element of another class is refused when read, with the key.
+    auto historyOfColours = doc;
+    Json& historyMembers = editableMembers(editableTopRecord(historyOfColours));
+    setMember(historyOfColours, historyMembers, "actionHistory", at(historyMembers, "ambassadors"));
+    EXPECT_ERROR(readDocument(historyOfColours), runtime::error::TypeError,
+                 "value for key 'actionHistory' is not a list of ActionSpeciesAbility (element 0 is an AmbassadorTile)");
 }

@@ -140,12 +140,11 @@ TEST(PlayerModel, StartStateFromEverySpecies) {
         EXPECT_EQ(names(*model->technologyTrack()->allTechnologies()), row.technologies);
 
         ASSERT_EQ(model->ambassadors()->size(), PlayerModel::COMMON_AMBASSADORS_COUNT);
-        for (const Value& v : *model->ambassadors()) {
-            auto tile = v.cast<reputation::AmbassadorTile>();
+        for (const auto& tile : *model->ambassadors()) {
             EXPECT_EQ(tile->victoryPoints(), 1);
             EXPECT_EQ(tile->ownerColor(), PlayerColor::Third());
         }
-        EXPECT_NE(model->ambassadors()->get(0).get(), model->ambassadors()->get(1).get());
+        EXPECT_NE(model->ambassadors()->at(0), model->ambassadors()->at(1));
         ASSERT_TRUE(model->shipParts());
         EXPECT_EQ(model->shipParts()->size(), 0);
         EXPECT_EQ(model->actionHistory()->size(), 0);

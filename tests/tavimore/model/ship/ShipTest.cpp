@@ -33,12 +33,9 @@ protected:
     ShipPtr blueprint(const std::shared_ptr<ShipType>& type, const std::string& species = "duduz") const {
         return Node::create<ShipFactory>()->ship(*type, species, *pool);
     }
-    static std::vector<std::string> names(const ArrayListPtr& parts) {
+    static std::vector<std::string> names(const orvik::collection::TypedListPtr<ShipPart>& parts) {
         std::vector<std::string> out;
-        for (int32_t i = 0; i < parts->size(); ++i) {
-            auto p = parts->getAs<ShipPart>(i);
-            out.push_back(p ? p->name() : "free");
-        }
+        for (const auto& p : *parts) out.push_back(p ? p->name() : "free");
         return out;
     }
     static std::vector<int32_t> damages(const ArrayListPtr& abilities) {
@@ -133,11 +130,12 @@ TEST_F(ShipTest, PartListsInWalkingOrder) {
     EXPECT_EQ(names(ship->allShipParts()), all);
 
     // A given result list is appended to, not cleared, and returned.
-    auto result = ArrayList::create();
-    result->add("kept");
+    auto kept = std::make_shared<ShipPart>("kept");
+    auto result = orvik::collection::TypedList<ShipPart>::create();
+    result->add(kept);
     EXPECT_EQ(ship->allShipParts(result), result);
     EXPECT_EQ(result->size(), 8);
-    EXPECT_EQ(result->get(0).string(), "kept");
+    EXPECT_EQ(result->at(0), kept);
     EXPECT_EQ(ship->allMutableShipParts(result), result);
     EXPECT_EQ(result->size(), 13);
 }

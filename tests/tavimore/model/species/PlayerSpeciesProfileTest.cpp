@@ -77,8 +77,8 @@ TEST(PlayerSpeciesProfile, CloneListsItsOwnBuildAbilityLast) {
     auto build = abilities->getAs<BuildSpeciesAbility>(5);
     EXPECT_EQ(build->buildFactor(), 3);
     // All abilities but Build are the source's objects.
-    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(abilities->get(i).get(), source->speciesAbilities()->get(i).get());
-    EXPECT_EQ(abilities->get(4).get(), source->speciesAbilities()->get(5).get());
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(abilities->get(i).get(), source->speciesAbilities()->at(i).get());
+    EXPECT_EQ(abilities->get(4).get(), source->speciesAbilities()->at(5).get());
 
     // A previewed "nanorobots" research or upgrade leaves the source as it was.
     build->setBuildFactor(4);

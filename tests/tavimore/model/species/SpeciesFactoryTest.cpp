@@ -222,9 +222,10 @@ TEST(SpeciesFactory, StartDesignsHoldOnlyBasicParts) {
             const auto& design = profile->shipDesignForType(*type);
             if (!design) continue;
             auto parts = design->allShipParts();
-            for (const Value& part : *parts) {
-                if (part.isNull()) continue;
-                EXPECT_TRUE(part.cast<ship::ShipPart>()->isBasicPart()) << profile->name();
+            for (const auto& part : *parts) {
+                if (part) {
+                    EXPECT_TRUE(part->isBasicPart()) << profile->name();
+                }
             }
         }
     }
@@ -248,7 +249,7 @@ TEST(SpeciesFactory, ProfilesShareTheFactorysTechnologyAndPartObjects) {
     auto rerudo = playerProfile(*factory, "rerudo");
     EXPECT_NE(vedeviz->populationPattern(), rerudo->populationPattern());
     EXPECT_NE(vedeviz->tradeAttribute(), rerudo->tradeAttribute());
-    EXPECT_NE(vedeviz->speciesAbilities()->get(0).get(), rerudo->speciesAbilities()->get(0).get());
+    EXPECT_NE(vedeviz->speciesAbilities()->at(0).get(), rerudo->speciesAbilities()->at(0).get());
 }
 
 TEST(SpeciesFactory, HumanVariantsDifferOnlyInNameAndStartSector) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// A species factory built the way a game root builds it, and the parts a
+// A species factory built the way a game root builds it (its catalogue), and the parts a
 // player holds, for the tests of the profiles, the factory and the player
 // model.
 
@@ -8,12 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tavimore/model/Catalogue.h"
 #include "tavimore/model/GameType.h"
-#include "tavimore/model/influence/InfluencePatternFactory.h"
-#include "tavimore/model/population/PopulationPatternFactory.h"
-#include "tavimore/model/research/technology/TechnologyFactory.h"
-#include "tavimore/model/research/technologytrack/TechnologyTrackPatternFactory.h"
-#include "tavimore/model/ship/ShipFactory.h"
 #include "tavimore/model/ship/ShipPartFactory.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/species/SpeciesFactory.h"
@@ -21,18 +17,10 @@
 
 namespace species_test_support {
 
+// The species factory of a new catalogue (it outlives the catalogue, which
+// keeps nothing the profiles need).
 inline std::shared_ptr<tavimore::model::species::SpeciesFactory> makeSpeciesFactory() {
-    using namespace tavimore::model;
-    using quandrel::core::Node;
-    auto technologyFactory = Node::create<research::technology::TechnologyFactory>();
-    auto shipPartFactory = Node::create<ship::ShipPartFactory>();
-    auto shipFactory = Node::create<ship::ShipFactory>();
-    population::PopulationPatternFactory populationPatternFactory;
-    influence::InfluencePatternFactory influencePatternFactory;
-    research::technologytrack::TechnologyTrackPatternFactory technologyTrackPatternFactory;
-    return Node::create<species::SpeciesFactory>(*technologyFactory, *shipPartFactory, *shipFactory,
-                                                 populationPatternFactory, influencePatternFactory,
-                                                 technologyTrackPatternFactory);
+    return tavimore::model::Catalogue::create()->speciesFactoryNode();
 }
 
 // The factory's playable profile under the full name; fails the test when there is none.

@@ -14,12 +14,12 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(Orbital, "com.veltrane.model.board.sector::Orbital", Planet)
 
 Orbital::Orbital() {
-    auto types = ArrayList::create(2);
-    types->add(Value(ResourceType::Science()));
-    types->add(Value(ResourceType::Money()));
+    auto types = orvik::collection::TypedList<ResourceType>::create(2);
+    types->add(ResourceType::Science());
+    types->add(ResourceType::Money());
     auto place = std::make_shared<PopulationPlace>();
     place->initialize(*types, false);
-    _populationPlaces->add(Value(place));
+    _populationPlaces->add(place);
 }
 
 runtime::ObjectPtr Orbital::clone(orvik::object::CloningContext* context) const {
@@ -27,8 +27,8 @@ runtime::ObjectPtr Orbital::clone(orvik::object::CloningContext* context) const 
     if (context) context->registerClone(Value(self()), Value(copy));
     const auto& places = copy->_populationPlaces;
     for (int32_t i = 0; i < places->size() && i < _populationPlaces->size(); ++i) {
-        model::ModelUtil::elementAt<PopulationPlace>(*places, i)
-            ->setIsOccupied(model::ModelUtil::elementAt<PopulationPlace>(*_populationPlaces, i)->isOccupied());
+        model::ModelUtil::required(places->at(i), i)
+            .setIsOccupied(model::ModelUtil::required(_populationPlaces->at(i), i).isOccupied());
     }
     return copy;
 }

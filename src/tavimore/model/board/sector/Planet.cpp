@@ -5,11 +5,12 @@
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::board::sector {
 
-using orvik::collection::ArrayList;
+using orvik::collection::TypedList;
 using runtime::Value;
 
 ORVIK_DEFINE_CLASS(Planet, "com.veltrane.model.board.sector::Planet", runtime::Object,
@@ -18,21 +19,23 @@ ORVIK_DEFINE_CLASS(Planet, "com.veltrane.model.board.sector::Planet", runtime::O
                        .implements<orvik::object::Equalable>())
 
 Planet::Planet(const orvik::collection::CollectionPtr& populationPlaces)
-    : _populationPlaces(ArrayList::create(populationPlaces ? populationPlaces->size() : 10)) {
+    : _populationPlaces(TypedList<PopulationPlace>::create(populationPlaces ? populationPlaces->size() : 10)) {
     if (populationPlaces) _populationPlaces->addAll(*populationPlaces);
 }
 
 bool Planet::isAnyPopulationPlaceOccupied() const {
-    for (int32_t i = 0; i < _populationPlaces->size(); ++i) {
-        if (model::ModelUtil::elementAt<PopulationPlace>(*_populationPlaces, i)->isOccupied()) return true;
+    int32_t i = 0;
+    for (const auto& place : *_populationPlaces) {
+        if (model::ModelUtil::required(place, i++).isOccupied()) return true;
     }
     return false;
 }
 
 int32_t Planet::occupiedPopulationPlacesCount() const {
     int32_t n = 0;
-    for (int32_t i = 0; i < _populationPlaces->size(); ++i) {
-        if (model::ModelUtil::elementAt<PopulationPlace>(*_populationPlaces, i)->isOccupied()) ++n;
+    int32_t i = 0;
+    for (const auto& place : *_populationPlaces) {
+        if (model::ModelUtil::required(place, i++).isOccupied()) ++n;
     }
     return n;
 }
@@ -40,25 +43,28 @@ int32_t Planet::occupiedPopulationPlacesCount() const {
 runtime::ObjectPtr Planet::clone(orvik::object::CloningContext* context) const {
     auto copy = std::make_shared<Planet>();
     if (context) context->registerClone(Value(self()), Value(copy));
-    copy->_populationPlaces = ArrayList::create(_populationPlaces->size());
-    for (int32_t i = 0; i < _populationPlaces->size(); ++i) {
+    copy->_populationPlaces = TypedList<PopulationPlace>::create(_populationPlaces->size());
+    int32_t i = 0;
+    for (const auto& place : *_populationPlaces) {
         copy->_populationPlaces->add(
-            Value(model::ModelUtil::elementAt<PopulationPlace>(*_populationPlaces, i)->clone(context)));
+            std::static_pointer_cast<PopulationPlace>(model::ModelUtil::required(place, i++).clone(context)));
     }
     return copy;
 }
 
-bool Planet::equals(const Value& other) const {
+bool Planet::equals(const runtime::Value& other) const {
     auto o = other.as<Planet>();
-    return o && _populationPlaces->equals(Value(o->_populationPlaces));
+    return o && fields().equals(*this, *o);
 }
 
-void Planet::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_populationPlaces), "populationPlaces");
+const orvik::record::FieldTable<Planet>& Planet::fields() {
+    static const orvik::record::FieldTable<Planet> table = orvik::record::FieldTable<Planet>()
+        .ownedList("populationPlaces", &Planet::_populationPlaces);
+    return table;
 }
 
-void Planet::readObject(orvik::object::ObjectInputStream& input) {
-    _populationPlaces = model::ModelUtil::readList(input, "populationPlaces");
-}
+void Planet::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void Planet::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::board::sector

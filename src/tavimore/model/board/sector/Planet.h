@@ -3,13 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "orvik/collection/ArrayList.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
 #include "orvik/collection/Collection.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
 
 namespace tavimore::model::board::sector {
 
@@ -26,7 +32,9 @@ public:
     // A new list holding the given places (the place objects themselves).
     explicit Planet(const orvik::collection::CollectionPtr& populationPlaces = nullptr);
 
-    const orvik::collection::ArrayListPtr& populationPlaces() const noexcept { return _populationPlaces; }
+    const orvik::collection::TypedListPtr<PopulationPlace>& populationPlaces() const noexcept {
+        return _populationPlaces;
+    }
     bool isAnyPopulationPlaceOccupied() const;
     int32_t occupiedPopulationPlacesCount() const;
 
@@ -38,7 +46,10 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 protected:
-    orvik::collection::ArrayListPtr _populationPlaces;
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<Planet>& fields();
+
+    orvik::collection::TypedListPtr<PopulationPlace> _populationPlaces;
 };
 
 using PlanetPtr = std::shared_ptr<Planet>;

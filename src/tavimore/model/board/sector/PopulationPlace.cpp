@@ -6,11 +6,12 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::board::sector {
 
-using orvik::collection::ArrayList;
+using orvik::collection::TypedList;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 
@@ -20,12 +21,13 @@ ORVIK_DEFINE_CLASS(PopulationPlace, "com.veltrane.model.board.sector::Population
                        .implements<orvik::object::Equalable>())
 
 void PopulationPlace::initialize(const orvik::collection::Collection& acceptedResourcesTypes, bool isAdvanced) {
-    _acceptedResourcesTypes = ArrayList::create(acceptedResourcesTypes.size());
+    _acceptedResourcesTypes = TypedList<ResourceType>::create(acceptedResourcesTypes.size());
     _acceptedResourcesTypes->addAll(acceptedResourcesTypes);
     _isAdvanced = isAdvanced;
 }
 
-void PopulationPlace::initializeForClone(orvik::collection::ArrayListPtr acceptedResourcesTypes, bool isAdvanced) {
+void PopulationPlace::initializeForClone(orvik::collection::TypedListPtr<ResourceType> acceptedResourcesTypes,
+                                         bool isAdvanced) {
     _acceptedResourcesTypes = std::move(acceptedResourcesTypes);
     _isAdvanced = isAdvanced;
 }
@@ -42,22 +44,22 @@ runtime::ObjectPtr PopulationPlace::clone(orvik::object::CloningContext* context
     return copy;
 }
 
-bool PopulationPlace::equals(const Value& other) const {
+bool PopulationPlace::equals(const runtime::Value& other) const {
     auto o = other.as<PopulationPlace>();
-    return o && _isOccupied == o->_isOccupied && _isAdvanced == o->_isAdvanced &&
-           ObjectUtil::equals(Value(_acceptedResourcesTypes), Value(o->_acceptedResourcesTypes));
+    return o && fields().equals(*this, *o);
 }
 
-void PopulationPlace::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeBoolean(_isOccupied, "isOccupied");
-    output.writeBoolean(_isAdvanced, "isAdvanced");
-    output.writeObject(Value(_acceptedResourcesTypes), "acceptedResourcesTypes");
+const orvik::record::FieldTable<PopulationPlace>& PopulationPlace::fields() {
+    static const orvik::record::FieldTable<PopulationPlace> table =
+        orvik::record::FieldTable<PopulationPlace>()
+        .boolean("isOccupied", &PopulationPlace::_isOccupied)
+        .boolean("isAdvanced", &PopulationPlace::_isAdvanced)
+        .ownedList("acceptedResourcesTypes", &PopulationPlace::_acceptedResourcesTypes);
+    return table;
 }
 
-void PopulationPlace::readObject(orvik::object::ObjectInputStream& input) {
-    _isOccupied = input.readBoolean("isOccupied");
-    _isAdvanced = input.readBoolean("isAdvanced");
-    _acceptedResourcesTypes = model::ModelUtil::readList(input, "acceptedResourcesTypes");
-}
+void PopulationPlace::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void PopulationPlace::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::board::sector

@@ -2,13 +2,18 @@
 
 #include <memory>
 
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/collection/Collection.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
+
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
 
 namespace tavimore::model {
 class ResourceType;
@@ -32,7 +37,7 @@ public:
     // Keeps a new list holding the given types.
     void initialize(const orvik::collection::Collection& acceptedResourcesTypes, bool isAdvanced);
     // Keeps the given list itself: copies of a place share it, as it never changes.
-    void initializeForClone(orvik::collection::ArrayListPtr acceptedResourcesTypes, bool isAdvanced);
+    void initializeForClone(orvik::collection::TypedListPtr<ResourceType> acceptedResourcesTypes, bool isAdvanced);
 
     bool isResourceTypeAccepted(const ResourceType& resourceType) const;
 
@@ -40,17 +45,23 @@ public:
     void setIsOccupied(bool isOccupied) noexcept { _isOccupied = isOccupied; }
     bool isAdvanced() const noexcept { return _isAdvanced; }
     // Null before initialize.
-    const orvik::collection::ArrayListPtr& acceptedResourcesTypes() const noexcept { return _acceptedResourcesTypes; }
+    const orvik::collection::TypedListPtr<ResourceType>& acceptedResourcesTypes() const noexcept {
+        return _acceptedResourcesTypes;
+    }
 
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<PopulationPlace>& fields();
+
 private:
     bool _isOccupied = false;
     bool _isAdvanced = false;
-    orvik::collection::ArrayListPtr _acceptedResourcesTypes;
+    orvik::collection::TypedListPtr<ResourceType> _acceptedResourcesTypes;
 };
 
 using PopulationPlacePtr = std::shared_ptr<PopulationPlace>;

@@ -15,6 +15,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/RangeError.h"
 
@@ -304,67 +305,64 @@ runtime::ObjectPtr Sector::clone(orvik::object::CloningContext* context) const {
     return copy;
 }
 
+const orvik::record::FieldTable<Sector>& Sector::fields() {
+    using orvik::record::FieldTable;
+    using orvik::object::ObjectInputStream;
+    using orvik::object::ObjectOutputStream;
+    static const FieldTable<Sector> table =
+        FieldTable<Sector>()
+            .intField("sectorNumber", &Sector::_sectorNumber)
+            .enumConstant("direction", &Sector::_direction)
+            .enumConstant("ownerColor", &Sector::_ownerColor)
+            .intField("victoryPoints", &Sector::_victoryPoints)
+            .boolean("isArtifact", &Sector::_isArtifact)
+            .boolean("isDiscovery", &Sector::_isDiscovery)
+            .ownedList("planets", &Sector::_planets)
+            .ownedList("wormholes", &Sector::_wormholes)
+            // Ship counts by colour, then type ("ships<colour>_<type>"), as many as the tile was made for.
+            .custom(
+                "ships",
+                [](const Sector& s, ObjectOutputStream& out) {
+                    for (size_t c = 0; c < static_cast<size_t>(s._colorsCount); ++c) {
+                        for (size_t t = 0; t < static_cast<size_t>(s._shipTypesCount); ++t) {
+                            out.writeInt(s._ships[c * static_cast<size_t>(s._shipTypesCount) + t], shipKey(c, t));
+                        }
+                    }
+                },
+                [](const Sector& s, ObjectInputStream& in) -> FieldTable<Sector>::Assign {
+                    std::vector<int32_t> ships(s._ships.size(), 0);
+                    for (size_t c = 0; c < static_cast<size_t>(s._colorsCount); ++c) {
+                        for (size_t t = 0; t < static_cast<size_t>(s._shipTypesCount); ++t) {
+                            ships[c * static_cast<size_t>(s._shipTypesCount) + t] = in.readInt(shipKey(c, t));
+                        }
+                    }
+                    return [ships](Sector& r) { r._ships = ships; };
+                },
+                [](const Sector& a, const Sector& b) { return a._ships == b._ships; })
+            .custom(
+                "spaceStructures",
+                [](const Sector& s, ObjectOutputStream& out) {
+                    for (size_t i = 0; i < s._spaceStructures.size(); ++i) {
+                        out.writeInt(s._spaceStructures[i], structureKey(i));
+                    }
+                },
+                [](const Sector& s, ObjectInputStream& in) -> FieldTable<Sector>::Assign {
+                    std::vector<int32_t> structures(s._spaceStructures.size(), 0);
+                    for (size_t i = 0; i < structures.size(); ++i) structures[i] = in.readInt(structureKey(i));
+                    return [structures](Sector& r) { r._spaceStructures = structures; };
+                },
+                [](const Sector& a, const Sector& b) { return a._spaceStructures == b._spaceStructures; })
+            .ownedList("playerColorsArrivalHistory", &Sector::_playerColorsArrivalHistory);
+    return table;
+}
+
 bool Sector::equals(const Value& other) const {
     auto o = other.as<Sector>();
-    if (!o) return false;
-    return _sectorNumber == o->_sectorNumber && ObjectUtil::equals(Value(_direction), Value(o->_direction)) &&
-           ObjectUtil::equals(Value(_ownerColor), Value(o->_ownerColor)) && _victoryPoints == o->_victoryPoints &&
-           _isArtifact == o->_isArtifact && _isDiscovery == o->_isDiscovery &&
-           ObjectUtil::equals(Value(_planets), Value(o->_planets)) &&
-           ObjectUtil::equals(Value(_wormholes), Value(o->_wormholes)) && _ships == o->_ships &&
-           _spaceStructures == o->_spaceStructures &&
-           ObjectUtil::equals(Value(_playerColorsArrivalHistory), Value(o->_playerColorsArrivalHistory));
+    return o && fields().equals(*this, *o);
 }
 
-void Sector::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeInt(_sectorNumber, "sectorNumber");
-    output.writeObject(Value(_direction), "direction");
-    output.writeObject(Value(_ownerColor), "ownerColor");
-    output.writeInt(_victoryPoints, "victoryPoints");
-    output.writeBoolean(_isArtifact, "isArtifact");
-    output.writeBoolean(_isDiscovery, "isDiscovery");
-    output.writeObject(Value(_planets), "planets");
-    output.writeObject(Value(_wormholes), "wormholes");
-    for (size_t c = 0; c < static_cast<size_t>(_colorsCount); ++c) {
-        for (size_t t = 0; t < static_cast<size_t>(_shipTypesCount); ++t) {
-            output.writeInt(_ships[c * static_cast<size_t>(_shipTypesCount) + t], shipKey(c, t));
-        }
-    }
-    for (size_t i = 0; i < _spaceStructures.size(); ++i) output.writeInt(_spaceStructures[i], structureKey(i));
-    output.writeObject(Value(_playerColorsArrivalHistory), "playerColorsArrivalHistory");
-}
+void Sector::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
-void Sector::readObject(orvik::object::ObjectInputStream& input) {
-    // Everything is read before anything changes, so a bad document leaves
-    // the tile as it was.
-    int32_t sectorNumber = input.readInt("sectorNumber");
-    auto direction = input.readObjectAs<HexDirection>("direction");
-    auto ownerColor = input.readObjectAs<PlayerColor>("ownerColor");
-    int32_t victoryPoints = input.readInt("victoryPoints");
-    bool isArtifact = input.readBoolean("isArtifact");
-    bool isDiscovery = input.readBoolean("isDiscovery");
-    auto planets = ModelUtil::readList(input, "planets");
-    auto wormholes = ModelUtil::readList(input, "wormholes");
-    std::vector<int32_t> ships(_ships.size(), 0);
-    for (size_t c = 0; c < static_cast<size_t>(_colorsCount); ++c) {
-        for (size_t t = 0; t < static_cast<size_t>(_shipTypesCount); ++t) {
-            ships[c * static_cast<size_t>(_shipTypesCount) + t] = input.readInt(shipKey(c, t));
-        }
-    }
-    std::vector<int32_t> spaceStructures(_spaceStructures.size(), 0);
-    for (size_t i = 0; i < spaceStructures.size(); ++i) spaceStructures[i] = input.readInt(structureKey(i));
-    auto history = ModelUtil::readList(input, "playerColorsArrivalHistory");
-    _sectorNumber = sectorNumber;
-    _direction = std::move(direction);
-    _ownerColor = std::move(ownerColor);
-    _victoryPoints = victoryPoints;
-    _isArtifact = isArtifact;
-    _isDiscovery = isDiscovery;
-    _planets = std::move(planets);
-    _wormholes = std::move(wormholes);
-    _ships = std::move(ships);
-    _spaceStructures = std::move(spaceStructures);
-    _playerColorsArrivalHistory = std::move(history);
-}
+void Sector::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 }  // namespace tavimore::model::board::sector

@@ -12,6 +12,11 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::player {
 class PlayerColor;
 }
@@ -131,6 +136,8 @@ protected:
     void updateArrivalHistoryWithShips(const player::PlayerColor& playerColor, int32_t shipType);
 
 private:
+    static const orvik::record::FieldTable<Sector>& fields();
+
     size_t shipSlot(const player::PlayerColor& playerColor, int32_t shipType) const;
     size_t structureSlot(int32_t spaceStructureType) const;
     int32_t& shipsAt(const player::PlayerColor& playerColor, int32_t shipType);

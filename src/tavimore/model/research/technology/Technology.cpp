@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Number.h"
 #include "runtime/String.h"
@@ -24,10 +25,9 @@ Technology::Technology(std::string name, TechnologyCategoryPtr category, int32_t
       _minimalCost(minimalCost),
       _currentHashCode(runtime::String::hashCode(_name)) {}
 
-bool Technology::equals(const Value& other) const {
-    auto t = other.as<Technology>();
-    if (!t) return false;
-    return _name == t->_name && _category == t->_category && _cost == t->_cost && _minimalCost == t->_minimalCost;
+bool Technology::equals(const runtime::Value& other) const {
+    auto o = other.as<Technology>();
+    return o && fields().equals(*this, *o);
 }
 
 int32_t Technology::compareTo(const Value& other) const {
@@ -50,23 +50,21 @@ std::string Technology::toString() const {
            "/" + std::to_string(_minimalCost) + ")";
 }
 
+const orvik::record::FieldTable<Technology>& Technology::fields() {
+    static const orvik::record::FieldTable<Technology> table =
+        orvik::record::FieldTable<Technology>()
+        .text("name", &Technology::_name)
+        .object("category", &Technology::_category)
+        .intField("cost", &Technology::_cost)
+        .intField("minimalCost", &Technology::_minimalCost);
+    return table;
+}
+
 void Technology::readObject(orvik::object::ObjectInputStream& input) {
-    std::string name = input.readString("name");
-    auto category = input.readObjectAs<TechnologyCategory>("category");
-    int32_t cost = input.readInt("cost");
-    int32_t minimalCost = input.readInt("minimalCost");
-    _name = std::move(name);
-    _category = std::move(category);
-    _cost = cost;
-    _minimalCost = minimalCost;
+    fields().read(*this, input);
     _currentHashCode = runtime::String::hashCode(_name);
 }
 
-void Technology::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeString(Value(_name), "name");
-    output.writeObject(Value(_category), "category");
-    output.writeInt(_cost, "cost");
-    output.writeInt(_minimalCost, "minimalCost");
-}
+void Technology::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::research::technology

@@ -11,6 +11,11 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::research::technology {
 
 // One research tile. Never changed after construction (the stream reader
@@ -46,6 +51,10 @@ public:
 
     void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<Technology>& fields();
 
 private:
     std::string _name;

@@ -5,6 +5,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 
@@ -146,30 +147,23 @@ runtime::ObjectPtr TechnologyTrack::clone(orvik::object::CloningContext* context
     return copy;
 }
 
-void TechnologyTrack::readObject(orvik::object::ObjectInputStream& input) {
-    auto pattern = input.readObjectAs<TechnologyTrackPattern>("technologyTrackPattern");
-    auto military = ModelUtil::readList(input, "militaryTrack");
-    auto grid = ModelUtil::readList(input, "gridTrack");
-    auto nano = ModelUtil::readList(input, "nanoTrack");
-    _technologyTrackPattern = std::move(pattern);
-    _militaryTrack = std::move(military);
-    _gridTrack = std::move(grid);
-    _nanoTrack = std::move(nano);
+bool TechnologyTrack::equals(const runtime::Value& other) const {
+    auto o = other.as<TechnologyTrack>();
+    return o && fields().equals(*this, *o);
 }
 
-void TechnologyTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_technologyTrackPattern), "technologyTrackPattern");
-    output.writeObject(Value(_militaryTrack), "militaryTrack");
-    output.writeObject(Value(_gridTrack), "gridTrack");
-    output.writeObject(Value(_nanoTrack), "nanoTrack");
+const orvik::record::FieldTable<TechnologyTrack>& TechnologyTrack::fields() {
+    static const orvik::record::FieldTable<TechnologyTrack> table =
+        orvik::record::FieldTable<TechnologyTrack>()
+        .object("technologyTrackPattern", &TechnologyTrack::_technologyTrackPattern)
+        .ownedList("militaryTrack", &TechnologyTrack::_militaryTrack)
+        .ownedList("gridTrack", &TechnologyTrack::_gridTrack)
+        .ownedList("nanoTrack", &TechnologyTrack::_nanoTrack);
+    return table;
 }
 
-bool TechnologyTrack::equals(const Value& other) const {
-    auto track = other.as<TechnologyTrack>();
-    return track && ObjectUtil::equals(Value(_technologyTrackPattern), Value(track->_technologyTrackPattern)) &&
-           ObjectUtil::equals(Value(_militaryTrack), Value(track->_militaryTrack)) &&
-           ObjectUtil::equals(Value(_gridTrack), Value(track->_gridTrack)) &&
-           ObjectUtil::equals(Value(_nanoTrack), Value(track->_nanoTrack));
-}
+void TechnologyTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void TechnologyTrack::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::research::technologytrack

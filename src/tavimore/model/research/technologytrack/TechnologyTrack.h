@@ -14,6 +14,11 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::research::technologytrack {
 
 // A player's researched technologies, one row per category in the order
@@ -78,6 +83,9 @@ public:
     bool equals(const runtime::Value& other) const override;
 
 protected:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<TechnologyTrack>& fields();
+
     // Puts a technology into its row; patternList is the category's fields.
     virtual void addTechnologyCore(const technology::TechnologyPtr& technology, orvik::collection::ArrayList& row,
                                    const orvik::collection::ArrayListPtr& patternList);

@@ -2,6 +2,7 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::research::technologytrack {
@@ -10,20 +11,22 @@ ORVIK_DEFINE_CLASS(TechnologyTrackField, "com.veltrane.model.research.technology
                    runtime::Object, .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
 bool TechnologyTrackField::equals(const runtime::Value& other) const {
-    auto field = other.as<TechnologyTrackField>();
-    return field && _discount == field->_discount && _victoryPoints == field->_victoryPoints;
+    auto o = other.as<TechnologyTrackField>();
+    return o && fields().equals(*this, *o);
 }
 
-void TechnologyTrackField::readObject(orvik::object::ObjectInputStream& input) {
-    int32_t discount = input.readInt("discount");
-    int32_t victoryPoints = input.readInt("victoryPoints");
-    _discount = discount;
-    _victoryPoints = victoryPoints;
+const orvik::record::FieldTable<TechnologyTrackField>& TechnologyTrackField::fields() {
+    static const orvik::record::FieldTable<TechnologyTrackField> table =
+        orvik::record::FieldTable<TechnologyTrackField>()
+        .intField("discount", &TechnologyTrackField::_discount)
+        .intField("victoryPoints", &TechnologyTrackField::_victoryPoints);
+    return table;
 }
+
+void TechnologyTrackField::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void TechnologyTrackField::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeInt(_discount, "discount");
-    output.writeInt(_victoryPoints, "victoryPoints");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::research::technologytrack

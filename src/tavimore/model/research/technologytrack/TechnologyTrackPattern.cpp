@@ -4,6 +4,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::research::technologytrack {
@@ -21,26 +22,24 @@ TechnologyTrackPattern::TechnologyTrackPattern(const ArrayListPtr& militaryPatte
       _gridPattern(ModelUtil::copyOf(gridPattern.get())),
       _nanoPattern(ModelUtil::copyOf(nanoPattern.get())) {}
 
-bool TechnologyTrackPattern::equals(const Value& other) const {
-    auto pattern = other.as<TechnologyTrackPattern>();
-    return pattern && ObjectUtil::equals(Value(_militaryPattern), Value(pattern->_militaryPattern)) &&
-           ObjectUtil::equals(Value(_gridPattern), Value(pattern->_gridPattern)) &&
-           ObjectUtil::equals(Value(_nanoPattern), Value(pattern->_nanoPattern));
+bool TechnologyTrackPattern::equals(const runtime::Value& other) const {
+    auto o = other.as<TechnologyTrackPattern>();
+    return o && fields().equals(*this, *o);
 }
 
-void TechnologyTrackPattern::readObject(orvik::object::ObjectInputStream& input) {
-    auto military = ModelUtil::readList(input, "militaryPattern");
-    auto grid = ModelUtil::readList(input, "gridPattern");
-    auto nano = ModelUtil::readList(input, "nanoPattern");
-    _militaryPattern = std::move(military);
-    _gridPattern = std::move(grid);
-    _nanoPattern = std::move(nano);
+const orvik::record::FieldTable<TechnologyTrackPattern>& TechnologyTrackPattern::fields() {
+    static const orvik::record::FieldTable<TechnologyTrackPattern> table =
+        orvik::record::FieldTable<TechnologyTrackPattern>()
+        .ownedList("militaryPattern", &TechnologyTrackPattern::_militaryPattern)
+        .ownedList("gridPattern", &TechnologyTrackPattern::_gridPattern)
+        .ownedList("nanoPattern", &TechnologyTrackPattern::_nanoPattern);
+    return table;
 }
+
+void TechnologyTrackPattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 void TechnologyTrackPattern::writeObject(orvik::object::ObjectOutputStream& output) const {
-    output.writeObject(Value(_militaryPattern), "militaryPattern");
-    output.writeObject(Value(_gridPattern), "gridPattern");
-    output.writeObject(Value(_nanoPattern), "nanoPattern");
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::research::technologytrack

@@ -2,26 +2,30 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::ship::shippartability {
 
 ORVIK_DEFINE_CLASS(ComputerShipPartAbility, "com.veltrane.model.ship.shippartability::ComputerShipPartAbility", ShipPartAbility)
 
-void ComputerShipPartAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ShipPartAbility::readObject(input);
-    _hitBonus = input.readInt("hitBonus");
-}
-
-void ComputerShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ShipPartAbility::writeObject(output);
-    output.writeInt(_hitBonus, "hitBonus");
-}
-
 bool ComputerShipPartAbility::equals(const runtime::Value& other) const {
     if (!ShipPartAbility::equals(other)) return false;
     auto o = other.as<ComputerShipPartAbility>();
-    return o && o->_hitBonus == _hitBonus;
+    return o && fields().equals(*this, *o);
+}
+
+const orvik::record::FieldTable<ComputerShipPartAbility>& ComputerShipPartAbility::fields() {
+    static const orvik::record::FieldTable<ComputerShipPartAbility> table =
+        orvik::record::FieldTable<ComputerShipPartAbility>()
+        .intField("hitBonus", &ComputerShipPartAbility::_hitBonus);
+    return table;
+}
+
+void ComputerShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void ComputerShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::ship::shippartability

@@ -4,6 +4,11 @@
 
 #include "tavimore/model/ship/shippartability/ShipPartAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::ship::shippartability {
 
 // Hexes the ship may cross for each movement point spent.
@@ -21,6 +26,8 @@ public:
     bool equals(const runtime::Value& other) const override;
 
 private:
+    static const orvik::record::FieldTable<DriveShipPartAbility>& fields();
+
     int32_t _moveBonus;
 };
 

@@ -4,6 +4,11 @@
 
 #include "tavimore/model/ship/shippartability/ShipPartAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::ship::shippartability {
 
 // Energy the part uses.
@@ -21,6 +26,8 @@ public:
     bool equals(const runtime::Value& other) const override;
 
 private:
+    static const orvik::record::FieldTable<EnergyConsumptionShipPartAbility>& fields();
+
     int32_t _energyConsumption;
 };
 

@@ -2,26 +2,30 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::ship::shippartability {
 
 ORVIK_DEFINE_CLASS(EnergySourceShipPartAbility, "com.veltrane.model.ship.shippartability::EnergySourceShipPartAbility", ShipPartAbility)
 
-void EnergySourceShipPartAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ShipPartAbility::readObject(input);
-    _energyProduction = input.readInt("energyProduction");
-}
-
-void EnergySourceShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ShipPartAbility::writeObject(output);
-    output.writeInt(_energyProduction, "energyProduction");
-}
-
 bool EnergySourceShipPartAbility::equals(const runtime::Value& other) const {
     if (!ShipPartAbility::equals(other)) return false;
     auto o = other.as<EnergySourceShipPartAbility>();
-    return o && o->_energyProduction == _energyProduction;
+    return o && fields().equals(*this, *o);
+}
+
+const orvik::record::FieldTable<EnergySourceShipPartAbility>& EnergySourceShipPartAbility::fields() {
+    static const orvik::record::FieldTable<EnergySourceShipPartAbility> table =
+        orvik::record::FieldTable<EnergySourceShipPartAbility>()
+        .intField("energyProduction", &EnergySourceShipPartAbility::_energyProduction);
+    return table;
+}
+
+void EnergySourceShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void EnergySourceShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::ship::shippartability

@@ -4,6 +4,11 @@
 
 #include "tavimore/model/ship/shippartability/ShipPartAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::ship::shippartability {
 
 // Damage points the ship absorbs; a ship is destroyed once its damage exceeds
@@ -22,6 +27,8 @@ public:
     bool equals(const runtime::Value& other) const override;
 
 private:
+    static const orvik::record::FieldTable<HullShipPartAbility>& fields();
+
     int32_t _damageToAbsorb;
 };
 

@@ -2,26 +2,30 @@
 
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
+#include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::ship::shippartability {
 
 ORVIK_DEFINE_CLASS(ShieldShipPartAbility, "com.veltrane.model.ship.shippartability::ShieldShipPartAbility", ShipPartAbility)
 
-void ShieldShipPartAbility::readObject(orvik::object::ObjectInputStream& input) {
-    ShipPartAbility::readObject(input);
-    _protectionBonus = input.readInt("protectionBonus");
-}
-
-void ShieldShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
-    ShipPartAbility::writeObject(output);
-    output.writeInt(_protectionBonus, "protectionBonus");
-}
-
 bool ShieldShipPartAbility::equals(const runtime::Value& other) const {
     if (!ShipPartAbility::equals(other)) return false;
     auto o = other.as<ShieldShipPartAbility>();
-    return o && o->_protectionBonus == _protectionBonus;
+    return o && fields().equals(*this, *o);
+}
+
+const orvik::record::FieldTable<ShieldShipPartAbility>& ShieldShipPartAbility::fields() {
+    static const orvik::record::FieldTable<ShieldShipPartAbility> table =
+        orvik::record::FieldTable<ShieldShipPartAbility>()
+        .intField("protectionBonus", &ShieldShipPartAbility::_protectionBonus);
+    return table;
+}
+
+void ShieldShipPartAbility::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void ShieldShipPartAbility::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::ship::shippartability

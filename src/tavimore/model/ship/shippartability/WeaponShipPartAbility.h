@@ -4,6 +4,11 @@
 
 #include "tavimore/model/ship/shippartability/ShipPartAbility.h"
 
+namespace orvik::record {
+template <class R>
+class FieldTable;
+}
+
 namespace tavimore::model::ship::shippartability {
 
 // One die of a weapon; `damages` is the damage one hit by this die deals.
@@ -22,6 +27,8 @@ public:
     bool equals(const runtime::Value& other) const override;
 
 private:
+    static const orvik::record::FieldTable<WeaponShipPartAbility>& fields();
+
     int32_t _damages;
 };
 

@@ -9,12 +9,8 @@ using ship::ShipType;
 
 ORVIK_DEFINE_CLASS(AncientProfile, "com.veltrane.model.species.profile::AncientProfile", SpeciesProfile)
 
-void AncientProfile::initializeAncientProfile(const orvik::collection::Collection&,
-                                              const orvik::collection::Collection& shipParts,
-                                              const ship::ShipFactory& shipFactory,
-                                              const population::PopulationPatternFactory&,
-                                              const influence::InfluencePatternFactory&,
-                                              const research::technologytrack::TechnologyTrackPatternFactory&) {
+void AncientProfile::initializeAncientProfile(const orvik::collection::Collection& shipParts,
+                                              const ship::ShipFactory& shipFactory) {
     setShipDesign(*ShipType::Interceptor(), shipFactory.ship(*ShipType::Interceptor(), name(), shipParts));
     setShipDesign(*ShipType::Dreadnought(), shipFactory.ship(*ShipType::Dreadnought(), name(), shipParts));
 }

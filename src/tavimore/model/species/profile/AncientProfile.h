@@ -8,16 +8,6 @@
 namespace tavimore::model::ship {
 class ShipFactory;
 }
-namespace tavimore::model::population {
-class PopulationPatternFactory;
-}
-namespace tavimore::model::influence {
-class InfluencePatternFactory;
-}
-namespace tavimore::model::research::technologytrack {
-class TechnologyTrackPatternFactory;
-}
-
 namespace tavimore::model::species::profile {
 
 // The ancients: the ancient interceptor in the Interceptor slot and the
@@ -28,14 +18,9 @@ class AncientProfile : public SpeciesProfile {
 public:
     explicit AncientProfile(std::string name = "") : SpeciesProfile(std::move(name)) {}
 
-    // Fills the two slots from the ship factory by this profile's name; the
-    // other arguments match the playable profiles' initialisation and are
-    // not used.
-    void initializeAncientProfile(
-        const orvik::collection::Collection& availableTechnologies, const orvik::collection::Collection& shipParts,
-        const ship::ShipFactory& shipFactory, const population::PopulationPatternFactory& populationPatternFactory,
-        const influence::InfluencePatternFactory& influencePatternFactory,
-        const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory);
+    // Fills the two slots from the ship factory by this profile's name,
+    // built from shipParts.
+    void initializeAncientProfile(const orvik::collection::Collection& shipParts, const ship::ShipFactory& shipFactory);
 
     // The base's test and another AncientProfile.
     bool equals(const runtime::Value& other) const override;

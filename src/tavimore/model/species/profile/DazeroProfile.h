@@ -7,17 +7,12 @@
 
 namespace tavimore::model::species::profile {
 
-// The start values of the Dazero.
+// A profile of the Dazero: its start values are a row of the species table in
+// SpeciesFactory.cpp; the class keeps the stored class name.
 class DazeroProfile : public PlayerSpeciesProfile {
     ORVIK_CLASS(DazeroProfile)
 public:
     explicit DazeroProfile(std::string name = "") : PlayerSpeciesProfile(std::move(name)) {}
-
-    void initializePlayerSpeciesProfile(
-        const orvik::collection::Collection& availableTechnologies, const orvik::collection::Collection& shipParts,
-        const ship::ShipFactory& shipFactory, const population::PopulationPatternFactory& populationPatternFactory,
-        const influence::InfluencePatternFactory& influencePatternFactory,
-        const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory) override;
 
     // The base's test and another DazeroProfile.
     bool equals(const runtime::Value& other) const override;

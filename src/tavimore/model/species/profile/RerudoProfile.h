@@ -7,17 +7,12 @@
 
 namespace tavimore::model::species::profile {
 
-// The start values of the Rerudo.
+// A profile of the Rerudo: its start values are a row of the species table in
+// SpeciesFactory.cpp; the class keeps the stored class name.
 class RerudoProfile : public PlayerSpeciesProfile {
     ORVIK_CLASS(RerudoProfile)
 public:
     explicit RerudoProfile(std::string name = "") : PlayerSpeciesProfile(std::move(name)) {}
-
-    void initializePlayerSpeciesProfile(
-        const orvik::collection::Collection& availableTechnologies, const orvik::collection::Collection& shipParts,
-        const ship::ShipFactory& shipFactory, const population::PopulationPatternFactory& populationPatternFactory,
-        const influence::InfluencePatternFactory& influencePatternFactory,
-        const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory) override;
 
     // The base's test and another RerudoProfile.
     bool equals(const runtime::Value& other) const override;

@@ -7,20 +7,12 @@
 
 namespace tavimore::model::species::profile {
 
-// The start values of the six human variants, which differ only in their
-// full name and their start sector.
+// A profile of the six human variants: its start values are a row of the species table in
+// SpeciesFactory.cpp; the class keeps the stored class name.
 class TerranProfile : public PlayerSpeciesProfile {
     ORVIK_CLASS(TerranProfile)
 public:
     explicit TerranProfile(std::string name = "") : PlayerSpeciesProfile(std::move(name)) {}
-
-    // The base initialisation, then the human start values with the given start sector.
-    void initializeTerranProfile(
-        const orvik::collection::Collection& availableTechnologies, const orvik::collection::Collection& shipParts,
-        const ship::ShipFactory& shipFactory, const population::PopulationPatternFactory& populationPatternFactory,
-        const influence::InfluencePatternFactory& influencePatternFactory,
-        const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory,
-        int32_t startSectorNumber);
 
     // The base's test and another TerranProfile.
     bool equals(const runtime::Value& other) const override;

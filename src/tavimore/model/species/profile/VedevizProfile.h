@@ -7,7 +7,8 @@
 
 namespace tavimore::model::species::profile {
 
-// The start values of the Vedeviz.
+// A profile of the Vedeviz: its start values are a row of the species table in
+// SpeciesFactory.cpp; the class keeps the stored class name.
 class VedevizProfile : public PlayerSpeciesProfile {
     ORVIK_CLASS(VedevizProfile)
 public:
@@ -17,12 +18,6 @@ public:
     // set-up rules grant them; the profile's start-reputation ability
     // carries the same count for the species sheet).
     static int32_t reputationTilesCountOnStartGame() { return 2; }
-
-    void initializePlayerSpeciesProfile(
-        const orvik::collection::Collection& availableTechnologies, const orvik::collection::Collection& shipParts,
-        const ship::ShipFactory& shipFactory, const population::PopulationPatternFactory& populationPatternFactory,
-        const influence::InfluencePatternFactory& influencePatternFactory,
-        const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory) override;
 
     // The base's test and another VedevizProfile.
     bool equals(const runtime::Value& other) const override;

@@ -7,17 +7,12 @@
 
 namespace tavimore::model::species::profile {
 
-// The start values of the Zadur.
+// A profile of the Zadur: its start values are a row of the species table in
+// SpeciesFactory.cpp; the class keeps the stored class name.
 class ZadurProfile : public PlayerSpeciesProfile {
     ORVIK_CLASS(ZadurProfile)
 public:
     explicit ZadurProfile(std::string name = "") : PlayerSpeciesProfile(std::move(name)) {}
-
-    void initializePlayerSpeciesProfile(
-        const orvik::collection::Collection& availableTechnologies, const orvik::collection::Collection& shipParts,
-        const ship::ShipFactory& shipFactory, const population::PopulationPatternFactory& populationPatternFactory,
-        const influence::InfluencePatternFactory& influencePatternFactory,
-        const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory) override;
 
     // The base's test and another ZadurProfile.
     bool equals(const runtime::Value& other) const override;

@@ -46,8 +46,7 @@ std::string planets(const Sector& s) {
     for (const Value& p : *s.planets()) {
         out += out.empty() ? "[" : " [";
         bool firstPlace = true;
-        for (const Value& v : *p.cast<Planet>()->populationPlaces()) {
-            auto place = v.cast<PopulationPlace>();
+        for (const auto& place : *p.cast<Planet>()->populationPlaces()) {
             std::string name = place->acceptedResourcesTypes()->size() == 3
                                    ? "Uni"
                                    : place->acceptedResourcesTypes()->get(0).toString().substr(0, 3);
@@ -92,11 +91,9 @@ TEST(SectorFactory, StandardTotals) {
             auto planetPlaces = p.cast<Planet>()->populationPlaces();
             ASSERT_GE(planetPlaces->size(), 1);
             ASSERT_LE(planetPlaces->size(), 2);
-            for (const Value& pl : *planetPlaces) {
-                auto place = pl.cast<PopulationPlace>();
+            for (const auto& place : *planetPlaces) {
                 // All places on one planet accept the same types.
-                EXPECT_TRUE(place->acceptedResourcesTypes()->equals(
-                    Value(planetPlaces->getAs<PopulationPlace>(0)->acceptedResourcesTypes())));
+                EXPECT_TRUE(place->acceptedResourcesTypes()->equals(Value(planetPlaces->at(0)->acceptedResourcesTypes())));
                 if (place->acceptedResourcesTypes()->size() == 3) ++universal;
             }
         }
@@ -235,9 +232,9 @@ TEST(SectorFactory, EveryCallBuildsNewObjects) {
             for (const Value& p : *s->planets()) {
                 note(p);
                 note(Value(p.cast<Planet>()->populationPlaces()));
-                for (const Value& pl : *p.cast<Planet>()->populationPlaces()) {
-                    note(pl);
-                    note(Value(pl.cast<PopulationPlace>()->acceptedResourcesTypes()));
+                for (const auto& place : *p.cast<Planet>()->populationPlaces()) {
+                    note(Value(place));
+                    note(Value(place->acceptedResourcesTypes()));
                 }
             }
         }

@@ -272,7 +272,8 @@ TEST(Planet, OrbitalPlaceAndCopies) {
 }
 
 TEST(PopulationPlace, InitializeCopiesInitializeForCloneShares) {
-    auto types = list({Value(ResourceType::Materials())});
+    auto types = orvik::collection::TypedList<ResourceType>::create();
+    types->add(ResourceType::Materials());
     PopulationPlace a;
     a.initialize(*types, true);
     EXPECT_NE(a.acceptedResourcesTypes(), types);
