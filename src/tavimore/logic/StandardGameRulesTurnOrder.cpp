@@ -1,4 +1,5 @@
-// The rules of turn order and action lists.
+// The rules of turn order and action lists. The order of every list is part
+// of the saved game and the wire format: a seat answers with an index into it.
 #include "tavimore/logic/StandardGameRules.h"
 
 #include "orvik/collection/ArrayList.h"
@@ -25,8 +26,6 @@ using model::ModelUtil;
 
 namespace {
 
-// The order of every list is part of the saved game and the wire format:
-// a seat answers with an index into it.
 GameRulesNode::TypedListPtr<GameRulesNode::ActionSpeciesAbility> listOrNew(
     const GameRulesNode::TypedListPtr<GameRulesNode::ActionSpeciesAbility>& result) {
     return result ? result : GameRulesNode::TypedList<GameRulesNode::ActionSpeciesAbility>::create();

@@ -124,7 +124,7 @@ auto StandardGameRules::placesByPlayerColorsOnGameEnd(const Ptr<GameModel>& game
     std::vector<Ptr<PlayerModel>> ranked;
     for (int32_t i = 0; i < players.size(); ++i) {
         auto player = players.getAs<PlayerModel>(i);
-        RulesSupport::present(player);
+        if (!player) RulesSupport::throwNullReference();
         int64_t total = int64_t(player->resourcesForType(*ResourceType::Money())) +
                         player->resourcesForType(*ResourceType::Science()) +
                         player->resourcesForType(*ResourceType::Materials());
