@@ -17,7 +17,7 @@ std::shared_ptr<quandrel::arbiter::player::PlayerNode> PlayerHelper::playerForPl
     if (!playerColor) return nullptr;
     const auto& playerModels = RulesSupport::present(gameModel.playerModels());
     for (int32_t i = 0; i < playerModels.size(); ++i) {
-        auto player = playerModels.getAs<model::player::PlayerModel>(i);
+        const auto& player = playerModels.at(i);
         if (player && player->color() == playerColor) return players.getPlayer(i);
     }
     return nullptr;

@@ -1,6 +1,8 @@
 // The rules of clean-up and end of game.
 #include "tavimore/logic/StandardGameRules.h"
 
+#include <vector>
+
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "tavimore/logic/RulesSupport.h"
@@ -37,7 +39,7 @@ void returnAmbassador(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& play
     for (int32_t i = 0; i < slots.size(); ++i) {
         auto ambassador = slots.get(i).as<model::reputation::AmbassadorTile>();
         if (!ambassador || ambassador->ownerColor() != playerColorToRemove) continue;
-        RulesSupport::present(owner->ambassadors()).add(Value(ambassador));
+        RulesSupport::present(owner->ambassadors()).add(ambassador);
         track.setReputationTile(nullptr, i);
         return;
     }
@@ -51,20 +53,18 @@ void StandardGameRules::cleanUpAfterTurn(const Ptr<GameModel>& gameModel) {
     const auto& passed = RulesSupport::present(model.passOrder());
     if (!passed.isEmpty()) {
         // Only who starts changes; the cyclic order stays.
-        int32_t start = order.indexOf(passed.get(0));
+        int32_t start = order.indexOf(Value(passed.at(0)));
         if (start > 0) {
-            auto rotated = ArrayList::create(order.size());
-            for (int32_t i = 0; i < order.size(); ++i) rotated->add(order.get((start + i) % order.size()));
+            auto rotated = TypedList<PlayerColor>::create(order.size());
+            for (int32_t i = 0; i < order.size(); ++i) rotated->add(order.at((start + i) % order.size()));
             model.setPlayerOrder(rotated);
         }
     }
     const auto& newOrder = RulesSupport::present(model.playerOrder());
-    model.setCurrentPlayerColor(newOrder.isEmpty() ? nullptr : newOrder.getAs<PlayerColor>(0));
-    const auto& players = RulesSupport::present(model.playerModels());
-    for (int32_t i = 0; i < players.size(); ++i) {
-        auto& player = RulesSupport::present(players.getAs<PlayerModel>(i));
-        player.clearHistory();
-        RulesSupport::present(player.playerColorsAskedAboutAllianceInRound()).clear();
+    model.setCurrentPlayerColor(newOrder.isEmpty() ? nullptr : newOrder.at(0));
+    for (const auto& player : RulesSupport::present(model.playerModels())) {
+        RulesSupport::present(player).clearHistory();
+        RulesSupport::present(player->playerColorsAskedAboutAllianceInRound()).clear();
     }
     RulesSupport::present(model.passOrder()).clear();
 }
@@ -85,10 +85,9 @@ void StandardGameRules::finishGameForPlayerModel(const Ptr<PlayerColor>& playerC
         if (sector.ownerColor() == playerColor) {
             const auto& planets = RulesSupport::present(sector.planets());
             for (int32_t p = 0; p < planets.size(); ++p) {
-                const auto& places =
-                    RulesSupport::present(RulesSupport::present(planets.getAs<model::board::sector::Planet>(p)).populationPlaces());
-                for (int32_t k = 0; k < places.size(); ++k) {
-                    RulesSupport::present(places.getAs<model::board::sector::PopulationPlace>(k)).setIsOccupied(false);
+                auto planet = planets.getAs<model::board::sector::Planet>(p);
+                for (const auto& place : RulesSupport::present(RulesSupport::present(planet).populationPlaces())) {
+                    RulesSupport::present(place).setIsOccupied(false);
                 }
             }
             sector.setOwnerColor(nullptr);
@@ -113,7 +112,7 @@ void StandardGameRules::finishGameForPlayerModel(const Ptr<PlayerColor>& playerC
     const auto& order = RulesSupport::present(model.playerOrder());
     if (order.size() >= 2) {
         int32_t position = order.indexOf(Value(playerColor));
-        model.setCurrentPlayerColor(order.getAs<PlayerColor>((position + 1) % order.size()));
+        model.setCurrentPlayerColor(order.at((position + 1) % order.size()));
     } else {
         model.setCurrentPlayerColor(nullptr);
     }
@@ -131,12 +130,14 @@ int32_t StandardGameRules::countOfNewTechnologiesForCleanupPhase(const Ptr<GameM
 void StandardGameRules::refreshResearchTrack(int32_t countOfNewTechnologies, const Ptr<GameModel>& gameModel) {
     auto& model = RulesSupport::present(gameModel);
     auto& deck = RulesSupport::present(model.technologiesInDeck());
-    auto drawn = std::static_pointer_cast<ArrayList>(deck.clone());
+    // A copy: the deck shrinks while it is drawn from.
+    std::vector<Ptr<Technology>> drawn;
+    for (const auto& technology : deck) drawn.push_back(technology);
     auto& lastAdded = RulesSupport::present(model.lastAddedTechnologies());
     lastAdded.clear();
     auto& researchTrack = RulesSupport::present(model.researchTrack());
-    for (int32_t i = 0; i < countOfNewTechnologies && i < drawn->size(); ++i) {
-        auto technology = drawn->getAs<Technology>(i);
+    for (int32_t i = 0; i < countOfNewTechnologies && i < static_cast<int32_t>(drawn.size()); ++i) {
+        const auto& technology = drawn[static_cast<size_t>(i)];
         researchTrack.addTechnology(technology);
         lastAdded.add(Value(technology));
         deck.remove(Value(technology));

@@ -122,19 +122,17 @@ void StandardGameRules::setupPlayerColor(const Ptr<PlayerColor>& color, const Pt
         }
         const auto& planets = RulesSupport::present(sector.planets());
         for (int32_t p = 0; p < planets.size(); ++p) {
-            const auto& places =
-                RulesSupport::present(RulesSupport::present(planets.getAs<model::board::sector::Planet>(p)).populationPlaces());
+            auto planet = planets.getAs<model::board::sector::Planet>(p);
+            const auto& places = RulesSupport::present(RulesSupport::present(planet).populationPlaces());
             for (int32_t k = 0; k < places.size(); ++k) {
-                const auto& place = RulesSupport::present(places.getAs<model::board::sector::PopulationPlace>(k));
-                auto resourceType = RulesSupport::present(place.acceptedResourcesTypes()).getAs<ResourceType>(0);
+                const auto& place = RulesSupport::present(places.at(k));
+                const auto& resourceType = RulesSupport::present(place.acceptedResourcesTypes()).at(0);
                 if (mayColonizeAtStart(place, resourceType, *player)) {
                     colonize(hex->idx(), p, k, resourceType, color, gameModel);
                 }
             }
         }
-        const auto& technologies = RulesSupport::present(species.technologies());
-        for (int32_t t = 0; t < technologies.size(); ++t) {
-            auto technology = technologies.getAs<Technology>(t);
+        for (const auto& technology : RulesSupport::present(species.technologies())) {
             if (auto part = model.shipPartForName(RulesSupport::present(technology).name())) stockPart(part, *player);
         }
     }
@@ -163,7 +161,7 @@ void StandardGameRules::setupSpecies(const Ptr<PlayerModel>& playerModel, const 
     auto& track = RulesSupport::present(player.reputationTrack());
     for (int32_t i = 0; i < model::species::profile::VedevizProfile::reputationTilesCountOnStartGame(); ++i) {
         if (stack.isEmpty()) return;
-        auto tile = stack.getAs<model::reputation::ReputationTileAbstract>(0);
+        const auto& tile = stack.at(0);
         int32_t slot = track.optimalFreeIndexForReputationType(model::reputation::ReputationType::Reputation());
         // A tile that finds no slot stays on the stack rather than being lost.
         if (!track.setReputationTile(tile, slot)) return;

@@ -39,9 +39,8 @@ auto StandardGameRules::actionsForPlayerColor(const Ptr<PlayerColor>& playerColo
     auto player = RulesSupport::playerModelFor(playerColor, RulesSupport::present(gameModel));
     auto list = listOrNew(result);
     // The species' own objects, so the action states see its factors.
-    const auto& abilities = RulesSupport::present(RulesSupport::present(player->species()).speciesAbilities());
-    for (int32_t i = 0; i < abilities.size(); ++i) {
-        if (auto action = abilities.get(i).as<ActionSpeciesAbility>()) list->add(action);
+    for (const auto& ability : RulesSupport::present(RulesSupport::present(player->species()).speciesAbilities())) {
+        if (auto action = std::dynamic_pointer_cast<ActionSpeciesAbility>(ability)) list->add(action);
     }
     return coreActionsForPlayerColor(playerColor, gameModel, list);
 }
@@ -90,7 +89,7 @@ auto StandardGameRules::nextPlayerColorForColor(const Ptr<PlayerColor>& color, c
     if (RulesSupport::present(model.passOrder()).size() == order.size()) return nullptr;
     // A colour not in the order (-1) is followed by the first one.
     int32_t position = order.indexOf(runtime::Value(color));
-    return order.getAs<PlayerColor>((position + 1) % order.size());
+    return order.at((position + 1) % order.size());
 }
 
 auto StandardGameRules::upkeepActionsForPlayerColor(const Ptr<PlayerColor>& playerColor,

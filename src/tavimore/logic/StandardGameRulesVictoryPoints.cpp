@@ -81,8 +81,8 @@ int32_t bonusPoints(int32_t points, int32_t count, int32_t per) {
 
 void StandardGameRules::calculateteVictoryPointsOnEndGame(const Ptr<GameModel>& gameModel) {
     const auto& players = RulesSupport::present(RulesSupport::present(gameModel).playerModels());
-    for (int32_t i = 0; i < players.size(); ++i) {
-        auto& player = RulesSupport::present(players.getAs<PlayerModel>(i));
+    for (const auto& playerModel : players) {
+        auto& player = RulesSupport::present(playerModel);
         if (player.loser()) {
             player.setVictoryPoints(0);
         } else {
@@ -122,8 +122,7 @@ auto StandardGameRules::placesByPlayerColorsOnGameEnd(const Ptr<GameModel>& game
     const auto& players = RulesSupport::present(RulesSupport::present(gameModel).playerModels());
     auto totals = orvik::collection::TypedMap<Ptr<PlayerColor>, int32_t>::create();
     std::vector<Ptr<PlayerModel>> ranked;
-    for (int32_t i = 0; i < players.size(); ++i) {
-        auto player = players.getAs<PlayerModel>(i);
+    for (const auto& player : players) {
         if (!player) RulesSupport::throwNullReference();
         int64_t total = int64_t(player->resourcesForType(*ResourceType::Money())) +
                         player->resourcesForType(*ResourceType::Science()) +
@@ -198,12 +197,11 @@ int32_t StandardGameRules::victoryPointsForSpeciesBonusForPlayerColor(const Ptr<
     auto player = RulesSupport::playerModelFor(playerColor, RulesSupport::present(gameModel));
     const auto& abilities = RulesSupport::present(RulesSupport::present(player->species()).speciesAbilities());
     int32_t sum = 0;
-    for (int32_t i = 0; i < abilities.size(); ++i) {
-        const runtime::Value ability = abilities.get(i);
-        if (auto bySectors = ability.as<SectorBonusOnEndSpeciesAbility>()) {
+    for (const auto& ability : abilities) {
+        if (auto bySectors = std::dynamic_pointer_cast<SectorBonusOnEndSpeciesAbility>(ability)) {
             sum = ModelUtil::addInt(
                 sum, victoryPointsForSectorBonusOnEndSpeciesAbility(bySectors, playerColor, gameModel));
-        } else if (auto byAncients = ability.as<AncientShipBonusOnEndSpeciesAbility>()) {
+        } else if (auto byAncients = std::dynamic_pointer_cast<AncientShipBonusOnEndSpeciesAbility>(ability)) {
             sum = ModelUtil::addInt(
                 sum, victoryPointsForAncientShipBonusOnEndSpeciesAbility(byAncients, playerColor, gameModel));
         }

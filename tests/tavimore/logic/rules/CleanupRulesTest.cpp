@@ -32,9 +32,9 @@ using ColorList = std::vector<std::shared_ptr<PlayerColor>>;
 
 namespace {
 
-orvik::collection::ArrayListPtr listOf(const ColorList& colors) {
-    auto list = orvik::collection::ArrayList::create();
-    for (const auto& color : colors) list->add(Value(color));
+orvik::collection::TypedListPtr<PlayerColor> listOf(const ColorList& colors) {
+    auto list = orvik::collection::TypedList<PlayerColor>::create();
+    for (const auto& color : colors) list->add(color);
     return list;
 }
 

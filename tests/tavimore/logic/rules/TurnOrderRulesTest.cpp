@@ -112,10 +112,8 @@ TEST(TurnOrderRules, ListsBuiltTwiceAreEqualByValueButNewObjects) {
 
 TEST(TurnOrderRules, TheNextSeatWrapsAndIsNoneOnceEverySeatHasPassed) {
     RulesGame game(3);
-    auto order = orvik::collection::ArrayList::create();
-    for (const auto& color : {PlayerColor::First(), PlayerColor::Second(), PlayerColor::Third()}) {
-        order->add(Value(color));
-    }
+    auto order = orvik::collection::TypedList<PlayerColor>::create();
+    for (const auto& color : {PlayerColor::First(), PlayerColor::Second(), PlayerColor::Third()}) order->add(color);
     game.model->setPlayerOrder(order);
     EXPECT_EQ(game.rules->nextPlayerColorForColor(PlayerColor::First(), game.model), PlayerColor::Second());
     EXPECT_EQ(game.rules->nextPlayerColorForColor(PlayerColor::Third(), game.model), PlayerColor::First());

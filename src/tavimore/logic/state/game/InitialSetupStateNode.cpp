@@ -1,6 +1,5 @@
 #include "tavimore/logic/state/game/InitialSetupStateNode.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
@@ -20,9 +19,8 @@ InitialSetupStateNode::~InitialSetupStateNode() = default;
 runtime::Value InitialSetupStateNode::execute() {
     auto gameModel = requireGameModel();
     auto rules = requireGameRules();
-    const auto& players = RulesSupport::present(gameModel->playerModels());
-    for (int32_t i = 0; i < players.size(); ++i) {
-        rules->setupPlayerColor(RulesSupport::present(players.getAs<model::player::PlayerModel>(i)).color(), gameModel);
+    for (const auto& player : RulesSupport::present(gameModel->playerModels())) {
+        rules->setupPlayerColor(RulesSupport::present(player).color(), gameModel);
     }
     rules->setup(gameModel);
     return previousStateResult();

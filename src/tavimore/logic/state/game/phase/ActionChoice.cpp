@@ -28,7 +28,7 @@ ActionChoice::ActionPtr ActionChoice::chosen(const model::player::PlayerModel& p
     if (index < 0 || index >= offered.size()) {
         throw runtime::error::RangeError("Index: " + std::to_string(index) + ", Size: " + std::to_string(offered.size()));
     }
-    auto action = offered.get(index).as<model::speciesability::ActionSpeciesAbility>();
+    auto action = std::dynamic_pointer_cast<model::speciesability::ActionSpeciesAbility>(offered.at(index));
     if (!action) throw runtime::error::TypeError("offered entry " + std::to_string(index) + " is not an action");
     return action;
 }

@@ -146,8 +146,8 @@ namespace {
 struct PhaseGame {
     explicit PhaseGame(size_t seats)
         : game(game_model_test_support::firstSeats(seats), 12345, Node::create<logic_test_support::StandInRules>()) {
-        auto order = orvik::collection::ArrayList::create();
-        for (const auto& seat : game_model_test_support::firstSeats(seats)) order->add(Value(seat.color));
+        auto order = orvik::collection::TypedList<PlayerColor>::create();
+        for (const auto& seat : game_model_test_support::firstSeats(seats)) order->add(seat.color);
         game.model->setPlayerOrder(order);
         game.model->setCurrentPlayerColor(PlayerColor::First());
     }
