@@ -7,7 +7,6 @@
 #include "runtime/error/TypeError.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
@@ -44,7 +43,7 @@ bool hasTechnology(const std::shared_ptr<model::player::PlayerColor>& color, con
 }
 
 // The stack of tiles, or the discard pile, of the ring a hex belongs to.
-const orvik::collection::ArrayListPtr& ringList(const HexModelType* type, const model::GameModelNode& gameModel,
+const orvik::collection::TypedListPtr<model::board::sector::Sector>& ringList(const HexModelType* type, const model::GameModelNode& gameModel,
                                                 bool discardPile) {
     if (type == HexModelType::Inner().get()) {
         return discardPile ? gameModel.discardInnerSectors() : gameModel.innerSectors();
@@ -58,11 +57,11 @@ const orvik::collection::ArrayListPtr& ringList(const HexModelType* type, const 
     throw runtime::error::TypeError("a hex model without a ring type has no sector stack");
 }
 
-orvik::collection::ArrayList& stackOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
+orvik::collection::TypedList<model::board::sector::Sector>& stackOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
     return RulesSupport::present(ringList(hex.hexModelType().get(), gameModel, false));
 }
 
-orvik::collection::ArrayList& discardPileOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
+orvik::collection::TypedList<model::board::sector::Sector>& discardPileOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
     return RulesSupport::present(ringList(hex.hexModelType().get(), gameModel, true));
 }
 
@@ -92,7 +91,7 @@ bool StandardGameRules::canExploreFromHexModel(const Ptr<HexModel>& hexModel, co
 auto StandardGameRules::sectorToExploreForHexIndex(int32_t hexIndex, const Ptr<GameModel>& gameModel) -> Ptr<Sector> {
     const GameModel& model = RulesSupport::present(gameModel);
     // An empty stack is the list's range error: callers ask only for explorable hexes.
-    return model::ModelUtil::elementAt<Sector>(stackOf(*hexAt(hexIndex, model), model), 0);
+    return stackOf(*hexAt(hexIndex, model), model).at(0);
 }
 
 void StandardGameRules::exploreSector(const Ptr<Sector>& sector, int32_t hexIndex,
@@ -176,10 +175,10 @@ auto StandardGameRules::sectorsToExploreForHexIndex(int32_t hexIndex, int32_t se
                                                     const Ptr<GameModel>& gameModel, const TypedListPtr<Sector>& result)
     -> TypedListPtr<Sector> {
     const GameModel& model = RulesSupport::present(gameModel);
-    const ArrayList& stack = stackOf(*hexAt(hexIndex, model), model);
+    const TypedList<Sector>& stack = stackOf(*hexAt(hexIndex, model), model);
     TypedListPtr<Sector> tiles = result ? result : TypedList<Sector>::create();
     int32_t count = std::min(sectorsCount, stack.size());
-    for (int32_t i = 0; i < count; ++i) tiles->add(model::ModelUtil::elementAt<Sector>(stack, i));
+    for (int32_t i = 0; i < count; ++i) tiles->add(stack.at(i));
     return tiles;
 }
 

@@ -101,17 +101,15 @@ void StandardGameRules::removeInfluenceSector(int32_t hexIndex, int32_t& populat
     for (int32_t p = 0; p < planets.size(); ++p) {
         auto planet = ModelUtil::elementAt<Planet>(planets, p);
         bool isOrbital = std::dynamic_pointer_cast<Orbital>(planet) != nullptr;
-        const ArrayList& places = RulesSupport::present(planet->populationPlaces());
-        for (int32_t i = 0; i < places.size(); ++i) {
-            auto place = ModelUtil::elementAt<PopulationPlace>(places, i);
-            if (!place->isOccupied()) continue;
+        for (const auto& place : RulesSupport::present(planet->populationPlaces())) {
+            if (!RulesSupport::present(place).isOccupied()) continue;
             place->setIsOccupied(false);
-            const ArrayList& accepted = RulesSupport::present(place->acceptedResourcesTypes());
+            const auto& accepted = RulesSupport::present(place->acceptedResourcesTypes());
             if (isOrbital) {
                 ++orbitalsToResolve;
             } else if (accepted.size() == 1) {
                 // A cube of one resource goes home, unless its track is full.
-                auto resourceType = ModelUtil::elementAt<ResourceType>(accepted, 0);
+                const auto& resourceType = accepted.at(0);
                 if (population.incomeIndexForResourceType(resourceType) > -1) {
                     population.changeIncomeIndexForResourceType(resourceType, -1);
                 } else {

@@ -77,7 +77,7 @@ TEST_F(ExplorationRulesTest, ExploringNeedsAFreeNeighbourOnTheBoardAnExploredHex
 
     // An empty stack for the target's ring, whatever its discard pile holds.
     model->discardInnerSectors()->addAll(*model->innerSectors());
-    model->setInnerSectors(orvik::collection::ArrayList::create());
+    model->setInnerSectors(orvik::collection::TypedList<Sector>::create());
     EXPECT_FALSE(canExplore(kCentre, BR(), first));
     EXPECT_TRUE(canExplore(hexIndex(6, 0), FL(), first));
 }
@@ -194,7 +194,7 @@ TEST_F(ExplorationRulesTest, DrawingTakesTheTopTilesOfTheRingsStackWithoutRemovi
     EXPECT_EQ(numbersOf(*model->middleSectors()), (std::vector<int32_t>{201, 202, 203}));
     EXPECT_EQ(numbersOf(*model->outerSectors()), (std::vector<int32_t>{301}));
 
-    model->setOuterSectors(orvik::collection::ArrayList::create());
+    model->setOuterSectors(orvik::collection::TypedList<Sector>::create());
     EXPECT_ERROR(rules->sectorToExploreForHexIndex(outerHex, model), runtime::error::RangeError, "Index: 0, Size: 0");
     EXPECT_TRUE(rules->sectorsToExploreForHexIndex(outerHex, 2, model)->isEmpty());
     EXPECT_ERROR(rules->sectorToExploreForHexIndex(hexIndex(7, 0), model), runtime::error::TypeError,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "runtime/Value.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
@@ -120,9 +121,9 @@ inline std::vector<int32_t> numbersOf(const orvik::collection::ArrayList& sector
 }
 
 // A stack of tiles made to order (element 0 on top), with no wormholes.
-inline orvik::collection::ArrayListPtr stackOf(std::initializer_list<int32_t> numbers) {
-    auto list = orvik::collection::ArrayList::create();
-    for (int32_t number : numbers) list->add(runtime::Value(makeSector(number, {})));
+inline orvik::collection::TypedListPtr<Sector> stackOf(std::initializer_list<int32_t> numbers) {
+    auto list = orvik::collection::TypedList<Sector>::create();
+    for (int32_t number : numbers) list->add(makeSector(number, {}));
     return list;
 }
 

@@ -93,7 +93,8 @@ runtime::Value ExploreStateNode::nextDiscoveryResult() {
 
 void ExploreStateNode::reshuffleShortStack() {
     auto gameModel = requireGameModel();
-    const std::pair<const orvik::collection::ArrayListPtr*, const orvik::collection::ArrayListPtr*> rings[] = {
+    using Tiles = orvik::collection::TypedListPtr<Sector>;
+    const std::pair<const Tiles*, const Tiles*> rings[] = {
         {&gameModel->innerSectors(), &gameModel->discardInnerSectors()},
         {&gameModel->middleSectors(), &gameModel->discardMiddleSectors()},
         {&gameModel->outerSectors(), &gameModel->discardOuterSectors()},

@@ -12,7 +12,6 @@
 #include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
 #include "tavimore/logic/request/discovery/ChooseShipPartFromDiscoveryRequest.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/discovery/AncientShipPartDiscovery.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -20,7 +19,6 @@
 
 namespace tavimore::logic::state::game::phase::action {
 
-using model::ModelUtil;
 using model::ship::ShipPart;
 using model::ship::ShipPartPtr;
 using request::action::upgrade::ShipUpgradeInfo;
@@ -57,7 +55,7 @@ runtime::Value ResolveAncientShipPartDiscoveryStateNode::executeWithResponse() {
     if (const auto& additions = answer->shipPartsToAdd()) {
         for (const auto& addition : *additions) {
             int32_t partIndex = RulesSupport::present(addition).shipPartIndex();
-            placements.emplace_back(addition, ModelUtil::elementAt<ShipPart>(parts, partIndex));
+            placements.emplace_back(addition, parts.at(partIndex));
         }
     }
     for (const auto& [entry, part] : placements) {
@@ -65,7 +63,7 @@ runtime::Value ResolveAncientShipPartDiscoveryStateNode::executeWithResponse() {
     }
     if (placements.empty()) {
         // Kept for a later upgrade; a part placed on a design never enters the stock.
-        auto part = ModelUtil::elementAt<ShipPart>(parts, _discovery->shipPartFromDiscoveryIdx());
+        auto part = parts.at(_discovery->shipPartFromDiscoveryIdx());
         RulesSupport::present(RulesSupport::playerModelFor(_playerColor, *gameModel)->shipParts())
             .add(runtime::Value(part));
     }

@@ -11,7 +11,6 @@
 #include "tavimore/logic/state/game/phase/action/ResolveAncientShipPartDiscoveryStateNode.h"
 #include "tavimore/logic/state/game/phase/action/ResolveAncientTechnologyDiscoveryStateNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
@@ -58,8 +57,7 @@ runtime::Value ResolveDiscoveryStateNode::executeWithResponse() {
     auto answer = std::dynamic_pointer_cast<DiscoveryRequest>(request());
     if (!answer) throw runtime::error::TypeError("the answer to a discovery is not a DiscoveryRequest");
     auto gameModel = requireGameModel();
-    _discovery = model::ModelUtil::elementAt<discovery::Discovery>(RulesSupport::present(gameModel->discoveries()),
-                                                                    _discoveryIndex);
+    _discovery = RulesSupport::present(gameModel->discoveries()).at(_discoveryIndex);
     gameModel->setCurrentDiscoveryIndex(gameModel->currentDiscoveryIndex() + 1);
     _sectorWithDiscovery->setIsDiscovery(false);
     auto player = RulesSupport::playerModelFor(_playerColor, *gameModel);

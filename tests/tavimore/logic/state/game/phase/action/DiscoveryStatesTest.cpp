@@ -80,8 +80,8 @@ protected:
     }
 
     void deal(const std::vector<std::shared_ptr<tavimore::model::discovery::Discovery>>& tiles, int32_t next = 0) {
-        auto list = orvik::collection::ArrayList::create();
-        for (const auto& tile : tiles) list->add(runtime::Value(tile));
+        auto list = orvik::collection::TypedList<tavimore::model::discovery::Discovery>::create();
+        for (const auto& tile : tiles) list->add(tile);
         game.model->setDiscoveries(list);
         game.model->setCurrentDiscoveryIndex(next);
     }

@@ -47,9 +47,9 @@ std::shared_ptr<Sector> innerTile(int32_t number, bool discovery = false) {
     return makeSector(number, allEdges(), discovery);
 }
 
-orvik::collection::ArrayListPtr listOf(const std::vector<std::shared_ptr<Sector>>& tiles) {
-    auto list = orvik::collection::ArrayList::create();
-    for (const auto& tile : tiles) list->add(runtime::Value(tile));
+orvik::collection::TypedListPtr<Sector> listOf(const std::vector<std::shared_ptr<Sector>>& tiles) {
+    auto list = orvik::collection::TypedList<Sector>::create();
+    for (const auto& tile : tiles) list->add(tile);
     return list;
 }
 

@@ -226,19 +226,19 @@ TEST_F(InfluenceAndColonizeStatesTest, ColonizingPlacesTheCubesInOrderWithTheShi
 TEST(ExploreInfluenceAndColonizeReplay, TheRecordedAnswersReplayedOnANewGameGiveAnEqualModel) {
     auto play = [](TestGame& game) {
         prepare(*game.model);
-        auto discoveries = orvik::collection::ArrayList::create();
+        auto discoveries = orvik::collection::TypedList<tavimore::model::discovery::Discovery>::create();
         for (int32_t i = 0; i < 3; ++i) {
-            discoveries->add(runtime::Value(std::make_shared<tavimore::model::discovery::ResourceDiscovery>(
-                2, tavimore::model::ResourceType::Materials(), 6)));
+            discoveries->add(std::make_shared<tavimore::model::discovery::ResourceDiscovery>(
+                2, tavimore::model::ResourceType::Materials(), 6));
         }
         game.model->setDiscoveries(discoveries);
         game.model->setCurrentDiscoveryIndex(0);
-        auto inner = orvik::collection::ArrayList::create();
-        inner->add(runtime::Value(makeSector(104, allEdges(), true, {{materials()}})));
+        auto inner = orvik::collection::TypedList<Sector>::create();
+        inner->add(makeSector(104, allEdges(), true, {{materials()}}));
         game.model->setInnerSectors(inner);
         game.model->discardInnerSectors()->clear();
         for (int32_t number : {150, 151, 152}) {
-            game.model->discardInnerSectors()->add(runtime::Value(makeSector(number, allEdges())));
+            game.model->discardInnerSectors()->add(makeSector(number, allEdges()));
         }
         logic_test_support::TraceLines quiet;
         game.run(Node::create<ExploreStateNode>(PlayerColor::First(), std::make_shared<ExploreSpeciesAbility>(2, 1)));
