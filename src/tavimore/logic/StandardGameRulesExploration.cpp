@@ -42,9 +42,11 @@ bool hasTechnology(const std::shared_ptr<model::player::PlayerColor>& color, con
         .hasTechnologyWithName(name);
 }
 
+using Tiles = orvik::collection::TypedList<model::board::sector::Sector>;
+
 // The stack of tiles, or the discard pile, of the ring a hex belongs to.
-const orvik::collection::TypedListPtr<model::board::sector::Sector>& ringList(const HexModelType* type, const model::GameModelNode& gameModel,
-                                                bool discardPile) {
+const std::shared_ptr<Tiles>& ringList(const HexModelType* type, const model::GameModelNode& gameModel,
+                                       bool discardPile) {
     if (type == HexModelType::Inner().get()) {
         return discardPile ? gameModel.discardInnerSectors() : gameModel.innerSectors();
     }
@@ -57,11 +59,11 @@ const orvik::collection::TypedListPtr<model::board::sector::Sector>& ringList(co
     throw runtime::error::TypeError("a hex model without a ring type has no sector stack");
 }
 
-orvik::collection::TypedList<model::board::sector::Sector>& stackOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
+Tiles& stackOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
     return RulesSupport::present(ringList(hex.hexModelType().get(), gameModel, false));
 }
 
-orvik::collection::TypedList<model::board::sector::Sector>& discardPileOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
+Tiles& discardPileOf(const model::board::HexModel& hex, const model::GameModelNode& gameModel) {
     return RulesSupport::present(ringList(hex.hexModelType().get(), gameModel, true));
 }
 
