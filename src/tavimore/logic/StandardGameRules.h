@@ -7,6 +7,9 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/GameRulesNode.h"
 
+namespace tavimore::model::discovery {
+class Discovery;
+}
 namespace tavimore::model::reputation {
 class ReputationTileReasonType;
 }
@@ -104,6 +107,15 @@ public:
     TypedListPtr<Sector> sectorsToExploreForHexIndex(int32_t hexIndex, int32_t sectorsCount,
                                                      const Ptr<GameModel>& gameModel,
                                                      const TypedListPtr<Sector>& result = nullptr) override;
+    // The hexes explorable from the hex of hexIdx, as hex indexes in
+    // direction order; null when there is none.
+    virtual ArrayListPtr hexIdxsToExploreFromHexIdx(int32_t hexIdx, const Ptr<PlayerColor>& playerColor,
+                                                    const Ptr<GameModel>& gameModel);
+    // Whether the reward of the tile could be taken now: an ancient ship
+    // within the Cruiser limit, an ancient technology when one is cheapest;
+    // any other tile always. Uses the scratch list of indexes.
+    virtual bool isDiscoveryAvailable(const Ptr<model::discovery::Discovery>& discovery,
+                                      const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel);
 
     // Influence, take control and colonization (StandardGameRulesInfluence.cpp)
     void influenceSector(int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
@@ -125,6 +137,19 @@ public:
     bool canColonizeHexIndex(int32_t hexIndex, int32_t planetIndex, int32_t populationPlaceIndex,
                              const Ptr<ResourceType>& resourceType, const Ptr<PlayerColor>& playerColor,
                              const Ptr<GameModel>& gameModel) override;
+    // Whether the hex changes hands after combat and the player has a ship
+    // on it. Uses the scratch list of hexes.
+    virtual bool canTakeControlSector(int32_t hexIndex, const Ptr<PlayerColor>& playerColor,
+                                      const Ptr<GameModel>& gameModel);
+    // Whether the player owns at least one sector on the board.
+    virtual bool hexesWithInfluenceByPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                 const Ptr<GameModel>& gameModel);
+
+protected:
+    // The number of sectors on the board that the player owns.
+    virtual int32_t influencesFromSectors(const Ptr<PlayerModel>& playerModel, const Ptr<GameModel>& gameModel);
+
+public:
 
     // Building ships and structures (StandardGameRulesBuild.cpp)
     // A hex without a sector is refused by the queries; buildShip,
@@ -267,6 +292,14 @@ public:
                              const Ptr<GameModel>& gameModel) override;
     bool canPlayerStandWithAncientOnSector(const Ptr<PlayerColor>& playerColor, const Ptr<Sector>& sector,
                                            const Ptr<GameModel>& gameModel) override;
+    // Pinning: the player's ships in the hex's sector that the others hold
+    // there (all of them where the centre's defence is; the ancients do not
+    // count for an ancient ally), and whether that is all of them (also
+    // when the player has none there).
+    virtual int32_t pinnedShipsForPlayerColor(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
+                                              const Ptr<GameModel>& gameModel);
+    virtual bool isAllShipsPinnedForPlayerColor(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
+                                                const Ptr<GameModel>& gameModel);
     TypedListPtr<HexModel> hexModelsWithAncientForPlayerColor(const Ptr<PlayerColor>& playerColor,
                                                               bool isIncludedStandWithAncients,
                                                               const Ptr<GameModel>& gameModel) override;
@@ -283,6 +316,13 @@ public:
     TypedListPtr<HexModel> orderedHexModelsWithBattle(const Ptr<GameModel>& gameModel,
                                                       const TypedListPtr<HexModel>& result = nullptr) override;
     bool isAnyCombatOnHexModel(const Ptr<HexModel>& hexModel, const Ptr<GameModel>& gameModel) override;
+
+protected:
+    // Whether an owned sector holds ships of a colour other than its owner,
+    // leaving out ancients that the owner may stand with.
+    virtual bool isAnyEnemyOnHexModel(const Ptr<HexModel>& hexModel, const Ptr<GameModel>& gameModel);
+
+public:
 
     // Combat dice, hits and destruction (StandardGameRulesCombat.cpp)
     int32_t roll6DieWithLogicRandom(Random& random, const Ptr<GameModel>& gameModel) override;

@@ -1,6 +1,18 @@
 // The rules of movement, pinning, retreat and the ancients.
 #include "tavimore/logic/StandardGameRules.h"
 
+#include <algorithm>
+
+#include "orvik/collection/CollectionUtil.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/model/speciesability/AncientAllySpeciesAbility.h"
+
 namespace tavimore::logic {
 
 auto StandardGameRules::destinationHexesForMoveShipType(const Ptr<ShipType>& shipType, int32_t moveFactor,
@@ -41,7 +53,7 @@ void StandardGameRules::retreatShipType(const Ptr<ShipType>& shipType, int32_t s
 bool StandardGameRules::canPlayerStandWithAncientOnHexModel(const Ptr<PlayerColor>& playerColor,
                                                             const Ptr<HexModel>& hexModel,
                                                             const Ptr<GameModel>& gameModel) {
-    return GameRulesNode::canPlayerStandWithAncientOnHexModel(playerColor, hexModel, gameModel);
+    return canPlayerStandWithAncientOnSector(playerColor, RulesSupport::present(hexModel).sector(), gameModel);
 }
 
 auto StandardGameRules::hexModelsToRetreatShipType(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
@@ -55,9 +67,57 @@ bool StandardGameRules::canMoveShipTypeFrom(const Ptr<ShipType>& shipType, int32
     return GameRulesNode::canMoveShipTypeFrom(shipType, sourceHexIndex, playerColor, gameModel);
 }
 
+namespace {
+
+// The galactic centre's defence is the ancients' Dreadnought.
+bool holdsCentreDefence(const GameRulesNode::Sector& sector) {
+    return sector.shipsPerPlayerAndType(*GameRulesNode::PlayerColor::Ancient(),
+                                        *GameRulesNode::ShipType::Dreadnought()) > 0;
+}
+
+// Whether the colour's species has the ancient-ally ability (the ancients themselves have none).
+bool isAncientAlly(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& playerColor,
+                   const GameRulesNode::GameModel& gameModel) {
+    RulesSupport::present(playerColor);
+    auto profile = std::dynamic_pointer_cast<model::species::PlayerSpeciesProfile>(
+        gameModel.speciesProfileForPlayerColor(playerColor));
+    if (!profile || !profile->speciesAbilities()) return false;
+    return orvik::collection::CollectionUtil::findObjectOfClass<model::speciesability::AncientAllySpeciesAbility>(
+               *profile->speciesAbilities()) != nullptr;
+}
+
+}  // namespace
+
 bool StandardGameRules::canPlayerStandWithAncientOnSector(const Ptr<PlayerColor>& playerColor,
                                                           const Ptr<Sector>& sector, const Ptr<GameModel>& gameModel) {
-    return GameRulesNode::canPlayerStandWithAncientOnSector(playerColor, sector, gameModel);
+    if (!isAncientAlly(playerColor, RulesSupport::present(gameModel))) return false;
+    const Sector& tile = RulesSupport::present(sector);
+    return tile.allShipsPerPlayer(*PlayerColor::Ancient()) > 0 && !holdsCentreDefence(tile);
+}
+
+int32_t StandardGameRules::pinnedShipsForPlayerColor(const Ptr<PlayerColor>& playerColor, const Ptr<HexModel>& hexModel,
+                                                     const Ptr<GameModel>& gameModel) {
+    const GameModel& model = RulesSupport::present(gameModel);
+    const Sector& sector = RulesSupport::present(RulesSupport::present(hexModel).sector());
+    const PlayerColor& color = RulesSupport::present(playerColor);
+    int32_t own = sector.allShipsPerPlayer(color);
+    if (holdsCentreDefence(sector)) return own;
+    bool ancientAlly = isAncientAlly(playerColor, model);
+    int32_t others = 0;
+    for (const auto& other : PlayerColor::all()) {
+        if (other == playerColor || (ancientAlly && other == PlayerColor::Ancient())) continue;
+        others += sector.allShipsPerPlayer(*other);
+    }
+    return std::min(others, own);
+}
+
+bool StandardGameRules::isAllShipsPinnedForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                       const Ptr<HexModel>& hexModel,
+                                                       const Ptr<GameModel>& gameModel) {
+    // No ships at all counts as all pinned.
+    return pinnedShipsForPlayerColor(playerColor, hexModel, gameModel) ==
+           RulesSupport::present(RulesSupport::present(hexModel).sector()).allShipsPerPlayer(
+               RulesSupport::present(playerColor));
 }
 
 auto StandardGameRules::hexModelsWithAncientForPlayerColor(const Ptr<PlayerColor>& playerColor,
