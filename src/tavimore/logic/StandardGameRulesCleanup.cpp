@@ -81,11 +81,11 @@ void StandardGameRules::finishGameForPlayerModel(const Ptr<PlayerColor>& playerC
 
     const auto& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto& sector = RulesSupport::present(sectors.getAs<Sector>(i));
+        auto& sector = RulesSupport::present(sectors.at(i));
         if (sector.ownerColor() == playerColor) {
             const auto& planets = RulesSupport::present(sector.planets());
             for (int32_t p = 0; p < planets.size(); ++p) {
-                auto planet = planets.getAs<model::board::sector::Planet>(p);
+                const auto& planet = planets.at(p);
                 for (const auto& place : RulesSupport::present(RulesSupport::present(planet).populationPlaces())) {
                     RulesSupport::present(place).setIsOccupied(false);
                 }

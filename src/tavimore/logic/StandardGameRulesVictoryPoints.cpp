@@ -40,7 +40,7 @@ namespace {
 // for the ancient-ship bonus.
 constexpr int32_t GALACTIC_CENTER_SECTOR = 1;
 
-const ArrayList& boardSectors(const model::GameModelNode& gameModel) {
+const orvik::collection::TypedList<model::board::sector::Sector>& boardSectors(const model::GameModelNode& gameModel) {
     return RulesSupport::present(RulesSupport::present(gameModel.boardModel()).sectors());
 }
 
@@ -63,10 +63,10 @@ int32_t sumOverTrack(const model::player::PlayerModel& player, F&& f) {
 template <class F>
 int32_t sumOverOwnedSectors(const model::GameModelNode& gameModel,
                             const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& color, F&& f) {
-    const ArrayList& sectors = boardSectors(gameModel);
+    const auto& sectors = boardSectors(gameModel);
     int32_t sum = 0;
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto& sector = RulesSupport::present(sectors.getAs<GameRulesNode::Sector>(i));
+        auto& sector = RulesSupport::present(sectors.at(i));
         if (sector.ownerColor() == color) sum = ModelUtil::addInt(sum, f(sector));
     }
     return sum;
@@ -225,10 +225,10 @@ int32_t StandardGameRules::victoryPointsForSectorBonusOnEndSpeciesAbility(
 int32_t StandardGameRules::victoryPointsForAncientShipBonusOnEndSpeciesAbility(
     const Ptr<AncientShipBonusOnEndSpeciesAbility>& ability, const Ptr<PlayerColor>&, const Ptr<GameModel>& gameModel) {
     const auto& bonus = RulesSupport::present(ability);
-    const ArrayList& sectors = boardSectors(RulesSupport::present(gameModel));
+    const auto& sectors = boardSectors(RulesSupport::present(gameModel));
     int32_t ancients = 0;
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        const auto& sector = RulesSupport::present(sectors.getAs<Sector>(i));
+        const auto& sector = RulesSupport::present(sectors.at(i));
         if (sector.sectorNumber() == GALACTIC_CENTER_SECTOR) continue;
         ancients = ModelUtil::addInt(ancients, sector.allShipsPerPlayer(*PlayerColor::Ancient()));
     }

@@ -8,6 +8,7 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/List.h"
+#include "orvik/collection/TypedList.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Value.h"
 
@@ -40,6 +41,14 @@ public:
     static T& required(const std::shared_ptr<T>& element, int32_t index) {
         if (!element) throwNotA(index, T::staticClass());
         return *element;
+    }
+    // The element at index of a typed list; the list's range error for a bad
+    // index and the type error "list element <index> is not a <T>" for null.
+    template <class T>
+    static const std::shared_ptr<T>& requiredAt(const orvik::collection::TypedList<T>& list, int32_t index) {
+        const auto& element = list.at(index);
+        if (!element) throwNotA(index, T::staticClass());
+        return element;
     }
 
     // The element at index as a 32-bit integer (the 32-bit cut of the
