@@ -44,17 +44,17 @@ const orvik::collection::TypedList<model::board::sector::Sector>& boardSectors(c
     return RulesSupport::present(RulesSupport::present(gameModel.boardModel()).sectors());
 }
 
-const ArrayList& trackSlots(const model::player::PlayerModel& player) {
+const orvik::collection::TypedList<model::reputation::ReputationTileAbstract>& trackSlots(
+    const model::player::PlayerModel& player) {
     return RulesSupport::present(RulesSupport::present(player.reputationTrack()).reputationTrack());
 }
 
 // Sums f(tile) over the tiles of class T on the player's reputation track.
 template <class T, class F>
 int32_t sumOverTrack(const model::player::PlayerModel& player, F&& f) {
-    const ArrayList& slots = trackSlots(player);
     int32_t sum = 0;
-    for (int32_t i = 0; i < slots.size(); ++i) {
-        if (auto tile = slots.get(i).as<T>()) sum = ModelUtil::addInt(sum, f(*tile));
+    for (const auto& slot : trackSlots(player)) {
+        if (const auto* tile = dynamic_cast<const T*>(slot.get())) sum = ModelUtil::addInt(sum, f(*tile));
     }
     return sum;
 }

@@ -61,6 +61,13 @@ public:
 
     // A new list holding the elements of source (empty when source is null).
     static orvik::collection::ArrayListPtr copyOf(const orvik::collection::ArrayList* source);
+    // The same as a typed list (the same capacity and growth as copyOf).
+    template <class T>
+    static orvik::collection::TypedListPtr<T> typedCopyOf(const orvik::collection::Collection* source) {
+        auto list = orvik::collection::TypedList<T>::create();
+        if (source) list->addAll(*source);
+        return list;
+    }
 
     // a + b formed as a 64-bit real and cut to 32 bits, as the model's
     // integer fields store sums.
