@@ -93,6 +93,24 @@ TEST_F(AIHelperFightTest, DistanceIsTheFewestInterceptorStepsToATargetInReach) {
               AIHelperNode::unreachable());
 }
 
+TEST_F(AIHelperFightTest, ATargetBeyondTheInterceptorsReachIsIgnoredThoughARouteExists) {
+    int32_t speed = s.model()->shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(), first)->speed();
+    int32_t reach = speed * AIHelperNode::combatRange();
+    // A straight chain of joined tiles, one step longer than the reach.
+    std::vector<int32_t> chain{0};
+    s.lay(0, {.number = 1});
+    for (int32_t step = 1; step <= reach + 1; ++step) {
+        chain.push_back(s.next(chain.back(), step % 2 ? F() : FR()));
+        s.lay(chain.back(), {.number = 100 + step});
+    }
+    auto player = s.player(first);
+    EXPECT_EQ(helper.minimalDistanceFromHexModel(s.hex(0), hexesOf(s, {chain[reach]}), player, s.config()), reach);
+    EXPECT_EQ(helper.minimalDistanceFromHexModel(s.hex(0), hexesOf(s, {chain[reach + 1]}), player, s.config()),
+              AIHelperNode::unreachable());
+    EXPECT_EQ(helper.minimalDistanceFromHexModel(s.hex(chain[1]), hexesOf(s, {chain[reach + 1]}), player, s.config()),
+              reach);
+}
+
 TEST_F(AIHelperFightTest, HexesAreFoughtForByVictoryPointsOwnedSectorsFirstOnATie) {
     auto monolith = std::dynamic_pointer_cast<tavimore::model::structure::MonolithStructure>(
         s.player(first)->species()->spacesStructureForType(*SpaceStructureType::Monolith()));
