@@ -18,16 +18,19 @@ namespace logic_test_support {
 
 // A game made to order for the computer players' tests, in a few lines:
 //
-//     AIScenario s;                                   // First Duduz, Second Vedeviz, empty board
-//     s.lay(0, {.number = 1, .planets = {{money(), science(true)}}}).owner(First()).occupy(0, 0);
-//     s.lay(s.next(0, F()), {.number = 102, .victoryPoints = 2}).ships(Second(), Cruiser(), 2);
-//     s.seat(First()).income(Materials(), 2).technology("advanced-labs").computer(Beginner());
-//     s.round(8).phase(GamePhaseType::Combat());
-//     helper.victoryPointsForHexModel(s.hex(0), First(), s.config());
+//     AIScenario s;  // First Duduz, Second Vedeviz, an empty board, round 0
+//     s.lay(0, {.number = 1, .planets = {{money(), science(true)}}}).owner(first).occupy(0, 0);
+//     s.lay(s.next(0, F()), {.number = 102, .victoryPoints = 2}).rotated(B()).ships(second, cruiser, 2);
+//     s.seat(first).income(materials, 2).technology("advanced-labs").computer(AICharacter::Beginner());
+//     s.lastRound().phase(GamePhaseType::Combat());
+//     s.helper()->victoryPointsForHexModel(s.hex(0), first, s.config());
 //
-// The board starts swept clean of every tile; the round is 0. The rules are
-// StandInRules (the standard rules with stand-ins for the topics not yet
-// in the build), the helper a new AIHelperNode; config() bundles the three.
+// Places and directions are SectorScenario's (money(), F() and the like).
+// The board starts swept clean of every tile. The rules are StandInRules
+// (the standard rules with stand-ins for the topics not yet in the build),
+// the helper a new AIHelperNode; config() bundles the three. A scenario
+// that cannot be built (a tile other than 1 on the centre, an income no position
+// of the track shows) is a logic error where it is written.
 class AIScenario {
 public:
     using Dir = scenario::Dir;
