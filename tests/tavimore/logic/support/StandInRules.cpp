@@ -74,7 +74,7 @@ auto StandInRules::orderedHexModelsWithBattle(const Ptr<GameModel>& gameModel, c
     auto battles = result ? result : TypedList<HexModel>::create();
     const auto& hexes = *gameModel->boardModel()->hexModels();
     for (int32_t i = 0; i < hexes.size(); ++i) {
-        auto hex = hexes.getAs<HexModel>(i);
+        auto hex = hexes.at(i);
         if (hex->sector() && hex->sector()->playersColorsWithAnyShips()->size() >= 2) battles->add(hex);
     }
     using tavimore::logic::comparator::HexModelBySectorNumberComparator;

@@ -291,7 +291,7 @@ int32_t AIChooseTechnologyStrategy::artifactsForPlayerModel(const PlayerModel& p
     const auto& sectors = RulesSupport::present(RulesSupport::present(modelOf(aiConfig()).boardModel()).sectors());
     int32_t count = 0;
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = sectors.getAs<model::board::sector::Sector>(i);
+        auto sector = sectors.at(i);
         if (sector && sector->ownerColor() == playerModel.color() && sector->isArtifact()) ++count;
     }
     return count;
