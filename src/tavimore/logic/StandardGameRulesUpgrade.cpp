@@ -60,7 +60,8 @@ bool hasDrive(const model::ship::ShipPart& part) {
     const auto& abilities = part.shipPartAbilities();
     if (!abilities) return false;
     for (int32_t i = 0, n = abilities->size(); i < n; ++i) {
-        if (dynamic_cast<const model::ship::shippartability::DriveShipPartAbility*>(abilities->at(i).get())) return true;
+        const auto* ability = abilities->at(i).get();
+        if (dynamic_cast<const model::ship::shippartability::DriveShipPartAbility*>(ability)) return true;
     }
     return false;
 }

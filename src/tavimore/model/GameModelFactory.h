@@ -73,9 +73,9 @@ protected:
                                         orvik::collection::TypedList<board::sector::Sector>& startPool);
     // The first tile of the pool whose number is one of the seat's species
     // profile's start sectors, or null; the cell is not consulted.
-    virtual board::sector::SectorPtr findSectorForHexModel(const board::HexModelPtr& hexModel,
-                                                           const player::PlayerModel& seat,
-                                                           const orvik::collection::TypedList<board::sector::Sector>& startPool) const;
+    virtual board::sector::SectorPtr findSectorForHexModel(
+        const board::HexModelPtr& hexModel, const player::PlayerModel& seat,
+        const orvik::collection::TypedList<board::sector::Sector>& startPool) const;
     // Moves the tile with the number from its stack (chosen by the hundreds
     // digit) to the index of that stack. A tile that is not in the model's
     // stacks is a type error.

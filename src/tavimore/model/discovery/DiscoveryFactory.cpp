@@ -28,13 +28,15 @@ void addCopies(TypedList<Discovery>& list, const std::shared_ptr<Discovery>& dis
 }
 }  // namespace
 
-TypedListPtr<Discovery> DiscoveryFactory::discoveries(const std::shared_ptr<GameType>& gameType, int32_t startIdxForShipParts,
+TypedListPtr<Discovery> DiscoveryFactory::discoveries(const std::shared_ptr<GameType>& gameType,
+                                                      int32_t startIdxForShipParts,
                                            int32_t shipPartsCount) const {
     if (gameType == GameType::Standard()) return standardDiscoveries(startIdxForShipParts, shipPartsCount);
     return supernovaDiscoveries(startIdxForShipParts, shipPartsCount);
 }
 
-TypedListPtr<Discovery> DiscoveryFactory::standardDiscoveries(int32_t startIdxForShipParts, int32_t shipPartsCount) const {
+TypedListPtr<Discovery> DiscoveryFactory::standardDiscoveries(int32_t startIdxForShipParts,
+                                                              int32_t shipPartsCount) const {
     auto list = TypedList<Discovery>::create(STANDARD_DISCOVERIES_COUNT);
     addCopies(*list, commonMoneyDiscovery());
     addCopies(*list, commonScienceDiscovery());
@@ -47,7 +49,8 @@ TypedListPtr<Discovery> DiscoveryFactory::standardDiscoveries(int32_t startIdxFo
     return list;
 }
 
-TypedListPtr<Discovery> DiscoveryFactory::supernovaDiscoveries(int32_t startIdxForShipParts, int32_t shipPartsCount) const {
+TypedListPtr<Discovery> DiscoveryFactory::supernovaDiscoveries(int32_t startIdxForShipParts,
+                                                               int32_t shipPartsCount) const {
     auto list = TypedList<Discovery>::create(SUPERNOVA_DISCOVERIES_COUNT);
     for (int32_t i = startIdxForShipParts; i < shipPartsCount; ++i) {
         list->add(std::make_shared<AncientShipPartDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, i));

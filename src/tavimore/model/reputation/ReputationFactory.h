@@ -24,7 +24,8 @@ public:
     ReputationFactory() = default;
 
     // The standard pile for the Standard game type, null for any other.
-    orvik::collection::TypedListPtr<ReputationTile> reputationTilesForGameType(const std::shared_ptr<GameType>& gameType) const;
+    orvik::collection::TypedListPtr<ReputationTile> reputationTilesForGameType(
+        const std::shared_ptr<GameType>& gameType) const;
     // A new list of 32 new ReputationTiles: 12 worth 1, then 9 worth 2,
     // 7 worth 3 and 4 worth 4. Unshuffled: the set-up shuffles it.
     orvik::collection::TypedListPtr<ReputationTile> standardReputationsTiles() const;

@@ -96,12 +96,14 @@ TypedListPtr<ShipPart> ShipPartFactory::immutableShipPartsForGameType(const std:
     return nullptr;
 }
 
-TypedListPtr<ShipPart> ShipPartFactory::shipPartsForGameType(const std::shared_ptr<GameType>& gameType, bool basicParts) const {
+TypedListPtr<ShipPart> ShipPartFactory::shipPartsForGameType(const std::shared_ptr<GameType>& gameType,
+                                                             bool basicParts) const {
     if (gameType == GameType::Standard()) return standardShipParts(basicParts);
     return nullptr;
 }
 
-TypedListPtr<ShipPart> ShipPartFactory::shipPartsFromDiscoveryForGameType(const std::shared_ptr<GameType>& gameType) const {
+TypedListPtr<ShipPart> ShipPartFactory::shipPartsFromDiscoveryForGameType(
+    const std::shared_ptr<GameType>& gameType) const {
     if (gameType == GameType::Standard()) return standardShipPartsFromDiscovery();
     if (gameType == GameType::Supernova()) return supernovaShipPartsFromDiscovery();
     return nullptr;

@@ -148,7 +148,8 @@ public:
     // element met before it is a type error "list element <i> is not a
     // Technology".
     static research::technology::TechnologyPtr technology(
-        const std::string& name, const orvik::collection::TypedList<research::technology::Technology>& availableTechnologies);
+        const std::string& name,
+        const orvik::collection::TypedList<research::technology::Technology>& availableTechnologies);
 
 private:
     static const orvik::record::FieldTable<PlayerSpeciesProfile>& fields();

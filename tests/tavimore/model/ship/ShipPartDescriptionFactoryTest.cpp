@@ -43,10 +43,12 @@ LocaleServicePtr englishTexts() {
 std::vector<ShipPartPtr> allParts() {
     auto factory = quandrel::core::Node::create<ShipPartFactory>();
     std::vector<ShipPartPtr> parts;
-    for (const orvik::collection::TypedListPtr<ShipPart>& list : {factory->immutableShipPartsForGameType(GameType::Standard(), true),
-                                     factory->shipPartsForGameType(GameType::Standard(), false),
-                                     factory->shipPartsFromDiscoveryForGameType(GameType::Standard()),
-                                     factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())}) {
+    const orvik::collection::TypedListPtr<ShipPart> lists[] = {
+        factory->immutableShipPartsForGameType(GameType::Standard(), true),
+        factory->shipPartsForGameType(GameType::Standard(), false),
+        factory->shipPartsFromDiscoveryForGameType(GameType::Standard()),
+        factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())};
+    for (const auto& list : lists) {
         for (const auto& part : *list) parts.push_back(part);
     }
     return parts;

@@ -19,23 +19,30 @@ using namespace tavimore::model::ship::shippartability;
 using quandrel::core::Node;
 
 namespace {
+// The ability as the exact class just checked.
+template <class T>
+const T& kind(const ShipPartAbility& v) {
+    return static_cast<const T&>(v);
+}
+
 std::string describe(const ShipPartAbility& v) {
     // Exact classes: a weapon that is neither kind of die would show as unknown.
     const auto& c = v.getClass();
     auto n = [](int32_t x) { return std::to_string(x); };
-    if (&c == &CannonShipPartAbility::staticClass()) return "cannon " + n(static_cast<const CannonShipPartAbility&>(v).damages());
-    if (&c == &MissileShipPartAbility::staticClass()) return "missile " + n(static_cast<const MissileShipPartAbility&>(v).damages());
-    if (&c == &ComputerShipPartAbility::staticClass()) return "computer " + n(static_cast<const ComputerShipPartAbility&>(v).hitBonus());
-    if (&c == &DriveShipPartAbility::staticClass()) return "drive " + n(static_cast<const DriveShipPartAbility&>(v).moveBonus());
+    if (&c == &CannonShipPartAbility::staticClass()) return "cannon " + n(kind<CannonShipPartAbility>(v).damages());
+    if (&c == &MissileShipPartAbility::staticClass()) return "missile " + n(kind<MissileShipPartAbility>(v).damages());
+    if (&c == &ComputerShipPartAbility::staticClass())
+        return "computer " + n(kind<ComputerShipPartAbility>(v).hitBonus());
+    if (&c == &DriveShipPartAbility::staticClass()) return "drive " + n(kind<DriveShipPartAbility>(v).moveBonus());
     if (&c == &EnergyConsumptionShipPartAbility::staticClass())
-        return "energy use " + n(static_cast<const EnergyConsumptionShipPartAbility&>(v).energyConsumption());
+        return "energy use " + n(kind<EnergyConsumptionShipPartAbility>(v).energyConsumption());
     if (&c == &EnergySourceShipPartAbility::staticClass())
-        return "energy " + n(static_cast<const EnergySourceShipPartAbility&>(v).energyProduction());
-    if (&c == &HullShipPartAbility::staticClass()) return "hull " + n(static_cast<const HullShipPartAbility&>(v).damageToAbsorb());
+        return "energy " + n(kind<EnergySourceShipPartAbility>(v).energyProduction());
+    if (&c == &HullShipPartAbility::staticClass()) return "hull " + n(kind<HullShipPartAbility>(v).damageToAbsorb());
     if (&c == &InitiativeBonusShipPartAbility::staticClass())
-        return "initiative " + n(static_cast<const InitiativeBonusShipPartAbility&>(v).initiativeBonus());
+        return "initiative " + n(kind<InitiativeBonusShipPartAbility>(v).initiativeBonus());
     if (&c == &ShieldShipPartAbility::staticClass())
-        return "shield " + n(static_cast<const ShieldShipPartAbility&>(v).protectionBonus());
+        return "shield " + n(kind<ShieldShipPartAbility>(v).protectionBonus());
     return "unknown";
 }
 }  // namespace

@@ -54,7 +54,8 @@ public:
     void setNoPlasmaMissiles(bool value) noexcept { _noPlasmaMissiles = value; }
 
     // The standard deck for the Standard game type, null for any other.
-    orvik::collection::TypedListPtr<Technology> technologiesForGameType(const std::shared_ptr<GameType>& gameType) const;
+    orvik::collection::TypedListPtr<Technology> technologiesForGameType(
+        const std::shared_ptr<GameType>& gameType) const;
     // A new list of new technologies in the deck's order (96 entries, 93
     // without plasma missiles); all copies of one row are one object.
     orvik::collection::TypedListPtr<Technology> createStandardTechnologies() const;

@@ -86,7 +86,8 @@ void expectDeck(const orvik::collection::TypedList<Technology>& deck, bool withP
     EXPECT_EQ(distinct.size(), withPlasmaMissiles ? 24u : 23u);
 }
 
-int32_t countOf(const orvik::collection::TypedList<Technology>& deck, const std::shared_ptr<TechnologyCategory>& category) {
+int32_t countOf(const orvik::collection::TypedList<Technology>& deck,
+                const std::shared_ptr<TechnologyCategory>& category) {
     int32_t n = 0;
     for (int32_t i = 0; i < deck.size(); ++i) n += deck.at(i)->category() == category;
     return n;
