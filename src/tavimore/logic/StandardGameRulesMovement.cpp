@@ -299,19 +299,22 @@ auto StandardGameRules::coreBestRouteToMoveShipType(const Ptr<ShipType>&, int32_
         const Ptr<HexModel>& hex = reached[slot];
         const auto& sector = hex->sector();
         const Sector& tile = RulesSupport::present(sector);
+        // The count against the player is at most all the others' ships: ask for it only when those outnumber it.
+        int32_t own = tile.allShipsPerPlayer(*playerColor);
         if (!isIgnorePinnedRule &&
-            (holdsCentreDefence(tile) ||
-             enemyShipCountForHexIdx(hex->idx(), playerColor, gameModel) > tile.allShipsPerPlayer(*playerColor))) {
+            (holdsCentreDefence(tile) || (tile.allShipsForOtherPlayers(*playerColor) > own &&
+                                          enemyShipCountForHexIdx(hex->idx(), playerColor, gameModel) > own))) {
             continue;
         }
         for (const auto& direction : HexDirection::allHexDirection()) {
-            if (!isConnectionWithSector(sector, direction, playerColor, gameModel)) continue;
             auto neighbour = hex->hexModelForDirection(*direction);
             if (!neighbour || !neighbour->sector()) continue;
             auto next = static_cast<int16_t>(gridSlot(*neighbour));
             if (reached[next] || !allowed[next]) continue;
             const auto& owner = neighbour->sector()->ownerColor();
             if (owner && allyColors && allyColors->contains(Value(owner))) continue;
+            // The costly test last: most neighbours are refused above.
+            if (!isConnectionWithSector(sector, direction, playerColor, gameModel)) continue;
             reached[next] = neighbour;
             cameFrom[next] = slot;
             if (neighbour == end) {
@@ -332,12 +335,14 @@ int32_t StandardGameRules::enemyShipCountForHexIdx(int32_t idx, const Ptr<Player
     auto hex = hexAt(idx, RulesSupport::present(gameModel));
     const auto& sector = hex->sector();
     const Sector& tile = RulesSupport::present(sector);
-    bool withoutAncients = canPlayerStandWithAncientOnSector(playerColor, sector, gameModel);
     const auto& history = RulesSupport::present(tile.playerColorsArrivalHistory());
     int32_t count = 0;
     for (int32_t i = 0; i < history.size(); ++i) {
         auto color = history.get(i).as<PlayerColor>();
-        if (!color || color == playerColor || (withoutAncients && color == PlayerColor::Ancient())) continue;
+        if (!color || color == playerColor) continue;
+        if (color == PlayerColor::Ancient() && canPlayerStandWithAncientOnSector(playerColor, sector, gameModel)) {
+            continue;
+        }
         count += tile.allShipsPerPlayer(*color);
     }
     return count;
