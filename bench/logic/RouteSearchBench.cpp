@@ -44,7 +44,7 @@ struct RouteBoard {
         logic_test_support::layRandomBoard(*model, random, odds);
         const auto& hexes = *model->boardModel()->hexModels();
         while (moves.size() < 24) {
-            auto hex = hexes.getAs<HexModel>(static_cast<int32_t>(random.nextUnsignedInteger() % hexes.size()));
+            auto hex = hexes.at(static_cast<int32_t>(random.nextUnsignedInteger() % hexes.size()));
             hex->sector()->addShips(3, *PlayerColor::Second(), *ShipType::Interceptor());
             auto possible = rules->destinationHexesForMoveShipType(ShipType::Interceptor(), moveFactor, hex->idx(),
                                                                    PlayerColor::Second(), model);

@@ -53,7 +53,8 @@ void placeAmbassador(const Player& giver, const Player& receiver, GameRulesNode:
                      const GameRulesNode::GameModel& gameModel) {
     auto& track = RulesSupport::present(receiver.reputationTrack());
     int32_t slot = track.optimalIndexToReplaceForReputationType(ReputationType::Ambassador());
-    auto displaced = RulesSupport::present(track.reputationTrack()).get(slot).as<model::reputation::ReputationTile>();
+    auto displaced = std::dynamic_pointer_cast<model::reputation::ReputationTile>(
+        RulesSupport::present(track.reputationTrack()).at(slot));
     if (displaced) {
         auto& pool = RulesSupport::present(gameModel.reputationTitles());
         pool.add(displaced);
@@ -120,7 +121,7 @@ void StandardGameRules::removeAmbassadorForPlayerColor(const Ptr<PlayerColor>& p
     auto& track = RulesSupport::present(holder->reputationTrack());
     const auto& slots = RulesSupport::present(track.reputationTrack());
     for (int32_t i = 0; i < slots.size(); ++i) {
-        auto ambassador = slots.get(i).as<AmbassadorTile>();
+        auto ambassador = std::dynamic_pointer_cast<AmbassadorTile>(slots.at(i));
         if (!ambassador || ambassador->ownerColor() != playerColorToRemove) continue;
         auto owner = RulesSupport::playerModelFor(playerColorToRemove, model);
         RulesSupport::present(owner->ambassadors()).add(ambassador);
@@ -150,7 +151,7 @@ auto StandardGameRules::possiblePlayerColorsToAlliance(const Ptr<PlayerColor>& p
     const auto& board = RulesSupport::present(model.boardModel());
     const auto& sectors = RulesSupport::present(board.sectors());
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = sectors.getAs<Sector>(i);
+        auto sector = sectors.at(i);
         if (!sector || sector->ownerColor() != playerColor) continue;
         auto hex = board.hexModelForSectorNumber(sector->sectorNumber());
         if (!hex) continue;
@@ -202,13 +203,13 @@ auto StandardGameRules::playerColorsInConflict(const Ptr<PlayerColor>& playerCol
         if (!result->contains(Value(other))) result->add(other);
     };
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = sectors.getAs<Sector>(i);
+        auto sector = sectors.at(i);
         if (!sector) continue;
         bool owned = sector->ownerColor() == playerColor;
         if (!owned && sector->allShipsPerPlayer(color) == 0) continue;
         if (!owned) join(sector->ownerColor());
         auto withShips = sector->playersColorsWithAnyShips();
-        for (int32_t c = 0; c < withShips->size(); ++c) join(withShips->get(c).as<PlayerColor>());
+        for (int32_t c = 0; c < withShips->size(); ++c) join(withShips->at(c));
     }
     return result;
 }

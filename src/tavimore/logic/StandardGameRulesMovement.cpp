@@ -238,7 +238,7 @@ auto StandardGameRules::bestRouteToMoveShipType(const Ptr<ShipType>& shipType, i
         auto player = RulesSupport::playerModelFor(playerColor, RulesSupport::present(gameModel));
         const auto& slots = RulesSupport::present(RulesSupport::present(player->reputationTrack()).reputationTrack());
         for (int32_t i = 0; i < slots.size(); ++i) {
-            auto ambassador = slots.get(i).as<model::reputation::AmbassadorTile>();
+            auto ambassador = std::dynamic_pointer_cast<model::reputation::AmbassadorTile>(slots.at(i));
             if (!ambassador) continue;
             if (!allies) allies = TypedList<PlayerColor>::create();
             allies->add(ambassador->ownerColor());
@@ -338,7 +338,7 @@ int32_t StandardGameRules::enemyShipCountForHexIdx(int32_t idx, const Ptr<Player
     const auto& history = RulesSupport::present(tile.playerColorsArrivalHistory());
     int32_t count = 0;
     for (int32_t i = 0; i < history.size(); ++i) {
-        auto color = history.get(i).as<PlayerColor>();
+        auto color = history.at(i);
         if (!color || color == playerColor) continue;
         if (color == PlayerColor::Ancient() && canPlayerStandWithAncientOnSector(playerColor, sector, gameModel)) {
             continue;
@@ -437,7 +437,7 @@ auto StandardGameRules::hexModelsWithAncientForPlayerColor(const Ptr<PlayerColor
     const auto& sectors = RulesSupport::present(board.sectors());
     TypedListPtr<HexModel> result;
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = sectors.getAs<Sector>(i);
+        auto sector = sectors.at(i);
         if (!sector || sector->allShipsPerPlayer(*PlayerColor::Ancient()) == 0) continue;
         auto hex = board.hexModelForSectorNumber(sector->sectorNumber());
         if (!hex) continue;

@@ -251,7 +251,7 @@ TEST_F(DiplomacyRulesTest, ADisplacedReputationTileGoesBackToThePoolWhichIsShuff
     auto& track = *player(first).reputationTrack();
     int32_t slot = track.optimalIndexToReplaceForReputationType(ReputationType::Ambassador());
     ASSERT_GE(slot, 0) << "the species' track has a slot for either kind";
-    auto displaced = track.reputationTrack()->get(slot).as<ReputationTile>();
+    auto displaced = std::dynamic_pointer_cast<ReputationTile>(track.reputationTrack()->at(slot));
     ASSERT_NE(displaced, nullptr);
 
     auto expectedPool = orvik::collection::TypedList<ReputationTile>::create();

@@ -83,7 +83,7 @@ protected:
         auto hexes = orvik::collection::TypedList<HexModel>::create();
         const auto& all = *model->boardModel()->hexModels();
         for (int32_t i = 0; i < all.size(); ++i) {
-            auto hex = all.getAs<HexModel>(i);
+            auto hex = all.at(i);
             if (hex->sector()) hexes->add(hex);
         }
         return hexes;
@@ -269,11 +269,11 @@ TEST_F(MovementRulesTest, ARouteToItselfIsOneHexAndMovingAlongItReordersTheArriv
     rules->moveShipType(ShipType::Interceptor(), *self, second, model);
     EXPECT_EQ(home->shipsPerPlayerAndType(*second, *ShipType::Interceptor()), 1);
     // Other ships of the mover keep its place in the history.
-    EXPECT_EQ(home->playerColorsArrivalHistory()->get(0).as<PlayerColor>(), second);
+    EXPECT_EQ(home->playerColorsArrivalHistory()->at(0), second);
     home->setShips(0, *second, *ShipType::Cruiser());
     rules->moveShipType(ShipType::Interceptor(), *self, second, model);
-    EXPECT_EQ(home->playerColorsArrivalHistory()->get(0).as<PlayerColor>(), third);
-    EXPECT_EQ(home->playerColorsArrivalHistory()->get(1).as<PlayerColor>(), second);
+    EXPECT_EQ(home->playerColorsArrivalHistory()->at(0), third);
+    EXPECT_EQ(home->playerColorsArrivalHistory()->at(1), second);
 
     // A real move touches only the two ends, never the player's stock.
     const int32_t k2 = hexIndex(0, -2);
@@ -415,7 +415,7 @@ TEST_F(MovementRulesTest, TheRouteEqualsTheSearchOverWholePathsOnRandomBoards) {
         if (board == 30) giveTechnology(*model, second, TechnologyFactory::wormholeGenerTechnology());
         const auto& hexes = *model->boardModel()->hexModels();
         for (int32_t trial = 0; trial < 6; ++trial) {
-            auto start = hexes.getAs<HexModel>(static_cast<int32_t>(random.nextUnsignedInteger() % hexes.size()));
+            auto start = hexes.at(static_cast<int32_t>(random.nextUnsignedInteger() % hexes.size()));
             if (!start->sector()) continue;
             for (bool ignorePinned : {false, true}) {
                 auto possible =

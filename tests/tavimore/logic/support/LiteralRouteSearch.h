@@ -93,7 +93,7 @@ private:
         orvik::collection::TypedListPtr<tavimore::model::player::PlayerColor> allies;
         const auto& slots = *gameModel.playerModelForColor(playerColor)->reputationTrack()->reputationTrack();
         for (int32_t i = 0; i < slots.size(); ++i) {
-            auto ambassador = slots.get(i).as<tavimore::model::reputation::AmbassadorTile>();
+            auto ambassador = std::dynamic_pointer_cast<tavimore::model::reputation::AmbassadorTile>(slots.at(i));
             if (!ambassador) continue;
             if (!allies) allies = orvik::collection::TypedList<tavimore::model::player::PlayerColor>::create();
             allies->add(ambassador->ownerColor());

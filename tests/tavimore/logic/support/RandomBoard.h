@@ -41,7 +41,7 @@ inline void layRandomBoard(const tavimore::model::GameModelNode& model, orvik::r
     auto pick = [&](size_t n) { return static_cast<size_t>(random.nextUnsignedInteger() % n); };
     const auto& hexes = *model.boardModel()->hexModels();
     for (int32_t i = 0; i < hexes.size(); ++i) {
-        auto hex = hexes.getAs<HexModel>(i);
+        auto hex = hexes.at(i);
         bool centre = hex->idx() == 0;
         if (!centre && percentRoll(random) < odds.unexploredPercent) continue;
         std::vector<Dir> wormholes;
