@@ -183,8 +183,8 @@ auto StandardGameRules::coreDestinationHexesForMoveShipType(const Ptr<ShipType>&
     const GameModel& model = RulesSupport::present(gameModel);
     auto source = hexAt(sourceHexIndex, model);
     auto player = RulesSupport::playerModelFor(playerColor, model);
-    const auto& design =
-        RulesSupport::present(RulesSupport::present(player->species()).shipDesignForType(RulesSupport::present(shipType)));
+    const auto& species = RulesSupport::present(player->species());
+    const auto& design = RulesSupport::present(species.shipDesignForType(RulesSupport::present(shipType)));
     int64_t budget = static_cast<int64_t>(design.speed()) * moveFactor;
     budget = std::clamp<int64_t>(budget, 0, INT32_MAX);
     auto destinations = HashSet::create();
@@ -387,8 +387,8 @@ auto StandardGameRules::hexModelsToRetreatShipType(const Ptr<ShipType>& shipType
     // The ancients never retreat.
     if (playerColor == PlayerColor::Ancient()) return nullptr;
     auto player = RulesSupport::playerModelFor(playerColor, model);
-    const auto& design =
-        RulesSupport::present(RulesSupport::present(player->species()).shipDesignForType(RulesSupport::present(shipType)));
+    const auto& species = RulesSupport::present(player->species());
+    const auto& design = RulesSupport::present(species.shipDesignForType(RulesSupport::present(shipType)));
     if (design.speed() == 0) return nullptr;
     const HexModel& battle = RulesSupport::present(hexModel);
     const auto& battleSector = battle.sector();

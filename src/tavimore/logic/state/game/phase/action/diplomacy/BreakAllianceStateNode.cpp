@@ -72,7 +72,9 @@ runtime::Value BreakAllianceStateNode::execute() {
 
 runtime::Value BreakAllianceStateNode::executeWithResponse() {
     auto answer = std::dynamic_pointer_cast<CleanupPopulationRequest>(request());
-    if (!answer) throw runtime::error::TypeError("the answer to a population clean-up is not a CleanupPopulationRequest");
+    if (!answer) {
+        throw runtime::error::TypeError("the answer to a population clean-up is not a CleanupPopulationRequest");
+    }
     auto gameModel = requireGameModel();
     auto player = RulesSupport::playerModelFor(_playerColorToProcess, RulesSupport::present(gameModel));
     auto& track = RulesSupport::present(player->populationTrack());
