@@ -10,7 +10,9 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/TypedMap.h"
 #include "orvik/random/Random.h"
+#include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/player/PlayerContainerNode.h"
+#include "quandrel/arbiter/state/StateContainerNode.h"
 #include "quandrel/core/SceneNode.h"
 #include "runtime/error/Error.h"
 #include "support/ExpectError.h"
@@ -21,6 +23,7 @@
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
+#include "tavimore/logic/support/QuestionsState.h"
 #include "tavimore/logic/support/CombatStandInRules.h"
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelNode.h"
@@ -232,4 +235,21 @@ TEST_F(SimulationTest, ADiscoveryWithoutAPreparedOneAtTheHeadLeavesTheQueueAlone
     EXPECT_EQ(ask(asked).as<Request>(), asked);
     EXPECT_FALSE(asked->getDiscovery());
     EXPECT_EQ(seat->topRequestToSimulate(), explore);
+}
+
+TEST_F(SimulationTest, AStateOnTheSimulationRootDrawsItsDiceAndTheSeatsAnswerFromTheirQueues) {
+    auto prepared = std::make_shared<ExploreRequest>();
+    auto queue = FakePlayerNode::RequestList::create();
+    queue->add(prepared);
+    seat->setRequestsToSimulate(queue);
+    auto arbiter = Node::create<quandrel::arbiter::ArbiterNode>("Arbiter");
+    root->addNode(arbiter);
+    auto state = Node::create<logic_test_support::QuestionsState>(std::vector<logic_test_support::QuestionsState::Ask>{
+        {model->playerModels()->at(0)->color(), [] { return std::make_shared<ExploreRequest>(); }}});
+    root->states()->pushState(state);
+    arbiter->beginExecution();
+    EXPECT_EQ(state->sawRandom, root->logicRandom());
+    ASSERT_EQ(state->answers.size(), 1u);
+    EXPECT_EQ(state->answers[0], prepared);
+    EXPECT_EQ(seat->topRequestToSimulate(), nullptr);
 }
