@@ -16,8 +16,7 @@ void StandInRules::colonize(int32_t hexIndex, int32_t planetIndex, int32_t popul
                             const Ptr<ResourceType>& resourceType, const Ptr<PlayerColor>& playerColor,
                             const Ptr<GameModel>& gameModel) {
     auto planet = gameModel->boardModel()->findPlanet(hexIndex, planetIndex);
-    planet->populationPlaces()->getAs<tavimore::model::board::sector::PopulationPlace>(populationPlaceIndex)
-        ->setIsOccupied(true);
+    planet->populationPlaces()->at(populationPlaceIndex)->setIsOccupied(true);
     auto player = gameModel->playerModelForColor(playerColor);
     player->populationTrack()->changeIncomeIndexForResourceType(resourceType, 1);
     player->setCurrentColonyShips(player->currentColonyShips() - 1);
