@@ -1,5 +1,6 @@
 #include "tavimore/FakeGameRootNode.h"
 
+#include <memory>
 #include <utility>
 
 #include "orvik/random/Random.h"
@@ -19,7 +20,7 @@ FakeGameRootNode::FakeGameRootNode(PlayerModelList playerModels, const orvik::ra
                                    int32_t recordNumber, model::CataloguePtr catalogue)
     : GameRootNode(std::move(catalogue)), _playerModels(std::move(playerModels)) {
     if (!_playerModels) logic::RulesSupport::throwNullReference();
-    auto random = orvik::random::Random::fromExisting(parentRandom);
+    auto random = std::make_shared<orvik::random::Random>();
     random->setSeed(derivedSeed(parentRandom, recordNumber));
     setLogicRandom(std::move(random));
 }

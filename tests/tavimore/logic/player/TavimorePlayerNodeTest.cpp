@@ -74,6 +74,7 @@ TEST_F(SeatTest, TwoClonesInARowLeaveOneEqualToTheLiveModelAtTheSecond) {
     EXPECT_EQ(clone->name(), "GameModel");
     EXPECT_TRUE(game.model->equals(runtime::Value(clone)));
     EXPECT_EQ(first->uiPlayerModel()->resourcesForType(*ResourceType::Science()), 7);
+    EXPECT_EQ(second->uiGameModel(), clone);
 }
 
 TEST_F(SeatTest, QueriesWithoutAModelAnswerForTheCloneWhichEverySeatShares) {
