@@ -23,8 +23,8 @@
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
-#include "tavimore/logic/support/QuestionsState.h"
 #include "tavimore/logic/support/CombatStandInRules.h"
+#include "tavimore/logic/support/QuestionsState.h"
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
@@ -149,7 +149,8 @@ TEST_F(SimulationTest, TheRootBuildsOnlyTheSeatsOnePerPlayerModelOnceModelAndRul
 
 TEST_F(SimulationTest, WithAnEmptyQueueHitsFollowTheRulesAndAnAssignmentOfNothingIsAnEmptyMap) {
     rules->hitAssignment = mapOf({{0, 2}, {1, 3}});
-    auto hits = std::make_shared<AssignHitsRequest>(hitIndexes({0, 1}), tavimore::model::GameModelNode::ATTACKER_FLEET_INDEX);
+    auto hits =
+        std::make_shared<AssignHitsRequest>(hitIndexes({0, 1}), tavimore::model::GameModelNode::ATTACKER_FLEET_INDEX);
     EXPECT_EQ(ask(hits).as<Request>(), hits);
     EXPECT_EQ(pairsOf(hits->assignedHits()), (std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {1, 3}}));
     EXPECT_EQ(rules->lastFleetTarget, attacker);

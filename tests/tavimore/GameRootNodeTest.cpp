@@ -92,7 +92,8 @@ protected:
             auto seat = Node::create<TavimorePlayerNode>(player, player->color()->toString());
             seat->registerPlugin(Node::create<PausingPlugin>());
             seats.push_back(seat);
-            players.registerPlayer(tavimore::logic::player::TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, seat, true));
+            players.registerPlayer(
+                tavimore::logic::player::TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, seat, true));
         }
     }
     std::shared_ptr<quandrel::arbiter::ArbiterNode> createArbiter(const std::string& name) override {
@@ -116,9 +117,9 @@ std::vector<std::string> childNames(const quandrel::core::ContainerNode& node) {
 TEST(GameRootNode, AddedToASceneItBuildsModelRulesSeatsAndArbiterInTheHookOrder) {
     logic_test_support::TraceLines trace;
     auto root = Node::create<JournalRoot>(game_model_test_support::firstSeats(3));
-    const std::vector<std::string> fixed{"TechnologyFactory", "ShipFactory",    "ShipPartFactory",
+    const std::vector<std::string> fixed{"TechnologyFactory",    "ShipFactory",    "ShipPartFactory",
                                          "PlayerProfileFactory", "SpeciesFactory", "GameModelFactory",
-                                         "StateContainer",    "PlayerContainer"};
+                                         "StateContainer",       "PlayerContainer"};
     EXPECT_EQ(childNames(*root), fixed);
     EXPECT_EQ(root->name(), "GameRoot");
 
@@ -129,7 +130,7 @@ TEST(GameRootNode, AddedToASceneItBuildsModelRulesSeatsAndArbiterInTheHookOrder)
     all.insert(all.end(), {"GameModel", "GameRules", "Arbiter"});
     EXPECT_EQ(childNames(*root), all);
     EXPECT_EQ(root->journal, (std::vector<std::string>{"random", "player models after the generator", "game model",
-                                                      "rules", "seats", "arbiter"}));
+                                                       "rules", "seats", "arbiter"}));
     ASSERT_FALSE(trace.lines().empty());
     EXPECT_EQ(trace.lines()[0].rfind("JournalRoot seed: ", 0), 0u) << trace.lines()[0];
 

@@ -65,7 +65,8 @@ public:
     int32_t colonizablePlanetCount(const GameModelPtr& gameModel = nullptr) const;
     bool canColonize(const GameModelPtr& gameModel = nullptr) const;
     bool canTradeFromTo(const std::shared_ptr<model::ResourceType>& fromRes,
-                        const std::shared_ptr<model::ResourceType>& toRes, const GameModelPtr& gameModel = nullptr) const;
+                        const std::shared_ptr<model::ResourceType>& toRes,
+                        const GameModelPtr& gameModel = nullptr) const;
     bool canFormDiplomaticRelations(const GameModelPtr& gameModel = nullptr) const;
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "quandrel/arbiter/ArbiterNode.h"
+#include "quandrel/arbiter/request/Request.h"
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
@@ -13,8 +15,7 @@ namespace tavimore::logic::player {
 
 ORVIK_DEFINE_CLASS(TavimorePlayerPluginNode, "com.veltrane.logic.player::TavimorePlayerPluginNode",
                    quandrel::arbiter::player::PlayerPluginNode,
-                   .field("gameModel", "GlobalReference", "GameRoot://GameModel",
-                          &TavimorePlayerPluginNode::_gameModel)
+                   .field("gameModel", "GlobalReference", "GameRoot://GameModel", &TavimorePlayerPluginNode::_gameModel)
                        .field("gameRules", "GlobalReference", "GameRoot://GameRules",
                               &TavimorePlayerPluginNode::_gameRules))
 
@@ -43,6 +44,12 @@ GameRulesNode& TavimorePlayerPluginNode::requireGameRules() const {
 
 TavimorePlayerNode& TavimorePlayerPluginNode::requireTavimorePlayer() const {
     return RulesSupport::present(tavimorePlayer());
+}
+
+runtime::Value TavimorePlayerPluginNode::answerAsSeat(
+    std::shared_ptr<quandrel::arbiter::request::Request> request) const {
+    return runtime::Value(quandrel::arbiter::ArbiterNode::sendRequestResult(
+        std::move(request), requireTavimorePlayer().selfAs<TavimorePlayerNode>()));
 }
 
 }  // namespace tavimore::logic::player

@@ -5,6 +5,7 @@
 
 #include "quandrel/arbiter/player/PlayerPluginNode.h"
 #include "runtime/ClassDecl.h"
+#include "runtime/Value.h"
 
 namespace tavimore::model {
 class GameModelNode;
@@ -41,6 +42,9 @@ protected:
     std::shared_ptr<model::GameModelNode> requireGameModel() const;
     GameRulesNode& requireGameRules() const;
     TavimorePlayerNode& requireTavimorePlayer() const;
+    // The request as the answer of the owning seat, which becomes its player
+    // (so the log files it under that seat's name).
+    runtime::Value answerAsSeat(std::shared_ptr<quandrel::arbiter::request::Request> request) const;
 
 private:
     std::weak_ptr<model::GameModelNode> _gameModel;

@@ -15,7 +15,9 @@ using quandrel::arbiter::request::RequestLog;
 
 ORVIK_DEFINE_CLASS(TavimoreRequestRecorderNode, "com.veltrane.logic.player::TavimoreRequestRecorderNode",
                    quandrel::arbiter::request::RequestRecorderNode,
-                   .creator([] { return runtime::ObjectPtr(quandrel::core::Node::create<TavimoreRequestRecorderNode>()); }))
+                   .creator([] {
+                       return runtime::ObjectPtr(quandrel::core::Node::create<TavimoreRequestRecorderNode>());
+                   }))
 
 TavimoreRequestRecorderNode::TavimoreRequestRecorderNode(std::string name) : RequestRecorderNode(std::move(name)) {}
 

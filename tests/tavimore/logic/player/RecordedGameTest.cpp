@@ -79,7 +79,8 @@ struct RecordedGame {
         scene->addNode(root);
         root->addNode(states);
         root->addNode(players);
-        model = factories.standard(factories.playerModels(game_model_test_support::firstSeats(2)), *root->logicRandom());
+        model =
+            factories.standard(factories.playerModels(game_model_test_support::firstSeats(2)), *root->logicRandom());
         root->addNode(model);
         root->addNode(Node::create<tavimore::logic::StandardGameRules>());
         for (const auto& player : *model->playerModels()) {

@@ -50,8 +50,12 @@ std::shared_ptr<TavimoreRequestRecorderNode> recorderWith(const std::vector<Answ
     return recorder;
 }
 
-Answer F(bool choice = false) { return {"First", choice}; }
-Answer S(bool choice = false) { return {"Second", choice}; }
+Answer F(bool choice = false) {
+    return {"First", choice};
+}
+Answer S(bool choice = false) {
+    return {"Second", choice};
+}
 
 // A plugin that pauses, so that it stays the seat's active plugin.
 class HoldingPlugin : public quandrel::arbiter::player::PlayerPluginNode {
@@ -117,9 +121,9 @@ TEST(TavimoreRequestPlaybackProxyNode, TheSeatIsWrappedInTheAutomaticCombatProxy
     EXPECT_EQ(autoProxy->name(), "Fourth");
     std::vector<std::string> children;
     for (const auto& child : autoProxy->nodes()) children.push_back(child->name());
-    EXPECT_EQ(children, (std::vector<std::string>{"AutoUpkeepPlugin", "AutoBattleRetreatRequestPlugin",
-                                                  "AutoAssignHitsRequestPlugin", "AutoAssignPlanetHitsRequestPlugin",
-                                                  "Fourth"}));
+    EXPECT_EQ(children,
+              (std::vector<std::string>{"AutoUpkeepPlugin", "AutoBattleRetreatRequestPlugin",
+                                        "AutoAssignHitsRequestPlugin", "AutoAssignPlanetHitsRequestPlugin", "Fourth"}));
     EXPECT_EQ(autoProxy->player(), other);
 
     // The current request lives on the innermost seat.
@@ -147,8 +151,8 @@ TEST(TavimoreRequestPlaybackProxyNode, DuringPlaybackItResetsTheWrappedSeatsAndA
 
 TEST(TavimoreRequestPlaybackProxyNode, ARecordedAnswerOfAnotherClassIsAFaultOfTheLog) {
     auto recorder = recorderWith({F()});
-    auto proxy = TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, Node::create<TavimorePlayerNode>(nullptr, "First"),
-                                                            false);
+    auto proxy =
+        TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, Node::create<TavimorePlayerNode>(nullptr, "First"), false);
     proxy->setRequest(std::make_shared<ChooseActionRequest>());
     EXPECT_ERROR(proxy->processRequest(), runtime::error::ArgumentError, "recorded answer does not fit the request");
 }

@@ -26,7 +26,8 @@ public:
     HitAssignmentPtr autoAssignPlanetHitsWithHitIndexes(const ArrayList& hitIndexes, int32_t hexIndex,
                                                         const HitAssignmentPtr& lastAssignedHits,
                                                         const Ptr<GameModel>& gameModel) override;
-    TypedListPtr<HexModel> hexModelsToRetreatShipType(const Ptr<ShipType>& shipType, const Ptr<PlayerColor>& playerColor,
+    TypedListPtr<HexModel> hexModelsToRetreatShipType(const Ptr<ShipType>& shipType,
+                                                      const Ptr<PlayerColor>& playerColor,
                                                       const Ptr<HexModel>& hexModel,
                                                       const Ptr<GameModel>& gameModel) override;
     bool canFormDiplomaticRelationsWithAnyPlayer(const Ptr<PlayerColor>& fromPlayerColor,

@@ -7,7 +7,8 @@ namespace logic_test_support {
 
 ORVIK_DEFINE_CLASS(QuestionsState, "tests.logic::QuestionsState", tavimore::logic::state::AbstractStateNode)
 
-QuestionsState::QuestionsState(std::vector<Ask> script) : AbstractStateNode("QuestionsState"), _script(std::move(script)) {}
+QuestionsState::QuestionsState(std::vector<Ask> script)
+    : AbstractStateNode("QuestionsState"), _script(std::move(script)) {}
 
 QuestionsState::~QuestionsState() = default;
 

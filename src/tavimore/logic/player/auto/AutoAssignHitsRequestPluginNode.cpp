@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
@@ -43,10 +42,10 @@ runtime::Value AutoAssignHitsRequestPluginNode::processRequest() {
     auto assigned = requireGameRules().autoAssignHitsWithHitIndexes(RulesSupport::present(hits->hitIndexes()), enemy,
                                                                     nullptr, false, live);
     if (assigned) {
-        assigned->forEach([&](const int32_t& hitIndex, const int32_t& unitId) { hits->assignHitIndex(hitIndex, unitId); });
+        assigned->forEach(
+            [&](const int32_t& hitIndex, const int32_t& unitId) { hits->assignHitIndex(hitIndex, unitId); });
     }
-    return runtime::Value(
-        quandrel::arbiter::ArbiterNode::sendRequestResult(hits, requireTavimorePlayer().selfAs<TavimorePlayerNode>()));
+    return answerAsSeat(hits);
 }
 
 }  // namespace tavimore::logic::player::auto_

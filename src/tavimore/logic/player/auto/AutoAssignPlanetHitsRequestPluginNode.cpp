@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
@@ -45,8 +44,7 @@ runtime::Value AutoAssignPlanetHitsRequestPluginNode::processRequest() {
         assigned->forEach(
             [&](const int32_t& hitIndex, const int32_t& planetIndex) { hits->assignHitIndex(hitIndex, planetIndex); });
     }
-    return runtime::Value(
-        quandrel::arbiter::ArbiterNode::sendRequestResult(hits, requireTavimorePlayer().selfAs<TavimorePlayerNode>()));
+    return answerAsSeat(hits);
 }
 
 }  // namespace tavimore::logic::player::auto_

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
@@ -47,8 +46,7 @@ runtime::Value AutoBattleRetreatRequestPluginNode::processRequest() {
         retreat->setIsRetreat(true);
         retreat->setRetreatingHexModelIndex(RulesSupport::present(RulesSupport::present(hexes).at(0)).idx());
     }
-    return runtime::Value(
-        quandrel::arbiter::ArbiterNode::sendRequestResult(retreat, requireTavimorePlayer().selfAs<TavimorePlayerNode>()));
+    return answerAsSeat(retreat);
 }
 
 }  // namespace tavimore::logic::player::auto_

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/Error.h"
 #include "tavimore/logic/RulesSupport.h"
@@ -60,8 +59,7 @@ runtime::Value AutoUpkeepPluginNode::processRequest() {
     const int32_t pass = actions.indexOfClass(&model::speciesability::coreability::PassSpeciesAbility::staticClass());
     if (pass < 0) throw runtime::error::Error("PassSpeciesAbility not found");
     choice->setChoseActionIndex(pass);
-    return runtime::Value(
-        quandrel::arbiter::ArbiterNode::sendRequestResult(choice, requireTavimorePlayer().selfAs<TavimorePlayerNode>()));
+    return answerAsSeat(choice);
 }
 
 }  // namespace tavimore::logic::player::auto_

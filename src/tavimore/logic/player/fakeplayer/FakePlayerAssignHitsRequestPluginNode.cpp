@@ -8,18 +8,22 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
-#include "tavimore/model/GameModelNode.h"
 #include "tavimore/logic/request/combat/AssignHitsRequest.h"
+#include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/combat/Fleet.h"
 
 namespace tavimore::logic::player::fakeplayer {
 
 using quandrel::arbiter::ArbiterNode;
 
-ORVIK_DEFINE_CLASS(FakePlayerAssignHitsRequestPluginNode, "com.veltrane.logic.player.fakeplayer::FakePlayerAssignHitsRequestPluginNode", FakePlayerPluginNode,
-                   .creator([] { return runtime::ObjectPtr(quandrel::core::Node::create<FakePlayerAssignHitsRequestPluginNode>()); }))
+ORVIK_DEFINE_CLASS(FakePlayerAssignHitsRequestPluginNode,
+                   "com.veltrane.logic.player.fakeplayer::FakePlayerAssignHitsRequestPluginNode", FakePlayerPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(quandrel::core::Node::create<FakePlayerAssignHitsRequestPluginNode>());
+                   }))
 
-FakePlayerAssignHitsRequestPluginNode::FakePlayerAssignHitsRequestPluginNode(std::string name) : FakePlayerPluginNode(std::move(name)) {}
+FakePlayerAssignHitsRequestPluginNode::FakePlayerAssignHitsRequestPluginNode(std::string name)
+    : FakePlayerPluginNode(std::move(name)) {}
 
 FakePlayerAssignHitsRequestPluginNode::~FakePlayerAssignHitsRequestPluginNode() = default;
 
@@ -40,9 +44,9 @@ runtime::Value FakePlayerAssignHitsRequestPluginNode::processRequest() {
         }
     } else {
         auto model = requireGameModel();
-        auto assigned = requireGameRules().autoAssignHitsWithHitIndexes(
-            RulesSupport::present(hits->hitIndexes()), model->fleetAtFleetIndex(hits->fleetIndex()), nullptr, false,
-            model);
+        auto assigned = requireGameRules().autoAssignHitsWithHitIndexes(RulesSupport::present(hits->hitIndexes()),
+                                                                        model->fleetAtFleetIndex(hits->fleetIndex()),
+                                                                        nullptr, false, model);
         hits->setAssignedHits(assigned ? assigned : orvik::collection::TypedMap<int32_t, int32_t>::create());
     }
     return runtime::Value(ArbiterNode::requestProcessedResponse(hits));

@@ -8,17 +8,23 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
-#include "tavimore/model/GameModelNode.h"
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
+#include "tavimore/model/GameModelNode.h"
 
 namespace tavimore::logic::player::fakeplayer {
 
 using quandrel::arbiter::ArbiterNode;
 
-ORVIK_DEFINE_CLASS(FakePlayerAssignPlanetHitsRequestPluginNode, "com.veltrane.logic.player.fakeplayer::FakePlayerAssignPlanetHitsRequestPluginNode", FakePlayerPluginNode,
-                   .creator([] { return runtime::ObjectPtr(quandrel::core::Node::create<FakePlayerAssignPlanetHitsRequestPluginNode>()); }))
+ORVIK_DEFINE_CLASS(FakePlayerAssignPlanetHitsRequestPluginNode,
+                   "com.veltrane.logic.player.fakeplayer::FakePlayerAssignPlanetHitsRequestPluginNode",
+                   FakePlayerPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(
+                           quandrel::core::Node::create<FakePlayerAssignPlanetHitsRequestPluginNode>());
+                   }))
 
-FakePlayerAssignPlanetHitsRequestPluginNode::FakePlayerAssignPlanetHitsRequestPluginNode(std::string name) : FakePlayerPluginNode(std::move(name)) {}
+FakePlayerAssignPlanetHitsRequestPluginNode::FakePlayerAssignPlanetHitsRequestPluginNode(std::string name)
+    : FakePlayerPluginNode(std::move(name)) {}
 
 FakePlayerAssignPlanetHitsRequestPluginNode::~FakePlayerAssignPlanetHitsRequestPluginNode() = default;
 
@@ -32,10 +38,12 @@ bool FakePlayerAssignPlanetHitsRequestPluginNode::canHandleRequest(
 runtime::Value FakePlayerAssignPlanetHitsRequestPluginNode::processRequest() {
     auto hits = std::dynamic_pointer_cast<AssignPlanetHitsRequest>(request());
     if (!hits) RulesSupport::throwNullReference();
-    if (auto prepared = std::dynamic_pointer_cast<AssignPlanetHitsRequest>(requireFakePlayer().topRequestToSimulate())) {
+    if (auto prepared =
+            std::dynamic_pointer_cast<AssignPlanetHitsRequest>(requireFakePlayer().topRequestToSimulate())) {
         if (const auto& assigned = prepared->assignedHits()) {
-            assigned->forEach(
-                [&](const int32_t& hitIndex, const int32_t& planetIndex) { hits->assignHitIndex(hitIndex, planetIndex); });
+            assigned->forEach([&](const int32_t& hitIndex, const int32_t& planetIndex) {
+                hits->assignHitIndex(hitIndex, planetIndex);
+            });
         }
     } else {
         auto assigned = requireGameRules().autoAssignPlanetHitsWithHitIndexes(

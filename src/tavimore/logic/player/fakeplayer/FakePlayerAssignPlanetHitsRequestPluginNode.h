@@ -15,7 +15,8 @@ namespace tavimore::logic::player::fakeplayer {
 class FakePlayerAssignPlanetHitsRequestPluginNode : public FakePlayerPluginNode {
     ORVIK_CLASS(FakePlayerAssignPlanetHitsRequestPluginNode)
 public:
-    explicit FakePlayerAssignPlanetHitsRequestPluginNode(std::string name = "FakePlayerAssignPlanetHitsRequestPluginNode");
+    explicit FakePlayerAssignPlanetHitsRequestPluginNode(
+        std::string name = "FakePlayerAssignPlanetHitsRequestPluginNode");
     ~FakePlayerAssignPlanetHitsRequestPluginNode() override;
 
     bool canHandleRequest(const std::shared_ptr<quandrel::arbiter::request::Request>& request) override;

@@ -10,19 +10,23 @@
 #include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
 #include "tavimore/model/GameModelNode.h"
 
-
 namespace tavimore::logic::player::fakeplayer {
 
 using quandrel::arbiter::ArbiterNode;
 
-ORVIK_DEFINE_CLASS(FakePlayerAutomatedResponsePluginNode, "com.veltrane.logic.player.fakeplayer::FakePlayerAutomatedResponsePluginNode", FakePlayerPluginNode,
-                   .creator([] { return runtime::ObjectPtr(quandrel::core::Node::create<FakePlayerAutomatedResponsePluginNode>()); }))
+ORVIK_DEFINE_CLASS(FakePlayerAutomatedResponsePluginNode,
+                   "com.veltrane.logic.player.fakeplayer::FakePlayerAutomatedResponsePluginNode", FakePlayerPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(quandrel::core::Node::create<FakePlayerAutomatedResponsePluginNode>());
+                   }))
 
-FakePlayerAutomatedResponsePluginNode::FakePlayerAutomatedResponsePluginNode(std::string name) : FakePlayerPluginNode(std::move(name)) {}
+FakePlayerAutomatedResponsePluginNode::FakePlayerAutomatedResponsePluginNode(std::string name)
+    : FakePlayerPluginNode(std::move(name)) {}
 
 FakePlayerAutomatedResponsePluginNode::~FakePlayerAutomatedResponsePluginNode() = default;
 
-bool FakePlayerAutomatedResponsePluginNode::canHandleRequest(const std::shared_ptr<quandrel::arbiter::request::Request>&) {
+bool FakePlayerAutomatedResponsePluginNode::canHandleRequest(
+    const std::shared_ptr<quandrel::arbiter::request::Request>&) {
     return requireFakePlayer().topRequestToSimulate() != nullptr;
 }
 

@@ -8,8 +8,8 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
-#include "tavimore/model/GameModelNode.h"
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
+#include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 
@@ -17,10 +17,16 @@ namespace tavimore::logic::player::fakeplayer {
 
 using quandrel::arbiter::ArbiterNode;
 
-ORVIK_DEFINE_CLASS(FakePlayerBattleRetreatRequestPluginNode, "com.veltrane.logic.player.fakeplayer::FakePlayerBattleRetreatRequestPluginNode", FakePlayerPluginNode,
-                   .creator([] { return runtime::ObjectPtr(quandrel::core::Node::create<FakePlayerBattleRetreatRequestPluginNode>()); }))
+ORVIK_DEFINE_CLASS(FakePlayerBattleRetreatRequestPluginNode,
+                   "com.veltrane.logic.player.fakeplayer::FakePlayerBattleRetreatRequestPluginNode",
+                   FakePlayerPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(
+                           quandrel::core::Node::create<FakePlayerBattleRetreatRequestPluginNode>());
+                   }))
 
-FakePlayerBattleRetreatRequestPluginNode::FakePlayerBattleRetreatRequestPluginNode(std::string name) : FakePlayerPluginNode(std::move(name)) {}
+FakePlayerBattleRetreatRequestPluginNode::FakePlayerBattleRetreatRequestPluginNode(std::string name)
+    : FakePlayerPluginNode(std::move(name)) {}
 
 FakePlayerBattleRetreatRequestPluginNode::~FakePlayerBattleRetreatRequestPluginNode() = default;
 
@@ -40,8 +46,8 @@ runtime::Value FakePlayerBattleRetreatRequestPluginNode::processRequest() {
     } else {
         auto model = requireGameModel();
         auto hex = RulesSupport::present(model->boardModel()).hexModelForIndex(retreat->battleHexModelIndex());
-        auto hexes = requireGameRules().hexModelsToRetreatShipType(retreat->shipType(), retreat->shipOwnerColor(),
-                                                                   hex, model);
+        auto hexes =
+            requireGameRules().hexModelsToRetreatShipType(retreat->shipType(), retreat->shipOwnerColor(), hex, model);
         if (hexes && !hexes->isEmpty()) {
             retreat->setRetreatingHexModelIndex(RulesSupport::present(hexes->at(0)).idx());
         }

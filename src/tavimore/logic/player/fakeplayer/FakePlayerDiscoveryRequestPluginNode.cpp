@@ -8,17 +8,21 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
-#include "tavimore/model/GameModelNode.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
+#include "tavimore/model/GameModelNode.h"
 
 namespace tavimore::logic::player::fakeplayer {
 
 using quandrel::arbiter::ArbiterNode;
 
-ORVIK_DEFINE_CLASS(FakePlayerDiscoveryRequestPluginNode, "com.veltrane.logic.player.fakeplayer::FakePlayerDiscoveryRequestPluginNode", FakePlayerPluginNode,
-                   .creator([] { return runtime::ObjectPtr(quandrel::core::Node::create<FakePlayerDiscoveryRequestPluginNode>()); }))
+ORVIK_DEFINE_CLASS(FakePlayerDiscoveryRequestPluginNode,
+                   "com.veltrane.logic.player.fakeplayer::FakePlayerDiscoveryRequestPluginNode", FakePlayerPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(quandrel::core::Node::create<FakePlayerDiscoveryRequestPluginNode>());
+                   }))
 
-FakePlayerDiscoveryRequestPluginNode::FakePlayerDiscoveryRequestPluginNode(std::string name) : FakePlayerPluginNode(std::move(name)) {}
+FakePlayerDiscoveryRequestPluginNode::FakePlayerDiscoveryRequestPluginNode(std::string name)
+    : FakePlayerPluginNode(std::move(name)) {}
 
 FakePlayerDiscoveryRequestPluginNode::~FakePlayerDiscoveryRequestPluginNode() = default;
 
