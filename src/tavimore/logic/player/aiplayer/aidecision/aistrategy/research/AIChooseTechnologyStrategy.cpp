@@ -290,8 +290,7 @@ bool AIChooseTechnologyStrategy::isMonolithMinimalRequirementsFulfillForPlayerMo
 int32_t AIChooseTechnologyStrategy::artifactsForPlayerModel(const PlayerModel& playerModel) {
     const auto& sectors = RulesSupport::present(RulesSupport::present(modelOf(aiConfig()).boardModel()).sectors());
     int32_t count = 0;
-    for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = sectors.getAs<model::board::sector::Sector>(i);
+    for (const auto& sector : sectors) {
         if (sector && sector->ownerColor() == playerModel.color() && sector->isArtifact()) ++count;
     }
     return count;
