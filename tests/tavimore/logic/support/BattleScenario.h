@@ -45,6 +45,17 @@ inline AbilityPtr hull(int32_t absorb) { return std::make_shared<ability::HullSh
 inline AbilityPtr initiative(int32_t bonus) { return std::make_shared<ability::InitiativeBonusShipPartAbility>(bonus); }
 inline AbilityPtr drive(int32_t moves) { return std::make_shared<ability::DriveShipPartAbility>(moves); }
 
+// A design of its own with one fixed part holding the abilities.
+inline std::shared_ptr<tavimore::model::ship::Ship> makeShip(std::initializer_list<AbilityPtr> abilities) {
+    auto list = orvik::collection::ArrayList::create();
+    for (const auto& a : abilities) list->add(runtime::Value(a));
+    auto parts = orvik::collection::ArrayList::create();
+    parts->add(runtime::Value(std::make_shared<tavimore::model::ship::ShipPart>("test-part", list, true)));
+    auto ship = std::make_shared<tavimore::model::ship::Ship>();
+    ship->initialize("test-ship", 0, 0, parts);
+    return ship;
+}
+
 // Replaces the colour's design of the type (the ancients' included) by one
 // fixed part with these abilities, in order: an ability listed twice is two
 // dice, or counts twice.
