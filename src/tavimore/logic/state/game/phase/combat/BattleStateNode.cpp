@@ -156,8 +156,9 @@ runtime::Value BattleStateNode::execute() {
     }
 
     if (model.isStalemate()) {
+        // Undefined once every attacker ship type has been dealt with.
         runtime::Value result = stalemateStep();
-        if (!result.isNull()) return result;
+        if (!result.isUndefined()) return result;
     }
     return endOfBattleStep();
 }

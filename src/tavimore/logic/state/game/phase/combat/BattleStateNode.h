@@ -113,6 +113,7 @@ private:
     void ensureRetreatingLists();
     bool isAnyRetreatPending() const;
     runtime::Value askRetreat(const InitiativeQueueNodePtr& entry, bool isObligatory);
+    // The result to return, or undefined once the stalemate is dealt with.
     runtime::Value stalemateStep();
     runtime::Value endOfBattleStep();
 
