@@ -223,6 +223,41 @@ TEST_F(BattleStatesTest, AStalemateWithoutCannonsMakesTheAttackerLeave) {
     EXPECT_EQ(battles[0]->retreatingQueue()->size(), 0);
 }
 
+TEST_F(BattleStatesTest, AVoluntaryRetreatLeavesAtTheTypesNextActivation) {
+    auto refuge = lay(*game.model, hexIndex(0, -2), makeSector(201, allEdges()));
+    refuge->sector()->setOwnerColor(PlayerColor::First());
+    setDesign(*game.model, PlayerColor::First(), ShipType::Interceptor(), {cannon(), hull(10), drive(1), initiative(5)});
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {cannon(), hull(1), initiative(1)});
+    placeShips(*game.model, hex, PlayerColor::Second(), ShipType::Cruiser(), 1);
+    placeShips(*game.model, hex, PlayerColor::First(), ShipType::Interceptor(), 2);
+    game.seatFor(PlayerColor::First())->answer<BattleRetreatRequest>([&](BattleRetreatRequest& r) {
+        r.setIsRetreat(true);
+        r.setRetreatingHexModelIndex(refuge->idx());
+    });
+    fightOnHex();
+
+    // Asked once, in the first round; the Interceptors fire no more and leave
+    // at their turn in the second round, after Second's one salvo.
+    const auto& asked = game.seatFor(PlayerColor::First())->asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(std::dynamic_pointer_cast<BattleRetreatRequest>(asked[0])->isObligatoryRetreat());
+    std::vector<std::string> salvos;
+    for (const auto& line : switches) {
+        if (line.rfind("AttackStateNode>AssignHitsStateNode", 0) == 0 || line.rfind("BattleStateNode>Retreat", 0) == 0) {
+            salvos.push_back(line.substr(0, line.find(' ')));
+        }
+    }
+    EXPECT_EQ(salvos, (std::vector<std::string>{"AttackStateNode>AssignHitsStateNode", "BattleStateNode>RetreatStateNode"}));
+    EXPECT_EQ(refuge->sector()->shipsPerPlayerAndType(*PlayerColor::First(), *ShipType::Interceptor()), 2);
+    EXPECT_EQ(ships(hex, PlayerColor::First()), 0);
+    EXPECT_TRUE(result().isRetreatedPlayerColor(PlayerColor::First()));
+    EXPECT_FALSE(result().isRetreatedPlayerColor(PlayerColor::Second()));
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_FALSE(battles[0]->isStalemate());
+    EXPECT_FALSE(battles[0]->attackerFleet()) << "the loser's fleet is cleared";
+    EXPECT_TRUE(battles[0]->defenderFleet());
+}
+
 // A battle of the ancients against Second, with missiles, several cannon
 // rounds, hits that the shields stop and units destroyed.
 void setUpSeededBattle(const TestGame& game, const std::shared_ptr<HexModel>& hex) {
