@@ -258,6 +258,23 @@ TEST_F(BattleStatesTest, AVoluntaryRetreatLeavesAtTheTypesNextActivation) {
     EXPECT_TRUE(battles[0]->defenderFleet());
 }
 
+TEST_F(BattleStatesTest, AHelplessTypeThatCouldRetreatButStaysIsDestroyed) {
+    auto refuge = lay(*game.model, hexIndex(0, -2), makeSector(201, allEdges()));
+    refuge->sector()->setOwnerColor(PlayerColor::First());
+    setDesign(*game.model, PlayerColor::First(), ShipType::Interceptor(), {hull(0), drive(1), initiative(5)});
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {cannon(), hull(1), initiative(1)});
+    placeShips(*game.model, hex, PlayerColor::Second(), ShipType::Cruiser(), 1);
+    placeShips(*game.model, hex, PlayerColor::First(), ShipType::Interceptor(), 2);
+    game.seatFor(PlayerColor::First())->answer<BattleRetreatRequest>([](BattleRetreatRequest& r) { r.setIsRetreat(false); });
+    fightOnHex();
+
+    EXPECT_EQ(game.seatFor(PlayerColor::First())->pending(), 0u);
+    EXPECT_EQ(result().destroyedShipType(ShipType::Interceptor(), PlayerColor::Second()), 2);
+    EXPECT_EQ(ships(hex, PlayerColor::First()) + refuge->sector()->allShipsPerPlayer(*PlayerColor::First()), 0);
+    EXPECT_FALSE(result().isRetreatedPlayerColor(PlayerColor::First()));
+    for (const auto& line : switches) EXPECT_EQ(line.find("AssignHitsStateNode"), std::string::npos) << line;
+}
+
 // A battle of the ancients against Second, with missiles, several cannon
 // rounds, hits that the shields stop and units destroyed.
 void setUpSeededBattle(const TestGame& game, const std::shared_ptr<HexModel>& hex) {
