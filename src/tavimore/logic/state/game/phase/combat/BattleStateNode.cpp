@@ -342,6 +342,7 @@ void BattleStateNode::checkAbilityToFight() {
     const auto fleet = fleetOf(helpless);
     const auto other = otherColor(helpless);
     const auto queue = model.initiativeQueue();
+    if (!queue) return;
     for (const auto& node : *queue->initiativeQueueNodes()) {
         if (node->shipOwnerColor() == helpless) {
             destroyShipsForShipType(node->shipType(), fleet, other, model.battlePlaceHexModel());

@@ -275,6 +275,41 @@ TEST_F(BattleStatesTest, AHelplessTypeThatCouldRetreatButStaysIsDestroyed) {
     for (const auto& line : switches) EXPECT_EQ(line.find("AssignHitsStateNode"), std::string::npos) << line;
 }
 
+TEST_F(BattleStatesTest, TheRetreatStateCarriesOutEveryQueuedRetreatAndKeepsCopies) {
+    using tavimore::model::combat::InitiativeQueue;
+    using tavimore::model::combat::InitiativeQueueNode;
+    auto refugeA = lay(*game.model, hexIndex(0, -2), makeSector(201, allEdges()));
+    auto refugeB = lay(*game.model, hexIndex(1, -1), makeSector(202, allEdges()));
+    placeShips(*game.model, hex, PlayerColor::Second(), ShipType::Cruiser(), 1);
+    placeShips(*game.model, hex, PlayerColor::First(), ShipType::Interceptor(), 2);
+    auto battle = std::make_shared<BattleModel>();
+    battle->initialize(PlayerColor::Second(), PlayerColor::First(), hex, false);
+    battle->attackerFleet()->fleetUnit(1)->setDamages(3);
+    auto queue = std::make_shared<InitiativeQueue>();
+    queue->addInitiativeQueueNode(std::make_shared<InitiativeQueueNode>(ShipType::Interceptor(), PlayerColor::First(), 3));
+    queue->addInitiativeQueueNode(std::make_shared<InitiativeQueueNode>(ShipType::Cruiser(), PlayerColor::Second(), 2));
+    battle->setRetreatingQueue(queue);
+    battle->setRetreatingHexModelIndexes(tavimore::model::ModelUtil::intList({refugeA->idx(), refugeB->idx()}));
+    game.model->setBattleModel(battle);
+    int32_t inPlay = game.model->playerModelForColor(PlayerColor::First())->shipsForType(*ShipType::Interceptor());
+
+    auto retreat = Node::create<combat::RetreatStateNode>(hex, battle->retreatingQueue(),
+                                                          battle->retreatingHexModelIndexes());
+    game.run(retreat);
+
+    EXPECT_EQ(refugeA->sector()->shipsPerPlayerAndType(*PlayerColor::First(), *ShipType::Interceptor()), 2);
+    EXPECT_EQ(refugeB->sector()->shipsPerPlayerAndType(*PlayerColor::Second(), *ShipType::Cruiser()), 1);
+    EXPECT_FALSE(hex->sector()->isAnyShips());
+    EXPECT_EQ(battle->attackerFleet()->shipCount(ShipType::Interceptor()), 0);
+    EXPECT_EQ(battle->defenderFleet()->shipCount(ShipType::Cruiser()), 0);
+    EXPECT_EQ(battle->retreatingQueue()->size(), 0);
+    EXPECT_EQ(battle->retreatingHexModelIndexes()->size(), 0);
+    ASSERT_EQ(retreat->retreatingQueue()->size(), 2);
+    EXPECT_EQ(retreat->retreatingQueue()->get(1)->shipOwnerColor(), PlayerColor::Second());
+    EXPECT_EQ(tavimore::model::ModelUtil::intAt(*retreat->retreatingHexModelIndexes(), 1), refugeB->idx());
+    EXPECT_EQ(game.model->playerModelForColor(PlayerColor::First())->shipsForType(*ShipType::Interceptor()), inPlay);
+}
+
 // A battle of the ancients against Second, with missiles, several cannon
 // rounds, hits that the shields stop and units destroyed.
 void setUpSeededBattle(const TestGame& game, const std::shared_ptr<HexModel>& hex) {
