@@ -41,10 +41,42 @@ int32_t weaponDamagesOf(const GameRulesNode::Hit& hit) {
     return weapon ? weapon->damages() : 0;
 }
 
-// A unit of the working copy with its owner's design, looked up once.
+// A unit of the working copy with its owner's design and that design's hull, looked up once.
 struct Target {
     GameRulesNode::Ptr<FleetUnit> unit;
     GameRulesNode::Ptr<GameRulesNode::Ship> design;
+    int32_t hull;
+};
+
+// Whether each die of a salvo hits a design, asked of the rules once per die
+// and design: a salvo meets only the few designs of one fleet, and the
+// passes ask again and again.
+class HitTable {
+public:
+    HitTable(GameRulesNode& rules, const model::combat::HitList& hits,
+             const GameRulesNode::Ptr<GameRulesNode::GameModel>& gameModel)
+        : _rules(rules), _hits(hits), _gameModel(gameModel) {}
+
+    bool hits(int32_t hitIndex, const GameRulesNode::Ptr<GameRulesNode::Ship>& design) {
+        for (const Entry& entry : _entries) {
+            if (entry.hitIndex == hitIndex && entry.design == design.get()) return entry.hits;
+        }
+        bool hits = _rules.isHit(_hits.hitForIndex(hitIndex), design, _gameModel);
+        _entries.push_back({hitIndex, design.get(), hits});
+        return hits;
+    }
+
+private:
+    struct Entry {
+        int32_t hitIndex;
+        const GameRulesNode::Ship* design;
+        bool hits;
+    };
+
+    GameRulesNode& _rules;
+    const model::combat::HitList& _hits;
+    const GameRulesNode::Ptr<GameRulesNode::GameModel>& _gameModel;
+    std::vector<Entry> _entries;
 };
 
 GameRulesNode::Ptr<GameRulesNode::Ship> designOf(const FleetUnit& unit, const GameRulesNode::GameModel& model) {
@@ -54,6 +86,29 @@ GameRulesNode::Ptr<GameRulesNode::Ship> designOf(const FleetUnit& unit, const Ga
     RulesSupport::present(design);
     return design;
 }
+
+// The targets of the units, with each design and hull looked up once per
+// owner and type: a hull is a walk over the design's parts.
+class Targets {
+public:
+    explicit Targets(const GameRulesNode::GameModel& model) : _model(model) {}
+
+    Target of(GameRulesNode::Ptr<FleetUnit> unit) {
+        for (const Target& known : _known) {
+            if (known.unit->shipType() == unit->shipType() && known.unit->ownerColor() == unit->ownerColor()) {
+                return {std::move(unit), known.design, known.hull};
+            }
+        }
+        auto design = designOf(*unit, _model);
+        int32_t hull = design->hull();
+        _known.push_back({unit, design, hull});
+        return {std::move(unit), std::move(design), hull};
+    }
+
+private:
+    const GameRulesNode::GameModel& _model;
+    std::vector<Target> _known;
+};
 
 void eraseDie(std::vector<int32_t>& dice, int32_t hitIndex) {
     auto at = std::find(dice.begin(), dice.end(), hitIndex);
@@ -82,25 +137,22 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
     bool anyDice = !dice.empty();
     dice = sortAscendingHitIndexes(dice, gameModel);
 
+    HitTable table(*this, hits, gameModel);
+    Targets targets(model);
     std::vector<Target> biggestFirst;
-    for (auto& unit : sortFromBiggerToSmallerFleetUnits(copy, gameModel)) {
-        auto design = designOf(*unit, model);
-        biggestFirst.push_back({std::move(unit), std::move(design)});
-    }
+    for (auto& unit : sortFromBiggerToSmallerFleetUnits(copy, gameModel)) biggestFirst.push_back(targets.of(unit));
 
     // Kill pass: the lowest dice that together destroy a unit, biggest unit first.
     std::vector<int32_t> setAside;
     for (auto target = biggestFirst.begin(); target != biggestFirst.end() && !dice.empty();) {
         setAside.clear();
         int32_t running = target->unit->damages();
-        int32_t hull = target->design->hull();
         bool destroyed = false;
         for (int32_t hitIndex : dice) {
-            const auto& hit = hits.hitForIndex(hitIndex);
-            if (!isHit(hit, target->design, gameModel)) continue;
+            if (!table.hits(hitIndex, target->design)) continue;
             setAside.push_back(hitIndex);
-            running = ModelUtil::addInt(running, weaponDamagesOf(*hit));
-            if (running > hull) {
+            running = ModelUtil::addInt(running, weaponDamagesOf(*hits.hitForIndex(hitIndex)));
+            if (running > target->hull) {
                 destroyed = true;
                 break;
             }
@@ -123,14 +175,11 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
         if (isAncientsMethod) {
             restOrder = std::move(biggestFirst);
         } else {
-            for (auto& unit : sortFromWeakerToStrongerFleetUnits(copy, gameModel)) {
-                auto design = designOf(*unit, model);
-                restOrder.push_back({std::move(unit), std::move(design)});
-            }
+            for (auto& unit : sortFromWeakerToStrongerFleetUnits(copy, gameModel)) restOrder.push_back(targets.of(unit));
         }
         for (const Target& target : restOrder) {
             for (auto die = dice.begin(); die != dice.end();) {
-                if (isHit(hits.hitForIndex(*die), target.design, gameModel)) {
+                if (table.hits(*die, target.design)) {
                     result->set(*die, target.unit->ID());
                     die = dice.erase(die);
                 } else {

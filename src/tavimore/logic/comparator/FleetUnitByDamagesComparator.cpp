@@ -45,9 +45,22 @@ int32_t FleetUnitByDamagesComparator::compare(const FleetUnit& a, const FleetUni
 int32_t FleetUnitByDamagesComparator::hullLeft(const FleetUnit& unit) const {
     auto owner = unit.ownerColor();
     RulesSupport::present(owner);
-    const auto& design = RulesSupport::present(
-        RulesSupport::present(_gameModel).shipDesignForTypeAndPlayerColor(RulesSupport::present(unit.shipType()), owner));
-    return model::ModelUtil::addInt(design.hull(), -int64_t(unit.damages()));
+    const auto& shipType = RulesSupport::present(unit.shipType());
+    int32_t hull = 0;
+    bool found = false;
+    for (const Hull& entry : _hulls) {
+        if (entry.owner == owner.get() && entry.shipType == &shipType) {
+            hull = entry.hull;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        hull = RulesSupport::present(RulesSupport::present(_gameModel).shipDesignForTypeAndPlayerColor(shipType, owner))
+                   .hull();
+        _hulls.push_back({owner.get(), &shipType, hull});
+    }
+    return model::ModelUtil::addInt(hull, -int64_t(unit.damages()));
 }
 
 bool FleetUnitByDamagesComparator::equals(const Value&) const {

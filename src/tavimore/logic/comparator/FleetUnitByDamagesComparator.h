@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "orvik/object/Comparator.h"
 #include "runtime/ClassDecl.h"
@@ -41,7 +42,15 @@ protected:
     const std::shared_ptr<model::GameModelNode>& gameModel() const noexcept { return _gameModel; }
 
 private:
+    struct Hull {
+        const void* owner;
+        const void* shipType;
+        int32_t hull;
+    };
+
     std::shared_ptr<model::GameModelNode> _gameModel;
+    // Hull per owner and type, looked up once: designs do not change while one sort runs.
+    mutable std::vector<Hull> _hulls;
 };
 
 }  // namespace tavimore::logic::comparator

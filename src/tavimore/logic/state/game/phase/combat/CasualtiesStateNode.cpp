@@ -1,5 +1,7 @@
 #include "tavimore/logic/state/game/phase/combat/CasualtiesStateNode.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/species/SpeciesProfile.h"
 
@@ -42,10 +46,25 @@ runtime::Value CasualtiesStateNode::execute() {
     for (const runtime::Value& v : *target.allFleetUnits()) snapshot.push_back(v.as<model::combat::FleetUnit>());
     auto& battleResult = RulesSupport::present(gameModel->lastBattleResult());
     const std::string& species = RulesSupport::present(gameModel->speciesProfileForPlayerColor(targetColor)).name();
+    // A hull is a walk over the design's parts: one per type of the fleet.
+    std::array<int32_t, model::player::PlayerModel::SHIP_TYPES_COUNT> hulls{};
+    std::array<bool, model::player::PlayerModel::SHIP_TYPES_COUNT> known{};
+    const auto& types = model::ship::ShipType::all();
     for (const FleetUnitPtr& unit : snapshot) {
         const auto& shipType = unit->shipType();
-        auto design = gameModel->shipDesignForTypeAndPlayerColor(RulesSupport::present(shipType), targetColor);
-        if (unit->damages() <= RulesSupport::present(design).hull()) continue;
+        size_t slot = static_cast<size_t>(std::find(types.begin(), types.end(), shipType) - types.begin());
+        int32_t hull;
+        if (slot < hulls.size() && known[slot]) {
+            hull = hulls[slot];
+        } else {
+            auto design = gameModel->shipDesignForTypeAndPlayerColor(RulesSupport::present(shipType), targetColor);
+            hull = RulesSupport::present(design).hull();
+            if (slot < hulls.size()) {
+                hulls[slot] = hull;
+                known[slot] = true;
+            }
+        }
+        if (unit->damages() <= hull) continue;
         _destroyedUnitIDs->add(runtime::Value(unit->ID()));
         battleResult.destroyShipType(shipType, species, _firingColor);
         rules->destroyShips(shipType, 1, _battlePlaceHexModel, targetColor, gameModel);
