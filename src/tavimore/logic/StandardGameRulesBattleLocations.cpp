@@ -38,14 +38,14 @@ bool StandardGameRules::isAnyCombatOnHexModel(const Ptr<HexModel>& hexModel, con
     auto colors = sector->playersColorsWithAnyShips();
     if (colors->size() == 0) return false;
     if (colors->size() == 1) {
-        auto color = colors->get(0).as<PlayerColor>();
+        const auto& color = colors->at(0);
         const auto& owner = sector->ownerColor();
         if (!owner || owner == color || !sector->isAnyPopulationPlaceOccupied()) return false;
         if (!isAnyShipCanAttackPlanetForPlayerColor(color, hexModel, gameModel)) return false;
         return color != PlayerColor::Ancient() || !canPlayerStandWithAncientOnSector(owner, sector, gameModel);
     }
-    if (colors->size() == 2 && colors->get(0).as<PlayerColor>() == PlayerColor::Ancient()) {
-        return !canPlayerStandWithAncientOnSector(colors->get(1).as<PlayerColor>(), sector, gameModel);
+    if (colors->size() == 2 && colors->at(0) == PlayerColor::Ancient()) {
+        return !canPlayerStandWithAncientOnSector(colors->at(1), sector, gameModel);
     }
     return true;
 }
@@ -58,7 +58,7 @@ bool StandardGameRules::isAnyEnemyOnHexModel(const Ptr<HexModel>& hexModel, cons
     auto colors = sector->playersColorsWithAnyShips();
     int32_t others = 0;
     for (int32_t i = 0; i < colors->size(); ++i) {
-        if (colors->get(i).as<PlayerColor>() != owner) ++others;
+        if (colors->at(i) != owner) ++others;
     }
     if (others == 0) return false;
     // One other colour that the owner may stand with is the ancients themselves.

@@ -36,7 +36,7 @@ protected:
     }
     void occupyAll(const std::shared_ptr<HexModel>& hex) {
         for (const auto& p : *hex->sector()->planets()) {
-            for (const auto& place : *p.as<Planet>()->populationPlaces()) place->setIsOccupied(true);
+            for (const auto& place : *p->populationPlaces()) place->setIsOccupied(true);
         }
     }
 
@@ -147,10 +147,10 @@ TEST_F(CombatRulesTest, AWipedSectorCountsItsCubesForTheOwnersLaterChoice) {
     using tavimore::model::ResourceType;
     auto hex = tile(hexIndex(0, -1), 101, PlayerColor::Second(), {{universal(), universal()}, {money()}});
     auto planets = hex->sector()->planets();
-    planets->add(runtime::Value(std::make_shared<tavimore::model::board::sector::Orbital>()));
-    planets->add(runtime::Value(std::make_shared<tavimore::model::board::sector::Orbital>()));
+    planets->add(std::make_shared<tavimore::model::board::sector::Orbital>());
+    planets->add(std::make_shared<tavimore::model::board::sector::Orbital>());
     occupyAll(hex);
-    planets->getAs<Planet>(3)->populationPlaces()->at(0)->setIsOccupied(false);
+    planets->at(3)->populationPlaces()->at(0)->setIsOccupied(false);
     auto second = game.player(PlayerColor::Second());
     int32_t population = 10;
     int32_t orbitals = 20;

@@ -79,7 +79,7 @@ protected:
     }
     void occupyAll() {
         for (const auto& p : *hex->sector()->planets()) {
-            for (const auto& place : *p.as<Planet>()->populationPlaces()) place->setIsOccupied(true);
+            for (const auto& place : *p->populationPlaces()) place->setIsOccupied(true);
         }
     }
 
@@ -159,14 +159,14 @@ TEST_F(HitAssignmentRulesTest, PlanetsOfOneSizeAreServedMoneyScienceMaterialsUni
     hex->setSector(nullptr);
     hex = lay(*game.model, hexIndex(0, -1),
               makeSector(101, allEdges(), false, {{universal()}, {materials()}, {science()}, {money()}}));
-    hex->sector()->planets()->addAt(0, runtime::Value(std::make_shared<tavimore::model::board::sector::Orbital>()));
+    hex->sector()->planets()->addAt(0, std::make_shared<tavimore::model::board::sector::Orbital>());
     occupyAll();
     std::vector<int32_t> dice;
     for (int i = 0; i < 6; ++i) dice.push_back(die(6));
     EXPECT_EQ(assignPlanets(dice), (Assignment{{dice[0], 4}, {dice[1], 3}, {dice[2], 2}, {dice[3], 1}, {dice[4], 0}}));
     // No planets with cubes: nothing is assigned.
     for (const auto& p : *hex->sector()->planets()) {
-        for (const auto& place : *p.as<Planet>()->populationPlaces()) place->setIsOccupied(false);
+        for (const auto& place : *p->populationPlaces()) place->setIsOccupied(false);
     }
     EXPECT_EQ(assignPlanets(dice), Assignment{});
 }
@@ -186,7 +186,7 @@ TEST_F(HitAssignmentRulesTest, TheComparatorsOrderBySizeAndHullLeft) {
 
     using tavimore::logic::comparator::OccupiedPlanetBySizeComparator;
     auto planet = [](const std::vector<Place>& places) {
-        return makeSector(1, {}, false, {places})->planets()->getAs<Planet>(0);
+        return makeSector(1, {}, false, {places})->planets()->at(0);
     };
     EXPECT_EQ(OccupiedPlanetBySizeComparator::priorityWithAutoassignPlanet(*planet({money()})), 10);
     EXPECT_EQ(OccupiedPlanetBySizeComparator::priorityWithAutoassignPlanet(*planet({science()})), 9);

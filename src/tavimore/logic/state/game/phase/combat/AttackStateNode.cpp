@@ -52,8 +52,7 @@ runtime::Value AttackStateNode::execute() {
     auto units = attacker.fleetUnits(_shipType);
     auto dice = orvik::collection::ArrayList::create();
     if (weapons && units) {
-        for (const runtime::Value& u : *units) {
-            auto unit = u.as<FleetUnit>();
+        for (const auto& unit : *units) {
             for (const runtime::Value& w : *weapons) {
                 auto weapon = w.as<ShipPartAbility>();
                 // Exactly the class asked for: a subclass of it is another weapon.

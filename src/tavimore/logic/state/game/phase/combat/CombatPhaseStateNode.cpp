@@ -137,7 +137,7 @@ TypedListPtr<PlayerColor> CombatPhaseStateNode::orderedPlayerColorsForBattle(con
     const auto& sector = RulesSupport::present(RulesSupport::present(hexModel).sector());
     const auto& history = RulesSupport::present(sector.playerColorsArrivalHistory());
     auto order = TypedList<PlayerColor>::create();
-    for (int32_t i = history.size() - 1; i >= 0; --i) order->add(history.get(i).as<PlayerColor>());
+    for (int32_t i = history.size() - 1; i >= 0; --i) order->add(history.at(i));
     auto moveToEnd = [&](const PlayerColorPtr& color) {
         int32_t at = order->indexOf(runtime::Value(color));
         if (at < 0 || at == order->size() - 1) return;
