@@ -14,7 +14,6 @@
 #include "tavimore/logic/state/game/phase/combat/CombatPhaseStateNode.h"
 #include "tavimore/logic/support/BattleScenario.h"
 #include "tavimore/logic/support/SectorScenario.h"
-#include "tavimore/logic/support/StandInRules.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/combat/BattleResult.h"
 #include "tavimore/model/combat/HitList.h"
@@ -37,9 +36,7 @@ struct Group {
 // Dreadnought against Second's 2 Interceptors, 2 Cruisers, a Dreadnought and
 // a Starbase, on an unowned tile without retreat hexes.
 struct MidGameBattle {
-    // The stand-in rules give the retreat hexes until the movement rules land.
-    MidGameBattle()
-        : game(game_model_test_support::firstSeats(2), 2026, Node::create<logic_test_support::StandInRules>()) {
+    MidGameBattle() : game(game_model_test_support::firstSeats(2), 2026) {
         clearBoard(*game.model);
         hex = lay(*game.model, hexIndex(0, -1), makeSector(101, allEdges()));
         const auto& model = *game.model;

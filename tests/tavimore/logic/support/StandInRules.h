@@ -19,18 +19,6 @@ namespace logic_test_support {
 // - `assignResourcesWithCount` (upkeep topic): each cube goes to the first
 //   listed type whose income index less the cubes already counted for it
 //   is 0 or more; a cube no type takes is dropped.
-// - `destinationHexesWithIgnorePinnedRuleForMoveShipType` and
-//   `bestRouteWithIgnorePinnedRuleToMoveShipType` (movement topic): steps
-//   between sectors joined by wormholes on both edges; the reach is the
-//   hexes within the colour's blueprint speed times the factor, the source
-//   included; the route is a shortest one within the allowed hexes (the
-//   first found in direction order), null when there is none.
-// - `hexModelsToRetreatShipType` and `retreatShipType` (movement topic),
-//   for the battle states: no retreat hex for the ancients or a design of
-//   speed 0; else the neighbours in direction order that hold a sector of
-//   the player where no other colour has ships (ancients the player may
-//   stand with left out) and that the battle hex connects to. A retreat
-//   moves all the colour's ships of the type.
 class StandInRules : public tavimore::logic::StandardGameRules {
     ORVIK_CLASS(StandInRules)
 public:
@@ -41,20 +29,6 @@ public:
                   const Ptr<GameModel>& gameModel) override;
     void assignResourcesWithCount(int32_t count, const TypedList<ResourceType>& allowedResources,
                                   ResourceCounts& assignedResources, const Ptr<PlayerModel>& playerModel) override;
-    TypedListPtr<HexModel> destinationHexesWithIgnorePinnedRuleForMoveShipType(
-        const Ptr<ShipType>& shipType, int32_t moveFactor, int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
-        const Ptr<GameModel>& gameModel, const TypedListPtr<HexModel>& result = nullptr) override;
-    TypedListPtr<HexModel> bestRouteWithIgnorePinnedRuleToMoveShipType(const Ptr<ShipType>& shipType,
-                                                                       int32_t startHexIdx, int32_t endHexIdx,
-                                                                       const Ptr<PlayerColor>& playerColor,
-                                                                       const TypedList<HexModel>& possibleHexes,
-                                                                       const Ptr<GameModel>& gameModel) override;
-    TypedListPtr<HexModel> hexModelsToRetreatShipType(const Ptr<ShipType>& shipType,
-                                                      const Ptr<PlayerColor>& playerColor,
-                                                      const Ptr<HexModel>& hexModel,
-                                                      const Ptr<GameModel>& gameModel) override;
-    void retreatShipType(const Ptr<ShipType>& shipType, int32_t sourceHexIndex, int32_t destHexIndex,
-                         const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) override;
 };
 
 }  // namespace logic_test_support

@@ -23,7 +23,7 @@
 #include "tavimore/logic/state/game/phase/combat/RetreatStateNode.h"
 #include "tavimore/logic/support/BattleScenario.h"
 #include "tavimore/logic/support/SectorScenario.h"
-#include "tavimore/logic/support/StandInRules.h"
+#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/combat/BattleModel.h"
@@ -59,7 +59,7 @@ protected:
     explicit BattleStatesTest(double seed = 4242) : game(game_model_test_support::firstSeats(3), seed, makeRules()) {}
 
     static tavimore::logic::GameRulesNodePtr makeRules() {
-        return Node::create<logic_test_support::StandInRules>();
+        return Node::create<tavimore::logic::StandardGameRules>();
     }
 
     void SetUp() override {
