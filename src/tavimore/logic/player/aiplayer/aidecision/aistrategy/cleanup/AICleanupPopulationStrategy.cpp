@@ -39,7 +39,9 @@ AIStrategy::RequestsPtr AICleanupPopulationStrategy::requests(int32_t population
 request::cleanup::CleanupPopulationRequestPtr AICleanupPopulationStrategy::cleanupPopulationRequestWithPopulationCount(
     int32_t populationCount, int32_t orbitalCount, PopulationTargetsPtr populationTargets) {
     auto request = std::make_shared<CleanupPopulationRequest>(populationCount, orbitalCount);
-    if (!populationTargets) populationTargets = orvik::collection::TypedMap<std::shared_ptr<ResourceType>, int32_t>::create();
+    if (!populationTargets) {
+        populationTargets = orvik::collection::TypedMap<std::shared_ptr<ResourceType>, int32_t>::create();
+    }
     request->setPopulationTargets(std::move(populationTargets));
     return request;
 }

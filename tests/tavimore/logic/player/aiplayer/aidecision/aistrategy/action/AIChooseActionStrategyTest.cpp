@@ -11,8 +11,8 @@
 #include "support/ExpectError.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/StrategyTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIChooseActionStrategy.h"
-#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/TechnologyWeightsTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/AIVerdict.h"
+#include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
@@ -49,18 +49,18 @@ ORVIK_DEFINE_CLASS(SpecialResearch, "tests.logic::SpecialResearch", ability::Res
 ORVIK_DEFINE_CLASS(SpecialPass, "tests.logic::SpecialPass", ability::coreability::PassSpeciesAbility)
 
 struct ChooseAction : ::testing::Test {
-    technology_weights_test_support::WeightGame game;
-    AIChooseActionStrategy strategy{AICharacter::Medium(), game.config};
+    logic_test_support::AIScenario s;
+    AIChooseActionStrategy strategy{AICharacter::Medium(), s.config()};
 
     void offer(const std::vector<AbilityPtr>& actions) {
-        auto& list = *game.seat().availableActions();
+        auto& list = *s.player(PlayerColor::First())->availableActions();
         list.clear();
         for (const auto& action : actions) list.add(action);
     }
     int32_t indexFor(const std::shared_ptr<AIVerdictType>& type) {
         auto requests = strategy.requestsForAIVerdict(std::make_shared<AIVerdict>(type),
                                                       strategy_test_support::route({}),
-                                                      game.model->playerModelForColor(PlayerColor::First()));
+                                                      s.model()->playerModelForColor(PlayerColor::First()));
         EXPECT_EQ(requests->size(), 1);
         auto request = std::dynamic_pointer_cast<ChooseActionRequest>(requests->at(0));
         EXPECT_TRUE(request);
@@ -118,14 +118,14 @@ TEST_F(ChooseAction, AnswersWithTheSeatsOwnColour) {
     offer({pass()});
     auto requests = strategy.requestsForAIVerdict(std::make_shared<AIVerdict>(AIVerdictType::Pass()),
                                                   strategy_test_support::route({}),
-                                                  game.model->playerModelForColor(PlayerColor::Second()));
+                                                  s.model()->playerModelForColor(PlayerColor::Second()));
     ASSERT_EQ(requests->size(), 1);
     EXPECT_EQ(std::dynamic_pointer_cast<ChooseActionRequest>(requests->at(0))->playerColor(), PlayerColor::Second());
 }
 
 TEST_F(ChooseAction, NullArgumentsAreNullReferences) {
     const std::string text = "Error #1009: Cannot access a property or method of a null object reference.";
-    auto player = game.model->playerModelForColor(PlayerColor::First());
+    auto player = s.model()->playerModelForColor(PlayerColor::First());
     EXPECT_ERROR(strategy.requestsForAIVerdict(nullptr, strategy_test_support::route({}), player),
                  runtime::error::TypeError, text);
     EXPECT_ERROR(strategy.requestsForAIVerdict(std::make_shared<AIVerdict>(AIVerdictType::Pass()),

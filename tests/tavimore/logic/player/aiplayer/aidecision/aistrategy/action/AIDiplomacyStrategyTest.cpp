@@ -69,7 +69,8 @@ struct Diplomacy : ::testing::Test {
     void fillReputation(int32_t value) {
         const auto& track = s.player(PlayerColor::First())->reputationTrack();
         for (int32_t space = 0; space < track->reputationTrack()->size(); ++space) {
-            if (!track->setReputationTile(std::make_shared<tavimore::model::reputation::ReputationTile>(value), space)) {
+            auto tile = std::make_shared<tavimore::model::reputation::ReputationTile>(value);
+            if (!track->setReputationTile(tile, space)) {
                 track->setReputationTile(
                     std::make_shared<tavimore::model::reputation::AmbassadorTile>(1, PlayerColor::Fourth()), space);
             }
@@ -84,13 +85,15 @@ struct Diplomacy : ::testing::Test {
 
 TEST_F(Diplomacy, TheProposalGoesToTheFirstPartnerFromTheMostWantedTrack) {
     expectRequests(*propose({std::make_shared<FixedCondition>(s.config(), true),
-                             alliance({PlayerColor::Third(), PlayerColor::Second()}), alliance({PlayerColor::Fourth()})}),
+                             alliance({PlayerColor::Third(), PlayerColor::Second()}),
+                             alliance({PlayerColor::Fourth()})}),
                    {proposal(PlayerColor::Third(), mostWanted(), false)});
 }
 
 TEST_F(Diplomacy, AFullTrackGivesNoAmbassador) {
     s.seat(PlayerColor::First()).trackFull(Money()).trackFull(Science());
-    expectRequests(*propose({alliance({PlayerColor::Second()})}), {proposal(PlayerColor::Second(), Materials(), false)});
+    expectRequests(*propose({alliance({PlayerColor::Second()})}),
+                   {proposal(PlayerColor::Second(), Materials(), false)});
     s.seat(PlayerColor::First()).trackFull(Materials());
     expectRequests(*propose({alliance({PlayerColor::Second()})}), {proposal(PlayerColor::Second(), nullptr, true)});
 }

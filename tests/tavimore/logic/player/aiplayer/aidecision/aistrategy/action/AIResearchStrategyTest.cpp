@@ -8,7 +8,8 @@
 
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/StrategyTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIResearchStrategy.h"
-#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/TechnologyWeightsTestSupport.h"
+#include "tavimore/logic/EconomyRulesFixture.h"
+#include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/logic/request/action/ResearchRequest.h"
 #include "tavimore/logic/request/action/research/ArtifactKeyRequest.h"
 #include "tavimore/model/player/AICharacter.h"
@@ -25,15 +26,24 @@ using tavimore::model::research::technology::TechnologyFactory;
 using RequestPtr = std::shared_ptr<quandrel::arbiter::request::Request>;
 
 struct Research : ::testing::Test {
-    technology_weights_test_support::WeightGame game;
-    AIResearchStrategy strategy{AICharacter::Medium(), game.config};
+    logic_test_support::AIScenario s;
+    AIResearchStrategy strategy{AICharacter::Medium(), s.config()};
 
+    const tavimore::model::player::PlayerModel& seat() const { return *s.player(PlayerColor::First()); }
     void stocks(int32_t money, int32_t science, int32_t materials) {
-        game.seat().setResources(money, *ResourceType::Money());
-        game.seat().setResources(science, *ResourceType::Science());
-        game.seat().setResources(materials, *ResourceType::Materials());
+        s.seat(PlayerColor::First())
+            .resources(ResourceType::Money(), money)
+            .resources(ResourceType::Science(), science)
+            .resources(ResourceType::Materials(), materials);
     }
-    int32_t idx(const std::string& name) const { return game.model->idxForTechnologyName(name); }
+    // Tiles without planets on free hexes, held by the colour.
+    void sectors(int32_t count, bool isArtifact, const std::shared_ptr<PlayerColor>& owner = PlayerColor::First()) {
+        for (int32_t i = 0; i < count; ++i) {
+            economy_rules_fixture::laySector(*s.model(), economy_rules_fixture::freeHex(*s.model(), 0), owner,
+                                             isArtifact);
+        }
+    }
+    int32_t idx(const std::string& name) const { return s.model()->idxForTechnologyName(name); }
     RequestPtr research(const std::vector<std::string>& names) const {
         auto request = std::make_shared<ResearchRequest>();
         for (const auto& name : names) request->addResearchTechnology(idx(name));
@@ -45,9 +55,9 @@ struct Research : ::testing::Test {
         return request;
     }
     AIStrategy::RequestsPtr requestsFor(const std::vector<std::string>& plan) {
-        return strategy.requestsWithConditions(route({std::make_shared<FixedCondition>(game.config, true),
-                                                      std::make_shared<PresetResearchCondition>(game.config, true, plan)}),
-                                               game.model->playerModelForColor(PlayerColor::First()));
+        auto condition = std::make_shared<PresetResearchCondition>(s.config(), true, plan);
+        return strategy.requestsWithConditions(route({std::make_shared<FixedCondition>(s.config(), true), condition}),
+                                               s.player(PlayerColor::First()));
     }
 };
 
@@ -62,18 +72,18 @@ TEST_F(Research, OneTechnologyIsOneResearchRequest) {
 
 TEST_F(Research, ArtifactKeyAddsOnePacketPerOwnedArtifactSector) {
     stocks(3, 3, 3);
-    game.sectors(2, true);
-    game.sectors(1, false);
+    sectors(2, true);
+    sectors(1, false);
     expectRequests(*requestsFor({artifactKey(), plasmaCannon()}),
                    {research({artifactKey(), plasmaCannon()}),
                     packets(2, {ResourceType::Materials(), ResourceType::Science()})});
     // The packets were tried on a copy: the seat's stocks are as they were.
-    EXPECT_EQ(game.seat().resourcesForType(*ResourceType::Materials()), 3);
-    EXPECT_EQ(game.seat().resourcesForType(*ResourceType::Science()), 3);
+    EXPECT_EQ(s.player(PlayerColor::First())->resourcesForType(*ResourceType::Materials()), 3);
+    EXPECT_EQ(s.player(PlayerColor::First())->resourcesForType(*ResourceType::Science()), 3);
 }
 
 TEST_F(Research, WithoutArtifactSectorsThePacketRequestIsEmpty) {
-    game.sectors(1, true, PlayerColor::Second());
+    sectors(1, true, PlayerColor::Second());
     expectRequests(*requestsFor({artifactKey()}), {research({artifactKey()}), packets(0, {})});
 }
 
@@ -89,12 +99,12 @@ TEST_F(Research, EachPacketTakesTheScarcestStock) {
     };
     for (const auto& c : cases) {
         stocks(c.money, c.science, c.materials);
-        auto resources = strategy.resourcesForArtifactKeyTechnologyWithPacketsCount(1, game.seat(), game.config);
+        auto resources = strategy.resourcesForArtifactKeyTechnologyWithPacketsCount(1, seat(), s.config());
         ASSERT_EQ(resources->size(), 1);
         EXPECT_EQ(resources->at(0), c.expected) << c.money << "/" << c.science << "/" << c.materials;
     }
     stocks(0, 0, 0);
-    auto three = strategy.resourcesForArtifactKeyTechnologyWithPacketsCount(3, game.seat(), game.config);
+    auto three = strategy.resourcesForArtifactKeyTechnologyWithPacketsCount(3, seat(), s.config());
     ASSERT_EQ(three->size(), 3);
     EXPECT_EQ(three->at(0), ResourceType::Materials());
     EXPECT_EQ(three->at(1), ResourceType::Science());
@@ -103,17 +113,17 @@ TEST_F(Research, EachPacketTakesTheScarcestStock) {
 
 TEST_F(Research, TheFirstFulfilledResearchConditionGivesThePlan) {
     auto requests = strategy.requestsWithConditions(
-        route({std::make_shared<PresetResearchCondition>(game.config, false, std::vector<std::string>{artifactKey()}),
-               std::make_shared<PresetResearchCondition>(game.config, true, std::vector<std::string>{plasmaCannon()}),
-               std::make_shared<PresetResearchCondition>(game.config, true, std::vector<std::string>{artifactKey()})}),
-        game.model->playerModelForColor(PlayerColor::First()));
+        route({std::make_shared<PresetResearchCondition>(s.config(), false, std::vector<std::string>{artifactKey()}),
+               std::make_shared<PresetResearchCondition>(s.config(), true, std::vector<std::string>{plasmaCannon()}),
+               std::make_shared<PresetResearchCondition>(s.config(), true, std::vector<std::string>{artifactKey()})}),
+        s.model()->playerModelForColor(PlayerColor::First()));
     expectRequests(*requests, {research({plasmaCannon()})});
 }
 
 TEST_F(Research, WithoutAPlanTheRequestResearchesNothing) {
     auto requests = strategy.requestsWithConditions(
-        route({std::make_shared<FixedCondition>(game.config, true),
-               std::make_shared<PresetResearchCondition>(game.config, false, std::vector<std::string>{plasmaCannon()})}),
-        game.model->playerModelForColor(PlayerColor::First()));
+        route({std::make_shared<FixedCondition>(s.config(), true),
+               std::make_shared<PresetResearchCondition>(s.config(), false, std::vector<std::string>{plasmaCannon()})}),
+        s.model()->playerModelForColor(PlayerColor::First()));
     expectRequests(*requests, {research({})});
 }

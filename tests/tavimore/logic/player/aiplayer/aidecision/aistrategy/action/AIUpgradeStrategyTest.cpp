@@ -6,7 +6,7 @@
 
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/StrategyTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIUpgradeStrategy.h"
-#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/TechnologyWeightsTestSupport.h"
+#include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/logic/request/action/UpgradeRequest.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -32,12 +32,12 @@ std::shared_ptr<UpgradeRequest> upgrade(const Infos& toAdd, const Infos& toRemov
 }
 
 struct Upgrade : ::testing::Test {
-    technology_weights_test_support::WeightGame game;
-    AIUpgradeStrategy strategy{AICharacter::Medium(), game.config};
+    logic_test_support::AIScenario s;
+    AIUpgradeStrategy strategy{AICharacter::Medium(), s.config()};
 
     AIStrategy::RequestsPtr requestsWith(std::vector<std::shared_ptr<aicondition::AICondition>> conditions) {
         return strategy.requestsWithConditions(route(std::move(conditions)),
-                                               game.model->playerModelForColor(PlayerColor::First()));
+                                               s.model()->playerModelForColor(PlayerColor::First()));
     }
 };
 
@@ -48,16 +48,16 @@ TEST_F(Upgrade, TheFirstFulfilledPlanIsSentInItsOrder) {
     Infos planned{info(ShipType::Interceptor(), 4, 2), info(ShipType::Interceptor(), 2, 0),
                   info(ShipType::Cruiser(), 4, 3)};
     Infos removed{info(ShipType::Interceptor(), -1, 1)};
-    auto requests = requestsWith({std::make_shared<FixedCondition>(game.config, true),
-                                  std::make_shared<PresetUpgradeCondition>(game.config, false, failed),
-                                  std::make_shared<PresetUpgradeCondition>(game.config, true, planned, removed),
-                                  std::make_shared<PresetUpgradeCondition>(game.config, true, failed)});
+    auto requests = requestsWith({std::make_shared<FixedCondition>(s.config(), true),
+                                  std::make_shared<PresetUpgradeCondition>(s.config(), false, failed),
+                                  std::make_shared<PresetUpgradeCondition>(s.config(), true, planned, removed),
+                                  std::make_shared<PresetUpgradeCondition>(s.config(), true, failed)});
     expectRequests(*requests, {upgrade(planned, removed)});
 }
 
 TEST_F(Upgrade, WithoutAFulfilledPlanTheRequestChangesNothing) {
     auto requests = requestsWith({std::make_shared<PresetUpgradeCondition>(
-        game.config, false, Infos{info(ShipType::Cruiser(), 0, 0), info(ShipType::Cruiser(), 1, 1)})});
+        s.config(), false, Infos{info(ShipType::Cruiser(), 0, 0), info(ShipType::Cruiser(), 1, 1)})});
     expectRequests(*requests, {upgrade({}, {})});
     expectRequests(*requestsWith({}), {upgrade({}, {})});
 }
