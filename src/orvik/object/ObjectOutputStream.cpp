@@ -16,6 +16,7 @@
 #include "orvik/object/RapidJson.h"
 
 #include "orvik/enum/Enum.h"
+#include "orvik/object/MemberIndex.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Array.h"
 #include "runtime/ClassInfo.h"
@@ -69,6 +70,14 @@ struct ObjectOutputStream::State {
     // How each class is written, found once per class.
     enum class Way : uint8_t { Enumeration, Array, Dictionary, Plain, Serializable, Unwritable };
     std::unordered_map<const runtime::ClassInfo*, Way> ways;
+
+    // The keys of the record being written at each depth, so that a key
+    // written again is found in constant time.
+    struct KeyLevel {
+        int64_t context = -2;
+        MemberIndex index;
+    };
+    std::vector<KeyLevel> keyLevels;
 
     void makeTemplates() {
         auto flag = [&](JsonValue& t, const char* name) {
@@ -129,12 +138,16 @@ struct ObjectOutputStream::State {
     void put(int64_t ctx, std::string_view key, JsonValue&& v, bool unique) {
         JsonValue& m = membersOf(ctx);
         if (!unique) {
-            for (auto it = m.MemberBegin(); it != m.MemberEnd(); ++it) {
-                if (it->name.GetStringLength() == key.size() &&
-                    std::char_traits<char>::compare(it->name.GetString(), key.data(), key.size()) == 0) {
-                    it->value = std::move(v);
-                    return;
-                }
+            if (static_cast<size_t>(depth) >= keyLevels.size()) keyLevels.resize(static_cast<size_t>(depth) + 1);
+            KeyLevel& level = keyLevels[static_cast<size_t>(depth)];
+            if (level.context != ctx) {
+                level.context = ctx;
+                level.index.reset();
+            }
+            const int32_t at = level.index.find(m, key);
+            if (at >= 0) {
+                m.MemberBegin()[at].value = std::move(v);
+                return;
             }
         }
         JsonValue name(key.data(), static_cast<rapidjson::SizeType>(key.size()), *alloc);
