@@ -16,6 +16,7 @@
 #include "quandrel/arbiter/request/RequestRecorderNode.h"
 #include "quandrel/arbiter/state/StateContainerNode.h"
 #include "quandrel/arbiter/state/StateNode.h"
+#include "quandrel/arbiter/request/RequestLogEncoder.h"
 #include "quandrel/arbiter/request/RequestRecorderEvent.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/event/Listener.h"
@@ -204,6 +205,22 @@ void BM_SaveLogEveryAnswerWhole(benchmark::State& s) {
 }
 BENCHMARK(BM_SaveLogEveryAnswerWhole)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// The same saves through the recorder, which encodes each answer once.
+void BM_SaveLogEveryAnswer(benchmark::State& s) {
+    QuietTrace quiet;
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.file();
+    const auto answers = static_cast<int32_t>(s.range(0));
+    for (auto _ : s) {
+        Game game(answers);
+        auto save = quandrel::event::Listener::keyed(&game, [&] { game.recorder->saveRecordedRequests(file); });
+        game.recorder->addEventListener(quandrel::arbiter::request::RequestRecorderEvent::REQUEST_RECORDED, save);
+        game.run<ArbiterNode>();
+    }
+    s.SetComplexityN(answers);
+}
+BENCHMARK(BM_SaveLogEveryAnswer)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 // The encoding alone of the same saves.
 void BM_EncodeLogEveryAnswer(benchmark::State& s) {
     QuietTrace quiet;
@@ -219,6 +236,24 @@ void BM_EncodeLogEveryAnswer(benchmark::State& s) {
     s.SetComplexityN(answers);
 }
 BENCHMARK(BM_EncodeLogEveryAnswer)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The encoding alone of the recorder's saves.
+void BM_EncodeLogEveryAnswerIncremental(benchmark::State& s) {
+    QuietTrace quiet;
+    const auto answers = static_cast<int32_t>(s.range(0));
+    for (auto _ : s) {
+        Game game(answers);
+        quandrel::arbiter::request::RequestLogEncoder encoder;
+        size_t bytes = 0;
+        auto encode = quandrel::event::Listener::keyed(
+            &game, [&] { bytes += encoder.encode(game.recorder->requests()).size(); });
+        game.recorder->addEventListener(quandrel::arbiter::request::RequestRecorderEvent::REQUEST_RECORDED, encode);
+        game.run<ArbiterNode>();
+        benchmark::DoNotOptimize(bytes);
+    }
+    s.SetComplexityN(answers);
+}
+BENCHMARK(BM_EncodeLogEveryAnswerIncremental)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The same game without saving, the floor of both.
 void BM_RecordGameNoSave(benchmark::State& s) {
