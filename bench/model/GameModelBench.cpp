@@ -79,25 +79,45 @@ void seats(benchmark::internal::Benchmark* b) {
     b->DenseRange(2, 6)->Unit(benchmark::kMicrosecond);
 }
 
+// The measured bodies are functions of their own, so that a profile
+// (valgrind --toggle-collect) can count their instructions alone; each
+// destroys its copy, as a search does.
+[[gnu::noinline]] bool copyThroughPlainData(const GameModelNodePtr& model) {
+    ObjectOutputStream out;
+    out.writeObject(runtime::Value(model), "gameModel");
+    ObjectInputStream in(out.takeJsonData());
+    return in.readObject("gameModel").isObject();
+}
+
+[[gnu::noinline]] bool copyThroughJSONText(const GameModelNodePtr& model) {
+    ObjectOutputStream out;
+    out.writeObject(runtime::Value(model), "gameModel");
+    auto in = ObjectInputStream::readFromJSONString(out.saveToJSONString());
+    return in->readObject("gameModel").isObject();
+}
+
+[[gnu::noinline]] size_t bareParsePrint(const std::string& text) {
+    auto data = orvik::object::JsonData::parse(text);
+    return data.toJSONString().size();
+}
+
+[[gnu::noinline]] bool partialCopyForBattle(const GameModelNode& model) {
+    return GameModelNode::smartPartialCopyForBattle(model) != nullptr;
+}
+
+[[gnu::noinline]] bool partialCopyForUI(const GameModelNode& model) {
+    return GameModelNode::smartPartialCopyForUI(model) != nullptr;
+}
+
 void BM_GameModelCopyPlainData(benchmark::State& state) {
     const SetUpGame& g = game(state);
-    for (auto _ : state) {
-        ObjectOutputStream out;
-        out.writeObject(runtime::Value(g.model), "gameModel");
-        ObjectInputStream in(out.takeJsonData());
-        benchmark::DoNotOptimize(in.readObject("gameModel"));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(copyThroughPlainData(g.model));
 }
 BENCHMARK(BM_GameModelCopyPlainData)->Apply(seats);
 
 void BM_GameModelCopyJSONText(benchmark::State& state) {
     const SetUpGame& g = game(state);
-    for (auto _ : state) {
-        ObjectOutputStream out;
-        out.writeObject(runtime::Value(g.model), "gameModel");
-        auto in = ObjectInputStream::readFromJSONString(out.saveToJSONString());
-        benchmark::DoNotOptimize(in->readObject("gameModel"));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(copyThroughJSONText(g.model));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * g.text.size()));
 }
 BENCHMARK(BM_GameModelCopyJSONText)->Apply(seats);
@@ -105,10 +125,7 @@ BENCHMARK(BM_GameModelCopyJSONText)->Apply(seats);
 // The baseline: the JSON library alone parses and prints the same document.
 void BM_GameModelBareParsePrint(benchmark::State& state) {
     const std::string& text = game(state).text;
-    for (auto _ : state) {
-        auto data = orvik::object::JsonData::parse(text);
-        benchmark::DoNotOptimize(data.toJSONString());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bareParsePrint(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_GameModelBareParsePrint)->Apply(seats);
@@ -116,15 +133,15 @@ BENCHMARK(BM_GameModelBareParsePrint)->Apply(seats);
 // Each copy is made and destroyed inside the loop, as in a search.
 void BM_GameModelPartialCopyForBattle(benchmark::State& state) {
     const SetUpGame& g = game(state);
-    for (auto _ : state) benchmark::DoNotOptimize(GameModelNode::smartPartialCopyForBattle(*g.model));
-    countAllocations(state, [&] { benchmark::DoNotOptimize(GameModelNode::smartPartialCopyForBattle(*g.model)); });
+    for (auto _ : state) benchmark::DoNotOptimize(partialCopyForBattle(*g.model));
+    countAllocations(state, [&] { benchmark::DoNotOptimize(partialCopyForBattle(*g.model)); });
 }
 BENCHMARK(BM_GameModelPartialCopyForBattle)->Apply(seats);
 
 void BM_GameModelPartialCopyForUI(benchmark::State& state) {
     const SetUpGame& g = game(state);
-    for (auto _ : state) benchmark::DoNotOptimize(GameModelNode::smartPartialCopyForUI(*g.model));
-    countAllocations(state, [&] { benchmark::DoNotOptimize(GameModelNode::smartPartialCopyForUI(*g.model)); });
+    for (auto _ : state) benchmark::DoNotOptimize(partialCopyForUI(*g.model));
+    countAllocations(state, [&] { benchmark::DoNotOptimize(partialCopyForUI(*g.model)); });
 }
 BENCHMARK(BM_GameModelPartialCopyForUI)->Apply(seats);
 
