@@ -10,6 +10,7 @@
 #include "tavimore/model/board/sector/SectorFactory.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashMap.h"
+#include "orvik/collection/TypedList.h"
 
 using namespace tavimore::model;
 using board::BoardModel;
@@ -28,7 +29,7 @@ std::shared_ptr<BoardModel> fullBoard() {
     auto board = standardBoard();
     auto tiles = board::sector::SectorFactory().sectorsForGameType(GameType::Standard());
     for (int32_t i = 0; i < tiles->size(); ++i) {
-        board->hexModels()->getAs<HexModel>(i)->setSector(tiles->getAs<board::sector::Sector>(i));
+        board->hexModels()->at(i)->setSector(tiles->at(i));
     }
     return board;
 }
@@ -57,12 +58,12 @@ BENCHMARK(BM_BoardClone);
 // Neighbours of every cell into one reused list.
 static void BM_NeighboursOfEveryCell(benchmark::State& state) {
     auto board = standardBoard();
-    auto result = ArrayList::create(6);
+    auto result = orvik::collection::TypedList<HexModel>::create(6);
     for (auto _ : state) {
         int32_t n = 0;
         for (int32_t i = 0; i < board->count(); ++i) {
             result->clear();
-            n += board->hexModels()->getAs<HexModel>(i)->hexModelsWithoutHexModelsToIgnore(nullptr, result)->size();
+            n += board->hexModels()->at(i)->hexModelsWithoutHexModelsToIgnore(nullptr, result)->size();
         }
         benchmark::DoNotOptimize(n);
     }

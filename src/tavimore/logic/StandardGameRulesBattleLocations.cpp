@@ -25,7 +25,7 @@ bool StandardGameRules::isAnyEnemyOnHexModel(const Ptr<HexModel>& hexModel, cons
     auto colors = sector->playersColorsWithAnyShips();
     int32_t others = 0;
     for (int32_t i = 0; i < colors->size(); ++i) {
-        if (colors->get(i).as<PlayerColor>() != owner) ++others;
+        if (colors->at(i) != owner) ++others;
     }
     if (others == 0) return false;
     // One other colour that the owner may stand with is the ancients themselves.

@@ -89,7 +89,7 @@ auto StandardGameRules::hexesToBuildOnByPlayerColor(const Ptr<PlayerColor>& play
     TypedListPtr<HexModel> hexes = result ? result : TypedList<HexModel>::create();
     const auto& registered = present(present(present(gameModel).boardModel()).hexModels());
     for (int32_t i = 0, n = registered.size(); i < n; ++i) {
-        auto hex = registered.getAs<HexModel>(i);
+        const auto& hex = registered.at(i);
         if (hex && hex->sector() && isOwnedBy(*hex->sector(), playerColor)) hexes->add(hex);
     }
     return hexes;

@@ -37,7 +37,7 @@ void returnAmbassador(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& play
     auto& track = RulesSupport::present(holder->reputationTrack());
     const auto& slots = RulesSupport::present(track.reputationTrack());
     for (int32_t i = 0; i < slots.size(); ++i) {
-        auto ambassador = slots.get(i).as<model::reputation::AmbassadorTile>();
+        auto ambassador = std::dynamic_pointer_cast<model::reputation::AmbassadorTile>(slots.at(i));
         if (!ambassador || ambassador->ownerColor() != playerColorToRemove) continue;
         RulesSupport::present(owner->ambassadors()).add(ambassador);
         track.setReputationTile(nullptr, i);
@@ -81,11 +81,11 @@ void StandardGameRules::finishGameForPlayerModel(const Ptr<PlayerColor>& playerC
 
     const auto& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto& sector = RulesSupport::present(sectors.getAs<Sector>(i));
+        auto& sector = RulesSupport::present(sectors.at(i));
         if (sector.ownerColor() == playerColor) {
             const auto& planets = RulesSupport::present(sector.planets());
             for (int32_t p = 0; p < planets.size(); ++p) {
-                auto planet = planets.getAs<model::board::sector::Planet>(p);
+                const auto& planet = planets.at(p);
                 for (const auto& place : RulesSupport::present(RulesSupport::present(planet).populationPlaces())) {
                     RulesSupport::present(place).setIsOccupied(false);
                 }
@@ -100,9 +100,10 @@ void StandardGameRules::finishGameForPlayerModel(const Ptr<PlayerColor>& playerC
 
     // A copy: the returns empty slots of the track being walked.
     auto& track = RulesSupport::present(player->reputationTrack());
-    auto slots = std::static_pointer_cast<ArrayList>(RulesSupport::present(track.reputationTrack()).clone());
+    auto slots = std::static_pointer_cast<TypedList<model::reputation::ReputationTileAbstract>>(
+        RulesSupport::present(track.reputationTrack()).clone());
     for (int32_t i = 0; i < slots->size(); ++i) {
-        auto ambassador = slots->get(i).as<model::reputation::AmbassadorTile>();
+        auto ambassador = std::dynamic_pointer_cast<model::reputation::AmbassadorTile>(slots->at(i));
         if (!ambassador) continue;
         const auto& other = ambassador->ownerColor();
         returnAmbassador(playerColor, other, model);

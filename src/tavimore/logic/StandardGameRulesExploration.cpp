@@ -168,7 +168,7 @@ bool StandardGameRules::canPlayerDiscover(const Ptr<PlayerColor>& playerColor, c
     // sector with them but cannot take the tile while they are there.
     auto colors = sector->playersColorsWithAnyShips();
     for (int32_t i = 0; i < colors->size(); ++i) {
-        if (colors->get(i).as<PlayerColor>() != playerColor) return false;
+        if (colors->at(i) != playerColor) return false;
     }
     return true;
 }

@@ -97,9 +97,9 @@ void StandardGameRules::removeInfluenceSector(int32_t hexIndex, int32_t& populat
     auto player = RulesSupport::playerModelFor(playerColor, model);
     auto& population = RulesSupport::present(player->populationTrack());
     Sector& sector = RulesSupport::present(hexAt(hexIndex, model)->sector());
-    const ArrayList& planets = RulesSupport::present(sector.planets());
+    const auto& planets = RulesSupport::present(sector.planets());
     for (int32_t p = 0; p < planets.size(); ++p) {
-        auto planet = ModelUtil::elementAt<Planet>(planets, p);
+        const auto& planet = ModelUtil::requiredAt(planets, p);
         bool isOrbital = std::dynamic_pointer_cast<Orbital>(planet) != nullptr;
         for (const auto& place : RulesSupport::present(planet->populationPlaces())) {
             if (!RulesSupport::present(place).isOccupied()) continue;
@@ -161,20 +161,20 @@ auto StandardGameRules::hexesToTakeControl(const Ptr<GameModel>& gameModel, cons
     -> TypedListPtr<HexModel> {
     const GameModel& model = RulesSupport::present(gameModel);
     TypedListPtr<HexModel> hexes = result ? result : TypedList<HexModel>::create();
-    const ArrayList& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
+    const auto& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = ModelUtil::elementAt<Sector>(sectors, i);
+        const auto& sector = ModelUtil::requiredAt(sectors, i);
         // Colour order puts the ancients first when they are there.
         auto colors = sector->playersColorsWithAnyShips();
         const auto& owner = sector->ownerColor();
         bool listed = false;
         if (colors->size() == 1) {
-            auto color = colors->get(0).as<PlayerColor>();
+            auto color = colors->at(0);
             if (color != PlayerColor::Ancient()) {
                 listed = !owner || (owner != color && !sector->isAnyPopulationPlaceOccupied());
             }
-        } else if (colors->size() == 2 && !owner && colors->get(0).as<PlayerColor>() == PlayerColor::Ancient()) {
-            listed = canPlayerStandWithAncientOnSector(colors->get(1).as<PlayerColor>(), sector, gameModel);
+        } else if (colors->size() == 2 && !owner && colors->at(0) == PlayerColor::Ancient()) {
+            listed = canPlayerStandWithAncientOnSector(colors->at(1), sector, gameModel);
         }
         if (listed) hexes->add(hexOfSector(*sector, model));
     }
@@ -194,7 +194,7 @@ auto StandardGameRules::hexesToInfluenceByPlayerColor(const Ptr<PlayerColor>& pl
         int32_t others = 0;
         Ptr<PlayerColor> other;
         for (int32_t i = 0; i < colors->size(); ++i) {
-            auto c = colors->get(i).as<PlayerColor>();
+            auto c = colors->at(i);
             if (c == playerColor) continue;
             ++others;
             other = c;
@@ -203,9 +203,9 @@ auto StandardGameRules::hexesToInfluenceByPlayerColor(const Ptr<PlayerColor>& pl
         return others == 1 && other == PlayerColor::Ancient() &&
                canPlayerStandWithAncientOnHexModel(playerColor, hex, gameModel);
     };
-    const ArrayList& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
+    const auto& sectors = RulesSupport::present(RulesSupport::present(model.boardModel()).sectors());
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = ModelUtil::elementAt<Sector>(sectors, i);
+        const auto& sector = ModelUtil::requiredAt(sectors, i);
         auto hex = hexOfSector(*sector, model);
         bool hasShips = sector->allShipsPerPlayer(color) > 0;
         if (sector->ownerColor() == playerColor || hasShips) {
@@ -262,10 +262,10 @@ bool StandardGameRules::canTakeControlSector(int32_t hexIndex, const Ptr<PlayerC
 bool StandardGameRules::hexesWithInfluenceByPlayerColor(const Ptr<PlayerColor>& playerColor,
                                                         const Ptr<GameModel>& gameModel) {
     RulesSupport::present(playerColor);
-    const ArrayList& hexes =
+    const auto& hexes =
         RulesSupport::present(RulesSupport::present(RulesSupport::present(gameModel).boardModel()).hexModels());
     for (int32_t i = 0; i < hexes.size(); ++i) {
-        const auto& sector = ModelUtil::elementAt<HexModel>(hexes, i)->sector();
+        const auto& sector = ModelUtil::required(hexes.at(i), i).sector();
         if (sector && sector->ownerColor() == playerColor) return true;
     }
     return false;
@@ -275,11 +275,11 @@ int32_t StandardGameRules::influencesFromSectors(const Ptr<PlayerModel>& playerM
                                                  const Ptr<GameModel>& gameModel) {
     const auto& color = RulesSupport::present(playerModel).color();
     RulesSupport::present(color);
-    const ArrayList& sectors =
+    const auto& sectors =
         RulesSupport::present(RulesSupport::present(RulesSupport::present(gameModel).boardModel()).sectors());
     int32_t count = 0;
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        if (ModelUtil::elementAt<Sector>(sectors, i)->ownerColor() == color) ++count;
+        if (ModelUtil::required(sectors.at(i), i).ownerColor() == color) ++count;
     }
     return count;
 }

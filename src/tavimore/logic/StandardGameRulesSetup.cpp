@@ -122,7 +122,7 @@ void StandardGameRules::setupPlayerColor(const Ptr<PlayerColor>& color, const Pt
         }
         const auto& planets = RulesSupport::present(sector.planets());
         for (int32_t p = 0; p < planets.size(); ++p) {
-            auto planet = planets.getAs<model::board::sector::Planet>(p);
+            const auto& planet = planets.at(p);
             const auto& places = RulesSupport::present(RulesSupport::present(planet).populationPlaces());
             for (int32_t k = 0; k < places.size(); ++k) {
                 const auto& place = RulesSupport::present(places.at(k));

@@ -129,7 +129,7 @@ int32_t StandardGameRules::packetsCountForArtifactKeyForPlayerColor(const Ptr<Pl
     const auto& sectors = present(present(present(gameModel).boardModel()).sectors());
     int32_t count = 0;
     for (int32_t i = 0, n = sectors.size(); i < n; ++i) {
-        auto sector = sectors.getAs<Sector>(i);
+        const auto& sector = sectors.at(i);
         if (sector && playerColor && sector->ownerColor() == playerColor && sector->isArtifact()) ++count;
     }
     return count;

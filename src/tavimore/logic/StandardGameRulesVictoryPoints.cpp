@@ -40,21 +40,21 @@ namespace {
 // for the ancient-ship bonus.
 constexpr int32_t GALACTIC_CENTER_SECTOR = 1;
 
-const ArrayList& boardSectors(const model::GameModelNode& gameModel) {
+const orvik::collection::TypedList<model::board::sector::Sector>& boardSectors(const model::GameModelNode& gameModel) {
     return RulesSupport::present(RulesSupport::present(gameModel.boardModel()).sectors());
 }
 
-const ArrayList& trackSlots(const model::player::PlayerModel& player) {
+const orvik::collection::TypedList<model::reputation::ReputationTileAbstract>& trackSlots(
+    const model::player::PlayerModel& player) {
     return RulesSupport::present(RulesSupport::present(player.reputationTrack()).reputationTrack());
 }
 
 // Sums f(tile) over the tiles of class T on the player's reputation track.
 template <class T, class F>
 int32_t sumOverTrack(const model::player::PlayerModel& player, F&& f) {
-    const ArrayList& slots = trackSlots(player);
     int32_t sum = 0;
-    for (int32_t i = 0; i < slots.size(); ++i) {
-        if (auto tile = slots.get(i).as<T>()) sum = ModelUtil::addInt(sum, f(*tile));
+    for (const auto& slot : trackSlots(player)) {
+        if (const auto* tile = dynamic_cast<const T*>(slot.get())) sum = ModelUtil::addInt(sum, f(*tile));
     }
     return sum;
 }
@@ -63,10 +63,10 @@ int32_t sumOverTrack(const model::player::PlayerModel& player, F&& f) {
 template <class F>
 int32_t sumOverOwnedSectors(const model::GameModelNode& gameModel,
                             const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& color, F&& f) {
-    const ArrayList& sectors = boardSectors(gameModel);
+    const auto& sectors = boardSectors(gameModel);
     int32_t sum = 0;
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto& sector = RulesSupport::present(sectors.getAs<GameRulesNode::Sector>(i));
+        auto& sector = RulesSupport::present(sectors.at(i));
         if (sector.ownerColor() == color) sum = ModelUtil::addInt(sum, f(sector));
     }
     return sum;
@@ -225,10 +225,10 @@ int32_t StandardGameRules::victoryPointsForSectorBonusOnEndSpeciesAbility(
 int32_t StandardGameRules::victoryPointsForAncientShipBonusOnEndSpeciesAbility(
     const Ptr<AncientShipBonusOnEndSpeciesAbility>& ability, const Ptr<PlayerColor>&, const Ptr<GameModel>& gameModel) {
     const auto& bonus = RulesSupport::present(ability);
-    const ArrayList& sectors = boardSectors(RulesSupport::present(gameModel));
+    const auto& sectors = boardSectors(RulesSupport::present(gameModel));
     int32_t ancients = 0;
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        const auto& sector = RulesSupport::present(sectors.getAs<Sector>(i));
+        const auto& sector = RulesSupport::present(sectors.at(i));
         if (sector.sectorNumber() == GALACTIC_CENTER_SECTOR) continue;
         ancients = ModelUtil::addInt(ancients, sector.allShipsPerPlayer(*PlayerColor::Ancient()));
     }

@@ -8,6 +8,7 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/List.h"
+#include "orvik/collection/TypedList.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Value.h"
 
@@ -41,6 +42,14 @@ public:
         if (!element) throwNotA(index, T::staticClass());
         return *element;
     }
+    // The element at index of a typed list; the list's range error for a bad
+    // index and the type error "list element <index> is not a <T>" for null.
+    template <class T>
+    static const std::shared_ptr<T>& requiredAt(const orvik::collection::TypedList<T>& list, int32_t index) {
+        const auto& element = list.at(index);
+        if (!element) throwNotA(index, T::staticClass());
+        return element;
+    }
 
     // The element at index as a 32-bit integer (the 32-bit cut of the
     // number). The list's range error at or past the end (and below 0); a
@@ -52,6 +61,13 @@ public:
 
     // A new list holding the elements of source (empty when source is null).
     static orvik::collection::ArrayListPtr copyOf(const orvik::collection::ArrayList* source);
+    // The same as a typed list (the same capacity and growth as copyOf).
+    template <class T>
+    static orvik::collection::TypedListPtr<T> typedCopyOf(const orvik::collection::Collection* source) {
+        auto list = orvik::collection::TypedList<T>::create();
+        if (source) list->addAll(*source);
+        return list;
+    }
 
     // a + b formed as a 64-bit real and cut to 32 bits, as the model's
     // integer fields store sums.

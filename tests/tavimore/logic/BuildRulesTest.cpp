@@ -14,6 +14,7 @@
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 #include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 
@@ -231,7 +232,7 @@ TEST(BuildRules, EveryBuiltShipIsPaidAndPlaced) {
     EXPECT_EQ(game.resources(color), (std::vector<int32_t>{1, 2, 20 - 2 * price}));
     EXPECT_EQ(sector->shipsPerPlayerAndType(*color, *ShipType::Cruiser()), 2);
     ASSERT_EQ(sector->playerColorsArrivalHistory()->size(), 1);
-    EXPECT_EQ(sector->playerColorsArrivalHistory()->get(0).cast<PlayerColor>(), color);
+    EXPECT_EQ(sector->playerColorsArrivalHistory()->at(0), color);
     // The fourth and last cruiser.
     EXPECT_TRUE(game.rules->canBuildShips(ShipType::Cruiser(), 1, color, game.model));
     EXPECT_FALSE(game.rules->canBuildShips(ShipType::Cruiser(), 2, color, game.model));

@@ -61,7 +61,7 @@ inline std::vector<Seat> twoSeats() {
 inline int32_t freeHex(const tavimore::model::GameModelNode& model, int32_t k) {
     const auto& hexes = *model.boardModel()->hexModels();
     for (int32_t i = 0; i < hexes.size(); ++i) {
-        auto hex = hexes.getAs<tavimore::model::board::HexModel>(i);
+        const auto& hex = hexes.at(i);
         if (!hex->sector() && k-- == 0) return hex->idx();
     }
     throw std::out_of_range("not enough free hexes");

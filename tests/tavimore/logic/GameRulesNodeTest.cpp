@@ -234,7 +234,7 @@ TEST(HexModelBySectorNumberComparator, OrdersHexesBySectorNumberHighestFirst) {
     std::shared_ptr<HexModel> unexplored;
     const auto& cells = *model->boardModel()->hexModels();
     for (int32_t i = 0; i < cells.size(); ++i) {
-        auto hex = cells.getAs<HexModel>(i);
+        const auto& hex = cells.at(i);
         if (hex->sector()) {
             placed->add(hex);
         } else {

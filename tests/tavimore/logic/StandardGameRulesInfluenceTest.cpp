@@ -187,7 +187,7 @@ TEST_F(InfluenceRulesTest, RemovingADiscSendsSingleResourceCubesHomeAndCountsThe
         sector->setOwnerColor(first);
         lay(*model, kCentre, sector);
         auto places = [&](int32_t planet) {
-            return sector->planets()->getAs<Planet>(planet)->populationPlaces();
+            return sector->planets()->at(planet)->populationPlaces();
         };
         places(0)->getAs<PopulationPlace>(0)->setIsOccupied(true);
         places(0)->getAs<PopulationPlace>(1)->setIsOccupied(true);
@@ -232,7 +232,7 @@ TEST_F(InfluenceRulesTest, HexesChangingHandsAfterCombatComeHighestSectorFirst) 
     auto populated = sector(309, kFL);
     populated->setOwnerColor(first);
     populated->setShips(1, *second, *ShipType::Interceptor());
-    populated->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
+    populated->planets()->at(0)->populationPlaces()->at(0)->setIsOccupied(true);
     auto withAncients = sector(310, hexIndex(0, -2));
     withAncients->setShips(1, *ancient, *ShipType::Interceptor());
     withAncients->setShips(1, *second, *ShipType::Interceptor());
@@ -247,7 +247,7 @@ TEST_F(InfluenceRulesTest, HexesChangingHandsAfterCombatComeHighestSectorFirst) 
 
     // An owner's sector without population goes to the ships there; the
     // ancients tolerate an ally on an unowned sector.
-    populated->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(false);
+    populated->planets()->at(0)->populationPlaces()->at(0)->setIsOccupied(false);
     withAncients->setShips(0, *second, *ShipType::Interceptor());
     withAncients->setShips(1, *first, *ShipType::Interceptor());
     EXPECT_EQ(numbers(), (std::vector<int32_t>{310, 309, 302, 203, 105}));
@@ -303,7 +303,7 @@ TEST_F(InfluenceRulesTest, ColonizingNeedsTheOwnersFreeMatchingPlaceATechnologyF
     rules->colonize(kCentre, 0, 1, science, first, model);
     EXPECT_EQ(player(first)->currentColonyShips(), 2);
     EXPECT_EQ(population->scienceIncomeIndex(), scienceIndex + 1);
-    EXPECT_TRUE(sector->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(1)->isOccupied());
+    EXPECT_TRUE(sector->planets()->at(0)->populationPlaces()->at(1)->isOccupied());
     EXPECT_FALSE(can(kCentre, 0, 1, science, first));
 }
 

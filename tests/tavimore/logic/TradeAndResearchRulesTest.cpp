@@ -56,7 +56,7 @@ void holdFirst(EconomyGame& game, const std::shared_ptr<PlayerColor>& color, con
 void forgetAll(EconomyGame& game, const std::shared_ptr<PlayerColor>& color) {
     auto& track = *game.player(color).technologyTrack();
     auto held = track.allTechnologies();
-    for (int32_t i = 0; i < held->size(); ++i) track.removeTechnology(held->getAs<Technology>(i));
+    for (const auto& technology : *held) track.removeTechnology(technology);
 }
 
 std::vector<int32_t> ints(const ArrayList& list) {

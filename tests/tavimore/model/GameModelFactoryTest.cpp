@@ -186,7 +186,7 @@ TEST(GameModelFactory, StartTilesForTwoToSixSeats) {
         auto model = factories.standard(firstSeats(k), 99);
         const auto& board = *model->boardModel();
         ASSERT_EQ(board.sectors()->size(), static_cast<int32_t>(k + 1));
-        EXPECT_EQ(board.sectors()->get(0).cast<Sector>()->sectorNumber(), 1);
+        EXPECT_EQ(board.sectors()->at(0)->sectorNumber(), 1);
         EXPECT_EQ(board.hexCenter()->sector()->sectorNumber(), 1);
         for (size_t seat = 0; seat < k; ++seat) {
             auto player = model->playerModels()->at(static_cast<int32_t>(seat));
@@ -197,7 +197,7 @@ TEST(GameModelFactory, StartTilesForTwoToSixSeats) {
             EXPECT_TRUE(player->species()->startSectors()->contains(Value(cell->sector()->sectorNumber())));
             EXPECT_EQ(cell->sector()->direction(), place.rotation()) << k << " seats, seat " << seat;
             // The board lists the start tiles in seat order after the centre.
-            EXPECT_EQ(board.sectors()->get(static_cast<int32_t>(seat + 1)).cast<Sector>(), cell->sector());
+            EXPECT_EQ(board.sectors()->at(static_cast<int32_t>(seat + 1)), cell->sector());
         }
         // No start tile is left in the model's lists.
         for (const auto* list : {&model->innerSectors(), &model->middleSectors(), &model->outerSectors()}) {

@@ -45,7 +45,7 @@ void startBattle(GameModelNode& model) {
     auto first = model.playerModels()->at(0);
     auto second = model.playerModels()->at(1);
     auto hex = model.boardModel()->hexModelForSectorNumber(
-        model.boardModel()->sectors()->get(1).cast<Sector>()->sectorNumber());
+        model.boardModel()->sectors()->at(1)->sectorNumber());
     hex->sector()->setShips(2, *first->color(), *ShipType::Interceptor());
     hex->sector()->setShips(1, *second->color(), *ShipType::Cruiser());
     auto battle = std::make_shared<BattleModel>();

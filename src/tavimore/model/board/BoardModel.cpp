@@ -23,7 +23,9 @@ namespace tavimore::model::board {
 
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
-using orvik::collection::HashMap;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
+using orvik::collection::TypedMap;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 using sector::Sector;
@@ -40,9 +42,9 @@ std::string slotKey(int32_t i, int32_t j) {
 }  // namespace
 
 BoardModel::BoardModel()
-    : _registeredHexModels(ArrayList::create(static_cast<int32_t>(kSlots))),
-      _sectors(ArrayList::create()),
-      _sectorsToHexes(HashMap::create()) {}
+    : _registeredHexModels(TypedList<HexModel>::create(static_cast<int32_t>(kSlots))),
+      _sectors(TypedList<Sector>::create()),
+      _sectorsToHexes(TypedMap<int32_t, int32_t>::create()) {}
 
 void BoardModel::initialize() {
     auto centre = std::make_shared<HexModel>(HexModelType::Inner());
@@ -56,7 +58,7 @@ void BoardModel::registerHexModel(const std::shared_ptr<HexModel>& hexModel) {
         throw runtime::error::RangeError("hex position off the board: column " + std::to_string(hexModel->column()) +
                                          ", row " + std::to_string(hexModel->row()));
     }
-    _registeredHexModels->add(Value(hexModel));
+    _registeredHexModels->add(hexModel);
     _slots[slotFor(hexModel->column(), hexModel->row())] = hexModel;
     hexModel->setBoardModel(selfAs<BoardModel>());
 }
@@ -70,8 +72,8 @@ void BoardModel::unregisterHexModel(const std::shared_ptr<HexModel>& hexModel) {
 }
 
 void BoardModel::addSector(const std::shared_ptr<Sector>& sector, int32_t hexIndex) {
-    _sectors->add(Value(sector));
-    _sectorsToHexes->put(Value(sector->sectorNumber()), Value(hexIndex));
+    _sectors->add(sector);
+    _sectorsToHexes->set(sector->sectorNumber(), hexIndex);
 }
 
 void BoardModel::removeSector(const std::shared_ptr<Sector>& sector, int32_t) {
@@ -79,11 +81,13 @@ void BoardModel::removeSector(const std::shared_ptr<Sector>& sector, int32_t) {
     _sectorsToHexes->removeKey(Value(sector->sectorNumber()));
 }
 
-int32_t BoardModel::countWithoutHexModelsToIgnore(const orvik::collection::CollectionPtr& hexModelsToIgnore) const {
+int32_t BoardModel::count() const { return _registeredHexModels->size(); }
+
+int32_t BoardModel::countWithoutHexModelsToIgnore(const TypedListPtr<HexModel>& hexModelsToIgnore) const {
     if (!hexModelsToIgnore || hexModelsToIgnore->isEmpty()) return count();
     int32_t n = 0;
-    for (const Value& cell : *_registeredHexModels) {
-        if (!hexModelsToIgnore->contains(cell)) ++n;
+    for (const auto& cell : *_registeredHexModels) {
+        if (!hexModelsToIgnore->contains(Value(cell))) ++n;
     }
     return n;
 }
@@ -97,23 +101,22 @@ std::shared_ptr<HexModel> BoardModel::hexModelForIndex(int32_t idx) const {
     return hexModelForRowAndColumn(HexModel::rowWithIdx(idx), HexModel::columnWithIdx(idx));
 }
 
-ArrayListPtr BoardModel::hexModelsForIndexes(const orvik::collection::Collection& indexes) const {
-    ArrayListPtr result;
+TypedListPtr<HexModel> BoardModel::hexModelsForIndexes(const orvik::collection::Collection& indexes) const {
+    TypedListPtr<HexModel> result;
     for (const Value& index : indexes) {
         auto cell = hexModelForIndex(runtime::Number::toInt32(index.number()));
         if (!cell) continue;
-        if (!result) result = ArrayList::create();
-        result->add(Value(cell));
+        if (!result) result = TypedList<HexModel>::create();
+        result->add(cell);
     }
     return result;
 }
 
-ArrayListPtr BoardModel::hexIdxsForHexModels(const orvik::collection::Collection& hexModels) const {
+ArrayListPtr BoardModel::hexIdxsForHexModels(const TypedList<HexModel>& hexModels) const {
     if (hexModels.isEmpty()) return nullptr;
     auto result = ArrayList::create(hexModels.size());
-    for (const Value& v : hexModels) {
-        auto cell = v.as<HexModel>();
-        if (!cell) throw runtime::error::TypeError("not a hex model: " + v.toString());
+    for (const auto& cell : hexModels) {
+        if (!cell) throw runtime::error::TypeError("not a hex model: null");
         result->add(Value(cell->idx()));
     }
     return result;
@@ -132,12 +135,11 @@ std::shared_ptr<HexModel> BoardModel::hexModelFromHexModelAndDirection(const std
 }
 
 std::shared_ptr<HexModel> BoardModel::hexModelFromHexModelAndDirectionPath(
-    const std::shared_ptr<HexModel>& hexModel, const orvik::collection::Collection& path) const {
+    const std::shared_ptr<HexModel>& hexModel, const TypedList<HexDirection>& path) const {
     std::shared_ptr<HexModel> current = hexModel;
-    for (const Value& direction : path) {
+    for (const auto& step : path) {
         if (!current) break;
-        auto step = direction.as<HexDirection>();
-        if (!step) throw runtime::error::TypeError("not a hex direction: " + direction.toString());
+        if (!step) throw runtime::error::TypeError("not a hex direction: null");
         current = current->hexModelForDirection(*step);
     }
     return current;
@@ -145,7 +147,7 @@ std::shared_ptr<HexModel> BoardModel::hexModelFromHexModelAndDirectionPath(
 
 std::shared_ptr<HexModel> BoardModel::hexModelForSectorNumber(int32_t sectorIndex) const {
     // A number not on the board reads as 0.
-    int32_t hexIndex = _sectorsToHexes->getInt(Value(sectorIndex));
+    int32_t hexIndex = _sectorsToHexes->valueFor(sectorIndex, 0);
     // Only tile 1 lies on the centre, so 0 for any other number means "not on the board".
     if (hexIndex == 0 && sectorIndex != 1) return nullptr;
     return hexModelForIndex(hexIndex);
@@ -156,7 +158,7 @@ std::shared_ptr<sector::Planet> BoardModel::findPlanet(int32_t hexIndex, int32_t
     if (!cell || !cell->sector()) return nullptr;
     const auto& planets = cell->sector()->planets();
     if (planetIndex < 0 || planetIndex >= planets->size()) return nullptr;
-    return planets->getAs<sector::Planet>(planetIndex);
+    return planets->at(planetIndex);
 }
 
 std::shared_ptr<sector::PopulationPlace> BoardModel::findPopulationPlace(int32_t hexIndex, int32_t planetIndex,
@@ -165,7 +167,7 @@ std::shared_ptr<sector::PopulationPlace> BoardModel::findPopulationPlace(int32_t
     if (!planet) return nullptr;
     const auto& places = planet->populationPlaces();
     if (populationPlaceIndex < 0 || populationPlaceIndex >= places->size()) return nullptr;
-    return places->getAs<sector::PopulationPlace>(populationPlaceIndex);
+    return places->at(populationPlaceIndex);
 }
 
 runtime::ObjectPtr BoardModel::clone(orvik::object::CloningContext* context) const {
@@ -173,13 +175,13 @@ runtime::ObjectPtr BoardModel::clone(orvik::object::CloningContext* context) con
     // Recorded so that the board can also be copied through ObjectUtil::clone.
     if (context) context->registerClone(Value(self()), Value(copy));
     for (int32_t i = 0; i < _registeredHexModels->size(); ++i) {
-        auto source = ModelUtil::elementAt<HexModel>(*_registeredHexModels, i);
-        auto cell = std::make_shared<HexModel>(source->hexModelType());
-        cell->setColumn(source->column());
-        cell->setRow(source->row());
+        const auto& source = ModelUtil::required(_registeredHexModels->at(i), i);
+        auto cell = std::make_shared<HexModel>(source.hexModelType());
+        cell->setColumn(source.column());
+        cell->setRow(source.row());
         copy->registerHexModel(cell);
-        if (source->sector()) {
-            cell->setSector(std::static_pointer_cast<Sector>(source->sector()->clone(context)));
+        if (source.sector()) {
+            cell->setSector(std::static_pointer_cast<Sector>(source.sector()->clone(context)));
         }
     }
     return copy;

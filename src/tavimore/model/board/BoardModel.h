@@ -8,6 +8,8 @@
 #include "orvik/collection/Collection.h"
 #include "orvik/collection/HashMap.h"
 #include "orvik/collection/List.h"
+#include "orvik/collection/TypedList.h"
+#include "orvik/collection/TypedMap.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
@@ -64,31 +66,31 @@ public:
     void removeSector(const std::shared_ptr<sector::Sector>& sector, int32_t hexIndex);
 
     // The live lists; callers read them and don't change them.
-    const orvik::collection::ArrayListPtr& hexModels() const noexcept { return _registeredHexModels; }
-    const orvik::collection::ArrayListPtr& sectors() const noexcept { return _sectors; }
+    const orvik::collection::TypedListPtr<HexModel>& hexModels() const noexcept { return _registeredHexModels; }
+    const orvik::collection::TypedListPtr<sector::Sector>& sectors() const noexcept { return _sectors; }
     // Tile number to the hex index of the cell that holds the tile (both
     // numbers); live like the lists.
-    const orvik::collection::HashMapPtr& sectorsToHexes() const noexcept { return _sectorsToHexes; }
+    const orvik::collection::TypedMapPtr<int32_t, int32_t>& sectorsToHexes() const noexcept { return _sectorsToHexes; }
 
     static bool isColumnValid(int32_t column) noexcept { return column >= -7 && column <= 7; }
     static bool isRowValid(int32_t row) noexcept { return row >= -7 && row <= 7; }
 
     std::shared_ptr<HexModel> hexCenter() const { return hexModelForIndex(0); }
-    int32_t count() const { return _registeredHexModels->size(); }
-    int32_t countWithoutHexModelsToIgnore(const orvik::collection::CollectionPtr& hexModelsToIgnore) const;
+    int32_t count() const;
+    int32_t countWithoutHexModelsToIgnore(const orvik::collection::TypedListPtr<HexModel>& hexModelsToIgnore) const;
     std::shared_ptr<HexModel> hexModelForRowAndColumn(int32_t row, int32_t column) const;
     std::shared_ptr<HexModel> hexModelForIndex(int32_t idx) const;
     // The cells found for the indexes, in order; null when none is found.
-    orvik::collection::ArrayListPtr hexModelsForIndexes(const orvik::collection::Collection& indexes) const;
+    orvik::collection::TypedListPtr<HexModel> hexModelsForIndexes(const orvik::collection::Collection& indexes) const;
     // The cells' hex indexes in order; null for an empty list.
-    orvik::collection::ArrayListPtr hexIdxsForHexModels(const orvik::collection::Collection& hexModels) const;
+    orvik::collection::ArrayListPtr hexIdxsForHexModels(const orvik::collection::TypedList<HexModel>& hexModels) const;
     // Walks distanceInHexes steps (backwards when negative); null once a step leaves the board.
     std::shared_ptr<HexModel> hexModelFromHexModelAndDirection(const std::shared_ptr<HexModel>& hexModel,
                                                                const HexDirection& hexDirection,
                                                                int32_t distanceInHexes) const;
     // One step per direction of the path, in order; null once a step leaves the board.
     std::shared_ptr<HexModel> hexModelFromHexModelAndDirectionPath(const std::shared_ptr<HexModel>& hexModel,
-                                                                   const orvik::collection::Collection& path) const;
+                                                                   const orvik::collection::TypedList<HexDirection>& path) const;
     // The cell that holds the tile; tile 1 always answers the centre cell.
     std::shared_ptr<HexModel> hexModelForSectorNumber(int32_t sectorIndex) const;
     // Null when the index is no position, and also when no tile lies at the hex index.
@@ -115,9 +117,9 @@ private:
     }
 
     std::array<std::shared_ptr<HexModel>, kSlots> _slots;
-    orvik::collection::ArrayListPtr _registeredHexModels;
-    orvik::collection::ArrayListPtr _sectors;
-    orvik::collection::HashMapPtr _sectorsToHexes;
+    orvik::collection::TypedListPtr<HexModel> _registeredHexModels;
+    orvik::collection::TypedListPtr<sector::Sector> _sectors;
+    orvik::collection::TypedMapPtr<int32_t, int32_t> _sectorsToHexes;
 };
 
 using BoardModelPtr = std::shared_ptr<BoardModel>;

@@ -16,7 +16,6 @@
 
 namespace tavimore::model::board {
 
-using orvik::collection::ArrayList;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 
@@ -77,7 +76,7 @@ int32_t HexModel::count() const {
     return n;
 }
 
-int32_t HexModel::countWithoutHexModelsToIgnore(const orvik::collection::Collection& hexModelsToIgnore) const {
+int32_t HexModel::countWithoutHexModelsToIgnore(const orvik::collection::TypedList<HexModel>& hexModelsToIgnore) const {
     int32_t n = 0;
     for (const auto& direction : HexDirection::allHexDirection()) {
         auto neighbour = hexModelForDirection(*direction);
@@ -86,15 +85,15 @@ int32_t HexModel::countWithoutHexModelsToIgnore(const orvik::collection::Collect
     return n;
 }
 
-orvik::collection::ArrayListPtr HexModel::hexModelsWithoutHexModelsToIgnore(
-    const orvik::collection::CollectionPtr& hexModelsToIgnore, orvik::collection::ArrayListPtr result) const {
-    if (!result) result = ArrayList::create();
+orvik::collection::TypedListPtr<HexModel> HexModel::hexModelsWithoutHexModelsToIgnore(
+    const orvik::collection::TypedListPtr<HexModel>& hexModelsToIgnore,
+    orvik::collection::TypedListPtr<HexModel> result) const {
+    if (!result) result = orvik::collection::TypedList<HexModel>::create();
     for (const auto& direction : HexDirection::allHexDirection()) {
         auto neighbour = hexModelForDirection(*direction);
         if (!neighbour) continue;
-        Value v(neighbour);
-        if (hexModelsToIgnore && hexModelsToIgnore->contains(v)) continue;
-        result->add(v);
+        if (hexModelsToIgnore && hexModelsToIgnore->contains(Value(neighbour))) continue;
+        result->add(neighbour);
     }
     return result;
 }

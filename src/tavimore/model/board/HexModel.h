@@ -5,6 +5,7 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Hashable.h"
 #include "orvik/object/Serializable.h"
@@ -59,12 +60,12 @@ public:
     // How many of the six neighbours exist.
     int32_t count() const;
     // The same without the neighbours found (by equality) in the list.
-    int32_t countWithoutHexModelsToIgnore(const orvik::collection::Collection& hexModelsToIgnore) const;
+    int32_t countWithoutHexModelsToIgnore(const orvik::collection::TypedList<HexModel>& hexModelsToIgnore) const;
     // The existing neighbours in direction order, less those found in the
     // ignore list (may be null), appended to result (a new list when null).
-    orvik::collection::ArrayListPtr hexModelsWithoutHexModelsToIgnore(
-        const orvik::collection::CollectionPtr& hexModelsToIgnore = nullptr,
-        orvik::collection::ArrayListPtr result = nullptr) const;
+    orvik::collection::TypedListPtr<HexModel> hexModelsWithoutHexModelsToIgnore(
+        const orvik::collection::TypedListPtr<HexModel>& hexModelsToIgnore = nullptr,
+        orvik::collection::TypedListPtr<HexModel> result = nullptr) const;
     // Positions the new cell next to this one and registers it on this cell's
     // board (an uninitialized-state error when this cell is on no board).
     void setHexModelForDirection(const std::shared_ptr<HexModel>& hexModel, const HexDirection& direction);

@@ -1,7 +1,6 @@
 #include "tavimore/model/combat/BattleResult.h"
 
 #include "tavimore/model/ModelUtil.h"
-#include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/combat/BattleParticipate.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -18,6 +17,10 @@ using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
 using orvik::collection::HashMap;
 using orvik::collection::HashMapPtr;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
+using orvik::collection::TypedMap;
+using player::PlayerColor;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 
@@ -35,48 +38,47 @@ ArrayListPtr newList(const std::string& element) {
 }  // namespace
 
 BattleResult::BattleResult()
-    : _playerToDestroyedShips(HashMap::create()),
-      _playerToDestroyedSpeciesShips(HashMap::create()),
-      _playerToDestroyedAncientShips(HashMap::create()),
-      _playerToReputationTiles(HashMap::create()),
-      _playerToBattlesCount(ArrayList::create()),
-      _retreatedPlayers(ArrayList::create()) {}
+    : _playerToDestroyedShips(ColorMap::create()),
+      _playerToDestroyedSpeciesShips(ColorMap::create()),
+      _playerToDestroyedAncientShips(ColorMap::create()),
+      _playerToReputationTiles(TypedMap<std::shared_ptr<PlayerColor>, ArrayListPtr>::create()),
+      _playerToBattlesCount(TypedList<BattleParticipate>::create()),
+      _retreatedPlayers(TypedList<PlayerColor>::create()) {}
 
 void BattleResult::participateInBattle(const std::shared_ptr<player::PlayerColor>& playerColor) {
     const int32_t count = _playerToBattlesCount->size();
     for (int32_t i = 0; i < count; ++i) {
-        auto entry = ModelUtil::elementAt<BattleParticipate>(*_playerToBattlesCount, i);
+        const auto& entry = ModelUtil::requiredAt(*_playerToBattlesCount, i);
         if (entry->playerColor() == playerColor) {
             entry->setBattlesCount(ModelUtil::addInt(entry->battlesCount(), 1));
             return;
         }
     }
-    _playerToBattlesCount->addAt(0, Value(std::make_shared<BattleParticipate>(playerColor, 1)));
+    _playerToBattlesCount->addAt(0, std::make_shared<BattleParticipate>(playerColor, 1));
 }
 
 void BattleResult::destroyShipType(const std::shared_ptr<ship::ShipType>& shipType, const std::string& species,
                                    const std::shared_ptr<player::PlayerColor>& playerColor) {
-    HashMap& dictionary = species == ANCIENT_SPECIES ? *_playerToDestroyedAncientShips : *_playerToDestroyedShips;
+    ColorMap& dictionary = species == ANCIENT_SPECIES ? *_playerToDestroyedAncientShips : *_playerToDestroyedShips;
     coreDestroyShipTypeOfSpecies(shipType, species, playerColor, dictionary);
 }
 
 void BattleResult::coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::ShipType>& shipType,
                                                 const std::string& species,
                                                 const std::shared_ptr<player::PlayerColor>& playerColor,
-                                                HashMap& dictionary) {
-    const Value color(playerColor);
+                                                ColorMap& dictionary) {
     const Value type(shipType);
     // Both inner maps are looked up before anything changes, so a damaged
     // entry (read from a bad document) fails the whole record.
-    auto counts = dictionary.get(color).cast<HashMap>();
-    auto speciesByType = _playerToDestroyedSpeciesShips->get(color).cast<HashMap>();
+    HashMapPtr counts = dictionary.valueFor(playerColor);
+    HashMapPtr speciesByType = _playerToDestroyedSpeciesShips->valueFor(playerColor);
     ArrayListPtr names = speciesByType ? speciesByType->get(type).cast<ArrayList>() : nullptr;
     int32_t count = counts ? counts->getInt(type) : 0;
 
     if (!counts) {
         counts = HashMap::create();
         counts->put(type, Value(1));
-        dictionary.put(color, Value(counts));
+        dictionary.set(playerColor, counts);
     } else {
         counts->put(type, Value(ModelUtil::addInt(count, 1)));
     }
@@ -84,7 +86,7 @@ void BattleResult::coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::Ship
     if (!speciesByType) {
         speciesByType = HashMap::create();
         speciesByType->put(type, Value(newList(species)));
-        _playerToDestroyedSpeciesShips->put(color, Value(speciesByType));
+        _playerToDestroyedSpeciesShips->set(playerColor, speciesByType);
     } else if (!names) {
         speciesByType->put(type, Value(newList(species)));
     } else if (!names->contains(Value(species))) {
@@ -94,20 +96,20 @@ void BattleResult::coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::Ship
 
 int32_t BattleResult::coreDestroyedShipTyp(const std::shared_ptr<ship::ShipType>& shipType,
                                            const std::shared_ptr<player::PlayerColor>& playerColor,
-                                           const HashMap& dictionary) const {
-    auto counts = dictionary.get(Value(playerColor)).cast<HashMap>();
+                                           const ColorMap& dictionary) const {
+    HashMapPtr counts = dictionary.valueFor(playerColor);
     return counts ? counts->getInt(Value(shipType)) : 0;
 }
 
 void BattleResult::retreatPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) {
-    if (!_retreatedPlayers->contains(Value(playerColor))) _retreatedPlayers->add(Value(playerColor));
+    if (!_retreatedPlayers->contains(Value(playerColor))) _retreatedPlayers->add(playerColor);
 }
 
 void BattleResult::addReputationTiles(const orvik::collection::Collection& reputationTiles,
                                       const std::shared_ptr<player::PlayerColor>& playerColor) {
     auto tiles = ArrayList::create();
     tiles->addAll(reputationTiles);
-    _playerToReputationTiles->put(Value(playerColor), Value(tiles));
+    _playerToReputationTiles->set(playerColor, tiles);
 }
 
 int32_t BattleResult::destroyedShipType(const std::shared_ptr<ship::ShipType>& shipType,
@@ -122,7 +124,7 @@ int32_t BattleResult::destroyedAncientShipType(const std::shared_ptr<ship::ShipT
 
 ArrayListPtr BattleResult::destroyedSpeciesForShipType(const std::shared_ptr<ship::ShipType>& shipType,
                                                        const std::shared_ptr<player::PlayerColor>& playerColor) const {
-    auto speciesByType = _playerToDestroyedSpeciesShips->get(Value(playerColor)).cast<HashMap>();
+    HashMapPtr speciesByType = _playerToDestroyedSpeciesShips->valueFor(playerColor);
     return speciesByType ? speciesByType->get(Value(shipType)).cast<ArrayList>() : nullptr;
 }
 
@@ -130,7 +132,7 @@ int32_t BattleResult::participatedInBattleWithPlayerColor(
     const std::shared_ptr<player::PlayerColor>& playerColor) const {
     const int32_t count = _playerToBattlesCount->size();
     for (int32_t i = 0; i < count; ++i) {
-        auto entry = ModelUtil::elementAt<BattleParticipate>(*_playerToBattlesCount, i);
+        const auto& entry = ModelUtil::requiredAt(*_playerToBattlesCount, i);
         if (entry->playerColor() == playerColor) return entry->battlesCount();
     }
     return 0;
@@ -141,14 +143,14 @@ bool BattleResult::isRetreatedPlayerColor(const std::shared_ptr<player::PlayerCo
 }
 
 ArrayListPtr BattleResult::reputationTiles(const std::shared_ptr<player::PlayerColor>& playerColor) const {
-    return _playerToReputationTiles->get(Value(playerColor)).cast<ArrayList>();
+    return _playerToReputationTiles->valueFor(playerColor);
 }
 
-ArrayListPtr BattleResult::participatedPlayers() const {
+TypedListPtr<PlayerColor> BattleResult::participatedPlayers() const {
     const int32_t count = _playerToBattlesCount->size();
-    auto colors = ArrayList::create(count);
+    auto colors = TypedList<PlayerColor>::create(count);
     for (int32_t i = 0; i < count; ++i) {
-        colors->add(Value(ModelUtil::elementAt<BattleParticipate>(*_playerToBattlesCount, i)->playerColor()));
+        colors->add(ModelUtil::requiredAt(*_playerToBattlesCount, i)->playerColor());
     }
     return colors;
 }

@@ -7,6 +7,8 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
 #include "orvik/collection/HashMap.h"
+#include "orvik/collection/TypedList.h"
+#include "orvik/collection/TypedMap.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
@@ -26,6 +28,8 @@ class ShipType;
 }
 
 namespace tavimore::model::combat {
+
+class BattleParticipate;
 
 // The outcome of the battles on the latest hex, every entry under the colour
 // that acted: ships destroyed per type (players' ships and the ancients'
@@ -71,7 +75,7 @@ public:
     // The stored tile list, or null.
     orvik::collection::ArrayListPtr reputationTiles(const std::shared_ptr<player::PlayerColor>& playerColor) const;
     // A new list of the participating colours, the latest newcomer first.
-    orvik::collection::ArrayListPtr participatedPlayers() const;
+    orvik::collection::TypedListPtr<player::PlayerColor> participatedPlayers() const;
 
     // Empties all six collections.
     void clear();
@@ -85,26 +89,31 @@ public:
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 protected:
+    // A colour to its inner map (a ship type to a count, or to the species
+    // names); the inner maps and lists read back as plain ones.
+    using ColorMap = orvik::collection::TypedMap<std::shared_ptr<player::PlayerColor>, orvik::collection::HashMapPtr>;
+
     // The recording step of destroyShipType in the given destruction map
     // (the players' or the ancients'), species list included.
     void coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::ShipType>& shipType, const std::string& species,
                                       const std::shared_ptr<player::PlayerColor>& playerColor,
-                                      orvik::collection::HashMap& dictionary);
+                                      ColorMap& dictionary);
     // The count of that type for the colour in the given map; 0 when the
     // colour or the type is missing.
     int32_t coreDestroyedShipTyp(const std::shared_ptr<ship::ShipType>& shipType,
                                  const std::shared_ptr<player::PlayerColor>& playerColor,
-                                 const orvik::collection::HashMap& dictionary) const;
+                                 const ColorMap& dictionary) const;
 
 private:
     static const orvik::record::FieldTable<BattleResult>& fields();
 
-    orvik::collection::HashMapPtr _playerToDestroyedShips;
-    orvik::collection::HashMapPtr _playerToDestroyedSpeciesShips;
-    orvik::collection::HashMapPtr _playerToDestroyedAncientShips;
-    orvik::collection::HashMapPtr _playerToReputationTiles;
-    orvik::collection::ArrayListPtr _playerToBattlesCount;
-    orvik::collection::ArrayListPtr _retreatedPlayers;
+    std::shared_ptr<ColorMap> _playerToDestroyedShips;
+    std::shared_ptr<ColorMap> _playerToDestroyedSpeciesShips;
+    std::shared_ptr<ColorMap> _playerToDestroyedAncientShips;
+    orvik::collection::TypedMapPtr<std::shared_ptr<player::PlayerColor>, orvik::collection::ArrayListPtr>
+        _playerToReputationTiles;
+    orvik::collection::TypedListPtr<BattleParticipate> _playerToBattlesCount;
+    orvik::collection::TypedListPtr<player::PlayerColor> _retreatedPlayers;
 };
 
 using BattleResultPtr = std::shared_ptr<BattleResult>;

@@ -16,9 +16,10 @@
 
 namespace tavimore::model::combat {
 
-using orvik::collection::ArrayList;
-using orvik::collection::ArrayListPtr;
 using orvik::collection::HashMap;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
+using UnitMap = orvik::collection::TypedMap<int32_t, FleetUnitPtr>;
 using runtime::Value;
 
 ORVIK_DEFINE_CLASS(Fleet, "com.veltrane.model.combat::Fleet", runtime::Object,
@@ -29,26 +30,26 @@ namespace {
 // The snapshot that removeFleetUnits walks. One per thread, not one per
 // program: the background worker uses its own model copy at the same time
 // as the main thread.
-ArrayList& scratchList() {
-    thread_local const ArrayListPtr list = ArrayList::create();
+TypedList<FleetUnit>& scratchList() {
+    thread_local const TypedListPtr<FleetUnit> list = TypedList<FleetUnit>::create();
     return *list;
 }
 
 // Empties the scratch list however the walk ends, so it never keeps units alive.
 class ScratchGuard {
 public:
-    explicit ScratchGuard(ArrayList& list) : _list(list) { _list.clear(); }
+    explicit ScratchGuard(TypedList<FleetUnit>& list) : _list(list) { _list.clear(); }
     ~ScratchGuard() { _list.clear(); }
     ScratchGuard(const ScratchGuard&) = delete;
     ScratchGuard& operator=(const ScratchGuard&) = delete;
 
 private:
-    ArrayList& _list;
+    TypedList<FleetUnit>& _list;
 };
 
 }  // namespace
 
-Fleet::Fleet() : _fleetUnits(HashMap::create()) {}
+Fleet::Fleet() : _fleetUnits(UnitMap::create()) {}
 
 std::shared_ptr<Fleet> Fleet::fleetForPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor,
                                                   const std::shared_ptr<board::HexModel>& hexModel) {
@@ -80,56 +81,53 @@ void Fleet::initializeWithFleet(const Fleet& fleet) {
     auto self = selfAs<Fleet>();
     _ownerColor = fleet._ownerColor;
     _currentID = fleet._currentID;
-    for (const Value& v : *fleet._fleetUnits->values()) {
-        auto source = v.cast<FleetUnit>();
-        if (!source) continue;
+    fleet._fleetUnits->forEach([&](int32_t, const FleetUnitPtr& source) {
+        if (!source) return;
         auto unit = std::make_shared<FleetUnit>();
         unit->initializeWithFleetUnit(*source);
         unit->setFleet(self);
-        _fleetUnits->put(Value(unit->ID()), Value(unit));
-    }
+        _fleetUnits->set(unit->ID(), unit);
+    });
 }
 
 void Fleet::addFleetUnit(const std::shared_ptr<ship::ShipType>& shipType) {
     _currentID = ModelUtil::addInt(_currentID, 1);
     auto unit = std::make_shared<FleetUnit>();
     unit->initializeWithShipType(shipType, selfAs<Fleet>(), _currentID);
-    _fleetUnits->put(Value(_currentID), Value(unit));
+    _fleetUnits->set(_currentID, unit);
 }
 
-FleetUnitPtr Fleet::fleetUnit(int32_t id) const { return _fleetUnits->get(Value(id)).as<FleetUnit>(); }
+FleetUnitPtr Fleet::fleetUnit(int32_t id) const { return _fleetUnits->valueFor(id); }
 
 void Fleet::removeFleetUnit(int32_t id) { _fleetUnits->removeKey(Value(id)); }
 
 void Fleet::removeFleetUnits(const std::shared_ptr<ship::ShipType>& shipType) {
     // The map's iterators refuse removals made behind their back, so the
     // walk goes over a snapshot of the units.
-    ArrayList& snapshot = scratchList();
+    TypedList<FleetUnit>& snapshot = scratchList();
     ScratchGuard guard(snapshot);
     snapshot.addAll(*_fleetUnits->values());
     for (int32_t i = 0; i < snapshot.size(); ++i) {
-        auto unit = snapshot.get(i).as<FleetUnit>();
+        const auto& unit = snapshot.at(i);
         if (unit && unit->shipType() == shipType) _fleetUnits->removeKey(Value(unit->ID()));
     }
 }
 
 int32_t Fleet::shipCount(const std::shared_ptr<ship::ShipType>& shipType) const {
     int32_t count = 0;
-    for (const Value& v : *_fleetUnits->values()) {
-        auto unit = v.as<FleetUnit>();
+    _fleetUnits->forEach([&](int32_t, const FleetUnitPtr& unit) {
         if (unit && unit->shipType() == shipType) ++count;
-    }
+    });
     return count;
 }
 
-ArrayListPtr Fleet::fleetUnits(const std::shared_ptr<ship::ShipType>& shipType) const {
-    ArrayListPtr result;
-    for (const Value& v : *_fleetUnits->values()) {
-        auto unit = v.as<FleetUnit>();
-        if (!unit || unit->shipType() != shipType) continue;
-        if (!result) result = ArrayList::create();
-        result->add(v);
-    }
+TypedListPtr<FleetUnit> Fleet::fleetUnits(const std::shared_ptr<ship::ShipType>& shipType) const {
+    TypedListPtr<FleetUnit> result;
+    _fleetUnits->forEach([&](int32_t, const FleetUnitPtr& unit) {
+        if (!unit || unit->shipType() != shipType) return;
+        if (!result) result = TypedList<FleetUnit>::create();
+        result->add(unit);
+    });
     return result;
 }
 
@@ -157,7 +155,8 @@ const orvik::record::FieldTable<Fleet>& Fleet::fields() {
                                                             ", which is not a FleetUnit");
                         }
                     }
-                    return [units](Fleet& f) { f._fleetUnits = units; };
+                    auto typed = in.adopted<UnitMap>(units, [&] { return UnitMap::adopt(*units, "fleetUnits"); });
+                    return [typed](Fleet& f) { f._fleetUnits = typed; };
                 },
                 [](const Fleet& a, const Fleet& b) {
                     return orvik::object::ObjectUtil::equals(Value(a._fleetUnits), Value(b._fleetUnits));
@@ -173,7 +172,7 @@ bool Fleet::equals(const Value& other) const {
 void Fleet::readObject(orvik::object::ObjectInputStream& input) {
     fields().read(*this, input);
     auto self = selfAs<Fleet>();
-    for (const Value& v : *_fleetUnits->values()) v.as<FleetUnit>()->setFleet(self);
+    _fleetUnits->forEach([&](int32_t, const FleetUnitPtr& unit) { unit->setFleet(self); });
 }
 
 void Fleet::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }

@@ -7,6 +7,8 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
 #include "orvik/collection/HashMap.h"
+#include "orvik/collection/TypedList.h"
+#include "orvik/collection/TypedMap.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
@@ -60,7 +62,7 @@ public:
     int32_t shipCount(const std::shared_ptr<ship::ShipType>& shipType) const;
     // A new list of the units of that type in map order, or null (never an
     // empty list) when there is none.
-    orvik::collection::ArrayListPtr fleetUnits(const std::shared_ptr<ship::ShipType>& shipType) const;
+    orvik::collection::TypedListPtr<FleetUnit> fleetUnits(const std::shared_ptr<ship::ShipType>& shipType) const;
     // The live collection of every unit, in map order.
     orvik::collection::CollectionPtr allFleetUnits() const;
     // Removes every unit; currentID stays, so ids are not reused.
@@ -82,7 +84,7 @@ private:
 
     std::shared_ptr<player::PlayerColor> _ownerColor;
     int32_t _currentID = 0;
-    orvik::collection::HashMapPtr _fleetUnits;
+    orvik::collection::TypedMapPtr<int32_t, FleetUnitPtr> _fleetUnits;
 };
 
 using FleetPtr = std::shared_ptr<Fleet>;

@@ -15,8 +15,8 @@
 
 namespace tavimore::model::reputation {
 
-using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using orvik::collection::TypedList;
 using runtime::Value;
 
 ORVIK_DEFINE_CLASS(ReputationTrack, "com.veltrane.model.reputation::ReputationTrack", runtime::Object,
@@ -43,8 +43,8 @@ const ReputationTypePtr* kindOf(const ReputationTileAbstract& tile) {
 ReputationTrack::ReputationTrack(ReputationPatternPtr reputationPattern)
     : _reputationPattern(std::move(reputationPattern)) {
     int32_t slots = _reputationPattern ? _reputationPattern->pattern()->size() : 0;
-    _reputationTrack = ArrayList::create(_reputationPattern ? slots : 10);
-    for (int32_t i = 0; i < slots; ++i) _reputationTrack->add(Value(nullptr));
+    _reputationTrack = TypedList<ReputationTileAbstract>::create(_reputationPattern ? slots : 10);
+    for (int32_t i = 0; i < slots; ++i) _reputationTrack->add(ReputationTileAbstractPtr());
 }
 
 const ArrayListPtr& ReputationTrack::reputationPattern() const {
@@ -57,18 +57,18 @@ uint32_t ReputationTrack::slotMask(int32_t index) const {
 }
 
 bool ReputationTrack::isEmpty(int32_t index) const {
-    return _reputationTrack->get(index).isNullish();
+    return !_reputationTrack->at(index);
 }
 
 bool ReputationTrack::setReputationTile(const ReputationTileAbstractPtr& tile, int32_t index) {
     if (index < 0 || index >= _reputationTrack->size()) return false;
     if (!tile) {
-        _reputationTrack->set(index, Value(nullptr));
+        _reputationTrack->set(index, ReputationTileAbstractPtr());
         return true;
     }
     const ReputationTypePtr* kind = kindOf(*tile);
     if (!kind || (slotMask(index) & (*kind)->mask) == 0) return false;
-    _reputationTrack->set(index, Value(tile));
+    _reputationTrack->set(index, tile);
     return true;
 }
 
@@ -104,7 +104,7 @@ int32_t ReputationTrack::optimalIndexToReplaceForReputationTypeAndValue(const Re
     int32_t bestPoints = 0;
     for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
         if ((slotMask(i) & mask) == 0) continue;
-        auto tile = _reputationTrack->get(i).as<ReputationTile>();
+        const auto* tile = dynamic_cast<const ReputationTile*>(_reputationTrack->at(i).get());
         if (!tile || tile->victoryPoints() >= value) continue;
         // A later slot wins only with strictly fewer points.
         if (best < 0 || tile->victoryPoints() < bestPoints) {
@@ -118,7 +118,7 @@ int32_t ReputationTrack::optimalIndexToReplaceForReputationTypeAndValue(const Re
 bool ReputationTrack::doesExistAmbassadorFromPlayerColor(
     const std::shared_ptr<player::PlayerColor>& playerColor) const {
     for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
-        auto tile = _reputationTrack->get(i).as<AmbassadorTile>();
+        const auto* tile = dynamic_cast<const AmbassadorTile*>(_reputationTrack->at(i).get());
         if (tile && tile->ownerColor() == playerColor) return true;
     }
     return false;
@@ -127,14 +127,15 @@ bool ReputationTrack::doesExistAmbassadorFromPlayerColor(
 void ReputationTrack::optimizeReputationTilesOnReputationTrack() {
     const uint32_t ambassadorMask = ReputationType::Ambassador()->mask;
     for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
-        auto tile = _reputationTrack->get(i).as<AmbassadorTile>();
-        if (!tile) continue;
+        const auto& tile = _reputationTrack->at(i);
+        if (!dynamic_cast<const AmbassadorTile*>(tile.get())) continue;
         uint32_t mask = slotMask(i);
         if ((mask & ambassadorMask) == 0 || mask == ambassadorMask) continue;
         int32_t target = optimalFreeIndexForReputationType(ReputationType::Ambassador());
         if (target >= 0 && slotMask(target) == ambassadorMask) {
-            _reputationTrack->set(target, Value(tile));
-            _reputationTrack->set(i, Value(nullptr));
+            auto moved = tile;
+            _reputationTrack->set(target, moved);
+            _reputationTrack->set(i, ReputationTileAbstractPtr());
         }
     }
 }
@@ -143,7 +144,7 @@ runtime::ObjectPtr ReputationTrack::clone(orvik::object::CloningContext* context
     auto copy = std::make_shared<ReputationTrack>();
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_reputationPattern = _reputationPattern;
-    copy->_reputationTrack = ModelUtil::copyOf(_reputationTrack.get());
+    copy->_reputationTrack = ModelUtil::typedCopyOf<ReputationTileAbstract>(_reputationTrack.get());
     return copy;
 }
 

@@ -8,6 +8,7 @@
 #include "tavimore/model/reputation/ReputationTileAbstract.h"
 #include "tavimore/model/reputation/ReputationType.h"
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
@@ -43,7 +44,9 @@ public:
     // The pattern's live mask list (not the pattern object).
     const orvik::collection::ArrayListPtr& reputationPattern() const;
     // The live slot list.
-    const orvik::collection::ArrayListPtr& reputationTrack() const noexcept { return _reputationTrack; }
+    const orvik::collection::TypedListPtr<ReputationTileAbstract>& reputationTrack() const noexcept {
+        return _reputationTrack;
+    }
 
     // A null tile empties the slot; a tile is put into the slot when the
     // slot accepts its kind (a ReputationTile is of kind Reputation, an
@@ -88,7 +91,7 @@ private:
     bool isEmpty(int32_t index) const;
 
     ReputationPatternPtr _reputationPattern;
-    orvik::collection::ArrayListPtr _reputationTrack;
+    orvik::collection::TypedListPtr<ReputationTileAbstract> _reputationTrack;
 };
 
 using ReputationTrackPtr = std::shared_ptr<ReputationTrack>;

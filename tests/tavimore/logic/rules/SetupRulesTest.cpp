@@ -131,7 +131,7 @@ TEST(SetupRules, EachSeatTakesItsStartSectorShipsPopulationAndParts) {
         // Every occupied place raised its resource's income index by one.
         int32_t raised[3] = {0, 0, 0};
         for (int32_t p = 0; p < sector->planets()->size(); ++p) {
-            auto places = sector->planets()->getAs<tavimore::model::board::sector::Planet>(p)->populationPlaces();
+            auto places = sector->planets()->at(p)->populationPlaces();
             for (int32_t k = 0; k < places->size(); ++k) {
                 auto place = places->getAs<tavimore::model::board::sector::PopulationPlace>(k);
                 if (place->isOccupied()) ++raised[place->acceptedResourcesTypes()->getAs<ResourceType>(0)->index()];
@@ -170,7 +170,7 @@ TEST(SetupRules, AdvancedPlacesAreColonisedOnlyWithTheirTechnology) {
         auto sector = startSector(game, seat.color);
         const auto& track = *game.player(seat.color)->technologyTrack();
         for (int32_t p = 0; p < sector->planets()->size(); ++p) {
-            auto places = sector->planets()->getAs<tavimore::model::board::sector::Planet>(p)->populationPlaces();
+            auto places = sector->planets()->at(p)->populationPlaces();
             for (int32_t k = 0; k < places->size(); ++k) {
                 auto place = places->getAs<tavimore::model::board::sector::PopulationPlace>(k);
                 if (!place->isAdvanced()) {

@@ -118,14 +118,14 @@ TEST(VictoryPointsRules, SpeciesBonusesCountSectorsAndAncientShipsOutsideTheCent
     // Some of the tiles just placed came with their ancients.
     int32_t ancientsOnTiles = 0;
     for (int32_t i = 0; i < game.model->boardModel()->sectors()->size(); ++i) {
-        auto sector = game.model->boardModel()->sectors()->getAs<Sector>(i);
+        auto sector = game.model->boardModel()->sectors()->at(i);
         if (sector->sectorNumber() != 1) ancientsOnTiles += sector->allShipsPerPlayer(*PlayerColor::Ancient());
     }
     EXPECT_EQ(game.rules->victoryPointsForSpeciesBonusForPlayerColor(duduz, game.model), ancientsOnTiles);
     // The centre's defence does not count; ships on anyone's sector do.
     auto centre = game.model->boardModel()->hexModelForSectorNumber(1)->sector();
     centre->addShips(1, *PlayerColor::Ancient(), *tavimore::model::ship::ShipType::Cruiser());
-    auto dazeroTile = game.model->boardModel()->sectors()->getAs<Sector>(game.model->boardModel()->sectors()->size() - 1);
+    auto dazeroTile = game.model->boardModel()->sectors()->at(game.model->boardModel()->sectors()->size() - 1);
     dazeroTile->addShips(2, *PlayerColor::Ancient(), *tavimore::model::ship::ShipType::Interceptor());
     EXPECT_EQ(game.rules->victoryPointsForSpeciesBonusForPlayerColor(duduz, game.model), ancientsOnTiles + 2);
 }

@@ -94,7 +94,7 @@ inline std::shared_ptr<HexModel> hexAt(const GameModelNode& model, int32_t index
 // Takes every tile off the board (the centre's included).
 inline void clearBoard(const GameModelNode& model) {
     const auto& hexes = *model.boardModel()->hexModels();
-    for (int32_t i = 0; i < hexes.size(); ++i) hexes.getAs<HexModel>(i)->setSector(nullptr);
+    for (int32_t i = 0; i < hexes.size(); ++i) hexes.at(i)->setSector(nullptr);
 }
 
 // Lays the tile on the hex with that rotation and returns the hex. Only

@@ -33,7 +33,7 @@ public:
 
 std::vector<std::string> registrationOrder(const BoardModel& board) {
     std::vector<std::string> out;
-    for (const Value& v : *board.hexModels()) out.push_back(position(*v.cast<HexModel>()));
+    for (const auto& cell : *board.hexModels()) out.push_back(position(*cell));
     return out;
 }
 }  // namespace
@@ -43,8 +43,7 @@ TEST(StandardBoard, CellsAndRingClasses) {
     EXPECT_EQ(board->count(), 127);
     int inner = 0, middle = 0, outer = 0;
     HexModel centre;
-    for (const Value& v : *board->hexModels()) {
-        auto cell = v.cast<HexModel>();
+    for (const auto& cell : *board->hexModels()) {
         int32_t distance = HexModel::distanceBetweenHexModels(*cell, centre);
         ASSERT_LE(distance, 6) << position(*cell);
         EXPECT_EQ(cell->boardModel(), board);
@@ -103,8 +102,8 @@ TEST(BoardModel, IndexListQueries) {
     auto cells = board->hexModelsForIndexes(*list({Value(3), Value(HexModel::NO_HEX_IDX), Value(-10000)}));
     ASSERT_NE(cells, nullptr);
     ASSERT_EQ(cells->size(), 2);
-    EXPECT_EQ(position(*cells->getAs<HexModel>(0)), "(3, 0)");
-    EXPECT_EQ(position(*cells->getAs<HexModel>(1)), "(0, -1)");
+    EXPECT_EQ(position(*cells->at(0)), "(3, 0)");
+    EXPECT_EQ(position(*cells->at(1)), "(0, -1)");
     EXPECT_EQ(board->hexModelsForIndexes(*list({Value(HexModel::NO_HEX_IDX), Value(70007)})), nullptr);
     EXPECT_EQ(board->hexModelsForIndexes(*list({})), nullptr);
 
@@ -112,7 +111,7 @@ TEST(BoardModel, IndexListQueries) {
     ASSERT_EQ(idxs->size(), 2);
     EXPECT_EQ(idxs->get(0).number(), 3);
     EXPECT_EQ(idxs->get(1).number(), -10000);
-    EXPECT_EQ(board->hexIdxsForHexModels(*list({})), nullptr);
+    EXPECT_EQ(board->hexIdxsForHexModels(*TypedList<HexModel>::create()), nullptr);
 }
 
 TEST(BoardModel, Walks) {
@@ -126,12 +125,11 @@ TEST(BoardModel, Walks) {
     EXPECT_EQ(board->hexModelFromHexModelAndDirection(centre, forward, 7), nullptr);
     EXPECT_EQ(board->hexModelFromHexModelAndDirection(centre, forward, -2147483647 - 1), nullptr);
 
-    auto path = list(
-        {Value(HexDirection::ForwardRight()), Value(HexDirection::BackwardRight()), Value(HexDirection::Backward())});
+    auto path = typed({HexDirection::ForwardRight(), HexDirection::BackwardRight(), HexDirection::Backward()});
     EXPECT_EQ(position(*board->hexModelFromHexModelAndDirectionPath(centre, *path)), "(2, 0)");
-    EXPECT_EQ(board->hexModelFromHexModelAndDirectionPath(centre, *list({})), centre);
-    auto far = list({});
-    for (int i = 0; i < 7; ++i) far->add(Value(HexDirection::ForwardLeft()));
+    EXPECT_EQ(board->hexModelFromHexModelAndDirectionPath(centre, *TypedList<HexDirection>::create()), centre);
+    auto far = TypedList<HexDirection>::create();
+    for (int i = 0; i < 7; ++i) far->add(HexDirection::ForwardLeft());
     EXPECT_EQ(board->hexModelFromHexModelAndDirectionPath(centre, *far), nullptr);
 }
 
@@ -154,9 +152,9 @@ TEST(BoardModel, SecondTileOnACellReplacesTheFirst) {
     auto second = sector(202);
     cell->setSector(second);
     ASSERT_EQ(board->sectors()->size(), 1);
-    EXPECT_EQ(board->sectors()->get(0).get(), second.get());
+    EXPECT_EQ(board->sectors()->at(0), second);
     ASSERT_EQ(board->sectorsToHexes()->size(), 1);
-    EXPECT_EQ(board->sectorsToHexes()->getInt(Value(202)), cell->idx());
+    EXPECT_EQ(board->sectorsToHexes()->valueFor(202), cell->idx());
 }
 
 TEST(BoardModel, EqualityComparesWhereTilesLie) {
@@ -179,7 +177,7 @@ TEST(BoardModel, RemoveSectorTakesTheFirstEqualTile) {
     cellAt(*board, 4, 0)->setSector(b);
     board->removeSector(b, 0);
     ASSERT_EQ(board->sectors()->size(), 1);
-    EXPECT_EQ(board->sectors()->get(0).get(), b.get());
+    EXPECT_EQ(board->sectors()->at(0), b);
     EXPECT_TRUE(board->sectorsToHexes()->isEmpty());
 }
 
@@ -191,7 +189,7 @@ TEST(BoardModel, FindPlanetAndPlace) {
                              Value(planet({Value(money), Value(science)}))});
     auto cell = cellAt(*board, 1, 1);
     cell->setSector(tile);
-    EXPECT_EQ(board->findPlanet(cell->idx(), 1), tile->planets()->getAs<Planet>(1));
+    EXPECT_EQ(board->findPlanet(cell->idx(), 1), tile->planets()->at(1));
     EXPECT_EQ(board->findPlanet(cell->idx(), 2), nullptr);
     EXPECT_EQ(board->findPlanet(cell->idx(), -1), nullptr);
     EXPECT_EQ(board->findPopulationPlace(cell->idx(), 1, 1), science);
@@ -205,8 +203,8 @@ TEST(BoardModel, FindPlanetAndPlace) {
 TEST(BoardModel, CountWithoutCellsToIgnore) {
     auto board = standardBoard();
     EXPECT_EQ(board->countWithoutHexModelsToIgnore(nullptr), 127);
-    EXPECT_EQ(board->countWithoutHexModelsToIgnore(list({})), 127);
-    EXPECT_EQ(board->countWithoutHexModelsToIgnore(list({Value(board->hexCenter()), Value(cellAt(*board, 6, 0))})),
+    EXPECT_EQ(board->countWithoutHexModelsToIgnore(TypedList<HexModel>::create()), 127);
+    EXPECT_EQ(board->countWithoutHexModelsToIgnore(typed({board->hexCenter(), cellAt(*board, 6, 0)})),
               125);
 }
 
@@ -233,8 +231,8 @@ TEST(BoardModel, CloneMakesNewCellsAndTiles) {
     EXPECT_EQ(copy->count(), 127);
     EXPECT_EQ(registrationOrder(*copy), registrationOrder(*board));
     for (int32_t i = 0; i < copy->count(); ++i) {
-        auto cell = copy->hexModels()->getAs<HexModel>(i);
-        EXPECT_NE(cell, board->hexModels()->getAs<HexModel>(i));
+        auto cell = copy->hexModels()->at(i);
+        EXPECT_NE(cell, board->hexModels()->at(i));
         EXPECT_EQ(cell->boardModel(), copy);
         EXPECT_EQ(copy->hexModelForIndex(cell->idx()), cell);
     }
@@ -268,8 +266,8 @@ TEST(BoardModel, CloneListsTilesInCellRegistrationOrder) {
     cellAt(*board, 0, -1)->setSector(sector(101));
     auto copy = std::static_pointer_cast<BoardModel>(board->clone());
     ASSERT_EQ(copy->sectors()->size(), 2);
-    EXPECT_EQ(copy->sectors()->getAs<Sector>(0)->sectorNumber(), 101);
-    EXPECT_EQ(copy->sectors()->getAs<Sector>(1)->sectorNumber(), 201);
+    EXPECT_EQ(copy->sectors()->at(0)->sectorNumber(), 101);
+    EXPECT_EQ(copy->sectors()->at(1)->sectorNumber(), 201);
     EXPECT_TRUE(copy->sectorsToHexes()->equals(Value(board->sectorsToHexes())));
     EXPECT_FALSE(copy->equals(Value(board)));  // the tile lists differ in order
 }

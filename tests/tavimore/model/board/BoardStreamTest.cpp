@@ -28,16 +28,16 @@ namespace {
 std::shared_ptr<BoardModel> boardInPlay() {
     auto board = standardBoard();
     auto tiles = board::sector::SectorFactory().sectorsForGameType(GameType::Standard());
-    board->hexCenter()->setSector(tiles->getAs<Sector>(0));
-    auto start = tiles->getAs<Sector>(22);  // 223
+    board->hexCenter()->setSector(tiles->at(0));
+    auto start = tiles->at(22);  // 223
     start->setDirection(HexDirection::BackwardLeft());
     start->setOwnerColor(PlayerColor::Third());
-    start->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(1)->setIsOccupied(true);
+    start->planets()->at(0)->populationPlaces()->at(1)->setIsOccupied(true);
     start->addSpaceStructure(1, *SpaceStructureType::Orbital());
     start->setShips(2, *PlayerColor::Third(), *ship::ShipType::Interceptor());
     start->setShips(1, *PlayerColor::Fifth(), *ship::ShipType::Cruiser());
     board->hexModelFromHexModelAndDirection(board->hexCenter(), *HexDirection::Backward(), 2)->setSector(start);
-    board->hexModelForIndex(HexModel::idxWithColumnAndRow(-4, 1))->setSector(tiles->getAs<Sector>(35));
+    board->hexModelForIndex(HexModel::idxWithColumnAndRow(-4, 1))->setSector(tiles->at(35));
     return board;
 }
 
@@ -57,13 +57,12 @@ TEST(BoardStream, RoundTripKeepsTheBoardAndItsSharing) {
     EXPECT_TRUE(board->equals(Value(read)));
     ASSERT_EQ(read->count(), 127);
     for (int32_t i = 0; i < read->count(); ++i) {
-        auto cell = read->hexModels()->getAs<HexModel>(i);
+        auto cell = read->hexModels()->at(i);
         EXPECT_EQ(cell->boardModel(), read) << position(*cell);
         EXPECT_EQ(read->hexModelForIndex(cell->idx()), cell) << position(*cell);
     }
     ASSERT_EQ(read->sectors()->size(), 3);
-    for (const Value& v : *read->sectors()) {
-        auto tile = v.cast<Sector>();
+    for (const auto& tile : *read->sectors()) {
         auto cell = read->hexModelForSectorNumber(tile->sectorNumber());
         ASSERT_NE(cell, nullptr) << tile->sectorNumber();
         EXPECT_EQ(cell->sector(), tile);
@@ -71,7 +70,7 @@ TEST(BoardStream, RoundTripKeepsTheBoardAndItsSharing) {
     EXPECT_TRUE(read->sectorsToHexes()->equals(Value(board->sectorsToHexes())));
     EXPECT_EQ(mapOrder(*read->sectorsToHexes()), mapOrder(*board->sectorsToHexes()));
     auto start = read->hexModelForSectorNumber(223)->sector();
-    EXPECT_TRUE(start->planets()->get(3).is<board::sector::Orbital>());
+    EXPECT_TRUE((dynamic_cast<const board::sector::Orbital*>(start->planets()->at(3).get()) != nullptr));
     EXPECT_EQ(start->direction(), HexDirection::BackwardLeft());
     EXPECT_EQ(start->ownerColor(), PlayerColor::Third());
     EXPECT_EQ(start->playerColorsArrivalHistory()->size(), 2);
@@ -105,13 +104,13 @@ TEST(BoardStream, CellReadAloneBringsItsBoard) {
 TEST(BoardStream, TileMapIsStoredAsItStands) {
     auto board = boardInPlay();
     // A map no cell accounts for is read as stored, not rebuilt from the cells.
-    board->addSector(board::sector::SectorFactory().sectorsForGameType(GameType::Standard())->getAs<Sector>(40),
+    board->addSector(board::sector::SectorFactory().sectorsForGameType(GameType::Standard())->at(40),
                      HexModel::idxWithColumnAndRow(3, -3));
     auto read = roundTripAs<BoardModel>(Value(board));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->sectorsToHexes()->size(), 4);
     EXPECT_EQ(mapOrder(*read->sectorsToHexes()), mapOrder(*board->sectorsToHexes()));
-    auto cell = read->hexModelForSectorNumber(board->sectors()->getAs<Sector>(3)->sectorNumber());
+    auto cell = read->hexModelForSectorNumber(board->sectors()->at(3)->sectorNumber());
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(position(*cell), "(3, -3)");
     EXPECT_EQ(cell->sector(), nullptr);

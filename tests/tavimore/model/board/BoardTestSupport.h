@@ -17,6 +17,7 @@
 #include "tavimore/model/board/sector/Sector.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashMap.h"
+#include "orvik/collection/TypedList.h"
 #include "runtime/Value.h"
 
 namespace board_test {
@@ -30,11 +31,20 @@ using board::sector::PopulationPlace;
 using board::sector::Sector;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
 using runtime::Value;
 
 inline ArrayListPtr list(std::initializer_list<Value> values) {
     auto l = ArrayList::create();
     for (const Value& v : values) l->add(v);
+    return l;
+}
+
+template <class T>
+TypedListPtr<T> typed(std::initializer_list<std::shared_ptr<T>> elements) {
+    auto l = TypedList<T>::create();
+    for (const auto& e : elements) l->add(e);
     return l;
 }
 

@@ -59,8 +59,7 @@ TEST(HexModel, NeighbourCountsOnTheStandardBoard) {
     auto board = standardBoard();
     EXPECT_EQ(board->hexCenter()->count(), 6);
     int corners = 0, edges = 0;
-    for (const Value& v : *board->hexModels()) {
-        auto cell = v.cast<HexModel>();
+    for (const auto& cell : *board->hexModels()) {
         HexModel centre;
         int32_t distance = HexModel::distanceBetweenHexModels(*cell, centre);
         if (distance < 6) {
@@ -83,16 +82,16 @@ TEST(HexModel, NeighboursComeInDirectionOrder) {
     auto neighbours = centre->hexModelsWithoutHexModelsToIgnore();
     ASSERT_EQ(neighbours->size(), 6);
     const char* expected[] = {"(0, -1)", "(1, -1)", "(1, 0)", "(0, 1)", "(-1, 1)", "(-1, 0)"};
-    for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(position(*neighbours->getAs<HexModel>(i)), expected[i]);
+    for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(position(*neighbours->at(i)), expected[i]);
 
     // The ignore list works by equality; the result list is appended to.
-    auto ignore = list({Value(cellAt(*board, 1, 0)), Value(cellAt(*board, -1, 0))});
-    auto result = list({Value("first")});
+    auto ignore = typed({cellAt(*board, 1, 0), cellAt(*board, -1, 0)});
+    auto result = typed({cellAt(*board, 6, 0)});
     EXPECT_EQ(centre->hexModelsWithoutHexModelsToIgnore(ignore, result), result);
     ASSERT_EQ(result->size(), 5);
-    EXPECT_EQ(result->get(0).string(), "first");
-    EXPECT_EQ(position(*result->getAs<HexModel>(1)), "(0, -1)");
-    EXPECT_EQ(position(*result->getAs<HexModel>(4)), "(-1, 1)");
+    EXPECT_EQ(position(*result->at(0)), "(6, 0)");
+    EXPECT_EQ(position(*result->at(1)), "(0, -1)");
+    EXPECT_EQ(position(*result->at(4)), "(-1, 1)");
     EXPECT_EQ(centre->countWithoutHexModelsToIgnore(*ignore), 4);
     EXPECT_EQ(cellAt(*board, 0, -6)->countWithoutHexModelsToIgnore(*ignore), 3);
 }
@@ -140,7 +139,7 @@ TEST(HexModel, SectorSetterKeepsTheBoardRecords) {
     auto tile = sector(205);
     cell->setSector(tile);
     ASSERT_EQ(board->sectors()->size(), 1);
-    EXPECT_EQ(board->sectorsToHexes()->getInt(Value(205)), cell->idx());
+    EXPECT_EQ(board->sectorsToHexes()->valueFor(205), cell->idx());
 
     cell->setSector(tile);  // the same tile again
     EXPECT_EQ(board->sectors()->size(), 1);

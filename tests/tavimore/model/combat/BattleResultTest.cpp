@@ -93,8 +93,8 @@ TEST(BattleResult, TheLatestNewcomerIsListedFirst) {
     EXPECT_EQ(result.participatedInBattleWithPlayerColor(PlayerColor::Fourth()), 1);
     auto players = result.participatedPlayers();
     ASSERT_EQ(players->size(), 2);
-    EXPECT_EQ(players->getAs<PlayerColor>(0), PlayerColor::Fourth());
-    EXPECT_EQ(players->getAs<PlayerColor>(1), PlayerColor::First());
+    EXPECT_EQ(players->at(0), PlayerColor::Fourth());
+    EXPECT_EQ(players->at(1), PlayerColor::First());
     players->clear();  // a new list each time
     EXPECT_EQ(result.participatedPlayers()->size(), 2);
 }

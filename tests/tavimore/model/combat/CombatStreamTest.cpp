@@ -190,7 +190,7 @@ TEST(CombatStream, ABattleResultReadBackAnswersAsBefore) {
     auto read = roundTripAs<BattleResult>(Value(result));
     EXPECT_TRUE(read->equals(Value(result)));
     EXPECT_EQ(read->participatedInBattleWithPlayerColor(PlayerColor::First()), 2);
-    EXPECT_EQ(read->participatedPlayers()->getAs<PlayerColor>(0), PlayerColor::Second());
+    EXPECT_EQ(read->participatedPlayers()->at(0), PlayerColor::Second());
     EXPECT_EQ(read->destroyedShipType(ShipType::Interceptor(), PlayerColor::First()), 1);
     EXPECT_EQ(read->destroyedAncientShipType(ShipType::Interceptor(), PlayerColor::First()), 1);
     EXPECT_EQ(read->destroyedSpeciesForShipType(ShipType::Interceptor(), PlayerColor::First())->size(), 2);

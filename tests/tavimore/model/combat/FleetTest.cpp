@@ -103,8 +103,8 @@ TEST(Fleet, UnitsOfATypeAreAListOrNothing) {
     auto cruisers = fleet->fleetUnits(ShipType::Cruiser());
     ASSERT_NE(cruisers, nullptr);
     ASSERT_EQ(cruisers->size(), 2);
-    EXPECT_EQ(cruisers->getAs<FleetUnit>(0), fleet->fleetUnit(1));
-    EXPECT_EQ(cruisers->getAs<FleetUnit>(1), fleet->fleetUnit(3));
+    EXPECT_EQ(cruisers->at(0), fleet->fleetUnit(1));
+    EXPECT_EQ(cruisers->at(1), fleet->fleetUnit(3));
     EXPECT_EQ(fleet->shipCount(ShipType::Cruiser()), 2);
 }
 

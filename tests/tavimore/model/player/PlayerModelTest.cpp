@@ -62,9 +62,9 @@ std::vector<StartRow> startRows() {
     return rows;
 }
 
-std::vector<std::string> names(const ArrayList& technologies) {
+std::vector<std::string> names(const orvik::collection::TypedList<research::technology::Technology>& technologies) {
     std::vector<std::string> result;
-    for (const Value& v : technologies) result.push_back(v.cast<research::technology::Technology>()->name());
+    for (const auto& technology : technologies) result.push_back(technology->name());
     return result;
 }
 
@@ -123,7 +123,7 @@ TEST(PlayerModel, StartStateFromEverySpecies) {
         // One empty slot per mask of the species' pattern.
         const auto& slots = model->reputationTrack()->reputationTrack();
         ASSERT_EQ(slots->size(), row.reputationSlots);
-        for (const Value& slot : *slots) EXPECT_TRUE(slot.isNull());
+        for (const auto& slot : *slots) EXPECT_EQ(slot, nullptr);
         EXPECT_EQ(model->reputationTrack()->reputationPattern(), species->reputationPattern()->pattern());
 
         const auto& population = *model->populationTrack();

@@ -68,7 +68,7 @@ TEST(ReputationStream, TrackWithEmptySlots) {
     auto back = roundTripAs<ReputationTrack>(Value(track));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->equals(Value(track)));
-    EXPECT_TRUE(back->reputationTrack()->get(0).isNull());
+    EXPECT_EQ(back->reputationTrack()->at(0), nullptr);
     EXPECT_EQ(back->optimalFreeIndexForReputationType(ReputationType::Reputation()), 2);
 }
 
@@ -83,8 +83,8 @@ TEST(ReputationStream, TileSharedByTwoTracksStaysShared) {
     both->add(Value(a));
     both->add(Value(b));
     auto back = roundTripAs<ArrayList>(Value(both));
-    EXPECT_EQ(back->getAs<ReputationTrack>(0)->reputationTrack()->get(0).get(),
-              back->getAs<ReputationTrack>(1)->reputationTrack()->get(0).get());
+    EXPECT_EQ(back->getAs<ReputationTrack>(0)->reputationTrack()->at(0).get(),
+              back->getAs<ReputationTrack>(1)->reputationTrack()->at(0).get());
     EXPECT_EQ(back->getAs<ReputationTrack>(0)->reputationPattern(),
               back->getAs<ReputationTrack>(1)->reputationPattern());
 }

@@ -61,7 +61,7 @@ TEST(ReputationTrack, NewTrackHasOneEmptySlotPerMask) {
     ReputationTrack t(p);
     EXPECT_EQ(t.reputationPattern(), p->pattern());
     ASSERT_EQ(t.reputationTrack()->size(), 4);
-    for (int32_t i = 0; i < 4; ++i) EXPECT_TRUE(t.reputationTrack()->get(i).isNull()) << i;
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(t.reputationTrack()->at(i), nullptr) << i;
     EXPECT_EQ(ReputationTrack().reputationTrack()->size(), 0);
 }
 
@@ -133,14 +133,14 @@ TEST(ReputationTrack, TilesGoOnlyWhereTheirKindIsAccepted) {
     auto amb = ambassador();
     auto rep = reputation(2);
     EXPECT_FALSE(t->setReputationTile(amb, 2));
-    EXPECT_TRUE(t->reputationTrack()->get(2).isNull());
+    EXPECT_EQ(t->reputationTrack()->at(2), nullptr);
     EXPECT_FALSE(t->setReputationTile(rep, 0));
-    EXPECT_TRUE(t->reputationTrack()->get(0).isNull());
+    EXPECT_EQ(t->reputationTrack()->at(0), nullptr);
     EXPECT_TRUE(t->setReputationTile(amb, 1));
-    EXPECT_EQ(t->reputationTrack()->get(1).get(), amb.get());
+    EXPECT_EQ(t->reputationTrack()->at(1).get(), amb.get());
     // Replacing: whatever the slot held is gone; callers read it first.
     EXPECT_TRUE(t->setReputationTile(rep, 1));
-    EXPECT_EQ(t->reputationTrack()->get(1).get(), rep.get());
+    EXPECT_EQ(t->reputationTrack()->at(1).get(), rep.get());
     EXPECT_FALSE(t->setReputationTile(rep, 3));
     EXPECT_FALSE(t->setReputationTile(rep, -1));
     EXPECT_FALSE(t->setReputationTile(std::make_shared<ReputationTileAbstract>(2), 1));
@@ -153,8 +153,8 @@ TEST(ReputationTrack, AbsentTileEmptiesAnySlot) {
     t->setReputationTile(reputation(3), 1);
     EXPECT_TRUE(t->setReputationTile(nullptr, 0));
     EXPECT_TRUE(t->setReputationTile(nullptr, 1));
-    EXPECT_TRUE(t->reputationTrack()->get(0).isNull());
-    EXPECT_TRUE(t->reputationTrack()->get(1).isNull());
+    EXPECT_EQ(t->reputationTrack()->at(0), nullptr);
+    EXPECT_EQ(t->reputationTrack()->at(1), nullptr);
     EXPECT_FALSE(t->setReputationTile(nullptr, 2));
 }
 
@@ -164,9 +164,9 @@ TEST(ReputationTrack, OptimizeMovesAmbassadorsOutOfSharedSlots) {
     t->setReputationTile(amb, 2);
     t->setReputationTile(reputation(2), 1);
     t->optimizeReputationTilesOnReputationTrack();
-    EXPECT_EQ(t->reputationTrack()->get(0).get(), amb.get());
-    EXPECT_TRUE(t->reputationTrack()->get(2).isNull());
-    EXPECT_FALSE(t->reputationTrack()->get(1).isNull());
+    EXPECT_EQ(t->reputationTrack()->at(0).get(), amb.get());
+    EXPECT_EQ(t->reputationTrack()->at(2), nullptr);
+    EXPECT_NE(t->reputationTrack()->at(1), nullptr);
 }
 
 TEST(ReputationTrack, OptimizeLeavesAmbassadorsWhenNoAmbassadorSlotIsFree) {
@@ -176,9 +176,9 @@ TEST(ReputationTrack, OptimizeLeavesAmbassadorsWhenNoAmbassadorSlotIsFree) {
     t->setReputationTile(first, 0);
     t->setReputationTile(second, 2);
     t->optimizeReputationTilesOnReputationTrack();
-    EXPECT_EQ(t->reputationTrack()->get(0).get(), first.get());
-    EXPECT_TRUE(t->reputationTrack()->get(1).isNull());
-    EXPECT_EQ(t->reputationTrack()->get(2).get(), second.get());
+    EXPECT_EQ(t->reputationTrack()->at(0).get(), first.get());
+    EXPECT_EQ(t->reputationTrack()->at(1), nullptr);
+    EXPECT_EQ(t->reputationTrack()->at(2).get(), second.get());
 }
 
 TEST(ReputationTrack, AmbassadorByOwner) {
@@ -199,11 +199,11 @@ TEST(ReputationTrack, CloneHoldsTheSameTiles) {
     EXPECT_TRUE(copy->equals(Value(t)));
     EXPECT_EQ(copy->reputationPattern(), t->reputationPattern());
     EXPECT_NE(copy->reputationTrack(), t->reputationTrack());
-    EXPECT_EQ(copy->reputationTrack()->get(0).get(), amb.get());
-    EXPECT_TRUE(copy->reputationTrack()->get(1).isNull());
-    EXPECT_EQ(copy->reputationTrack()->get(2).get(), rep.get());
+    EXPECT_EQ(copy->reputationTrack()->at(0).get(), amb.get());
+    EXPECT_EQ(copy->reputationTrack()->at(1), nullptr);
+    EXPECT_EQ(copy->reputationTrack()->at(2).get(), rep.get());
     copy->setReputationTile(nullptr, 0);
-    EXPECT_EQ(t->reputationTrack()->get(0).get(), amb.get());
+    EXPECT_EQ(t->reputationTrack()->at(0).get(), amb.get());
     EXPECT_FALSE(copy->equals(Value(t)));
 }
 

@@ -24,6 +24,8 @@ namespace tavimore::model::board::sector {
 using model::ModelUtil;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
 using orvik::object::ObjectUtil;
 using player::PlayerColor;
 using runtime::Value;
@@ -48,6 +50,10 @@ int32_t cut(int64_t v) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
+bool isOrbital(const std::shared_ptr<Planet>& planet) {
+    return dynamic_cast<const Orbital*>(planet.get()) != nullptr;
+}
+
 int32_t orbitalIndex() {
     return SpaceStructureType::Orbital()->index();
 }
@@ -55,8 +61,8 @@ int32_t orbitalIndex() {
 bool acceptsOnlyMoney(const PopulationPlace& place) {
     const auto& types = place.acceptedResourcesTypes();
     if (!types || types->isEmpty()) return false;
-    for (int32_t i = 0; i < types->size(); ++i) {
-        if (types->get(i).get() != ResourceType::Money().get()) return false;
+    for (const auto& type : *types) {
+        if (type != ResourceType::Money()) return false;
     }
     return true;
 }
@@ -75,11 +81,11 @@ void Sector::initialize(int32_t sectorNumber, int32_t victoryPoints, bool isArti
     _isArtifact = isArtifact;
     _isDiscovery = isDiscovery;
     _direction = HexDirection::Forward();
-    _planets = ArrayList::create(planets.size());
+    _planets = TypedList<Planet>::create(planets.size());
     _planets->addAll(planets);
-    _wormholes = ArrayList::create(wormholes.size());
+    _wormholes = TypedList<HexDirection>::create(wormholes.size());
     _wormholes->addAll(wormholes);
-    _playerColorsArrivalHistory = ArrayList::create();
+    _playerColorsArrivalHistory = TypedList<PlayerColor>::create();
 }
 
 bool Sector::isWormHoleForHexDirection(const HexDirection& hexDirection) const {
@@ -176,22 +182,22 @@ bool Sector::isAnyShips() const {
     return false;
 }
 
-ArrayListPtr Sector::playersColorsWithAnyShips(ArrayListPtr result) const {
-    if (!result) result = ArrayList::create();
+TypedListPtr<PlayerColor> Sector::playersColorsWithAnyShips(TypedListPtr<PlayerColor> result) const {
+    if (!result) result = TypedList<PlayerColor>::create();
     for (const auto& color : PlayerColor::all()) {
-        if (allShipsPerPlayer(*color) > 0) result->add(Value(color));
+        if (allShipsPerPlayer(*color) > 0) result->add(color);
     }
     return result;
 }
 
 void Sector::updateArrivalHistoryWithShips(const PlayerColor& playerColor, int32_t shipType) {
-    if (!_playerColorsArrivalHistory) _playerColorsArrivalHistory = ArrayList::create();
-    Value color(PlayerColor::all()[static_cast<size_t>(playerColor.index())]);
+    if (!_playerColorsArrivalHistory) _playerColorsArrivalHistory = TypedList<PlayerColor>::create();
+    const auto& color = PlayerColor::all()[static_cast<size_t>(playerColor.index())];
     int32_t n = shipsPerPlayerAndType(playerColor, shipType);
-    if (n > 0 && !_playerColorsArrivalHistory->contains(color)) {
+    if (n > 0 && !_playerColorsArrivalHistory->contains(Value(color))) {
         _playerColorsArrivalHistory->add(color);
     } else if (n == 0 && allShipsPerPlayer(playerColor) == 0) {
-        _playerColorsArrivalHistory->remove(color);
+        _playerColorsArrivalHistory->remove(Value(color));
     }
 }
 
@@ -206,8 +212,8 @@ int32_t Sector::spaceStructureForType(const SpaceStructureType& spaceStructureTy
 void Sector::addSpaceStructure(int32_t count, int32_t spaceStructureType) {
     size_t slot = structureSlot(spaceStructureType);
     if (spaceStructureType == orbitalIndex()) {
-        if (!_planets) _planets = ArrayList::create();
-        for (int32_t i = 0; i < count; ++i) _planets->add(Value(std::make_shared<Orbital>()));
+        if (!_planets) _planets = TypedList<Planet>::create();
+        for (int32_t i = 0; i < count; ++i) _planets->add(std::make_shared<Orbital>());
     }
     _spaceStructures[slot] = cut(static_cast<int64_t>(_spaceStructures[slot]) + count);
 }
@@ -217,8 +223,8 @@ int32_t Sector::spaceStructureForType(int32_t spaceStructureType) const {
     if (spaceStructureType != orbitalIndex()) return _spaceStructures[slot];
     int32_t n = 0;
     if (_planets) {
-        for (int32_t i = 0; i < _planets->size(); ++i) {
-            if (_planets->get(i).is<Orbital>()) ++n;
+        for (const auto& planet : *_planets) {
+            if (isOrbital(planet)) ++n;
         }
     }
     return n;
@@ -227,7 +233,7 @@ int32_t Sector::spaceStructureForType(int32_t spaceStructureType) const {
 void Sector::resetSpaceStructures() {
     if (_planets) {
         for (int32_t i = _planets->size() - 1; i >= 0; --i) {
-            if (_planets->get(i).is<Orbital>()) _planets->removeAt(i);
+            if (isOrbital(_planets->at(i))) _planets->removeAt(i);
         }
     }
     for (size_t i = 0; i < _spaceStructures.size(); ++i) {
@@ -243,7 +249,7 @@ int32_t Sector::populationPlacesCount() const {
     int32_t n = 0;
     if (!_planets) return n;
     for (int32_t i = 0; i < _planets->size(); ++i) {
-        n += ModelUtil::elementAt<Planet>(*_planets, i)->populationPlaces()->size();
+        n += ModelUtil::required(_planets->at(i), i).populationPlaces()->size();
     }
     return n;
 }
@@ -252,7 +258,7 @@ int32_t Sector::occupiedPopulationPlacesCount() const {
     int32_t n = 0;
     if (!_planets) return n;
     for (int32_t i = 0; i < _planets->size(); ++i) {
-        n += ModelUtil::elementAt<Planet>(*_planets, i)->occupiedPopulationPlacesCount();
+        n += ModelUtil::required(_planets->at(i), i).occupiedPopulationPlacesCount();
     }
     return n;
 }
@@ -261,10 +267,10 @@ template <class Test>
 bool Sector::anyOccupiedPlace(Test test) const {
     if (!_planets) return false;
     for (int32_t i = 0; i < _planets->size(); ++i) {
-        const auto& places = ModelUtil::elementAt<Planet>(*_planets, i)->populationPlaces();
+        const auto& places = ModelUtil::required(_planets->at(i), i).populationPlaces();
         for (int32_t j = 0; j < places->size(); ++j) {
-            auto place = ModelUtil::elementAt<PopulationPlace>(*places, j);
-            if (place->isOccupied() && test(*place)) return true;
+            const auto& place = ModelUtil::required(places->at(j), j);
+            if (place.isOccupied() && test(place)) return true;
         }
     }
     return false;
@@ -290,14 +296,14 @@ runtime::ObjectPtr Sector::clone(orvik::object::CloningContext* context) const {
     copy->_isDiscovery = _isDiscovery;
     copy->_wormholes = _wormholes;
     if (_playerColorsArrivalHistory) {
-        copy->_playerColorsArrivalHistory = ArrayList::create(_playerColorsArrivalHistory->size());
+        copy->_playerColorsArrivalHistory = TypedList<PlayerColor>::create(_playerColorsArrivalHistory->size());
         copy->_playerColorsArrivalHistory->addAll(*_playerColorsArrivalHistory);
     }
     if (_planets) {
-        copy->_planets = ArrayList::create(_planets->size());
+        copy->_planets = TypedList<Planet>::create(_planets->size());
         for (int32_t i = 0; i < _planets->size(); ++i) {
             // Each planet copies itself, so an orbital stays an orbital.
-            copy->_planets->add(Value(ModelUtil::elementAt<Planet>(*_planets, i)->clone(context)));
+            copy->_planets->add(std::static_pointer_cast<Planet>(ModelUtil::required(_planets->at(i), i).clone(context)));
         }
     }
     copy->_ships = _ships;

@@ -6,6 +6,7 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
@@ -34,6 +35,8 @@ class SpaceStructureType;
 }
 
 namespace tavimore::model::board::sector {
+
+class Planet;
 
 // One sector tile: what is printed on it (number, victory points, artifact,
 // discovery, planets, wormholes) and what happens on it in play (rotation,
@@ -67,9 +70,9 @@ public:
     int32_t victoryPoints() const noexcept { return _victoryPoints; }
     bool isArtifact() const noexcept { return _isArtifact; }
     // The printed planets, then the orbitals in building order (live).
-    const orvik::collection::ArrayListPtr& planets() const noexcept { return _planets; }
+    const orvik::collection::TypedListPtr<Planet>& planets() const noexcept { return _planets; }
     // In the tile's own frame, as if it lay turned Forward (live).
-    const orvik::collection::ArrayListPtr& wormholes() const noexcept { return _wormholes; }
+    const orvik::collection::TypedListPtr<HexDirection>& wormholes() const noexcept { return _wormholes; }
     const std::shared_ptr<HexDirection>& direction() const noexcept { return _direction; }
     void setDirection(std::shared_ptr<HexDirection> direction) noexcept { _direction = std::move(direction); }
     const std::shared_ptr<player::PlayerColor>& ownerColor() const noexcept { return _ownerColor; }
@@ -78,10 +81,10 @@ public:
     }
     bool isDiscovery() const noexcept { return _isDiscovery; }
     void setIsDiscovery(bool isDiscovery) noexcept { _isDiscovery = isDiscovery; }
-    const orvik::collection::ArrayListPtr& playerColorsArrivalHistory() const noexcept {
+    const orvik::collection::TypedListPtr<player::PlayerColor>& playerColorsArrivalHistory() const noexcept {
         return _playerColorsArrivalHistory;
     }
-    void setPlayerColorsArrivalHistory(orvik::collection::ArrayListPtr history) noexcept {
+    void setPlayerColorsArrivalHistory(orvik::collection::TypedListPtr<player::PlayerColor> history) noexcept {
         _playerColorsArrivalHistory = std::move(history);
     }
 
@@ -104,7 +107,8 @@ public:
     int32_t allShipsForOtherPlayers(const player::PlayerColor& playerColor) const;
     bool isAnyShips() const;
     // The colours with ships, Ancient first, appended to result (a new list when null).
-    orvik::collection::ArrayListPtr playersColorsWithAnyShips(orvik::collection::ArrayListPtr result = nullptr) const;
+    orvik::collection::TypedListPtr<player::PlayerColor> playersColorsWithAnyShips(
+        orvik::collection::TypedListPtr<player::PlayerColor> result = nullptr) const;
 
     // Space structures. Building orbitals appends Orbital planets.
     void addSpaceStructure(int32_t count, const structure::SpaceStructureType& spaceStructureType);
@@ -151,14 +155,14 @@ private:
     int32_t _victoryPoints = 0;
     bool _isArtifact = false;
     bool _isDiscovery = false;
-    orvik::collection::ArrayListPtr _planets;
-    orvik::collection::ArrayListPtr _wormholes;
+    orvik::collection::TypedListPtr<Planet> _planets;
+    orvik::collection::TypedListPtr<HexDirection> _wormholes;
     int32_t _colorsCount = 0;
     int32_t _shipTypesCount = 0;
     // Colour index * ship types count + ship type index.
     std::vector<int32_t> _ships;
     std::vector<int32_t> _spaceStructures;
-    orvik::collection::ArrayListPtr _playerColorsArrivalHistory;
+    orvik::collection::TypedListPtr<player::PlayerColor> _playerColorsArrivalHistory;
 };
 
 using SectorPtr = std::shared_ptr<Sector>;

@@ -14,9 +14,8 @@
 
 namespace tavimore::model::board::sector {
 
-using orvik::collection::ArrayList;
-using orvik::collection::ArrayListPtr;
-using runtime::Value;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
 using ship::ShipType;
 
 ORVIK_DEFINE_CLASS(SectorFactory, "com.veltrane.model.board.sector::SectorFactory", runtime::Object)
@@ -110,25 +109,25 @@ const std::vector<PrintedTile>& tiles() {
 constexpr int32_t kFirstSupernovaNumber = 391;
 
 std::shared_ptr<PopulationPlace> makePlace(Place place) {
-    auto types = ArrayList::create(3);
+    auto types = TypedList<ResourceType>::create(3);
     switch (place) {
         case Mon:
         case MonAdv:
-            types->add(Value(ResourceType::Money()));
+            types->add(ResourceType::Money());
             break;
         case Sci:
         case SciAdv:
-            types->add(Value(ResourceType::Science()));
+            types->add(ResourceType::Science());
             break;
         case Mat:
         case MatAdv:
-            types->add(Value(ResourceType::Materials()));
+            types->add(ResourceType::Materials());
             break;
         case Uni:
         case UniAdv:
-            types->add(Value(ResourceType::Money()));
-            types->add(Value(ResourceType::Science()));
-            types->add(Value(ResourceType::Materials()));
+            types->add(ResourceType::Money());
+            types->add(ResourceType::Science());
+            types->add(ResourceType::Materials());
             break;
     }
     bool advanced = place == MonAdv || place == SciAdv || place == MatAdv || place == UniAdv;
@@ -138,14 +137,14 @@ std::shared_ptr<PopulationPlace> makePlace(Place place) {
 }
 
 std::shared_ptr<Sector> makeSector(const PrintedTile& printedTile) {
-    auto planets = ArrayList::create(static_cast<int32_t>(printedTile.planets.size()));
+    auto planets = TypedList<Planet>::create(static_cast<int32_t>(printedTile.planets.size()));
     for (const auto& printed : printedTile.planets) {
-        auto places = ArrayList::create(static_cast<int32_t>(printed.size()));
-        for (Place place : printed) places->add(Value(makePlace(place)));
-        planets->add(Value(std::make_shared<Planet>(places)));
+        auto places = TypedList<PopulationPlace>::create(static_cast<int32_t>(printed.size()));
+        for (Place place : printed) places->add(makePlace(place));
+        planets->add(std::make_shared<Planet>(places));
     }
-    auto wormholes = ArrayList::create(static_cast<int32_t>(printedTile.wormholes.size()));
-    for (Edge edge : printedTile.wormholes) wormholes->add(Value(HexDirection::allHexDirection()[edge]));
+    auto wormholes = TypedList<HexDirection>::create(static_cast<int32_t>(printedTile.wormholes.size()));
+    for (Edge edge : printedTile.wormholes) wormholes->add(HexDirection::allHexDirection()[edge]);
     auto sector = std::make_shared<Sector>();
     sector->initialize(printedTile.number, printedTile.victoryPoints, printedTile.isArtifact, printedTile.isDiscovery,
                        *planets, *wormholes);
@@ -156,27 +155,27 @@ std::shared_ptr<Sector> makeSector(const PrintedTile& printedTile) {
     return sector;
 }
 
-ArrayListPtr makeSectors(bool supernova) {
-    auto result = ArrayList::create();
+TypedListPtr<Sector> makeSectors(bool supernova) {
+    auto result = TypedList<Sector>::create();
     for (const PrintedTile& printedTile : tiles()) {
-        if ((printedTile.number >= kFirstSupernovaNumber) == supernova) result->add(Value(makeSector(printedTile)));
+        if ((printedTile.number >= kFirstSupernovaNumber) == supernova) result->add(makeSector(printedTile));
     }
     return result;
 }
 
 }  // namespace
 
-ArrayListPtr SectorFactory::sectorsForGameType(const std::shared_ptr<GameType>& gameType) const {
+TypedListPtr<Sector> SectorFactory::sectorsForGameType(const std::shared_ptr<GameType>& gameType) const {
     if (gameType == GameType::Standard()) return standardSectors();
     if (gameType == GameType::Supernova()) return supernovaSectors();
     return nullptr;
 }
 
-ArrayListPtr SectorFactory::standardSectors() const {
+TypedListPtr<Sector> SectorFactory::standardSectors() const {
     return makeSectors(false);
 }
 
-ArrayListPtr SectorFactory::supernovaSectors() const {
+TypedListPtr<Sector> SectorFactory::supernovaSectors() const {
     return makeSectors(true);
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
@@ -12,6 +12,8 @@ class GameType;
 }
 
 namespace tavimore::model::board::sector {
+
+class Sector;
 
 // The catalogue of every sector tile. Each call builds every tile, planet,
 // place and list anew, in ascending tile number; the order of the tiles and
@@ -23,13 +25,13 @@ public:
     SectorFactory() = default;
 
     // The standard or the supernova tiles; null for a null game type.
-    orvik::collection::ArrayListPtr sectorsForGameType(const std::shared_ptr<GameType>& gameType) const;
+    orvik::collection::TypedListPtr<Sector> sectorsForGameType(const std::shared_ptr<GameType>& gameType) const;
     // The number of the galactic-centre tile.
     static int32_t GDCSSectorNumber() noexcept { return 1; }
 
 protected:
-    virtual orvik::collection::ArrayListPtr standardSectors() const;
-    virtual orvik::collection::ArrayListPtr supernovaSectors() const;
+    virtual orvik::collection::TypedListPtr<Sector> standardSectors() const;
+    virtual orvik::collection::TypedListPtr<Sector> supernovaSectors() const;
 };
 
 }  // namespace tavimore::model::board::sector

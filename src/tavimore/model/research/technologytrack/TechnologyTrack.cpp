@@ -11,8 +11,10 @@
 
 namespace tavimore::model::research::technologytrack {
 
-using orvik::collection::ArrayList;
-using orvik::collection::ArrayListPtr;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
+using Row = TypedListPtr<technology::Technology>;
+using FieldList = TypedListPtr<TechnologyTrackField>;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 using technology::Technology;
@@ -27,8 +29,8 @@ ORVIK_DEFINE_CLASS(TechnologyTrack, "com.veltrane.model.research.technologytrack
 
 namespace {
 
-ArrayListPtr rowWithRoomFor(const ArrayListPtr& patternList) {
-    return ArrayList::create(patternList ? patternList->size() : 10);
+Row rowWithRoomFor(const FieldList& patternList) {
+    return TypedList<Technology>::create(patternList ? patternList->size() : 10);
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ const TechnologyTrackPattern& TechnologyTrack::requirePattern() const {
     return *_technologyTrackPattern;
 }
 
-const ArrayListPtr* TechnologyTrack::rowFor(const TechnologyCategoryPtr& category) const {
+const Row* TechnologyTrack::rowFor(const TechnologyCategoryPtr& category) const {
     if (!category) return nullptr;
     if (category == TechnologyCategory::Military()) return &_militaryTrack;
     if (category == TechnologyCategory::Grid()) return &_gridTrack;
@@ -54,7 +56,7 @@ const ArrayListPtr* TechnologyTrack::rowFor(const TechnologyCategoryPtr& categor
     return nullptr;
 }
 
-const ArrayListPtr* TechnologyTrack::patternListFor(const TechnologyCategoryPtr& category) const {
+const FieldList* TechnologyTrack::patternListFor(const TechnologyCategoryPtr& category) const {
     if (!rowFor(category)) return nullptr;
     const TechnologyTrackPattern& pattern = requirePattern();
     if (category == TechnologyCategory::Military()) return &pattern.militaryPattern();
@@ -64,33 +66,33 @@ const ArrayListPtr* TechnologyTrack::patternListFor(const TechnologyCategoryPtr&
 
 void TechnologyTrack::addTechnology(const TechnologyPtr& technology) {
     if (!technology) throw runtime::error::TypeError("a technology track holds technologies, not null");
-    const ArrayListPtr* row = rowFor(technology->category());
+    const Row* row = rowFor(technology->category());
     if (!row) return;
     addTechnologyCore(technology, **row, *patternListFor(technology->category()));
 }
 
-void TechnologyTrack::addTechnologyCore(const TechnologyPtr& technology, ArrayList& row, const ArrayListPtr&) {
-    row.add(Value(technology));
+void TechnologyTrack::addTechnologyCore(const TechnologyPtr& technology, TypedList<Technology>& row,
+                                        const FieldList&) {
+    row.add(technology);
 }
 
 void TechnologyTrack::removeTechnology(const TechnologyPtr& technology) {
     if (!technology) throw runtime::error::TypeError("a technology track holds technologies, not null");
-    const ArrayListPtr* row = rowFor(technology->category());
+    const Row* row = rowFor(technology->category());
     if (row) (*row)->remove(Value(technology));
 }
 
 bool TechnologyTrack::hasTechnologyWithName(std::string_view name) const {
-    for (const ArrayList* row : {_militaryTrack.get(), _gridTrack.get(), _nanoTrack.get()}) {
-        for (int32_t i = 0; i < row->size(); ++i) {
-            auto technology = row->getAs<Technology>(i);
+    for (const TypedList<Technology>* row : {_militaryTrack.get(), _gridTrack.get(), _nanoTrack.get()}) {
+        for (const auto& technology : *row) {
             if (technology && technology->name() == name) return true;
         }
     }
     return false;
 }
 
-ArrayListPtr TechnologyTrack::allTechnologies() const {
-    auto all = ArrayList::create();
+Row TechnologyTrack::allTechnologies() const {
+    auto all = TypedList<Technology>::create();
     all->addAll(*_nanoTrack);
     all->addAll(*_gridTrack);
     all->addAll(*_militaryTrack);
@@ -98,24 +100,25 @@ ArrayListPtr TechnologyTrack::allTechnologies() const {
 }
 
 int32_t TechnologyTrack::trackIndexForCategory(const TechnologyCategoryPtr& category) const {
-    const ArrayListPtr* row = rowFor(category);
+    const Row* row = rowFor(category);
     return row ? (*row)->size() : -1;
 }
 
-ArrayListPtr TechnologyTrack::technologiesForCategory(const TechnologyCategoryPtr& category) const {
-    const ArrayListPtr* row = rowFor(category);
+Row TechnologyTrack::technologiesForCategory(const TechnologyCategoryPtr& category) const {
+    const Row* row = rowFor(category);
     return row ? *row : nullptr;
 }
 
 int32_t TechnologyTrack::trackSizeForCategory(const TechnologyCategoryPtr& category) const {
-    const ArrayListPtr* list = patternListFor(category);
+    const FieldList* list = patternListFor(category);
     return list ? (*list)->size() : -1;
 }
 
 TechnologyTrackFieldPtr TechnologyTrack::technologyFieldForCategory(const TechnologyCategoryPtr& category,
                                                                     int32_t index) const {
-    const ArrayListPtr* list = patternListFor(category);
-    return list ? (*list)->getAs<TechnologyTrackField>(index) : nullptr;
+    const FieldList* list = patternListFor(category);
+    // Below 0 the list answers none, as a list's get does.
+    return list && index >= 0 ? (*list)->at(index) : nullptr;
 }
 
 TechnologyTrackFieldPtr TechnologyTrack::militaryFieldForIndex(int32_t index) const {

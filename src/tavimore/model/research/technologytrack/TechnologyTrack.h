@@ -8,7 +8,7 @@
 #include "tavimore/model/research/technology/TechnologyCategory.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrackField.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrackPattern.h"
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
@@ -47,11 +47,12 @@ public:
     // Searched Military, Grid, Nano.
     bool hasTechnologyWithName(std::string_view name) const;
     // A new list: the Nano row, then Grid, then Military, each in its order.
-    orvik::collection::ArrayListPtr allTechnologies() const;
+    orvik::collection::TypedListPtr<technology::Technology> allTechnologies() const;
 
     int32_t trackIndexForCategory(const technology::TechnologyCategoryPtr& category) const;
     // The live row.
-    orvik::collection::ArrayListPtr technologiesForCategory(const technology::TechnologyCategoryPtr& category) const;
+    orvik::collection::TypedListPtr<technology::Technology> technologiesForCategory(
+        const technology::TechnologyCategoryPtr& category) const;
     // The number of fields of the category's pattern list.
     int32_t trackSizeForCategory(const technology::TechnologyCategoryPtr& category) const;
     // The field at index of the category's pattern list; the list's range
@@ -68,9 +69,11 @@ public:
     int32_t militaryTrackSize() const;
     int32_t gridTrackSize() const;
     int32_t nanoTrackSize() const;
-    const orvik::collection::ArrayListPtr& militaryTrack() const noexcept { return _militaryTrack; }
-    const orvik::collection::ArrayListPtr& gridTrack() const noexcept { return _gridTrack; }
-    const orvik::collection::ArrayListPtr& nanoTrack() const noexcept { return _nanoTrack; }
+    const orvik::collection::TypedListPtr<technology::Technology>& militaryTrack() const noexcept {
+        return _militaryTrack;
+    }
+    const orvik::collection::TypedListPtr<technology::Technology>& gridTrack() const noexcept { return _gridTrack; }
+    const orvik::collection::TypedListPtr<technology::Technology>& nanoTrack() const noexcept { return _nanoTrack; }
     // The shared pattern, or null.
     const TechnologyTrackPatternPtr& technologyTrackPattern() const noexcept { return _technologyTrackPattern; }
 
@@ -87,21 +90,24 @@ protected:
     static const orvik::record::FieldTable<TechnologyTrack>& fields();
 
     // Puts a technology into its row; patternList is the category's fields.
-    virtual void addTechnologyCore(const technology::TechnologyPtr& technology, orvik::collection::ArrayList& row,
-                                   const orvik::collection::ArrayListPtr& patternList);
+    virtual void addTechnologyCore(const technology::TechnologyPtr& technology,
+                                   orvik::collection::TypedList<technology::Technology>& row,
+                                   const orvik::collection::TypedListPtr<TechnologyTrackField>& patternList);
 
 private:
     // The category's row, or null for anything that is not a category.
-    const orvik::collection::ArrayListPtr* rowFor(const technology::TechnologyCategoryPtr& category) const;
+    const orvik::collection::TypedListPtr<technology::Technology>* rowFor(
+        const technology::TechnologyCategoryPtr& category) const;
     // The category's pattern list (a type error without a pattern), or null
     // for anything that is not a category.
-    const orvik::collection::ArrayListPtr* patternListFor(const technology::TechnologyCategoryPtr& category) const;
+    const orvik::collection::TypedListPtr<TechnologyTrackField>* patternListFor(
+        const technology::TechnologyCategoryPtr& category) const;
     const TechnologyTrackPattern& requirePattern() const;
 
     TechnologyTrackPatternPtr _technologyTrackPattern;
-    orvik::collection::ArrayListPtr _militaryTrack;
-    orvik::collection::ArrayListPtr _gridTrack;
-    orvik::collection::ArrayListPtr _nanoTrack;
+    orvik::collection::TypedListPtr<technology::Technology> _militaryTrack;
+    orvik::collection::TypedListPtr<technology::Technology> _gridTrack;
+    orvik::collection::TypedListPtr<technology::Technology> _nanoTrack;
 };
 
 using TechnologyTrackPtr = std::shared_ptr<TechnologyTrack>;

@@ -1,6 +1,7 @@
 #include "tavimore/model/research/technologytrack/TechnologyTrackPattern.h"
 
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/research/technologytrack/TechnologyTrackField.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -9,18 +10,18 @@
 
 namespace tavimore::model::research::technologytrack {
 
-using orvik::collection::ArrayListPtr;
+using FieldList = orvik::collection::TypedListPtr<TechnologyTrackField>;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 
 ORVIK_DEFINE_CLASS(TechnologyTrackPattern, "com.veltrane.model.research.technologytrack::TechnologyTrackPattern",
                    runtime::Object, .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-TechnologyTrackPattern::TechnologyTrackPattern(const ArrayListPtr& militaryPattern, const ArrayListPtr& gridPattern,
-                                               const ArrayListPtr& nanoPattern)
-    : _militaryPattern(ModelUtil::copyOf(militaryPattern.get())),
-      _gridPattern(ModelUtil::copyOf(gridPattern.get())),
-      _nanoPattern(ModelUtil::copyOf(nanoPattern.get())) {}
+TechnologyTrackPattern::TechnologyTrackPattern(const FieldList& militaryPattern, const FieldList& gridPattern,
+                                               const FieldList& nanoPattern)
+    : _militaryPattern(ModelUtil::typedCopyOf<TechnologyTrackField>(militaryPattern.get())),
+      _gridPattern(ModelUtil::typedCopyOf<TechnologyTrackField>(gridPattern.get())),
+      _nanoPattern(ModelUtil::typedCopyOf<TechnologyTrackField>(nanoPattern.get())) {}
 
 bool TechnologyTrackPattern::equals(const runtime::Value& other) const {
     auto o = other.as<TechnologyTrackPattern>();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
@@ -14,6 +14,8 @@ class FieldTable;
 
 namespace tavimore::model::research::technologytrack {
 
+class TechnologyTrackField;
+
 // The fields of the three technology rows: per category a list of
 // TechnologyTrackField indexed by the number of technologies owned. Never
 // changed once built; species profiles and tracks share it.
@@ -24,14 +26,14 @@ class TechnologyTrackPattern : public runtime::Object,
 public:
     // Copies the elements of each given list (an absent one leaves its row
     // empty); the field objects are shared, the lists are the pattern's own.
-    explicit TechnologyTrackPattern(const orvik::collection::ArrayListPtr& militaryPattern = nullptr,
-                                    const orvik::collection::ArrayListPtr& gridPattern = nullptr,
-                                    const orvik::collection::ArrayListPtr& nanoPattern = nullptr);
+    explicit TechnologyTrackPattern(const orvik::collection::TypedListPtr<TechnologyTrackField>& militaryPattern = nullptr,
+                                    const orvik::collection::TypedListPtr<TechnologyTrackField>& gridPattern = nullptr,
+                                    const orvik::collection::TypedListPtr<TechnologyTrackField>& nanoPattern = nullptr);
 
     // The live lists.
-    const orvik::collection::ArrayListPtr& militaryPattern() const noexcept { return _militaryPattern; }
-    const orvik::collection::ArrayListPtr& gridPattern() const noexcept { return _gridPattern; }
-    const orvik::collection::ArrayListPtr& nanoPattern() const noexcept { return _nanoPattern; }
+    const orvik::collection::TypedListPtr<TechnologyTrackField>& militaryPattern() const noexcept { return _militaryPattern; }
+    const orvik::collection::TypedListPtr<TechnologyTrackField>& gridPattern() const noexcept { return _gridPattern; }
+    const orvik::collection::TypedListPtr<TechnologyTrackField>& nanoPattern() const noexcept { return _nanoPattern; }
 
     bool equals(const runtime::Value& other) const override;
     void readObject(orvik::object::ObjectInputStream& input) override;
@@ -42,9 +44,9 @@ protected:
     static const orvik::record::FieldTable<TechnologyTrackPattern>& fields();
 
 private:
-    orvik::collection::ArrayListPtr _militaryPattern;
-    orvik::collection::ArrayListPtr _gridPattern;
-    orvik::collection::ArrayListPtr _nanoPattern;
+    orvik::collection::TypedListPtr<TechnologyTrackField> _militaryPattern;
+    orvik::collection::TypedListPtr<TechnologyTrackField> _gridPattern;
+    orvik::collection::TypedListPtr<TechnologyTrackField> _nanoPattern;
 };
 
 using TechnologyTrackPatternPtr = std::shared_ptr<TechnologyTrackPattern>;

@@ -18,9 +18,9 @@ TechnologyTrackPatternPtr TechnologyTrackPatternFactory::standardTechnologyTrack
     // A full row gives no discount, only its points.
     static constexpr int32_t kDiscounts[kFieldCount] = {0, 1, 2, 3, 4, 6, 8, 0};
     static constexpr int32_t kVictoryPoints[kFieldCount] = {0, 0, 0, 0, 1, 2, 3, 5};
-    auto fields = orvik::collection::ArrayList::create(kFieldCount);
+    auto fields = orvik::collection::TypedList<TechnologyTrackField>::create(kFieldCount);
     for (int32_t i = 0; i < kFieldCount; ++i) {
-        fields->add(runtime::Value(std::make_shared<TechnologyTrackField>(kDiscounts[i], kVictoryPoints[i])));
+        fields->add(std::make_shared<TechnologyTrackField>(kDiscounts[i], kVictoryPoints[i]));
     }
     return std::make_shared<TechnologyTrackPattern>(fields, fields, fields);
 }

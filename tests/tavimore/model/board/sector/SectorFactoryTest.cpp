@@ -20,13 +20,12 @@ using ship::ShipType;
 using structure::SpaceStructureType;
 
 namespace {
-ArrayListPtr standard() {
+TypedListPtr<Sector> standard() {
     return SectorFactory().sectorsForGameType(GameType::Standard());
 }
 
-std::shared_ptr<Sector> tile(const ArrayList& tiles, int32_t number) {
-    for (const Value& v : tiles) {
-        auto s = v.cast<Sector>();
+std::shared_ptr<Sector> tile(const orvik::collection::TypedList<Sector>& tiles, int32_t number) {
+    for (const auto& s : tiles) {
         if (s->sectorNumber() == number) return s;
     }
     return nullptr;
@@ -35,18 +34,17 @@ std::shared_ptr<Sector> tile(const ArrayList& tiles, int32_t number) {
 std::string wormholes(const Sector& s) {
     static const char* names[] = {"F", "FR", "BR", "B", "BL", "FL"};
     std::string out;
-    for (const Value& v : *s.wormholes())
-        out += std::string(out.empty() ? "" : " ") + names[v.cast<HexDirection>()->index()];
+    for (const auto& direction : *s.wormholes()) out += std::string(out.empty() ? "" : " ") + names[direction->index()];
     return out;
 }
 
 // "[Sci+ Sci] [Mat]": each planet's places, "+" for advanced.
 std::string planets(const Sector& s) {
     std::string out;
-    for (const Value& p : *s.planets()) {
+    for (const auto& p : *s.planets()) {
         out += out.empty() ? "[" : " [";
         bool firstPlace = true;
-        for (const auto& place : *p.cast<Planet>()->populationPlaces()) {
+        for (const auto& place : *p->populationPlaces()) {
             std::string name = place->acceptedResourcesTypes()->size() == 3
                                    ? "Uni"
                                    : place->acceptedResourcesTypes()->get(0).toString().substr(0, 3);
@@ -67,14 +65,14 @@ TEST(SectorFactory, StandardNumbersInOrder) {
     for (int32_t n = 221; n <= 232; ++n) expected.push_back(n);
     for (int32_t n = 301; n <= 318; ++n) expected.push_back(n);
     std::vector<int32_t> numbers;
-    for (const Value& v : *tiles) numbers.push_back(v.cast<Sector>()->sectorNumber());
+    for (const auto& s : *tiles) numbers.push_back(s->sectorNumber());
     EXPECT_EQ(numbers, expected);
     EXPECT_EQ(tiles->size(), 50);
 
     auto supernova = SectorFactory().sectorsForGameType(GameType::Supernova());
     ASSERT_EQ(supernova->size(), 2);
-    EXPECT_EQ(supernova->getAs<Sector>(0)->sectorNumber(), 391);
-    EXPECT_EQ(supernova->getAs<Sector>(1)->sectorNumber(), 392);
+    EXPECT_EQ(supernova->at(0)->sectorNumber(), 391);
+    EXPECT_EQ(supernova->at(1)->sectorNumber(), 392);
     EXPECT_EQ(SectorFactory().sectorsForGameType(nullptr), nullptr);
     EXPECT_EQ(SectorFactory::GDCSSectorNumber(), 1);
 }
@@ -83,12 +81,11 @@ TEST(SectorFactory, StandardTotals) {
     int planetCount = 0, places = 0, universal = 0, withAncients = 0, interceptors = 0, dreadnoughts = 0, artifacts = 0,
         discoveries = 0;
     auto tiles = standard();
-    for (const Value& v : *tiles) {
-        auto s = v.cast<Sector>();
+    for (const auto& s : *tiles) {
         planetCount += s->planets()->size();
         places += s->populationPlacesCount();
-        for (const Value& p : *s->planets()) {
-            auto planetPlaces = p.cast<Planet>()->populationPlaces();
+        for (const auto& p : *s->planets()) {
+            auto planetPlaces = p->populationPlaces();
             ASSERT_GE(planetPlaces->size(), 1);
             ASSERT_LE(planetPlaces->size(), 2);
             for (const auto& place : *planetPlaces) {
@@ -146,9 +143,9 @@ TEST(SectorFactory, PrintedRows) {
         EXPECT_EQ(planets(*s), row.planets) << row.number;
     }
     auto supernova = SectorFactory().sectorsForGameType(GameType::Supernova());
-    EXPECT_EQ(wormholes(*supernova->getAs<Sector>(1)), "F FL B");
-    EXPECT_EQ(planets(*supernova->getAs<Sector>(1)), "[Sci+] [Mon+] [Mat+] [Uni Uni]");
-    EXPECT_EQ(supernova->getAs<Sector>(1)->victoryPoints(), 0);
+    EXPECT_EQ(wormholes(*supernova->at(1)), "F FL B");
+    EXPECT_EQ(planets(*supernova->at(1)), "[Sci+] [Mon+] [Mat+] [Uni Uni]");
+    EXPECT_EQ(supernova->at(1)->victoryPoints(), 0);
 }
 
 TEST(SectorFactory, UniversalPlacesListTheResourcesInOrder) {
@@ -167,10 +164,9 @@ TEST(SectorFactory, UniversalPlacesListTheResourcesInOrder) {
 TEST(SectorFactory, OnlyTheWormholesOfThreeTilesAreOutOfDirectionOrder) {
     std::vector<int32_t> outOfOrder;
     auto tiles = standard();
-    for (const Value& v : *tiles) {
-        auto s = v.cast<Sector>();
+    for (const auto& s : *tiles) {
         for (int32_t i = 1; i < s->wormholes()->size(); ++i) {
-            if (s->wormholes()->getAs<HexDirection>(i)->index() < s->wormholes()->getAs<HexDirection>(i - 1)->index()) {
+            if (s->wormholes()->at(i)->index() < s->wormholes()->at(i - 1)->index()) {
                 outOfOrder.push_back(s->sectorNumber());
                 break;
             }
@@ -182,8 +178,7 @@ TEST(SectorFactory, OnlyTheWormholesOfThreeTilesAreOutOfDirectionOrder) {
 TEST(SectorFactory, TilesWithoutPlanets) {
     std::vector<int32_t> empty;
     auto tiles = standard();
-    for (const Value& v : *tiles) {
-        auto s = v.cast<Sector>();
+    for (const auto& s : *tiles) {
         if (s->planets()->size() == 0) {
             empty.push_back(s->sectorNumber());
             EXPECT_EQ(s->populationPlacesCount(), 0);
@@ -197,7 +192,7 @@ TEST(SectorFactory, StartState) {
     auto t104 = tile(*tiles, 104);
     EXPECT_EQ(t104->shipsPerPlayerAndType(*PlayerColor::Ancient(), *ShipType::Interceptor()), 2);
     ASSERT_EQ(t104->playerColorsArrivalHistory()->size(), 1);
-    EXPECT_EQ(t104->playerColorsArrivalHistory()->get(0).get(), PlayerColor::Ancient().get());
+    EXPECT_EQ(t104->playerColorsArrivalHistory()->at(0).get(), PlayerColor::Ancient().get());
     auto t102 = tile(*tiles, 102);
     EXPECT_FALSE(t102->isAnyShips());
     EXPECT_EQ(t102->playerColorsArrivalHistory()->size(), 0);
@@ -205,8 +200,7 @@ TEST(SectorFactory, StartState) {
 
     auto all = standard();
     all->addAll(*SectorFactory().sectorsForGameType(GameType::Supernova()));
-    for (const Value& v : *all) {
-        auto s = v.cast<Sector>();
+    for (const auto& s : *all) {
         EXPECT_EQ(s->ownerColor(), nullptr) << s->sectorNumber();
         EXPECT_EQ(s->direction(), HexDirection::Forward()) << s->sectorNumber();
         EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 0);
@@ -223,23 +217,22 @@ TEST(SectorFactory, EveryCallBuildsNewObjects) {
     std::set<const void*> seen;
     auto note = [&seen](const Value& v) { EXPECT_TRUE(seen.insert(v.get()).second) << "shared object"; };
     for (const auto& tiles : {a, b}) {
-        for (const Value& v : *tiles) {
-            auto s = v.cast<Sector>();
-            note(v);
+        for (const auto& s : *tiles) {
+            note(Value(s));
             note(Value(s->planets()));
             note(Value(s->wormholes()));
             note(Value(s->playerColorsArrivalHistory()));
-            for (const Value& p : *s->planets()) {
-                note(p);
-                note(Value(p.cast<Planet>()->populationPlaces()));
-                for (const auto& place : *p.cast<Planet>()->populationPlaces()) {
+            for (const auto& p : *s->planets()) {
+                note(Value(p));
+                note(Value(p->populationPlaces()));
+                for (const auto& place : *p->populationPlaces()) {
                     note(Value(place));
                     note(Value(place->acceptedResourcesTypes()));
                 }
             }
         }
     }
-    tile(*a, 221)->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
+    tile(*a, 221)->planets()->at(0)->populationPlaces()->at(0)->setIsOccupied(true);
     tile(*a, 301)->setShips(0, *PlayerColor::Ancient(), *ShipType::Interceptor());
     EXPECT_FALSE(a->equals(Value(b)));
     EXPECT_FALSE(tile(*b, 221)->isAnyPopulationPlaceOccupied());

@@ -40,14 +40,14 @@ TEST(SectorStream, TileInPlayRoundTripsWithItsOrbitals) {
     s->setShips(1, *PlayerColor::Ancient(), *ShipType::Dreadnought());
     s->addSpaceStructure(2, *SpaceStructureType::Orbital());
     s->addSpaceStructure(1, *SpaceStructureType::Monolith());
-    s->planets()->getAs<Planet>(2)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
+    s->planets()->at(2)->populationPlaces()->at(0)->setIsOccupied(true);
     auto read = roundTripAs<Sector>(Value(s));
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->equals(Value(s)));
-    EXPECT_TRUE(read->planets()->get(1).is<Orbital>());
-    EXPECT_TRUE(read->planets()->get(2).is<Orbital>());
-    EXPECT_FALSE(read->planets()->get(0).is<Orbital>());
-    EXPECT_EQ(read->planets()->getAs<Orbital>(2)->populationPlaces()->size(), 1);
+    EXPECT_TRUE((dynamic_cast<const Orbital*>(read->planets()->at(1).get()) != nullptr));
+    EXPECT_TRUE((dynamic_cast<const Orbital*>(read->planets()->at(2).get()) != nullptr));
+    EXPECT_FALSE((dynamic_cast<const Orbital*>(read->planets()->at(0).get()) != nullptr));
+    EXPECT_EQ(read->planets()->at(2)->populationPlaces()->size(), 1);
     EXPECT_EQ(read->shipsPerPlayerAndType(*PlayerColor::Sixth(), *ShipType::Starbase()), 3);
     EXPECT_EQ(read->ownerColor(), PlayerColor::Sixth());
 

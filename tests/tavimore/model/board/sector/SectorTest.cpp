@@ -25,7 +25,7 @@ const PlayerColor& second() {
 
 std::string history(const Sector& s) {
     std::string out;
-    for (const Value& v : *s.playerColorsArrivalHistory()) out += (out.empty() ? "" : ",") + v.toString();
+    for (const auto& color : *s.playerColorsArrivalHistory()) out += (out.empty() ? "" : ",") + Value(color).toString();
     return out;
 }
 
@@ -52,7 +52,7 @@ TEST(Sector, InitializeKeepsTheGivenObjectsInNewLists) {
     auto s = std::make_shared<Sector>();
     s->initialize(1, 4, true, true, *planets, *list({}));
     EXPECT_NE(s->planets(), planets);
-    EXPECT_EQ(s->planets()->get(0).get(), planets->get(0).get());
+    EXPECT_EQ(s->planets()->at(0).get(), planets->get(0).get());
     planets->clear();
     EXPECT_EQ(s->planets()->size(), 1);
 }
@@ -157,15 +157,15 @@ TEST(Sector, SpaceStructures) {
     EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 2);
     EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 1);
     EXPECT_EQ(s->planets()->size(), 3);
-    EXPECT_TRUE(s->planets()->get(1).is<Orbital>());
+    EXPECT_TRUE((dynamic_cast<const Orbital*>(s->planets()->at(1).get()) != nullptr));
     EXPECT_EQ(s->populationPlacesCount(), 3);
-    s->planets()->getAs<Planet>(2)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
+    s->planets()->at(2)->populationPlaces()->at(0)->setIsOccupied(true);
     EXPECT_EQ(s->occupiedPopulationPlacesCount(), 1);
 
     auto copy = std::static_pointer_cast<Sector>(s->clone());
     s->resetSpaceStructures();
     EXPECT_EQ(s->planets()->size(), 1);
-    EXPECT_FALSE(s->planets()->get(0).is<Orbital>());
+    EXPECT_FALSE((dynamic_cast<const Orbital*>(s->planets()->at(0).get()) != nullptr));
     EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Orbital()), 0);
     EXPECT_EQ(s->spaceStructureForType(*SpaceStructureType::Monolith()), 0);
     EXPECT_EQ(s->populationPlacesCount(), 1);
@@ -201,7 +201,7 @@ TEST(Sector, CloneIsDeepButSharesWhatNeverChanges) {
     s->setShips(2, first(), *ShipType::Interceptor());
     s->setOwnerColor(PlayerColor::First());
     s->addSpaceStructure(1, *SpaceStructureType::Orbital());
-    s->planets()->getAs<Planet>(1)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
+    s->planets()->at(1)->populationPlaces()->at(0)->setIsOccupied(true);
 
     auto copy = std::static_pointer_cast<Sector>(s->clone());
     EXPECT_TRUE(copy->equals(Value(s)));
@@ -209,13 +209,13 @@ TEST(Sector, CloneIsDeepButSharesWhatNeverChanges) {
     EXPECT_NE(copy->planets(), s->planets());
     EXPECT_NE(copy->playerColorsArrivalHistory(), s->playerColorsArrivalHistory());
     EXPECT_EQ(history(*copy), "First");
-    ASSERT_TRUE(copy->planets()->get(1).is<Orbital>());
-    auto sourcePlace = s->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(0);
-    auto copiedPlace = copy->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(0);
+    ASSERT_TRUE((dynamic_cast<const Orbital*>(copy->planets()->at(1).get()) != nullptr));
+    auto sourcePlace = s->planets()->at(0)->populationPlaces()->at(0);
+    auto copiedPlace = copy->planets()->at(0)->populationPlaces()->at(0);
     EXPECT_NE(copiedPlace, sourcePlace);
     EXPECT_EQ(copiedPlace->acceptedResourcesTypes(), sourcePlace->acceptedResourcesTypes());
     EXPECT_TRUE(copiedPlace->isAdvanced());
-    EXPECT_TRUE(copy->planets()->getAs<Planet>(1)->isAnyPopulationPlaceOccupied());
+    EXPECT_TRUE(copy->planets()->at(1)->isAnyPopulationPlaceOccupied());
 
     copiedPlace->setIsOccupied(true);
     copy->addShips(1, second(), *ShipType::Cruiser());
@@ -255,7 +255,7 @@ TEST(Planet, OrbitalEqualityIsOneSided) {
 TEST(Planet, OrbitalPlaceAndCopies) {
     auto orbital = std::make_shared<Orbital>();
     ASSERT_EQ(orbital->populationPlaces()->size(), 1);
-    auto p = orbital->populationPlaces()->getAs<PopulationPlace>(0);
+    auto p = orbital->populationPlaces()->at(0);
     EXPECT_FALSE(p->isAdvanced());
     EXPECT_FALSE(p->isOccupied());
     EXPECT_TRUE(p->isResourceTypeAccepted(*ResourceType::Science()));

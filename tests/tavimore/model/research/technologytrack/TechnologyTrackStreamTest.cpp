@@ -37,8 +37,8 @@ TEST(TechnologyTrackStream, StandardPatternKeepsItsSharedFields) {
     EXPECT_NE(back->militaryPattern(), back->gridPattern());
     EXPECT_NE(back->gridPattern(), back->nanoPattern());
     for (int32_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(back->militaryPattern()->get(i).get(), back->nanoPattern()->get(i).get());
-        EXPECT_EQ(back->gridPattern()->get(i).get(), back->nanoPattern()->get(i).get());
+        EXPECT_EQ(back->militaryPattern()->at(i).get(), back->nanoPattern()->at(i).get());
+        EXPECT_EQ(back->gridPattern()->at(i).get(), back->nanoPattern()->at(i).get());
     }
 }
 

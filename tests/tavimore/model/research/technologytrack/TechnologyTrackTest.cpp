@@ -38,9 +38,9 @@ std::vector<TechnologyPtr> distinctOf(const std::shared_ptr<TechnologyCategory>&
     return out;
 }
 
-std::vector<std::string> names(const ArrayList& list) {
+std::vector<std::string> names(const orvik::collection::TypedList<Technology>& list) {
     std::vector<std::string> out;
-    for (int32_t i = 0; i < list.size(); ++i) out.push_back(list.getAs<Technology>(i)->name());
+    for (const auto& technology : list) out.push_back(technology->name());
     return out;
 }
 
@@ -56,7 +56,7 @@ TEST(TechnologyTrackPattern, StandardFields) {
     for (const auto& list : {pattern->militaryPattern(), pattern->gridPattern(), pattern->nanoPattern()}) {
         ASSERT_EQ(list->size(), 8);
         for (int32_t i = 0; i < 8; ++i) {
-            auto field = list->getAs<TechnologyTrackField>(i);
+            const auto& field = list->at(i);
             EXPECT_EQ(field->discount(), fields[i].discount) << i;
             EXPECT_EQ(field->victoryPoints(), fields[i].victoryPoints) << i;
         }
@@ -69,16 +69,16 @@ TEST(TechnologyTrackPattern, ThreeListsShareTheEightFields) {
     EXPECT_NE(pattern->gridPattern(), pattern->nanoPattern());
     EXPECT_NE(pattern->militaryPattern(), pattern->nanoPattern());
     for (int32_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(pattern->militaryPattern()->get(i).get(), pattern->gridPattern()->get(i).get());
-        EXPECT_EQ(pattern->gridPattern()->get(i).get(), pattern->nanoPattern()->get(i).get());
+        EXPECT_EQ(pattern->militaryPattern()->at(i).get(), pattern->gridPattern()->at(i).get());
+        EXPECT_EQ(pattern->gridPattern()->at(i).get(), pattern->nanoPattern()->at(i).get());
     }
-    EXPECT_NE(standard()->militaryPattern()->get(0).get(), pattern->militaryPattern()->get(0).get());
+    EXPECT_NE(standard()->militaryPattern()->at(0).get(), pattern->militaryPattern()->at(0).get());
 }
 
 TEST(TechnologyTrackPattern, CopiesTheGivenListsAndComparesThemInOrder) {
-    auto fields = ArrayList::create();
-    fields->add(Value(std::make_shared<TechnologyTrackField>(0, 0)));
-    fields->add(Value(std::make_shared<TechnologyTrackField>(2, 1)));
+    auto fields = orvik::collection::TypedList<TechnologyTrackField>::create();
+    fields->add(std::make_shared<TechnologyTrackField>(0, 0));
+    fields->add(std::make_shared<TechnologyTrackField>(2, 1));
     auto pattern = std::make_shared<TechnologyTrackPattern>(fields, nullptr, fields);
     EXPECT_NE(pattern->militaryPattern(), fields);
     EXPECT_EQ(pattern->gridPattern()->size(), 0);
@@ -86,9 +86,9 @@ TEST(TechnologyTrackPattern, CopiesTheGivenListsAndComparesThemInOrder) {
     EXPECT_EQ(pattern->militaryPattern()->size(), 2);
     auto same = std::make_shared<TechnologyTrackPattern>(pattern->militaryPattern(), nullptr, pattern->nanoPattern());
     EXPECT_TRUE(pattern->equals(Value(same)));
-    auto reversed = ArrayList::create();
-    reversed->add(pattern->militaryPattern()->get(1));
-    reversed->add(pattern->militaryPattern()->get(0));
+    auto reversed = orvik::collection::TypedList<TechnologyTrackField>::create();
+    reversed->add(pattern->militaryPattern()->at(1));
+    reversed->add(pattern->militaryPattern()->at(0));
     EXPECT_FALSE(pattern->equals(Value(std::make_shared<TechnologyTrackPattern>(reversed, nullptr, fields))));
     EXPECT_FALSE(pattern->equals(Value(fields)));
     EXPECT_TRUE(standard()->equals(Value(standard())));
@@ -195,7 +195,7 @@ TEST(TechnologyTrack, CloneSharesThePatternAndTheTechnologies) {
     EXPECT_TRUE(copy->equals(Value(track)));
     EXPECT_EQ(copy->technologyTrackPattern(), track->technologyTrackPattern());
     EXPECT_NE(copy->gridTrack(), track->gridTrack());
-    EXPECT_EQ(copy->gridTrack()->get(0).get(), grid[0].get());
+    EXPECT_EQ(copy->gridTrack()->at(0).get(), grid[0].get());
     copy->addTechnology(grid[1]);
     EXPECT_EQ(copy->gridIndex(), 2);
     EXPECT_EQ(track->gridIndex(), 1);
@@ -228,12 +228,12 @@ namespace {
 class RecordingTrack : public TechnologyTrack {
 public:
     using TechnologyTrack::TechnologyTrack;
-    std::vector<const ArrayList*> rows;
-    std::vector<const ArrayList*> patternLists;
+    std::vector<const orvik::collection::TypedList<Technology>*> rows;
+    std::vector<const orvik::collection::TypedList<TechnologyTrackField>*> patternLists;
 
 protected:
-    void addTechnologyCore(const TechnologyPtr& technology, ArrayList& row,
-                           const orvik::collection::ArrayListPtr& patternList) override {
+    void addTechnologyCore(const TechnologyPtr& technology, orvik::collection::TypedList<Technology>& row,
+                           const orvik::collection::TypedListPtr<TechnologyTrackField>& patternList) override {
         rows.push_back(&row);
         patternLists.push_back(patternList.get());
         TechnologyTrack::addTechnologyCore(technology, row, patternList);

@@ -1,6 +1,7 @@
 #include "tavimore/model/player/aiplayer/aidecision/AIMoveRoute.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
@@ -64,7 +65,10 @@ int32_t AIMoveRoute::movesCount(const GameModelNode& gameModel) const {
     if (!_shipType) nullReference();
     auto design = gameModel.shipDesignForTypeAndPlayerColor(*_shipType, _playerColor);
     if (!design) nullReference();
-    double moves = std::ceil(static_cast<double>(length()) / static_cast<double>(design->speed()));
+    int32_t steps = length();
+    // Ships that cannot move never get there; dividing would give 0.
+    if (steps > 0 && design->speed() <= 0) return std::numeric_limits<int32_t>::max();
+    double moves = std::ceil(static_cast<double>(steps) / static_cast<double>(design->speed()));
     return runtime::Number::toInt32(moves);
 }
 

@@ -55,9 +55,10 @@ public:
     int32_t length() const;
     // Move activations the route needs: length over the speed of the owner's
     // current blueprint of the ship type in gameModel, raised to the next
-    // whole number. Formed in reals and cut to 32 bits as the stored
-    // integers are, so a blueprint of speed 0 answers 0 instead of dividing
-    // by zero. A type error when the model has no such blueprint.
+    // whole number, formed in reals and cut to 32 bits as the stored
+    // integers are. A route of at least one step for a blueprint of speed 0
+    // is unreachable: the largest int, never a division by zero. A type
+    // error when the model has no such blueprint.
     int32_t movesCount(const GameModelNode& gameModel) const;
 
     // The operations above on a route without a hex list (one given none)

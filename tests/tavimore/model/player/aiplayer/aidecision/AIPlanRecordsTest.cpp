@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,9 +121,9 @@ TEST(AIMoveRoute, MovesCountDividesByTheOwnersBlueprintSpeedRoundingUp) {
     // Another seat's blueprint is not asked.
     EXPECT_EQ(route(ShipType::Cruiser(), {a, b, c, d}, PlayerColor::Second())->movesCount(*model), 3);
 
-    // A blueprint without drive never divides by zero.
+    // A blueprint without drive never divides by zero: a step is unreachable.
     ASSERT_EQ(model->shipDesignForTypeAndPlayerColor(*ShipType::Starbase(), PlayerColor::First())->speed(), 0);
-    EXPECT_EQ(route(ShipType::Starbase(), {a, b})->movesCount(*model), 0);
+    EXPECT_EQ(route(ShipType::Starbase(), {a, b})->movesCount(*model), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(route(ShipType::Starbase(), {a})->movesCount(*model), 0);
 
     EXPECT_ERROR(route(ShipType::Cruiser(), {a, b}, PlayerColor::Third())->movesCount(*model),

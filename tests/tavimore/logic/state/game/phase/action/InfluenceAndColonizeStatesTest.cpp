@@ -138,7 +138,7 @@ TEST_F(InfluenceAndColonizeStatesTest, CubesThatCannotGoHomeAreReturnedByChoiceB
     auto populated = makeSector(105, allEdges(), false, {{universal(), money()}});
     populated->setOwnerColor(PlayerColor::First());
     for (int32_t i = 0; i < 2; ++i) {
-        populated->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(i)->setIsOccupied(true);
+        populated->planets()->at(0)->populationPlaces()->at(i)->setIsOccupied(true);
     }
     lay(*game.model, kB, populated);
     seat()->answer<InfluenceRequest>([](InfluenceRequest& r) {
@@ -176,7 +176,7 @@ TEST_F(InfluenceAndColonizeStatesTest, CubesThatCannotGoHomeAreReturnedByChoiceB
 TEST_F(InfluenceAndColonizeStatesTest, AHexInBothListsLosesItsPopulationButKeepsItsOwner) {
     auto populated = makeSector(105, allEdges(), false, {{universal()}});
     populated->setOwnerColor(PlayerColor::First());
-    populated->planets()->getAs<Planet>(0)->populationPlaces()->getAs<PopulationPlace>(0)->setIsOccupied(true);
+    populated->planets()->at(0)->populationPlaces()->at(0)->setIsOccupied(true);
     lay(*game.model, kB, populated);
     seat()->answer<InfluenceRequest>([](InfluenceRequest& r) {
         r.removeInfluenceFromHexIndex(kB);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/ClassDecl.h"
+#include "tavimore/GameRootNode.h"
+
+namespace tavimore {
+
+// The root of one simulated battle or exploration, a world of its own. It
+// builds no model, rules or arbiter: the simulator adds the rules and a
+// model copy (whose addition registers one simulation seat per player model
+// of the construction list, each named "FakePlayer") and its own
+// synchronous arbiter.
+//
+// Its generator is made from the parent generator's current state (mixed as
+// any seed is), then its state is raised by the record number, wrapping at
+// 32 bits (a state of 0 becomes 1, which the generator needs); the parent
+// is not advanced. So runs with equal numbers roll equal dice and runs with
+// different numbers roll different ones.
+class FakeGameRootNode : public GameRootNode {
+    ORVIK_CLASS(FakeGameRootNode)
+public:
+    // The null-reference type error for a null list.
+    FakeGameRootNode(PlayerModelList playerModels, const orvik::random::Random& parentRandom, int32_t recordNumber,
+                     model::CataloguePtr catalogue = nullptr);
+    ~FakeGameRootNode() override;
+
+    // The generator state derived from a parent state and a record number.
+    static uint32_t derivedSeed(const orvik::random::Random& parentRandom, int32_t recordNumber);
+
+    const PlayerModelList& simulatedPlayerModels() const noexcept { return _playerModels; }
+
+    void onNodePropertiesChanged(bool allSet) override;
+    void onGameModelChanged(bool ready) override;
+
+protected:
+    void setupRandom() override;
+    PlayerModelList createPlayerModels() override;
+    void setupPlayers(quandrel::arbiter::player::PlayerContainerNode& players) override;
+
+private:
+    PlayerModelList _playerModels;
+};
+
+using FakeGameRootNodePtr = std::shared_ptr<FakeGameRootNode>;
+
+}  // namespace tavimore

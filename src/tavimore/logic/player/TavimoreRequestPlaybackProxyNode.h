@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "quandrel/arbiter/request/RequestPlaybackProxyNode.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Value.h"
+
+namespace quandrel::arbiter::request {
+class RequestRecorderNode;
+}
+
+namespace tavimore::logic::player {
+
+class TavimorePlayerNode;
+
+// The game's playback proxy, outermost around every seat. While the log is
+// ahead of the game it resets the plugins of the seats it wraps and answers
+// from the log, with a recorded answer of exactly the asked request's class
+// only (argument error "recorded answer does not fit the request"
+// otherwise, a fault of the log that the root reports); then it asks the
+// node it wraps.
+class TavimoreRequestPlaybackProxyNode : public quandrel::arbiter::request::RequestPlaybackProxyNode {
+    ORVIK_CLASS(TavimoreRequestPlaybackProxyNode)
+public:
+    TavimoreRequestPlaybackProxyNode(std::shared_ptr<quandrel::arbiter::request::RequestRecorderNode> recorder,
+                                     std::shared_ptr<quandrel::arbiter::player::PlayerNode> player);
+    ~TavimoreRequestPlaybackProxyNode() override;
+
+    // The seat wrapped as the game wraps every seat: in an automatic-combat
+    // proxy when autoCombat is set, then in a playback proxy of the recorder.
+    static std::shared_ptr<TavimoreRequestPlaybackProxyNode> wrapSeat(
+        std::shared_ptr<quandrel::arbiter::request::RequestRecorderNode> recorder,
+        const std::shared_ptr<TavimorePlayerNode>& seat, bool autoCombat);
+
+    runtime::Value processRequest() override;
+    // Resets the active plugin of every pluggable seat on the wrapped chain
+    // (the wrapped node, then each first child that is a seat).
+    void resetPlayersState();
+};
+
+using TavimoreRequestPlaybackProxyNodePtr = std::shared_ptr<TavimoreRequestPlaybackProxyNode>;
+
+}  // namespace tavimore::logic::player

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/model/player/AICharacter.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy {
+
+// The last step of a computer seat's decision: turns the verdict with its
+// conditions route, or a question's parameters, into finished requests (or,
+// for the technology weights, into a number). Every strategy is made by the
+// strategy factory for one computation with the seat's character and the
+// configuration the decision works on, asked once or a few times and
+// dropped; it keeps nothing between computations and leaves the model of
+// its configuration as it found it (trials run on partial copies).
+//
+// The character is kept for the record only: difficulty acts through the
+// decision graphs and the AI helper, never through a strategy's choice.
+class AIStrategy : public runtime::Object {
+    ORVIK_CLASS(AIStrategy)
+public:
+    AIStrategy(model::player::AICharacterPtr aiCharacter, const AIConfig& aiConfig);
+    ~AIStrategy() override;
+
+    const model::player::AICharacterPtr& aiCharacter() const noexcept { return _aiCharacter; }
+    const AIConfig& aiConfig() const noexcept { return _aiConfig; }
+
+private:
+    model::player::AICharacterPtr _aiCharacter;
+    AIConfig _aiConfig;
+};
+
+using AIStrategyPtr = std::shared_ptr<AIStrategy>;
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy

@@ -1,0 +1,37 @@
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
+
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/DazeroAIChooseTechnologyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/RerudoAIChooseTechnologyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/VedevizAIChooseTechnologyStrategy.h"
+#include "tavimore/model/player/AIPlayerProfile.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/model/species/SpeciesFactory.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy {
+
+using model::species::SpeciesFactory;
+
+ORVIK_DEFINE_CLASS(AIStrategyFactory, "com.veltrane.logic.player.aiplayer.aidecision.aistrategy::AIStrategyFactory",
+                   runtime::Object)
+
+std::shared_ptr<research::AIChooseTechnologyStrategy> AIStrategyFactory::aiChooseTechnologyStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    const auto& name = RulesSupport::present(speciesProfile).name();
+    const auto& character = RulesSupport::present(playerProfile).character();
+    if (name == SpeciesFactory::rerudoSpecies()) {
+        return std::make_shared<research::species::RerudoAIChooseTechnologyStrategy>(character, aiConfig);
+    }
+    if (name == SpeciesFactory::dazeroSpecies()) {
+        return std::make_shared<research::species::DazeroAIChooseTechnologyStrategy>(character, aiConfig);
+    }
+    if (name == SpeciesFactory::vedevizSpecies()) {
+        return std::make_shared<research::species::VedevizAIChooseTechnologyStrategy>(character, aiConfig);
+    }
+    return std::make_shared<research::AIChooseTechnologyStrategy>(character, aiConfig);
+}
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/ClassDecl.h"
+#include "runtime/Object.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+
+namespace tavimore::model::player {
+class AIPlayerProfile;
+}
+namespace tavimore::model::species {
+class PlayerSpeciesProfile;
+}
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
+class AIChooseTechnologyStrategy;
+}
+
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy {
+
+// The one place where a species is mapped to its strategy variants. Every
+// call makes a new strategy with the seat's character and the given
+// configuration; a species no row names gets the base class.
+class AIStrategyFactory : public runtime::Object {
+    ORVIK_CLASS(AIStrategyFactory)
+public:
+    AIStrategyFactory() = default;
+
+    // "rerudo", "dazero" and "vedeviz" weigh by their own rules. A null
+    // profile is the runtime's null-reference error.
+    std::shared_ptr<research::AIChooseTechnologyStrategy> aiChooseTechnologyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+};
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy

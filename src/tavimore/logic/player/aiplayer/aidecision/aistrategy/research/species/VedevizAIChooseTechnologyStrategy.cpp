@@ -1,0 +1,41 @@
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/VedevizAIChooseTechnologyStrategy.h"
+
+#include <utility>
+
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/research/technology/TechnologyFactory.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research::species {
+
+using model::research::technology::TechnologyFactory;
+
+ORVIK_DEFINE_CLASS(VedevizAIChooseTechnologyStrategy,
+                   "com.veltrane.logic.player.aiplayer.aidecision.aistrategy.research.species::"
+                   "VedevizAIChooseTechnologyStrategy",
+                   AIChooseTechnologyStrategy)
+
+VedevizAIChooseTechnologyStrategy::VedevizAIChooseTechnologyStrategy(model::player::AICharacterPtr aiCharacter,
+                                                                     const AIConfig& aiConfig)
+    : AIChooseTechnologyStrategy(std::move(aiCharacter), aiConfig) {}
+
+VedevizAIChooseTechnologyStrategy::~VedevizAIChooseTechnologyStrategy() = default;
+
+double VedevizAIChooseTechnologyStrategy::weightForUsingTradeForTechnology(
+    const model::research::technology::TechnologyPtr& technology, int32_t requiredTradeScience,
+    const PlayerColorPtr& playerColor, const AIConfig& aiConfig) {
+    const auto& name = RulesSupport::present(technology).name();
+    bool wanted = name == TechnologyFactory::quantumGridTechnology() ||
+                  name == TechnologyFactory::advancedRoboticsTechnology();
+    if (wanted && (requiredTradeScience == 1 || requiredTradeScience == 2)) {
+        const auto& player =
+            RulesSupport::present(RulesSupport::present(aiConfig.gameModel()).playerModelForColor(playerColor));
+        return hasTradedThisRound(player) ? 0 : VEDEVIZ_WEIGHT_FOR_RESEARCH_WITH_TRADE_LOW;
+    }
+    return AIChooseTechnologyStrategy::weightForUsingTradeForTechnology(technology, requiredTradeScience, playerColor,
+                                                                        aiConfig);
+}
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research::species

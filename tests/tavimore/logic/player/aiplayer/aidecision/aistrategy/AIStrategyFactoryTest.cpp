@@ -1,0 +1,51 @@
+// The strategy factory: the weight strategy of each species.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orvik/object/ObjectUtil.h"
+#include "runtime/Value.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/TechnologyWeightsTestSupport.h"
+#include "tavimore/model/player/AIPlayerProfile.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/model/species/SpeciesFactory.h"
+
+using namespace technology_weights_test_support;
+using tavimore::logic::player::aiplayer::aidecision::aistrategy::AIStrategyFactory;
+using tavimore::model::player::AICharacter;
+using tavimore::model::player::AIPlayerProfile;
+using tavimore::model::species::PlayerSpeciesProfile;
+using tavimore::model::species::SpeciesFactory;
+
+TEST(AIStrategyFactory, EachSpeciesGetsItsOwnTechnologyWeights) {
+    const std::string package = "com.veltrane.logic.player.aiplayer.aidecision.aistrategy.research::";
+    const std::string species = "com.veltrane.logic.player.aiplayer.aidecision.aistrategy.research.species::";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {SpeciesFactory::rerudoSpecies(), species + "RerudoAIChooseTechnologyStrategy"},
+        {SpeciesFactory::dazeroSpecies(), species + "DazeroAIChooseTechnologyStrategy"},
+        {SpeciesFactory::vedevizSpecies(), species + "VedevizAIChooseTechnologyStrategy"},
+        {SpeciesFactory::duduzSpecies(), package + "AIChooseTechnologyStrategy"},
+        {SpeciesFactory::zadurSpecies(), package + "AIChooseTechnologyStrategy"},
+        {SpeciesFactory::zidevaradSpecies(), package + "AIChooseTechnologyStrategy"},
+        {SpeciesFactory::terranDirectorateSpecies(), package + "AIChooseTechnologyStrategy"},
+    };
+    WeightGame game;
+    AIStrategyFactory factory;
+    auto profile = std::make_shared<AIPlayerProfile>("seat", AICharacter::Hard());
+    for (const auto& [name, className] : cases) {
+        auto speciesProfile = std::dynamic_pointer_cast<PlayerSpeciesProfile>(
+            game.factories.catalogue->species().speciesProfileForName(name));
+        ASSERT_TRUE(speciesProfile) << name;
+        auto first = factory.aiChooseTechnologyStrategyForSpeciesProfile(speciesProfile, profile, game.config);
+        auto second = factory.aiChooseTechnologyStrategyForSpeciesProfile(speciesProfile, profile, game.config);
+        EXPECT_EQ(orvik::object::ObjectUtil::getClass(runtime::Value(first)).qualifiedName(), className) << name;
+        EXPECT_NE(first, second) << name;
+        EXPECT_EQ(first->aiCharacter(), AICharacter::Hard()) << name;
+        EXPECT_EQ(first->aiConfig().gameModel(), game.model) << name;
+        EXPECT_EQ(first->aiConfig().gameRules(), game.config.gameRules()) << name;
+        EXPECT_EQ(first->aiConfig().aiHelper(), game.config.aiHelper()) << name;
+    }
+}
