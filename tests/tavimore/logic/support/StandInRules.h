@@ -22,12 +22,6 @@ namespace logic_test_support {
 // - `orderedHexModelsWithBattle` (battle topic): the hexes whose sector
 //   holds ships of two colours or more (the ancients count), highest
 //   sector number first.
-// - `destinationHexesWithIgnorePinnedRuleForMoveShipType` and
-//   `bestRouteWithIgnorePinnedRuleToMoveShipType` (movement topic): steps
-//   between sectors joined by wormholes on both edges; the reach is the
-//   hexes within the colour's blueprint speed times the factor, the source
-//   included; the route is a shortest one within the allowed hexes (the
-//   first found in direction order), null when there is none.
 class StandInRules : public tavimore::logic::StandardGameRules {
     ORVIK_CLASS(StandInRules)
 public:
@@ -40,14 +34,6 @@ public:
                                   ResourceCounts& assignedResources, const Ptr<PlayerModel>& playerModel) override;
     TypedListPtr<HexModel> orderedHexModelsWithBattle(const Ptr<GameModel>& gameModel,
                                                       const TypedListPtr<HexModel>& result = nullptr) override;
-    TypedListPtr<HexModel> destinationHexesWithIgnorePinnedRuleForMoveShipType(
-        const Ptr<ShipType>& shipType, int32_t moveFactor, int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
-        const Ptr<GameModel>& gameModel, const TypedListPtr<HexModel>& result = nullptr) override;
-    TypedListPtr<HexModel> bestRouteWithIgnorePinnedRuleToMoveShipType(const Ptr<ShipType>& shipType,
-                                                                       int32_t startHexIdx, int32_t endHexIdx,
-                                                                       const Ptr<PlayerColor>& playerColor,
-                                                                       const TypedList<HexModel>& possibleHexes,
-                                                                       const Ptr<GameModel>& gameModel) override;
 };
 
 }  // namespace logic_test_support

@@ -57,9 +57,9 @@ Trial researchedCopy(const AIConfig& config, const std::shared_ptr<model::player
 }  // namespace
 
 AvailableTechnologiesAICondition::AvailableTechnologiesAICondition(
-    StrategyPtr technologyStrategy, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    StrategyPtr chooseTechnologyStrategy, const std::shared_ptr<model::player::PlayerColor>& playerColor,
     const AIConfig& aiConfig)
-    : AICondition(playerColor, aiConfig), _technologyStrategy(std::move(technologyStrategy)) {}
+    : AICondition(playerColor, aiConfig), _chooseTechnologyStrategy(std::move(chooseTechnologyStrategy)) {}
 
 AvailableTechnologiesAICondition::~AvailableTechnologiesAICondition() = default;
 
@@ -115,7 +115,7 @@ auto AvailableTechnologiesAICondition::prepareResearchScheduleWithTechnologySet(
                               rules.currentTechnologyCost(technology, color, beforeModel);
             need = ModelUtil::addInt(0, std::llabs(lacking));
         }
-        double weight = RulesSupport::present(_technologyStrategy)
+        double weight = RulesSupport::present(_chooseTechnologyStrategy)
                             .weightForResearchTechnologyName(name, need, color, beforeConfig);
         if (weight <= 0) continue;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "orvik/collection/MultiSet.h"
 #include "orvik/collection/TypedList.h"
@@ -30,7 +31,7 @@ public:
     using PlansPtr = orvik::collection::TypedListPtr<Plan>;
     using StrategyPtr = aistrategy::research::AIChooseTechnologyStrategyPtr;
 
-    AvailableTechnologiesAICondition(StrategyPtr technologyStrategy,
+    AvailableTechnologiesAICondition(StrategyPtr chooseTechnologyStrategy,
                                      const std::shared_ptr<model::player::PlayerColor>& playerColor,
                                      const AIConfig& aiConfig);
     ~AvailableTechnologiesAICondition() override;
@@ -39,6 +40,7 @@ public:
 
     // The plan chosen by the last evaluation; null before one or when none was chosen.
     const PlanPtr& aiResearchPlan() const noexcept { return _aiResearchPlan; }
+    const StrategyPtr& chooseTechnologyStrategy() const noexcept { return _chooseTechnologyStrategy; }
 
     // The plans that extend plan (null: none yet) by one technology of the
     // set and, while depth is left, by further ones researched on copies:
@@ -61,11 +63,13 @@ protected:
     // Sorts the schedule in place, heaviest first.
     static void sortByWeight(Plans& schedule);
     static bool planHoldsTechnologyName(const Plan& plan, const std::string& technologyName);
-    const StrategyPtr& technologyStrategy() const noexcept { return _technologyStrategy; }
+    void setAIResearchPlan(PlanPtr plan) noexcept { _aiResearchPlan = std::move(plan); }
 
 private:
-    StrategyPtr _technologyStrategy;
+    StrategyPtr _chooseTechnologyStrategy;
     PlanPtr _aiResearchPlan;
 };
+
+using AvailableTechnologiesAIConditionPtr = std::shared_ptr<AvailableTechnologiesAICondition>;
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

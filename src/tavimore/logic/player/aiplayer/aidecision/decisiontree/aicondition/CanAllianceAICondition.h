@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AICondition.h"
@@ -24,8 +27,15 @@ public:
         return _playerColorsToAlliance;
     }
 
+protected:
+    void setPlayerColorsToAlliance(orvik::collection::TypedListPtr<model::player::PlayerColor> colors) noexcept {
+        _playerColorsToAlliance = std::move(colors);
+    }
+
 private:
     orvik::collection::TypedListPtr<model::player::PlayerColor> _playerColorsToAlliance;
 };
+
+using CanAllianceAIConditionPtr = std::shared_ptr<CanAllianceAICondition>;
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

@@ -1,7 +1,5 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanDoWithoutTradeAICondition.h"
 
-#include <utility>
-
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
@@ -15,12 +13,6 @@ ORVIK_DEFINE_CLASS(CanDoWithoutTradeAICondition,
 
 CanDoWithoutTradeAICondition::~CanDoWithoutTradeAICondition() = default;
 
-void CanDoWithoutTradeAICondition::setResourceToTrade(std::shared_ptr<model::ResourceType> resourceType,
-                                                      int32_t count) {
-    _resourceTypeToTrade = std::move(resourceType);
-    _resourcesCountToTrade = count;
-}
-
 void CanDoWithoutTradeAICondition::evaluateLastRoundTradeToward(
     const std::shared_ptr<model::ResourceType>& resourceType) {
     const auto& gameModel = RulesSupport::present(aiConfig().gameModel());
@@ -28,7 +20,8 @@ void CanDoWithoutTradeAICondition::evaluateLastRoundTradeToward(
     int32_t count = RulesSupport::present(aiConfig().gameRules())
                         .maximalResourcesToObtainByTradeForResourceType(
                             resourceType, RulesSupport::present(currentPlayerModel()).color(), aiConfig().gameModel());
-    setResourceToTrade(resourceType, count);
+    setResourceTypeToTrade(resourceType);
+    setResourcesCountToTrade(count);
     setResult(count == 0);
 }
 

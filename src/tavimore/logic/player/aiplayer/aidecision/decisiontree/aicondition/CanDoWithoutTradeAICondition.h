@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AICondition.h"
@@ -24,7 +25,10 @@ public:
     int32_t resourcesCountToTrade() const noexcept { return _resourcesCountToTrade; }
 
 protected:
-    void setResourceToTrade(std::shared_ptr<model::ResourceType> resourceType, int32_t count);
+    void setResourceTypeToTrade(std::shared_ptr<model::ResourceType> resourceType) noexcept {
+        _resourceTypeToTrade = std::move(resourceType);
+    }
+    void setResourcesCountToTrade(int32_t count) noexcept { _resourcesCountToTrade = count; }
     // The last-round rule of the conqueror's and the upkeep exit: outside
     // the last round fulfilled with nothing named; in it, the type and what
     // trade could bring of it are named and the result is whether that is 0.
@@ -34,5 +38,7 @@ private:
     std::shared_ptr<model::ResourceType> _resourceTypeToTrade;
     int32_t _resourcesCountToTrade = 0;
 };
+
+using CanDoWithoutTradeAIConditionPtr = std::shared_ptr<CanDoWithoutTradeAICondition>;
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

@@ -16,7 +16,10 @@ CanResearchTechnologyWithoutTradeAICondition::~CanResearchTechnologyWithoutTrade
 void CanResearchTechnologyWithoutTradeAICondition::evaluate() {
     CanDoWithoutTradeAICondition::evaluate();
     int32_t scienceToTrade = RulesSupport::present(walkData().researchPlan()).scienceToTrade();
-    if (scienceToTrade > 0) setResourceToTrade(model::ResourceType::Science(), scienceToTrade);
+    if (scienceToTrade > 0) {
+        setResourceTypeToTrade(model::ResourceType::Science());
+        setResourcesCountToTrade(scienceToTrade);
+    }
     setResult(scienceToTrade == 0);
 }
 

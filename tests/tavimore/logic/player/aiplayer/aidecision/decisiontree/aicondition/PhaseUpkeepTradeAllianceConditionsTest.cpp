@@ -257,3 +257,11 @@ TEST_F(RootConditionsTest, AnAllianceNeedsDiplomacyAWillingSeatAndTheDiplomacyAc
         }
     }
 }
+
+TEST_F(RootConditionsTest, AGameOfThreeHasNoAlliances) {
+    AIScenario g(game_model_test_support::firstSeats(3));
+    offerActions(g, first);
+    auto condition = conditionFor<CanAllianceAICondition>(g, first);
+    EXPECT_FALSE(condition->isFulfill());
+    EXPECT_EQ(condition->playerColorsToAlliance(), nullptr);
+}
