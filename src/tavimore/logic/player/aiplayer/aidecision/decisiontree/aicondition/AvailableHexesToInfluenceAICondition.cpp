@@ -14,9 +14,10 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 
 using model::board::HexModel;
 
-ORVIK_DEFINE_CLASS(AvailableHexesToInfluenceAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableHexesToInfluenceAICondition",
-                   AICondition)
+ORVIK_DEFINE_CLASS(
+    AvailableHexesToInfluenceAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableHexesToInfluenceAICondition",
+    AICondition)
 
 AvailableHexesToInfluenceAICondition::~AvailableHexesToInfluenceAICondition() = default;
 

@@ -6,9 +6,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(AvailableMustHaveHexesToInfluenceAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableMustHaveHexesToInfluenceAICondition",
-                   AvailableHexesToInfluenceAICondition)
+ORVIK_DEFINE_CLASS(
+    AvailableMustHaveHexesToInfluenceAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableMustHaveHexesToInfluenceAICondition",
+    AvailableHexesToInfluenceAICondition)
 
 AvailableMustHaveHexesToInfluenceAICondition::~AvailableMustHaveHexesToInfluenceAICondition() = default;
 
@@ -16,8 +17,7 @@ bool AvailableMustHaveHexesToInfluenceAICondition::isValuableHexModelToInfluence
     const std::shared_ptr<model::board::HexModel>& hexModel, const model::player::PlayerModelPtr& playerModel,
     const AIConfig& aiConfig) const {
     const auto& gameModel = RulesSupport::present(aiConfig.gameModel());
-    return placesToOccupy(hexModel, playerModel, aiConfig) >= 2 &&
-           gameModel.currentRound() != gameModel.maximalRound();
+    return placesToOccupy(hexModel, playerModel, aiConfig) >= 2 && gameModel.currentRound() != gameModel.maximalRound();
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

@@ -16,9 +16,10 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 
 using model::ResourceType;
 
-ORVIK_DEFINE_CLASS(AvailableMustHaveTechnologiesAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableMustHaveTechnologiesAICondition",
-                   AICondition)
+ORVIK_DEFINE_CLASS(
+    AvailableMustHaveTechnologiesAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableMustHaveTechnologiesAICondition",
+    AICondition)
 
 AvailableMustHaveTechnologiesAICondition::AvailableMustHaveTechnologiesAICondition(
     const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)

@@ -27,9 +27,10 @@ using model::ModelUtil;
 using model::player::PlayerModelPtr;
 using model::research::technology::Technology;
 
-ORVIK_DEFINE_CLASS(AvailableTechnologiesAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableTechnologiesAICondition",
-                   AICondition)
+ORVIK_DEFINE_CLASS(
+    AvailableTechnologiesAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableTechnologiesAICondition",
+    AICondition)
 
 namespace {
 
@@ -75,8 +76,8 @@ void AvailableTechnologiesAICondition::evaluate() {
     helper.applyResourcesFromTradeForResourceType(model::ResourceType::Science(), after.player, after.config);
 
     // The route reaches this condition only while Research is offered.
-    int32_t factor =
-        RulesSupport::present(OfferedAction::of<model::speciesability::ResearchSpeciesAbility>(player)).researchFactor();
+    int32_t factor = RulesSupport::present(OfferedAction::of<model::speciesability::ResearchSpeciesAbility>(player))
+                         .researchFactor();
     const auto& offer = RulesSupport::present(
         RulesSupport::present(RulesSupport::present(before.config.gameModel()).researchTrack()).technologies());
     PlansPtr schedule = prepareResearchScheduleWithTechnologySet(offer, nullptr, before.player, before.config,
@@ -88,8 +89,8 @@ void AvailableTechnologiesAICondition::evaluate() {
 
 auto AvailableTechnologiesAICondition::prepareResearchScheduleWithTechnologySet(
     const orvik::collection::MultiSet& technologies, const PlanPtr& plan, const PlayerModelPtr& beforePlayerModel,
-    const AIConfig& beforeConfig, const PlayerModelPtr& /*afterPlayerModel: found by colour*/, const AIConfig& afterConfig,
-    int32_t researchCount, int32_t depth) -> PlansPtr {
+    const AIConfig& beforeConfig, const PlayerModelPtr& /*afterPlayerModel: found by colour*/,
+    const AIConfig& afterConfig, int32_t researchCount, int32_t depth) -> PlansPtr {
     if (researchCount <= 0) return nullptr;
     auto& rules = RulesSupport::present(beforeConfig.gameRules());
     const auto& beforePlayer = RulesSupport::present(beforePlayerModel);
@@ -133,12 +134,14 @@ auto AvailableTechnologiesAICondition::prepareResearchScheduleWithTechnologySet(
         if (depth - 1 > 0) {
             int32_t idx = RulesSupport::present(beforeModel).idxForTechnology(technology);
             Trial nextAfter = researchedCopy(afterConfig, color, idx);
-            Trial nextBefore = direct ? researchedCopy(beforeConfig, color, idx) : Trial{beforePlayerModel, beforeConfig};
+            Trial nextBefore =
+                direct ? researchedCopy(beforeConfig, color, idx) : Trial{beforePlayerModel, beforeConfig};
             const auto& nextOffer = RulesSupport::present(
-                RulesSupport::present(RulesSupport::present(nextAfter.config.gameModel()).researchTrack()).technologies());
-            PlansPtr longer = prepareResearchScheduleWithTechnologySet(nextOffer, candidate, nextBefore.player,
-                                                                       nextBefore.config, nextAfter.player,
-                                                                       nextAfter.config, researchCount, depth - 1);
+                RulesSupport::present(RulesSupport::present(nextAfter.config.gameModel()).researchTrack())
+                    .technologies());
+            PlansPtr longer =
+                prepareResearchScheduleWithTechnologySet(nextOffer, candidate, nextBefore.player, nextBefore.config,
+                                                         nextAfter.player, nextAfter.config, researchCount, depth - 1);
             if (longer) schedule->addAll(*longer);
         }
         schedule->add(candidate);

@@ -8,7 +8,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(CanColonizeAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanColonizeAICondition", AICondition)
+ORVIK_DEFINE_CLASS(CanColonizeAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanColonizeAICondition",
+                   AICondition)
 
 CanColonizeAICondition::~CanColonizeAICondition() = default;
 

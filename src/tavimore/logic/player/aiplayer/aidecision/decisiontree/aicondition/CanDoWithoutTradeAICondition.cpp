@@ -7,9 +7,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(CanDoWithoutTradeAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanDoWithoutTradeAICondition",
-                   AICondition)
+ORVIK_DEFINE_CLASS(
+    CanDoWithoutTradeAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanDoWithoutTradeAICondition", AICondition)
 
 CanDoWithoutTradeAICondition::~CanDoWithoutTradeAICondition() = default;
 

@@ -53,15 +53,14 @@ void CanExploreAICondition::evaluate() {
             if (ring && !(*ring)->contains(runtime::Value(position))) (*ring)->add(position);
         }
     }
-    setResult(hasHexModelsToExplore() && OfferedAction::isOffered<model::speciesability::ExploreSpeciesAbility>(player));
+    setResult(hasHexModelsToExplore() &&
+              OfferedAction::isOffered<model::speciesability::ExploreSpeciesAbility>(player));
 }
 
 int32_t CanExploreAICondition::countOfHexModelsToExplore() const {
     return _innerHexModelsToExplore->size() + _middleHexModelsToExplore->size() + _outerHexModelsToExplore->size();
 }
 
-bool CanExploreAICondition::hasHexModelsToExplore() const {
-    return countOfHexModelsToExplore() > 0;
-}
+bool CanExploreAICondition::hasHexModelsToExplore() const { return countOfHexModelsToExplore() > 0; }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

@@ -4,9 +4,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(CanExploreMustHaveSectorsAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanExploreMustHaveSectorsAICondition",
-                   CanExploreAICondition)
+ORVIK_DEFINE_CLASS(
+    CanExploreMustHaveSectorsAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanExploreMustHaveSectorsAICondition",
+    CanExploreAICondition)
 
 CanExploreMustHaveSectorsAICondition::~CanExploreMustHaveSectorsAICondition() = default;
 

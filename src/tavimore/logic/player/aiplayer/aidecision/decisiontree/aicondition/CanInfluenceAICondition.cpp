@@ -7,7 +7,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(CanInfluenceAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanInfluenceAICondition", AICondition)
+ORVIK_DEFINE_CLASS(CanInfluenceAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanInfluenceAICondition",
+                   AICondition)
 
 CanInfluenceAICondition::~CanInfluenceAICondition() = default;
 

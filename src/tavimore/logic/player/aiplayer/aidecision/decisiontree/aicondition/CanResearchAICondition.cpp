@@ -7,7 +7,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(CanResearchAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanResearchAICondition", AICondition)
+ORVIK_DEFINE_CLASS(CanResearchAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanResearchAICondition",
+                   AICondition)
 
 CanResearchAICondition::~CanResearchAICondition() = default;
 

@@ -9,7 +9,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(CanResearchTechnologyWithoutTradeAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanResearchTechnologyWithoutTradeAICondition", CanDoWithoutTradeAICondition)
+ORVIK_DEFINE_CLASS(
+    CanResearchTechnologyWithoutTradeAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanResearchTechnologyWithoutTradeAICondition",
+    CanDoWithoutTradeAICondition)
 
 CanResearchTechnologyWithoutTradeAICondition::~CanResearchTechnologyWithoutTradeAICondition() = default;
 

@@ -9,7 +9,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsActionPhaseAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsActionPhaseAICondition", AICondition)
+ORVIK_DEFINE_CLASS(IsActionPhaseAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsActionPhaseAICondition",
+                   AICondition)
 
 IsActionPhaseAICondition::~IsActionPhaseAICondition() = default;
 

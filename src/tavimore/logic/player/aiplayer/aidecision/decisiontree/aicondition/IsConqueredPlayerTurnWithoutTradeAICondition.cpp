@@ -5,7 +5,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsConqueredPlayerTurnWithoutTradeAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsConqueredPlayerTurnWithoutTradeAICondition", CanDoWithoutTradeAICondition)
+ORVIK_DEFINE_CLASS(
+    IsConqueredPlayerTurnWithoutTradeAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsConqueredPlayerTurnWithoutTradeAICondition",
+    CanDoWithoutTradeAICondition)
 
 IsConqueredPlayerTurnWithoutTradeAICondition::~IsConqueredPlayerTurnWithoutTradeAICondition() = default;
 

@@ -9,15 +9,17 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsMainActionAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsMainActionAICondition", AICondition)
+ORVIK_DEFINE_CLASS(IsMainActionAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsMainActionAICondition",
+                   AICondition)
 
 IsMainActionAICondition::~IsMainActionAICondition() = default;
 
 void IsMainActionAICondition::evaluate() {
     AICondition::evaluate();
     const auto& player = RulesSupport::present(currentPlayerModel());
-    auto core = RulesSupport::present(aiConfig().gameRules())
-                    .coreActionsForPlayerColor(player.color(), aiConfig().gameModel());
+    auto core =
+        RulesSupport::present(aiConfig().gameRules()).coreActionsForPlayerColor(player.color(), aiConfig().gameModel());
     setResult(!RulesSupport::present(player.availableActions()).equals(runtime::Value(core)));
 }
 

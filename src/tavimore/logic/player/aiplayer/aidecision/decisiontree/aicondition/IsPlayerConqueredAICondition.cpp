@@ -7,14 +7,16 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsPlayerConqueredAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsPlayerConqueredAICondition", AICondition)
+ORVIK_DEFINE_CLASS(
+    IsPlayerConqueredAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsPlayerConqueredAICondition", AICondition)
 
 IsPlayerConqueredAICondition::~IsPlayerConqueredAICondition() = default;
 
 void IsPlayerConqueredAICondition::evaluate() {
     AICondition::evaluate();
-    auto sectors = RulesSupport::present(aiConfig().aiHelper())
-                       .playerOwnedSectorsForPlayerModel(currentPlayerModel(), aiConfig());
+    auto sectors =
+        RulesSupport::present(aiConfig().aiHelper()).playerOwnedSectorsForPlayerModel(currentPlayerModel(), aiConfig());
     setResult(RulesSupport::present(sectors).isEmpty());
 }
 

@@ -17,9 +17,9 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 using aihelper::AIHelperNode;
 using model::ModelUtil;
 
-ORVIK_DEFINE_CLASS(IsUpkeepToAcceptAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsUpkeepToAcceptAICondition",
-                   AICondition)
+ORVIK_DEFINE_CLASS(
+    IsUpkeepToAcceptAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsUpkeepToAcceptAICondition", AICondition)
 
 IsUpkeepToAcceptAICondition::~IsUpkeepToAcceptAICondition() = default;
 
@@ -81,10 +81,10 @@ void IsUpkeepToAcceptAICondition::evaluate() {
     const auto& money = *model::ResourceType::Money();
     int32_t reserved = ModelUtil::addInt(player.resourcesForType(money), -int64_t{estimate});
     if (reserved > 0) addReservedResourcesForResourceType(money, reserved);
-    walkData().setPotentialInfluencesToUse(ModelUtil::addInt(
-        AIHelperNode::potentialInfluencesToUseWithMoneyAfterUpkeep(
-            estimate, RulesSupport::present(player.influenceTrack()).influenceIndex(), playerModel),
-        1));
+    walkData().setPotentialInfluencesToUse(
+        ModelUtil::addInt(AIHelperNode::potentialInfluencesToUseWithMoneyAfterUpkeep(
+                              estimate, RulesSupport::present(player.influenceTrack()).influenceIndex(), playerModel),
+                          1));
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

@@ -5,7 +5,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsUpkeepWithoutTradeAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsUpkeepWithoutTradeAICondition", CanDoWithoutTradeAICondition)
+ORVIK_DEFINE_CLASS(
+    IsUpkeepWithoutTradeAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsUpkeepWithoutTradeAICondition",
+    CanDoWithoutTradeAICondition)
 
 IsUpkeepWithoutTradeAICondition::~IsUpkeepWithoutTradeAICondition() = default;
 

@@ -16,9 +16,10 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 
 using request::action::colonize::ColonizationInfo;
 
-ORVIK_DEFINE_CLASS(NotFullyColonizedSystemAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::NotFullyColonizedSystemAICondition",
-                   AICondition)
+ORVIK_DEFINE_CLASS(
+    NotFullyColonizedSystemAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::NotFullyColonizedSystemAICondition",
+    AICondition)
 
 NotFullyColonizedSystemAICondition::~NotFullyColonizedSystemAICondition() = default;
 

@@ -6,9 +6,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(NotFullyColonizedSystemAfterInfluenceActionAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::NotFullyColonizedSystemAfterInfluenceActionAICondition",
-                   NotFullyColonizedSystemAICondition)
+ORVIK_DEFINE_CLASS(
+    NotFullyColonizedSystemAfterInfluenceActionAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::NotFullyColonizedSystemAfterInfluenceActionAICondition",
+    NotFullyColonizedSystemAICondition)
 
 NotFullyColonizedSystemAfterInfluenceActionAICondition::~NotFullyColonizedSystemAfterInfluenceActionAICondition() =
     default;

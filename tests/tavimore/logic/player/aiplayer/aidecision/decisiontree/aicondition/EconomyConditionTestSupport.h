@@ -45,7 +45,8 @@ inline void offerCoreActions(const logic_test_support::AIScenario& s, const std:
 // Offers nothing at all.
 inline void offerNoActions(const logic_test_support::AIScenario& s, const std::shared_ptr<PlayerColor>& color) {
     tavimore::logic::state::game::phase::ActionChoice::offer(
-        *s.player(color), *orvik::collection::TypedList<tavimore::model::speciesability::ActionSpeciesAbility>::create());
+        *s.player(color),
+        *orvik::collection::TypedList<tavimore::model::speciesability::ActionSpeciesAbility>::create());
 }
 
 }  // namespace economy_condition_test_support

@@ -274,7 +274,8 @@ TEST_F(ExplorationTest, EmptyPositionsAreListedByRingOnce) {
     auto middle = indexesOf(condition->middleHexModelsToExplore());
     EXPECT_EQ(std::count(middle.begin(), middle.end(), shared), 1);
     for (const auto& hex : *condition->innerHexModelsToExplore()) EXPECT_EQ(hex->hexModelType(), HexModelType::Inner());
-    for (const auto& hex : *condition->middleHexModelsToExplore()) EXPECT_EQ(hex->hexModelType(), HexModelType::Middle());
+    for (const auto& hex : *condition->middleHexModelsToExplore())
+        EXPECT_EQ(hex->hexModelType(), HexModelType::Middle());
     EXPECT_TRUE(condition->outerHexModelsToExplore()->isEmpty());
     EXPECT_EQ(condition->countOfHexModelsToExplore(),
               condition->innerHexModelsToExplore()->size() + condition->middleHexModelsToExplore()->size());
@@ -291,7 +292,9 @@ TEST_F(ExplorationTest, TheVariantsNeedTheirRings) {
     const std::vector<Case> cases = {
         {"inner and middle positions", HexModelType::Inner(), {}, {true, true, true}},
         {"only inner positions", HexModelType::Inner(), {HexModelType::Middle()}, {true, true, false}},
-        {"only outer positions", HexModelType::Middle(), {HexModelType::Inner(), HexModelType::Middle()},
+        {"only outer positions",
+         HexModelType::Middle(),
+         {HexModelType::Inner(), HexModelType::Middle()},
          {true, false, false}},
     };
     for (const Case& c : cases) {

@@ -145,7 +145,10 @@ TEST_F(RootConditionsTest, TheUpkeepEstimateReservesWhatUpkeepTakesBeyondTheInco
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AIScenario g;
-        g.seat(first).resources(Money(), c.money).income(Money(), c.income).influenceIndex(c.influenceIndex)
+        g.seat(first)
+            .resources(Money(), c.money)
+            .income(Money(), c.income)
+            .influenceIndex(c.influenceIndex)
             .mainActions(c.mainActions);
         const std::vector<Dir> directions = {F(), FR(), BR(), B(), BL(), FL()};
         size_t next = 0;

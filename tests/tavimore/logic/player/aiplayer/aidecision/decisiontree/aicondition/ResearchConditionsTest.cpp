@@ -70,9 +70,7 @@ Names namesOf(const orvik::collection::ArrayList& list) {
     return names;
 }
 
-Names namesOf(const AIResearchPlan& plan) {
-    return namesOf(*plan.technologyNames());
-}
+Names namesOf(const AIResearchPlan& plan) { return namesOf(*plan.technologyNames()); }
 
 class ResearchConditionsTest : public ::testing::Test {
 protected:
@@ -108,9 +106,8 @@ protected:
                                                       int32_t depth) const {
         auto condition = conditionFor<AvailableTechnologiesAICondition>(g, color, strategy(g));
         auto player = g.player(color);
-        return condition->prepareResearchScheduleWithTechnologySet(*g.model()->researchTrack()->technologies(),
-                                                                   nullptr, player, g.config(), player, g.config(),
-                                                                   depth, depth);
+        return condition->prepareResearchScheduleWithTechnologySet(
+            *g.model()->researchTrack()->technologies(), nullptr, player, g.config(), player, g.config(), depth, depth);
     }
 
     AIScenario s;
@@ -258,13 +255,16 @@ TEST_F(ResearchConditionsTest, DepthTwoGivesEachFirstTechnologysLongerPlansBefor
     for (const auto& plan : *plans) found.push_back(namesOf(*plan));
     EXPECT_EQ(found, expected);
     for (const auto& plan : *plans) {
-        EXPECT_EQ(plan->weight(), plan->technologyNames()->size() == 2 ? 15 : (namesOf(*plan)[0] == "starbase" ? 5 : 10));
+        EXPECT_EQ(plan->weight(),
+                  plan->technologyNames()->size() == 2 ? 15 : (namesOf(*plan)[0] == "starbase" ? 5 : 10));
     }
     // Science for one of the two only: no plan of two.
     AIScenario g;
     offer(g, {"neutron-bombs", "starbase"});
-    g.seat(first).resources(Science(), std::max(cost(g, "neutron-bombs"), cost(g, "starbase")))
-        .resources(Money(), 0).resources(Materials(), 0);
+    g.seat(first)
+        .resources(Science(), std::max(cost(g, "neutron-bombs"), cost(g, "starbase")))
+        .resources(Money(), 0)
+        .resources(Materials(), 0);
     auto singles = search(g, first, 2);
     ASSERT_NE(singles, nullptr);
     for (const auto& plan : *singles) EXPECT_EQ(plan->technologyNames()->size(), 1);

@@ -8,9 +8,10 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 
 using model::player::aiplayer::aidecision::AIResearchPlan;
 
-ORVIK_DEFINE_CLASS(ResearchPlanByWeightComparator,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.comparator::ResearchPlanByWeightComparator",
-                   runtime::Object, .implements<orvik::object::Comparator>())
+ORVIK_DEFINE_CLASS(
+    ResearchPlanByWeightComparator,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.comparator::ResearchPlanByWeightComparator",
+    runtime::Object, .implements<orvik::object::Comparator>())
 
 int32_t ResearchPlanByWeightComparator::compare(const runtime::Value& a, const runtime::Value& b) const {
     auto first = a.as<AIResearchPlan>();
@@ -20,12 +21,8 @@ int32_t ResearchPlanByWeightComparator::compare(const runtime::Value& a, const r
     return first->weight() > second->weight() ? -1 : 0;
 }
 
-bool ResearchPlanByWeightComparator::equals(const runtime::Value&) const {
-    return false;
-}
+bool ResearchPlanByWeightComparator::equals(const runtime::Value&) const { return false; }
 
-int32_t ResearchPlanByWeightComparator::hashCode() const {
-    return 0;
-}
+int32_t ResearchPlanByWeightComparator::hashCode() const { return 0; }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition::comparator

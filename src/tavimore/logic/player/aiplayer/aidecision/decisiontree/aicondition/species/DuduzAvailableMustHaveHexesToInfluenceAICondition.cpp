@@ -7,9 +7,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition::species {
 
-ORVIK_DEFINE_CLASS(DuduzAvailableMustHaveHexesToInfluenceAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::DuduzAvailableMustHaveHexesToInfluenceAICondition",
-                   AvailableMustHaveHexesToInfluenceAICondition)
+ORVIK_DEFINE_CLASS(
+    DuduzAvailableMustHaveHexesToInfluenceAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::DuduzAvailableMustHaveHexesToInfluenceAICondition",
+    AvailableMustHaveHexesToInfluenceAICondition)
 
 DuduzAvailableMustHaveHexesToInfluenceAICondition::~DuduzAvailableMustHaveHexesToInfluenceAICondition() = default;
 

@@ -6,14 +6,14 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition::species {
 
-ORVIK_DEFINE_CLASS(RerudoAvailableTechnologiesAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::RerudoAvailableTechnologiesAICondition",
-                   AvailableTechnologiesAICondition)
+ORVIK_DEFINE_CLASS(
+    RerudoAvailableTechnologiesAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::RerudoAvailableTechnologiesAICondition",
+    AvailableTechnologiesAICondition)
 
 RerudoAvailableTechnologiesAICondition::~RerudoAvailableTechnologiesAICondition() = default;
 
-auto RerudoAvailableTechnologiesAICondition::researchPlanBasedOnResearchSchedule(const PlansPtr& schedule)
-    -> PlanPtr {
+auto RerudoAvailableTechnologiesAICondition::researchPlanBasedOnResearchSchedule(const PlansPtr& schedule) -> PlanPtr {
     if (!schedule || schedule->isEmpty()) return nullptr;
     sortByWeight(*schedule);
     const auto& gameModel = RulesSupport::present(aiConfig().gameModel());

@@ -4,9 +4,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition::species {
 
-ORVIK_DEFINE_CLASS(RerudoCanExploreMustHaveSectorsAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::RerudoCanExploreMustHaveSectorsAICondition",
-                   CanExploreMustHaveSectorsAICondition)
+ORVIK_DEFINE_CLASS(
+    RerudoCanExploreMustHaveSectorsAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::RerudoCanExploreMustHaveSectorsAICondition",
+    CanExploreMustHaveSectorsAICondition)
 
 RerudoCanExploreMustHaveSectorsAICondition::~RerudoCanExploreMustHaveSectorsAICondition() = default;
 

@@ -8,9 +8,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition::species {
 
-ORVIK_DEFINE_CLASS(VedevizAvailableMustHaveHexesToInfluenceAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::VedevizAvailableMustHaveHexesToInfluenceAICondition",
-                   AvailableMustHaveHexesToInfluenceAICondition)
+ORVIK_DEFINE_CLASS(
+    VedevizAvailableMustHaveHexesToInfluenceAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::VedevizAvailableMustHaveHexesToInfluenceAICondition",
+    AvailableMustHaveHexesToInfluenceAICondition)
 
 VedevizAvailableMustHaveHexesToInfluenceAICondition::~VedevizAvailableMustHaveHexesToInfluenceAICondition() = default;
 

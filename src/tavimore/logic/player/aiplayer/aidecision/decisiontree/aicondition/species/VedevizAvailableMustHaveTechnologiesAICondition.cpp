@@ -4,9 +4,10 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition::species {
 
-ORVIK_DEFINE_CLASS(VedevizAvailableMustHaveTechnologiesAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::VedevizAvailableMustHaveTechnologiesAICondition",
-                   AvailableMustHaveTechnologiesAICondition)
+ORVIK_DEFINE_CLASS(
+    VedevizAvailableMustHaveTechnologiesAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::VedevizAvailableMustHaveTechnologiesAICondition",
+    AvailableMustHaveTechnologiesAICondition)
 
 VedevizAvailableMustHaveTechnologiesAICondition::VedevizAvailableMustHaveTechnologiesAICondition(
     const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)

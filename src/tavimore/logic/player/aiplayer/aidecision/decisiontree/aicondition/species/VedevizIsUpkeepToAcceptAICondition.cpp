@@ -10,9 +10,10 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 
 using model::ModelUtil;
 
-ORVIK_DEFINE_CLASS(VedevizIsUpkeepToAcceptAICondition,
-                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::VedevizIsUpkeepToAcceptAICondition",
-                   IsUpkeepToAcceptAICondition)
+ORVIK_DEFINE_CLASS(
+    VedevizIsUpkeepToAcceptAICondition,
+    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition.species::VedevizIsUpkeepToAcceptAICondition",
+    IsUpkeepToAcceptAICondition)
 
 VedevizIsUpkeepToAcceptAICondition::~VedevizIsUpkeepToAcceptAICondition() = default;
 
