@@ -3,12 +3,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "orvik/collection/TypedMap.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/GameRulesNode.h"
 
 namespace orvik::collection {
 class HashSet;
+}
+namespace tavimore::model::board::sector {
+class Planet;
+}
+namespace tavimore::model::combat {
+class FleetUnit;
 }
 namespace tavimore::model::discovery {
 class Discovery;
@@ -408,6 +416,44 @@ public:
     HitAssignmentPtr autoAssignPlanetHitsWithHitIndexes(const ArrayList& hitIndexes, int32_t hexIndex,
                                                         const HitAssignmentPtr& lastAssignedHits,
                                                         const Ptr<GameModel>& gameModel) override;
+    // Every planet of the hex's sector with an occupied place, by its
+    // position in the sector's planet list. The sector argument is not used.
+    using PlanetsByIndexPtr = orvik::collection::TypedMapPtr<int32_t, std::shared_ptr<model::board::sector::Planet>>;
+    virtual PlanetsByIndexPtr battlePlanetsByIndexes(int32_t hexIndex, const Ptr<Sector>& sector,
+                                                     const Ptr<GameModel>& gameModel);
+    virtual PlanetsByIndexPtr battlePlanetsByIndexesWithHexModel(const Ptr<HexModel>& hexModel);
+
+protected:
+    // Steps of the two assignments. Each sort makes a new list in the shared
+    // stable order and leaves its input as it is.
+    // Applies an assignment to a fleet: each die that hits its unit adds its
+    // damage, and a unit whose damage exceeds its hull leaves the fleet.
+    virtual void assignDamagesToFleet(const Ptr<Fleet>& fleet,
+                                      const orvik::collection::TypedMap<int32_t, int32_t>& assignedHits,
+                                      const Ptr<GameModel>& gameModel);
+    virtual std::vector<int32_t> sortAscendingHitIndexes(const std::vector<int32_t>& hitIndexes,
+                                                         const Ptr<GameModel>& gameModel);
+    virtual std::vector<Ptr<model::combat::FleetUnit>> sortFromBiggerToSmallerFleetUnits(
+        const Ptr<Fleet>& fleet, const Ptr<GameModel>& gameModel);
+    virtual std::vector<Ptr<model::combat::FleetUnit>> sortFromWeakerToStrongerFleetUnits(
+        const Ptr<Fleet>& fleet, const Ptr<GameModel>& gameModel);
+    virtual std::vector<int32_t> sortHitIndexesByDamagesDescending(const std::vector<int32_t>& hitIndexes,
+                                                                   const Ptr<GameModel>& gameModel);
+    virtual std::vector<Ptr<model::board::sector::Planet>> sortOccupiedPlanetsFromBiggerToSmaller(
+        const std::vector<Ptr<model::board::sector::Planet>>& planets, const Ptr<GameModel>& gameModel);
+    // Planet position to the cubes the earlier assignment leaves on it (every
+    // die aimed at it counts, hit or not); only planets with cubes left, and
+    // none when no planet has any.
+    virtual HitAssignmentPtr remainedPlacesByPlanetIndexes(const Ptr<HexModel>& hexModel,
+                                                           const HitAssignmentPtr& lastAssignedHits,
+                                                           const Ptr<GameModel>& gameModel);
+    // The keys holding the value, in the map's key order (none for no map).
+    static std::vector<int32_t> allKeysForObject(const HitAssignmentPtr& map, int32_t value);
+
+private:
+    static std::vector<Ptr<model::combat::FleetUnit>> unitsOf(const Fleet& fleet);
+
+public:
 
     // Reputation draws (StandardGameRulesReputation.cpp)
     int32_t reputationTilesCountForBattleResult(const Ptr<BattleResult>& battleResult,

@@ -1,9 +1,7 @@
 #include "tavimore/logic/support/StandInRules.h"
 
-#include "orvik/collection/CollectionUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Value.h"
-#include "tavimore/logic/comparator/HexModelBySectorNumberComparator.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
@@ -44,19 +42,6 @@ void StandInRules::assignResourcesWithCount(int32_t count, const TypedList<Resou
             }
         }
     }
-}
-
-auto StandInRules::orderedHexModelsWithBattle(const Ptr<GameModel>& gameModel, const TypedListPtr<HexModel>& result)
-    -> TypedListPtr<HexModel> {
-    auto battles = result ? result : TypedList<HexModel>::create();
-    const auto& hexes = *gameModel->boardModel()->hexModels();
-    for (int32_t i = 0; i < hexes.size(); ++i) {
-        auto hex = hexes.getAs<HexModel>(i);
-        if (hex->sector() && hex->sector()->playersColorsWithAnyShips()->size() >= 2) battles->add(hex);
-    }
-    using tavimore::logic::comparator::HexModelBySectorNumberComparator;
-    orvik::collection::CollectionUtil::sort(*battles, std::make_shared<HexModelBySectorNumberComparator>());
-    return battles;
 }
 
 }  // namespace logic_test_support

@@ -19,9 +19,6 @@ namespace logic_test_support {
 // - `assignResourcesWithCount` (upkeep topic): each cube goes to the first
 //   listed type whose income index less the cubes already counted for it
 //   is 0 or more; a cube no type takes is dropped.
-// - `orderedHexModelsWithBattle` (battle topic): the hexes whose sector
-//   holds ships of two colours or more (the ancients count), highest
-//   sector number first.
 class StandInRules : public tavimore::logic::StandardGameRules {
     ORVIK_CLASS(StandInRules)
 public:
@@ -32,8 +29,6 @@ public:
                   const Ptr<GameModel>& gameModel) override;
     void assignResourcesWithCount(int32_t count, const TypedList<ResourceType>& allowedResources,
                                   ResourceCounts& assignedResources, const Ptr<PlayerModel>& playerModel) override;
-    TypedListPtr<HexModel> orderedHexModelsWithBattle(const Ptr<GameModel>& gameModel,
-                                                      const TypedListPtr<HexModel>& result = nullptr) override;
 };
 
 }  // namespace logic_test_support
