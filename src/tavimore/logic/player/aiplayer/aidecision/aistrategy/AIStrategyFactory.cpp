@@ -2,6 +2,8 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/species/ZadurAIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/DazeroAIChooseTechnologyStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/RerudoAIChooseTechnologyStrategy.h"
@@ -32,6 +34,17 @@ std::shared_ptr<research::AIChooseTechnologyStrategy> AIStrategyFactory::aiChoos
         return std::make_shared<research::species::VedevizAIChooseTechnologyStrategy>(character, aiConfig);
     }
     return std::make_shared<research::AIChooseTechnologyStrategy>(character, aiConfig);
+}
+
+std::shared_ptr<discovery::AIDiscoveryStrategy> AIStrategyFactory::aiDiscoveryStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    const auto& name = RulesSupport::present(speciesProfile).name();
+    const auto& character = RulesSupport::present(playerProfile).character();
+    if (name == SpeciesFactory::zadurSpecies()) {
+        return std::make_shared<discovery::species::ZadurAIDiscoveryStrategy>(character, aiConfig);
+    }
+    return std::make_shared<discovery::AIDiscoveryStrategy>(character, aiConfig);
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy

@@ -15,6 +15,9 @@ class PlayerSpeciesProfile;
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
 class AIChooseTechnologyStrategy;
 }
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery {
+class AIDiscoveryStrategy;
+}
 
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy {
 
@@ -29,6 +32,10 @@ public:
     // "rerudo", "dazero" and "vedeviz" weigh by their own rules. A null
     // profile is the runtime's null-reference error.
     std::shared_ptr<research::AIChooseTechnologyStrategy> aiChooseTechnologyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // "zadur" takes ancient ships by its own rule.
+    std::shared_ptr<discovery::AIDiscoveryStrategy> aiDiscoveryStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 };

@@ -1,4 +1,4 @@
-// The strategy factory: the weight strategy of each species.
+// The strategy factory: the weight and discovery strategies of each species.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/TechnologyWeightsTestSupport.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
@@ -44,6 +45,36 @@ TEST(AIStrategyFactory, EachSpeciesGetsItsOwnTechnologyWeights) {
         EXPECT_EQ(orvik::object::ObjectUtil::getClass(runtime::Value(first)).qualifiedName(), className) << name;
         EXPECT_NE(first, second) << name;
         EXPECT_EQ(first->aiCharacter(), AICharacter::Hard()) << name;
+        EXPECT_EQ(first->aiConfig().gameModel(), game.model) << name;
+        EXPECT_EQ(first->aiConfig().gameRules(), game.config.gameRules()) << name;
+        EXPECT_EQ(first->aiConfig().aiHelper(), game.config.aiHelper()) << name;
+    }
+}
+
+TEST(AIStrategyFactory, OnlyTheZadurGetTheirOwnDiscoveryStrategy) {
+    const std::string package = "com.veltrane.logic.player.aiplayer.aidecision.aistrategy.discovery::";
+    const std::string species = "com.veltrane.logic.player.aiplayer.aidecision.aistrategy.discovery.species::";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {SpeciesFactory::zadurSpecies(), species + "ZadurAIDiscoveryStrategy"},
+        {SpeciesFactory::zidevaradSpecies(), package + "AIDiscoveryStrategy"},
+        {SpeciesFactory::rerudoSpecies(), package + "AIDiscoveryStrategy"},
+        {SpeciesFactory::dazeroSpecies(), package + "AIDiscoveryStrategy"},
+        {SpeciesFactory::duduzSpecies(), package + "AIDiscoveryStrategy"},
+        {SpeciesFactory::vedevizSpecies(), package + "AIDiscoveryStrategy"},
+        {SpeciesFactory::terranDirectorateSpecies(), package + "AIDiscoveryStrategy"},
+    };
+    WeightGame game;
+    AIStrategyFactory factory;
+    auto profile = std::make_shared<AIPlayerProfile>("seat", AICharacter::Beginner());
+    for (const auto& [name, className] : cases) {
+        auto speciesProfile = std::dynamic_pointer_cast<PlayerSpeciesProfile>(
+            game.factories.catalogue->species().speciesProfileForName(name));
+        ASSERT_TRUE(speciesProfile) << name;
+        auto first = factory.aiDiscoveryStrategyForSpeciesProfile(speciesProfile, profile, game.config);
+        auto second = factory.aiDiscoveryStrategyForSpeciesProfile(speciesProfile, profile, game.config);
+        EXPECT_EQ(orvik::object::ObjectUtil::getClass(runtime::Value(first)).qualifiedName(), className) << name;
+        EXPECT_NE(first, second) << name;
+        EXPECT_EQ(first->aiCharacter(), AICharacter::Beginner()) << name;
         EXPECT_EQ(first->aiConfig().gameModel(), game.model) << name;
         EXPECT_EQ(first->aiConfig().gameRules(), game.config.gameRules()) << name;
         EXPECT_EQ(first->aiConfig().aiHelper(), game.config.aiHelper()) << name;
