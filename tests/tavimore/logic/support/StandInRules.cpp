@@ -141,4 +141,27 @@ auto StandInRules::bestRouteWithIgnorePinnedRuleToMoveShipType(const Ptr<ShipTyp
     return nullptr;
 }
 
+auto StandInRules::destinationHexesForMoveShipType(const Ptr<ShipType>& shipType, int32_t moveFactor,
+                                                   int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
+                                                   const Ptr<GameModel>& gameModel,
+                                                   const TypedListPtr<HexModel>& result) -> TypedListPtr<HexModel> {
+    return destinationHexesWithIgnorePinnedRuleForMoveShipType(shipType, moveFactor, sourceHexIndex, playerColor,
+                                                               gameModel, result);
+}
+
+auto StandInRules::bestRouteToMoveShipType(const Ptr<ShipType>& shipType, int32_t startHexIdx, int32_t endHexIdx,
+                                           const Ptr<PlayerColor>& playerColor,
+                                           const TypedList<HexModel>& possibleHexes, bool,
+                                           const Ptr<GameModel>& gameModel) -> TypedListPtr<HexModel> {
+    return bestRouteWithIgnorePinnedRuleToMoveShipType(shipType, startHexIdx, endHexIdx, playerColor, possibleHexes,
+                                                       gameModel);
+}
+
+bool StandInRules::canMoveShipTypeFrom(const Ptr<ShipType>& shipType, int32_t sourceHexIndex,
+                                       const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel) {
+    auto hex = gameModel->boardModel()->hexModelForIndex(sourceHexIndex);
+    if (!hex || !hex->sector() || hex->sector()->shipsPerPlayerAndType(*playerColor, *shipType) <= 0) return false;
+    return !isAllShipsPinnedForPlayerColor(playerColor, hex, gameModel);
+}
+
 }  // namespace logic_test_support

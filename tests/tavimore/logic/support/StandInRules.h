@@ -28,6 +28,10 @@ namespace logic_test_support {
 //   hexes within the colour's blueprint speed times the factor, the source
 //   included; the route is a shortest one within the allowed hexes (the
 //   first found in direction order), null when there is none.
+// - `destinationHexesForMoveShipType`, `bestRouteToMoveShipType` and
+//   `canMoveShipTypeFrom` (movement topic): the two above, pinning and ally
+//   avoidance left out; a type may move from a hex where the colour has
+//   ships of it and not all of its ships there are pinned.
 class StandInRules : public tavimore::logic::StandardGameRules {
     ORVIK_CLASS(StandInRules)
 public:
@@ -48,6 +52,16 @@ public:
                                                                        const Ptr<PlayerColor>& playerColor,
                                                                        const TypedList<HexModel>& possibleHexes,
                                                                        const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<HexModel> destinationHexesForMoveShipType(const Ptr<ShipType>& shipType, int32_t moveFactor,
+                                                           int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
+                                                           const Ptr<GameModel>& gameModel,
+                                                           const TypedListPtr<HexModel>& result = nullptr) override;
+    TypedListPtr<HexModel> bestRouteToMoveShipType(const Ptr<ShipType>& shipType, int32_t startHexIdx,
+                                                   int32_t endHexIdx, const Ptr<PlayerColor>& playerColor,
+                                                   const TypedList<HexModel>& possibleHexes, bool nonallySectorsOnly,
+                                                   const Ptr<GameModel>& gameModel) override;
+    bool canMoveShipTypeFrom(const Ptr<ShipType>& shipType, int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
+                             const Ptr<GameModel>& gameModel) override;
 };
 
 }  // namespace logic_test_support
