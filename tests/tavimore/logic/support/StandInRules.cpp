@@ -164,4 +164,22 @@ bool StandInRules::canMoveShipTypeFrom(const Ptr<ShipType>& shipType, int32_t so
     return !isAllShipsPinnedForPlayerColor(playerColor, hex, gameModel);
 }
 
+auto StandInRules::hexModelsWithAncientForPlayerColor(const Ptr<PlayerColor>& playerColor, bool,
+                                                      const Ptr<GameModel>& gameModel) -> TypedListPtr<HexModel> {
+    TypedListPtr<HexModel> result;
+    const auto& board = *gameModel->boardModel();
+    for (const auto& sector : *board.sectors()) {
+        if (sector->allShipsPerPlayer(*PlayerColor::Ancient()) <= 0) continue;
+        auto hex = board.hexModelForSectorNumber(sector->sectorNumber());
+        bool linked = sector->ownerColor() == playerColor;
+        for (const auto& neighbour : joinedNeighbours(*hex)) {
+            linked = linked || neighbour->sector()->ownerColor() == playerColor;
+        }
+        if (!linked) continue;
+        if (!result) result = TypedList<HexModel>::create();
+        result->add(hex);
+    }
+    return result;
+}
+
 }  // namespace logic_test_support

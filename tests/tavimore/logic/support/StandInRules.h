@@ -32,6 +32,9 @@ namespace logic_test_support {
 //   `canMoveShipTypeFrom` (movement topic): the two above, pinning and ally
 //   avoidance left out; a type may move from a hex where the colour has
 //   ships of it and not all of its ships there are pinned.
+// - `hexModelsWithAncientForPlayerColor` (movement topic): the hexes in
+//   board order holding ancient ships whose sector is the colour's or next
+//   to one of its sectors through wormholes on both edges; null when none.
 class StandInRules : public tavimore::logic::StandardGameRules {
     ORVIK_CLASS(StandInRules)
 public:
@@ -62,6 +65,9 @@ public:
                                                    const Ptr<GameModel>& gameModel) override;
     bool canMoveShipTypeFrom(const Ptr<ShipType>& shipType, int32_t sourceHexIndex, const Ptr<PlayerColor>& playerColor,
                              const Ptr<GameModel>& gameModel) override;
+    TypedListPtr<HexModel> hexModelsWithAncientForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                              bool isIncludedStandWithAncients,
+                                                              const Ptr<GameModel>& gameModel) override;
 };
 
 }  // namespace logic_test_support
