@@ -39,7 +39,8 @@ bool AIConditionSupport::isFreeShipSector(const std::shared_ptr<model::board::se
 int32_t AIConditionSupport::moveFactor(const model::player::PlayerModel& playerModel) {
     const auto& offered = playerModel.availableActions();
     if (!offered) return 0;
-    auto move = orvik::collection::CollectionUtil::findObjectOfClass<model::speciesability::MoveSpeciesAbility>(*offered);
+    using model::speciesability::MoveSpeciesAbility;
+    auto move = orvik::collection::CollectionUtil::findObjectOfClass<MoveSpeciesAbility>(*offered);
     return move ? move->moveFactor() : 0;
 }
 
@@ -54,7 +55,8 @@ bool AIConditionSupport::isLastRound(const model::GameModelNode& gameModel) {
 
 int32_t AIConditionSupport::addMoves(int32_t moves, int64_t more) {
     constexpr int64_t largest = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::clamp(int64_t{moves} + more, int64_t{std::numeric_limits<int32_t>::min()}, largest));
+    constexpr int64_t smallest = std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(std::clamp(int64_t{moves} + more, smallest, largest));
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

@@ -21,7 +21,9 @@ using model::player::PlayerColor;
 using model::ship::ShipType;
 using HexList = orvik::collection::TypedList<HexModel>;
 
-ORVIK_DEFINE_CLASS(AvailableEnemyPlayersHexesAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableEnemyPlayersHexesAICondition", AICondition)
+ORVIK_DEFINE_CLASS(AvailableEnemyPlayersHexesAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailableEnemyPlayersHexesAICondition",
+                   AICondition)
 
 AvailableEnemyPlayersHexesAICondition::AvailableEnemyPlayersHexesAICondition(
     const std::shared_ptr<PlayerColor>& playerColor, const AIConfig& aiConfig)
@@ -67,8 +69,8 @@ void AvailableEnemyPlayersHexesAICondition::evaluate() {
     auto& rules = RulesSupport::present(aiConfig().gameRules());
     for (const auto& start : *starts) {
         if (found->size() == candidates->size()) break;
-        auto reach = rules.destinationHexesForMoveShipType(ShipType::Interceptor(), aihelper::AIHelperNode::combatRange(),
-                                                           start->idx(), color, aiConfig().gameModel());
+        auto reach = rules.destinationHexesForMoveShipType(
+            ShipType::Interceptor(), aihelper::AIHelperNode::combatRange(), start->idx(), color, aiConfig().gameModel());
         if (!reach) continue;
         for (const auto& candidate : *candidates) {
             if (reach->contains(runtime::Value(candidate)) && !found->contains(runtime::Value(candidate))) {

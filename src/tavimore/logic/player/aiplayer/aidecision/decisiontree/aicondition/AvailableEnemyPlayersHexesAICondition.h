@@ -18,7 +18,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 class AvailableEnemyPlayersHexesAICondition : public AICondition {
     ORVIK_CLASS(AvailableEnemyPlayersHexesAICondition)
 public:
-    AvailableEnemyPlayersHexesAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    AvailableEnemyPlayersHexesAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                          const AIConfig& aiConfig);
     ~AvailableEnemyPlayersHexesAICondition() override;
 
     void evaluate() override;

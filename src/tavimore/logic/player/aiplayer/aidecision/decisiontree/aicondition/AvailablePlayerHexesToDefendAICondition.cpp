@@ -12,7 +12,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 
 using HexList = orvik::collection::TypedList<model::board::HexModel>;
 
-ORVIK_DEFINE_CLASS(AvailablePlayerHexesToDefendAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailablePlayerHexesToDefendAICondition",
+ORVIK_DEFINE_CLASS(AvailablePlayerHexesToDefendAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::AvailablePlayerHexesToDefendAICondition",
                    AICondition)
 
 AvailablePlayerHexesToDefendAICondition::AvailablePlayerHexesToDefendAICondition(
@@ -36,9 +37,8 @@ void AvailablePlayerHexesToDefendAICondition::evaluate() {
     setResult(true);
 }
 
-auto AvailablePlayerHexesToDefendAICondition::filterValuableHexModelsToDefend(const HexList& hexModels,
-                                                                              const model::player::PlayerModelPtr& playerModel,
-                                                                              const AIConfig& aiConfig)
+auto AvailablePlayerHexesToDefendAICondition::filterValuableHexModelsToDefend(
+    const HexList& hexModels, const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig)
     -> orvik::collection::TypedListPtr<model::board::HexModel> {
     auto kept = HexList::create();
     for (const auto& hex : hexModels) {
@@ -52,7 +52,8 @@ auto AvailablePlayerHexesToDefendAICondition::filterValuableHexModelsToDefend(co
     return kept;
 }
 
-bool AvailablePlayerHexesToDefendAICondition::isSufficientFleetOnHexModel(const std::shared_ptr<model::board::HexModel>&) {
+bool AvailablePlayerHexesToDefendAICondition::isSufficientFleetOnHexModel(
+    const std::shared_ptr<model::board::HexModel>&) {
     throw runtime::error::Error("this method has to be implemented by a subclass");
 }
 

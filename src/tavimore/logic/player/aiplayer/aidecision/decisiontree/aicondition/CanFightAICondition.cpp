@@ -9,9 +9,12 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(CanFightAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanFightAICondition", AICondition)
+ORVIK_DEFINE_CLASS(CanFightAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanFightAICondition",
+                   AICondition)
 
-CanFightAICondition::CanFightAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
+CanFightAICondition::CanFightAICondition(
+    const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 CanFightAICondition::~CanFightAICondition() = default;

@@ -7,9 +7,12 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(CanMoveAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanMoveAICondition", AICondition)
+ORVIK_DEFINE_CLASS(CanMoveAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanMoveAICondition",
+                   AICondition)
 
-CanMoveAICondition::CanMoveAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
+CanMoveAICondition::CanMoveAICondition(
+    const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 CanMoveAICondition::~CanMoveAICondition() = default;

@@ -26,7 +26,9 @@ using model::player::aiplayer::aidecision::AIReservedShipsForMove;
 using model::ship::ShipType;
 using HexList = orvik::collection::TypedList<HexModel>;
 
-ORVIK_DEFINE_CLASS(CanMoveFleetToTargetAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanMoveFleetToTargetAICondition", AICondition)
+ORVIK_DEFINE_CLASS(CanMoveFleetToTargetAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanMoveFleetToTargetAICondition",
+                   AICondition)
 
 namespace {
 
@@ -126,7 +128,9 @@ void CanMoveFleetToTargetAICondition::evaluate() {
             data.setReservedShips(reservedShips);
         }
         if (earlier) {
-            for (const auto& routeMap : *earlier) reservedShips->reserveShipsByMapRoute(RulesSupport::present(routeMap));
+            for (const auto& routeMap : *earlier) {
+                reservedShips->reserveShipsByMapRoute(RulesSupport::present(routeMap));
+            }
         }
         bool lastRound = AIConditionSupport::isLastRound(gameModel);
         int32_t count = forecasts->size();
@@ -136,8 +140,8 @@ void CanMoveFleetToTargetAICondition::evaluate() {
             AIRouteMapPtr best;
             int32_t bestLength = 0;
             for (; end < count && RulesSupport::present(forecasts->at(end)).battlePlaceHexModel() == place; ++end) {
-                auto routeMap =
-                    routeMapForBattleForecast(*forecasts->at(end), aihelper::AIHelperNode::combatRange(), *reservedShips);
+                auto routeMap = routeMapForBattleForecast(*forecasts->at(end), aihelper::AIHelperNode::combatRange(),
+                                                          *reservedShips);
                 if (!routeMap) continue;
                 int32_t length = totalLength(*routeMap);
                 if (!best || length < bestLength) {

@@ -21,7 +21,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 class CanMoveFleetToTargetAICondition : public AICondition {
     ORVIK_CLASS(CanMoveFleetToTargetAICondition)
 public:
-    CanMoveFleetToTargetAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    CanMoveFleetToTargetAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                    const AIConfig& aiConfig);
     ~CanMoveFleetToTargetAICondition() override;
 
     void evaluate() override;

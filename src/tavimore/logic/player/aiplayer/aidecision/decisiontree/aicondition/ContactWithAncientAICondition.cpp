@@ -11,7 +11,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(ContactWithAncientAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithAncientAICondition", AICondition)
+ORVIK_DEFINE_CLASS(ContactWithAncientAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithAncientAICondition",
+                   AICondition)
 
 ContactWithAncientAICondition::ContactWithAncientAICondition(
     const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)

@@ -8,7 +8,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(ContactWithAnyPlayerAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithAnyPlayerAICondition", AICondition)
+ORVIK_DEFINE_CLASS(ContactWithAnyPlayerAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithAnyPlayerAICondition",
+                   AICondition)
 
 ContactWithAnyPlayerAICondition::ContactWithAnyPlayerAICondition(
     const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)

@@ -15,7 +15,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 class ContactWithAnyPlayerAICondition : public AICondition {
     ORVIK_CLASS(ContactWithAnyPlayerAICondition)
 public:
-    ContactWithAnyPlayerAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    ContactWithAnyPlayerAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                    const AIConfig& aiConfig);
     ~ContactWithAnyPlayerAICondition() override;
 
     void evaluate() override;

@@ -5,7 +5,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(ContactWithGDCSAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithGDCSAICondition", ContactWithAncientAICondition)
+ORVIK_DEFINE_CLASS(ContactWithGDCSAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithGDCSAICondition",
+                   ContactWithAncientAICondition)
 
 ContactWithGDCSAICondition::ContactWithGDCSAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
                                                        const AIConfig& aiConfig)

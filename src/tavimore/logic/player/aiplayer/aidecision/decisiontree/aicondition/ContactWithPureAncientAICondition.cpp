@@ -7,7 +7,8 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(ContactWithPureAncientAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithPureAncientAICondition",
+ORVIK_DEFINE_CLASS(ContactWithPureAncientAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithPureAncientAICondition",
                    ContactWithAncientAICondition)
 
 ContactWithPureAncientAICondition::ContactWithPureAncientAICondition(

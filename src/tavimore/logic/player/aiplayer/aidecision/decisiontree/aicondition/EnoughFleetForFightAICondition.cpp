@@ -23,7 +23,9 @@ using model::ship::ShipType;
 using HexList = orvik::collection::TypedList<model::board::HexModel>;
 using ForecastList = orvik::collection::TypedList<model::combat::BattleForecast>;
 
-ORVIK_DEFINE_CLASS(EnoughFleetForFightAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::EnoughFleetForFightAICondition", AICondition)
+ORVIK_DEFINE_CLASS(EnoughFleetForFightAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::EnoughFleetForFightAICondition",
+                   AICondition)
 
 namespace {
 
@@ -149,9 +151,8 @@ auto EnoughFleetForFightAICondition::allOurFleetCombinationsWithRouteMaps(
 
     Counts available{};
     for (const auto& sector : *RulesSupport::present(gameModel.boardModel()).sectors()) {
-        if (sector->allShipsPerPlayer(*color) <= 0 || !AIConditionSupport::isFreeShipSector(sector, color, aiConfig())) {
-            continue;
-        }
+        if (sector->allShipsPerPlayer(*color) <= 0) continue;
+        if (!AIConditionSupport::isFreeShipSector(sector, color, aiConfig())) continue;
         auto hex = AIConditionSupport::hexOfSector(gameModel, *sector);
         for (size_t t = 0; t < kTypes; ++t) {
             int32_t ships = sector->shipsPerPlayerAndType(*color, *types[t]);
@@ -166,7 +167,9 @@ auto EnoughFleetForFightAICondition::allOurFleetCombinationsWithRouteMaps(
     }
     takeRoutes(available, routeMaps);
     if (holdReservations) {
-        for (size_t t = 0; t < kTypes; ++t) takeAway(available, t, holdReservations->allShipsCountReservedForShipType(*types[t]));
+        for (size_t t = 0; t < kTypes; ++t) {
+            takeAway(available, t, holdReservations->allShipsCountReservedForShipType(*types[t]));
+        }
     }
 
     std::vector<size_t> ships;
@@ -193,7 +196,8 @@ auto EnoughFleetForFightAICondition::allOurFleetCombinationsWithRouteMaps(
     return fleets;
 }
 
-FlowData::List<model::combat::BattleForecast> EnoughFleetForFightAICondition::battleForecastsWithUniqueFleetsForBattleForecasts(
+FlowData::List<model::combat::BattleForecast>
+EnoughFleetForFightAICondition::battleForecastsWithUniqueFleetsForBattleForecasts(
     const ForecastList& forecasts, const HexList& fightList, const FlowData::List<FlowData::RouteMap>& routeMaps,
     const AIReservedShipsForMove& holdReservations) const {
     const auto& gameModel = RulesSupport::present(aiConfig().gameModel());
@@ -203,9 +207,8 @@ FlowData::List<model::combat::BattleForecast> EnoughFleetForFightAICondition::ba
 
     Counts available{};
     for (const auto& sector : *RulesSupport::present(gameModel.boardModel()).sectors()) {
-        if (sector->allShipsPerPlayer(*color) <= 0 || !AIConditionSupport::isFreeShipSector(sector, color, aiConfig())) {
-            continue;
-        }
+        if (sector->allShipsPerPlayer(*color) <= 0) continue;
+        if (!AIConditionSupport::isFreeShipSector(sector, color, aiConfig())) continue;
         auto hex = AIConditionSupport::hexOfSector(gameModel, *sector);
         for (size_t t = 0; t < kTypes; ++t) {
             int32_t ships = sector->shipsPerPlayerAndType(*color, *types[t]);
@@ -225,8 +228,9 @@ FlowData::List<model::combat::BattleForecast> EnoughFleetForFightAICondition::ba
         int32_t at = fightList.indexOf(runtime::Value(place));
         if (previous >= 0 && at >= previous) {
             for (int32_t k = previous; k <= at; ++k) {
+                int32_t hex = fightList.at(k)->idx();
                 for (size_t t = 0; t < kTypes; ++t) {
-                    takeAway(available, t, holdReservations.shipsCountReservedForShipType(*types[t], fightList.at(k)->idx()));
+                    takeAway(available, t, holdReservations.shipsCountReservedForShipType(*types[t], hex));
                 }
             }
         }

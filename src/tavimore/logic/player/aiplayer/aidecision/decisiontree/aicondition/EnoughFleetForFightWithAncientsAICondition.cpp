@@ -9,16 +9,18 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(EnoughFleetForFightWithAncientsAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::EnoughFleetForFightWithAncientsAICondition", EnoughFleetForFightAICondition)
+ORVIK_DEFINE_CLASS(EnoughFleetForFightWithAncientsAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::EnoughFleetForFightWithAncientsAICondition",
+                   EnoughFleetForFightAICondition)
 
-EnoughFleetForFightWithAncientsAICondition::EnoughFleetForFightWithAncientsAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
+EnoughFleetForFightWithAncientsAICondition::EnoughFleetForFightWithAncientsAICondition(
+    const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
     : EnoughFleetForFightAICondition(playerColor, aiConfig) {}
 
 EnoughFleetForFightWithAncientsAICondition::~EnoughFleetForFightWithAncientsAICondition() = default;
 
-std::shared_ptr<model::combat::BattleForecast> EnoughFleetForFightWithAncientsAICondition::battleForecastsForFleet(const std::shared_ptr<Fleet>& fleet,
-                                                                          const std::shared_ptr<HexModel>& hexModel,
-                                                                          bool isIgnoredPlanetsAttack) {
+std::shared_ptr<model::combat::BattleForecast> EnoughFleetForFightWithAncientsAICondition::battleForecastsForFleet(
+    const std::shared_ptr<Fleet>& fleet, const std::shared_ptr<HexModel>& hexModel, bool isIgnoredPlanetsAttack) {
     using model::ship::ShipType;
     const auto& attackers = RulesSupport::present(fleet);
     const auto& color = RulesSupport::present(currentPlayerModel()).color();
@@ -29,7 +31,8 @@ std::shared_ptr<model::combat::BattleForecast> EnoughFleetForFightWithAncientsAI
     bool alone = RulesSupport::present(RulesSupport::present(hexModel).sector()).allShipsPerPlayer(*color) == 0;
     if (lone && heavy && alone) {
         const auto& gameModel = RulesSupport::present(aiConfig().gameModel());
-        const auto& design = RulesSupport::present(gameModel.shipDesignForTypeAndPlayerColor(*ShipType::Dreadnought(), color));
+        const auto& design =
+            RulesSupport::present(gameModel.shipDesignForTypeAndPlayerColor(*ShipType::Dreadnought(), color));
         bool upgraded = false;
         for (const auto& part : RulesSupport::present(design.shipParts())) upgraded = upgraded || part != nullptr;
         if (!upgraded) return nullptr;

@@ -13,7 +13,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 class EnoughFleetForFightWithAncientsAICondition : public EnoughFleetForFightAICondition {
     ORVIK_CLASS(EnoughFleetForFightWithAncientsAICondition)
 public:
-    EnoughFleetForFightWithAncientsAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    EnoughFleetForFightWithAncientsAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                               const AIConfig& aiConfig);
     ~EnoughFleetForFightWithAncientsAICondition() override;
 
     std::shared_ptr<BattleForecast> battleForecastsForFleet(const std::shared_ptr<Fleet>& fleet,

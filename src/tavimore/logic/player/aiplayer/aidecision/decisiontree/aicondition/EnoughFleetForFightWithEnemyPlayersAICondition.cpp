@@ -13,9 +13,12 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(EnoughFleetForFightWithEnemyPlayersAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::EnoughFleetForFightWithEnemyPlayersAICondition", EnoughFleetForFightAICondition)
+ORVIK_DEFINE_CLASS(EnoughFleetForFightWithEnemyPlayersAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::EnoughFleetForFightWithEnemyPlayersAICondition",
+                   EnoughFleetForFightAICondition)
 
-EnoughFleetForFightWithEnemyPlayersAICondition::EnoughFleetForFightWithEnemyPlayersAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
+EnoughFleetForFightWithEnemyPlayersAICondition::EnoughFleetForFightWithEnemyPlayersAICondition(
+    const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
     : EnoughFleetForFightAICondition(playerColor, aiConfig) {}
 
 EnoughFleetForFightWithEnemyPlayersAICondition::~EnoughFleetForFightWithEnemyPlayersAICondition() = default;
@@ -25,8 +28,8 @@ namespace {
 bool carriesMissiles(const model::combat::Fleet& fleet, const model::GameModelNode& gameModel) {
     for (const auto& type : model::ship::ShipType::all()) {
         if (fleet.shipCount(type) <= 0) continue;
-        auto missiles =
-            RulesSupport::present(gameModel.shipDesignForTypeAndPlayerColor(*type, fleet.ownerColor())).filterMissileAbilities();
+        const auto& design = RulesSupport::present(gameModel.shipDesignForTypeAndPlayerColor(*type, fleet.ownerColor()));
+        auto missiles = design.filterMissileAbilities();
         if (missiles && !missiles->isEmpty()) return true;
     }
     return false;
@@ -40,12 +43,15 @@ FlowData::List<model::combat::BattleForecast> EnoughFleetForFightWithEnemyPlayer
     if (!forecasts->isEmpty()) return forecasts;
     const auto& player = RulesSupport::present(currentPlayerModel());
     if (RulesSupport::present(player.technologyTrack()).hasTechnologyWithName("neutron-bombs")) return forecasts;
-    if (RulesSupport::present(aiConfig().gameRules()).isHexModelWithEasyPopulationDestruction(hexModel, aiConfig().gameModel())) {
+    auto& rules = RulesSupport::present(aiConfig().gameRules());
+    if (rules.isHexModelWithEasyPopulationDestruction(hexModel, aiConfig().gameModel())) {
         return forecasts;
     }
     const auto& sector = RulesSupport::present(RulesSupport::present(hexModel).sector());
     bool anyShips = false;
-    for (const auto& color : model::player::PlayerColor::all()) anyShips = anyShips || sector.allShipsPerPlayer(*color) > 0;
+    for (const auto& color : model::player::PlayerColor::all()) {
+        anyShips = anyShips || sector.allShipsPerPlayer(*color) > 0;
+    }
     if (!anyShips) return forecasts;
     const auto& gameModel = RulesSupport::present(aiConfig().gameModel());
     for (const auto& fleet : fleets) {

@@ -14,7 +14,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 class EnoughFleetForFightWithEnemyPlayersAICondition : public EnoughFleetForFightAICondition {
     ORVIK_CLASS(EnoughFleetForFightWithEnemyPlayersAICondition)
 public:
-    EnoughFleetForFightWithEnemyPlayersAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    EnoughFleetForFightWithEnemyPlayersAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                                   const AIConfig& aiConfig);
     ~EnoughFleetForFightWithEnemyPlayersAICondition() override;
 
     FlowData::List<BattleForecast> battleForecastsForFleets(const FleetList& fleets,

@@ -5,9 +5,12 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsAnyShipToMoveAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsAnyShipToMoveAICondition", AICondition)
+ORVIK_DEFINE_CLASS(IsAnyShipToMoveAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsAnyShipToMoveAICondition",
+                   AICondition)
 
-IsAnyShipToMoveAICondition::IsAnyShipToMoveAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
+IsAnyShipToMoveAICondition::IsAnyShipToMoveAICondition(
+    const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 IsAnyShipToMoveAICondition::~IsAnyShipToMoveAICondition() = default;

@@ -12,7 +12,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 class IsAnyShipToMoveAICondition : public AICondition {
     ORVIK_CLASS(IsAnyShipToMoveAICondition)
 public:
-    IsAnyShipToMoveAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    IsAnyShipToMoveAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                               const AIConfig& aiConfig);
     ~IsAnyShipToMoveAICondition() override;
 
     void evaluate() override;

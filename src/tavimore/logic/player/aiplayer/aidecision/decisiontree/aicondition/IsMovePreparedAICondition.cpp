@@ -8,9 +8,12 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsMovePreparedAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsMovePreparedAICondition", AICondition)
+ORVIK_DEFINE_CLASS(IsMovePreparedAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsMovePreparedAICondition",
+                   AICondition)
 
-IsMovePreparedAICondition::IsMovePreparedAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
+IsMovePreparedAICondition::IsMovePreparedAICondition(
+    const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 IsMovePreparedAICondition::~IsMovePreparedAICondition() = default;

@@ -6,7 +6,9 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsPlayerAttackedAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsPlayerAttackedAICondition", AICondition)
+ORVIK_DEFINE_CLASS(IsPlayerAttackedAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsPlayerAttackedAICondition",
+                   AICondition)
 
 IsPlayerAttackedAICondition::IsPlayerAttackedAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
                                                          const AIConfig& aiConfig)
@@ -17,8 +19,8 @@ IsPlayerAttackedAICondition::~IsPlayerAttackedAICondition() = default;
 void IsPlayerAttackedAICondition::evaluate() {
     AICondition::evaluate();
     if (_attackedHexModels) _attackedHexModels->clear();
-    auto attacked = RulesSupport::present(aiConfig().aiHelper())
-                        .hexModelsAttackedForPlayerColor(RulesSupport::present(currentPlayerModel()).color(), aiConfig());
+    const auto& color = RulesSupport::present(currentPlayerModel()).color();
+    auto attacked = RulesSupport::present(aiConfig().aiHelper()).hexModelsAttackedForPlayerColor(color, aiConfig());
     if (attacked && !attacked->isEmpty()) {
         _attackedHexModels = orvik::collection::TypedList<model::board::HexModel>::create(attacked->size());
         _attackedHexModels->addAll(*attacked);

@@ -17,7 +17,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 class IsPlayerAttackedAICondition : public AICondition {
     ORVIK_CLASS(IsPlayerAttackedAICondition)
 public:
-    IsPlayerAttackedAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    IsPlayerAttackedAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                const AIConfig& aiConfig);
     ~IsPlayerAttackedAICondition() override;
 
     void evaluate() override;

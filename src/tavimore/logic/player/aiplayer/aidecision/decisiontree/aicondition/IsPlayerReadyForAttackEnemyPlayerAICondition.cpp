@@ -6,7 +6,8 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-ORVIK_DEFINE_CLASS(IsPlayerReadyForAttackEnemyPlayerAICondition, "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsPlayerReadyForAttackEnemyPlayerAICondition",
+ORVIK_DEFINE_CLASS(IsPlayerReadyForAttackEnemyPlayerAICondition,
+                   "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsPlayerReadyForAttackEnemyPlayerAICondition",
                    AICondition)
 
 IsPlayerReadyForAttackEnemyPlayerAICondition::IsPlayerReadyForAttackEnemyPlayerAICondition(

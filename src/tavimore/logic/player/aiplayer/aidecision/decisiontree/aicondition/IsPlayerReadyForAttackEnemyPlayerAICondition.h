@@ -13,7 +13,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 class IsPlayerReadyForAttackEnemyPlayerAICondition : public AICondition {
     ORVIK_CLASS(IsPlayerReadyForAttackEnemyPlayerAICondition)
 public:
-    IsPlayerReadyForAttackEnemyPlayerAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    IsPlayerReadyForAttackEnemyPlayerAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                                 const AIConfig& aiConfig);
     ~IsPlayerReadyForAttackEnemyPlayerAICondition() override;
 
     void evaluate() override;
