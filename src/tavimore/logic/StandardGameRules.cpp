@@ -3,6 +3,7 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/comparator/HexModelBySectorNumberComparator.h"
 #include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic {
 
@@ -13,7 +14,8 @@ StandardGameRules::StandardGameRules(std::string name)
     : GameRulesNode(std::move(name)),
       _hexModelBySectorNumberComparator(std::make_shared<comparator::HexModelBySectorNumberComparator>()),
       _scratchHexModels(TypedList<HexModel>::create()),
-      _scratchIndexes(ArrayList::create()) {}
+      _scratchIndexes(ArrayList::create()),
+      _scratchPlayerColors(TypedList<PlayerColor>::create()) {}
 
 StandardGameRules::~StandardGameRules() = default;
 

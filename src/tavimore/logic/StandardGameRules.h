@@ -3,10 +3,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "orvik/collection/TypedMap.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/GameRulesNode.h"
 
+namespace orvik::collection {
+class HashSet;
+}
+namespace tavimore::model::board::sector {
+class Planet;
+}
+namespace tavimore::model::combat {
+class FleetUnit;
+}
 namespace tavimore::model::discovery {
 class Discovery;
 }
@@ -265,6 +276,26 @@ public:
     TypedListPtr<PlayerColor> possiblePlayerColorsToAlliance(
         const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel,
         const TypedListPtr<PlayerColor>& result = nullptr) override;
+    // The resource types, in resource order, whose population track still
+    // has a cube to give; null when none has.
+    virtual TypedListPtr<ResourceType> possibleResourcesInAllianceForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                                               const Ptr<GameModel>& gameModel);
+
+protected:
+    // Gives the first ambassador of playerColorToRemove lying on the track of
+    // inPlayerColor back to the end of its owner's unplaced ones.
+    virtual void removeAmbassadorForPlayerColor(const Ptr<PlayerColor>& playerColorToRemove,
+                                                const Ptr<PlayerColor>& inPlayerColor,
+                                                const Ptr<GameModel>& gameModel);
+    // The colours in conflict with the player, in the order first met over
+    // the board's sectors: those with ships in its sectors, and the owner and
+    // the ships of every other sector where it has ships (never the ancients
+    // nor the player); null when none. A battle-locations query, written
+    // here beside its only user.
+    virtual TypedListPtr<PlayerColor> playerColorsInConflict(const Ptr<PlayerColor>& playerColor,
+                                                             const Ptr<GameModel>& gameModel);
+
+public:
 
     // Movement, pinning, retreat and the ancients (StandardGameRulesMovement.cpp)
     TypedListPtr<HexModel> destinationHexesForMoveShipType(const Ptr<ShipType>& shipType, int32_t moveFactor,
@@ -311,6 +342,46 @@ public:
                                                                        const Ptr<PlayerColor>& playerColor,
                                                                        const TypedList<HexModel>& possibleHexes,
                                                                        const Ptr<GameModel>& gameModel) override;
+    // Whether one ship of the type may leave the source for the destination
+    // within the move factor's budget.
+    virtual bool canMoveShipType(const Ptr<ShipType>& shipType, int32_t moveFactor, int32_t sourceHexIndex,
+                                 int32_t destHexIndex, const Ptr<PlayerColor>& playerColor,
+                                 const Ptr<GameModel>& gameModel);
+    virtual bool canRetreatShipType(const Ptr<ShipType>& shipType, int32_t sourceHexIndex, int32_t destHexIndex,
+                                    const Ptr<PlayerColor>& playerColor, const Ptr<GameModel>& gameModel);
+
+protected:
+    // The reach, with or without the stop rule, and its recursive step:
+    // moveCountByIdx keeps per hex index the most steps left with which the
+    // hex was expanded.
+    virtual TypedListPtr<HexModel> coreDestinationHexesForMoveShipType(const Ptr<ShipType>& shipType,
+                                                                       int32_t moveFactor, int32_t sourceHexIndex,
+                                                                       const Ptr<PlayerColor>& playerColor,
+                                                                       const Ptr<GameModel>& gameModel,
+                                                                       bool isIgnorePinnedRule,
+                                                                       const TypedListPtr<HexModel>& result);
+    virtual void calculateDestinationHexesForMoveShipType(const Ptr<ShipType>& shipType, int32_t moveCount,
+                                                          const Ptr<HexModel>& sourceHex,
+                                                          orvik::collection::HashSet& destinationHexes,
+                                                          orvik::collection::TypedMap<int32_t, int32_t>& moveCountByIdx,
+                                                          const Ptr<PlayerColor>& playerColor,
+                                                          const Ptr<GameModel>& gameModel, bool isIgnorePinnedRule);
+    // The shortest route inside possibleHexes whose step directions come
+    // first in direction order, never entering a sector of allyColors; null
+    // when there is none.
+    virtual TypedListPtr<HexModel> coreBestRouteToMoveShipType(const Ptr<ShipType>& shipType, int32_t startHexIdx,
+                                                               int32_t endHexIdx, const Ptr<PlayerColor>& playerColor,
+                                                               const TypedList<HexModel>& possibleHexes,
+                                                               const Ptr<GameModel>& gameModel, bool isIgnorePinnedRule,
+                                                               const TypedListPtr<PlayerColor>& allyColors);
+    // The ships on the hex that count against the player in the route's stop rule.
+    virtual int32_t enemyShipCountForHexIdx(int32_t idx, const Ptr<PlayerColor>& playerColor,
+                                            const Ptr<GameModel>& gameModel);
+    virtual bool isHexModelWithAncientConnected(const Ptr<HexModel>& hexModel, const Ptr<PlayerColor>& playerColor,
+                                                orvik::collection::HashSet& visitedHexes,
+                                                bool isIncludedStandWithAncients, const Ptr<GameModel>& gameModel);
+
+public:
 
     // Battle locations (StandardGameRulesBattleLocations.cpp)
     TypedListPtr<HexModel> orderedHexModelsWithBattle(const Ptr<GameModel>& gameModel,
@@ -345,6 +416,44 @@ public:
     HitAssignmentPtr autoAssignPlanetHitsWithHitIndexes(const ArrayList& hitIndexes, int32_t hexIndex,
                                                         const HitAssignmentPtr& lastAssignedHits,
                                                         const Ptr<GameModel>& gameModel) override;
+    // Every planet of the hex's sector with an occupied place, by its
+    // position in the sector's planet list. The sector argument is not used.
+    using PlanetsByIndexPtr = orvik::collection::TypedMapPtr<int32_t, std::shared_ptr<model::board::sector::Planet>>;
+    virtual PlanetsByIndexPtr battlePlanetsByIndexes(int32_t hexIndex, const Ptr<Sector>& sector,
+                                                     const Ptr<GameModel>& gameModel);
+    virtual PlanetsByIndexPtr battlePlanetsByIndexesWithHexModel(const Ptr<HexModel>& hexModel);
+
+protected:
+    // Steps of the two assignments. Each sort makes a new list in the shared
+    // stable order and leaves its input as it is.
+    // Applies an assignment to a fleet: each die that hits its unit adds its
+    // damage, and a unit whose damage exceeds its hull leaves the fleet.
+    virtual void assignDamagesToFleet(const Ptr<Fleet>& fleet,
+                                      const orvik::collection::TypedMap<int32_t, int32_t>& assignedHits,
+                                      const Ptr<GameModel>& gameModel);
+    virtual std::vector<int32_t> sortAscendingHitIndexes(const std::vector<int32_t>& hitIndexes,
+                                                         const Ptr<GameModel>& gameModel);
+    virtual std::vector<Ptr<model::combat::FleetUnit>> sortFromBiggerToSmallerFleetUnits(
+        const Ptr<Fleet>& fleet, const Ptr<GameModel>& gameModel);
+    virtual std::vector<Ptr<model::combat::FleetUnit>> sortFromWeakerToStrongerFleetUnits(
+        const Ptr<Fleet>& fleet, const Ptr<GameModel>& gameModel);
+    virtual std::vector<int32_t> sortHitIndexesByDamagesDescending(const std::vector<int32_t>& hitIndexes,
+                                                                   const Ptr<GameModel>& gameModel);
+    virtual std::vector<Ptr<model::board::sector::Planet>> sortOccupiedPlanetsFromBiggerToSmaller(
+        const std::vector<Ptr<model::board::sector::Planet>>& planets, const Ptr<GameModel>& gameModel);
+    // Planet position to the cubes the earlier assignment leaves on it (every
+    // die aimed at it counts, hit or not); only planets with cubes left, and
+    // none when no planet has any.
+    virtual HitAssignmentPtr remainedPlacesByPlanetIndexes(const Ptr<HexModel>& hexModel,
+                                                           const HitAssignmentPtr& lastAssignedHits,
+                                                           const Ptr<GameModel>& gameModel);
+    // The keys holding the value, in the map's key order (none for no map).
+    static std::vector<int32_t> allKeysForObject(const HitAssignmentPtr& map, int32_t value);
+
+private:
+    static std::vector<Ptr<model::combat::FleetUnit>> unitsOf(const Fleet& fleet);
+
+public:
 
     // Reputation draws (StandardGameRulesReputation.cpp)
     int32_t reputationTilesCountForBattleResult(const Ptr<BattleResult>& battleResult,
@@ -410,11 +519,13 @@ protected:
     // query that uses the same list.
     const TypedListPtr<HexModel>& scratchHexModels() const noexcept { return _scratchHexModels; }
     const ArrayListPtr& scratchIndexes() const noexcept { return _scratchIndexes; }
+    const TypedListPtr<PlayerColor>& scratchPlayerColors() const noexcept { return _scratchPlayerColors; }
 
 private:
     std::shared_ptr<comparator::HexModelBySectorNumberComparator> _hexModelBySectorNumberComparator;
     TypedListPtr<HexModel> _scratchHexModels;
     ArrayListPtr _scratchIndexes;
+    TypedListPtr<PlayerColor> _scratchPlayerColors;
 };
 
 using StandardGameRulesPtr = std::shared_ptr<StandardGameRules>;

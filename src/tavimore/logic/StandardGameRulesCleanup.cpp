@@ -24,29 +24,6 @@ namespace tavimore::logic {
 using orvik::collection::ArrayList;
 using runtime::Value;
 
-namespace {
-
-// Gives back the first ambassador of playerColorToRemove held on the track
-// of inPlayerColor (nothing when there is none). The same step as the
-// diplomacy rules' return of an ambassador.
-void returnAmbassador(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& playerColorToRemove,
-                      const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& inPlayerColor,
-                      const model::GameModelNode& gameModel) {
-    auto owner = RulesSupport::playerModelFor(playerColorToRemove, gameModel);
-    auto holder = RulesSupport::playerModelFor(inPlayerColor, gameModel);
-    auto& track = RulesSupport::present(holder->reputationTrack());
-    const auto& slots = RulesSupport::present(track.reputationTrack());
-    for (int32_t i = 0; i < slots.size(); ++i) {
-        auto ambassador = std::dynamic_pointer_cast<model::reputation::AmbassadorTile>(slots.at(i));
-        if (!ambassador || ambassador->ownerColor() != playerColorToRemove) continue;
-        RulesSupport::present(owner->ambassadors()).add(ambassador);
-        track.setReputationTile(nullptr, i);
-        return;
-    }
-}
-
-}  // namespace
-
 void StandardGameRules::cleanUpAfterTurn(const Ptr<GameModel>& gameModel) {
     auto& model = RulesSupport::present(gameModel);
     const auto& order = RulesSupport::present(model.playerOrder());
@@ -106,8 +83,8 @@ void StandardGameRules::finishGameForPlayerModel(const Ptr<PlayerColor>& playerC
         auto ambassador = std::dynamic_pointer_cast<model::reputation::AmbassadorTile>(slots->at(i));
         if (!ambassador) continue;
         const auto& other = ambassador->ownerColor();
-        returnAmbassador(playerColor, other, model);
-        returnAmbassador(other, playerColor, model);
+        removeAmbassadorForPlayerColor(playerColor, other, gameModel);
+        removeAmbassadorForPlayerColor(other, playerColor, gameModel);
     }
 
     const auto& order = RulesSupport::present(model.playerOrder());

@@ -1,19 +1,367 @@
 // The rules of automatic hit assignment.
 #include "tavimore/logic/StandardGameRules.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "orvik/collection/CollectionUtil.h"
+#include "orvik/collection/TypedMap.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/comparator/FleetUnitByDamagesComparator.h"
+#include "tavimore/logic/comparator/FleetUnitBySizeComparator.h"
+#include "tavimore/logic/comparator/HitByValueComparator.h"
+#include "tavimore/logic/comparator/HitByWeaponDamagesComparator.h"
+#include "tavimore/logic/comparator/OccupiedPlanetBySizeComparator.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/combat/Fleet.h"
+#include "tavimore/model/combat/FleetUnit.h"
+#include "tavimore/model/combat/Hit.h"
+#include "tavimore/model/combat/HitList.h"
+#include "tavimore/model/ship/Ship.h"
+#include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
+
 namespace tavimore::logic {
+
+using model::ModelUtil;
+using model::board::sector::Planet;
+using model::combat::FleetUnit;
+using orvik::collection::CollectionUtil;
+using orvik::collection::TypedMap;
+
+namespace {
+
+int32_t weaponDamagesOf(const GameRulesNode::Hit& hit) {
+    auto* weapon = dynamic_cast<const model::ship::shippartability::WeaponShipPartAbility*>(hit.weapon().get());
+    return weapon ? weapon->damages() : 0;
+}
+
+// A unit of the working copy with its owner's design and that design's hull, looked up once.
+struct Target {
+    GameRulesNode::Ptr<FleetUnit> unit;
+    GameRulesNode::Ptr<GameRulesNode::Ship> design;
+    int32_t hull;
+};
+
+// Whether each die of a salvo hits a design, asked of the rules once per die
+// and design: a salvo meets only the few designs of one fleet, and the
+// passes ask again and again.
+class HitTable {
+public:
+    HitTable(GameRulesNode& rules, const model::combat::HitList& hits,
+             const GameRulesNode::Ptr<GameRulesNode::GameModel>& gameModel)
+        : _rules(rules), _hits(hits), _gameModel(gameModel) {}
+
+    bool hits(int32_t hitIndex, const GameRulesNode::Ptr<GameRulesNode::Ship>& design) {
+        for (const Entry& entry : _entries) {
+            if (entry.hitIndex == hitIndex && entry.design == design.get()) return entry.hits;
+        }
+        bool hits = _rules.isHit(_hits.hitForIndex(hitIndex), design, _gameModel);
+        _entries.push_back({hitIndex, design.get(), hits});
+        return hits;
+    }
+
+private:
+    struct Entry {
+        int32_t hitIndex;
+        const GameRulesNode::Ship* design;
+        bool hits;
+    };
+
+    GameRulesNode& _rules;
+    const model::combat::HitList& _hits;
+    const GameRulesNode::Ptr<GameRulesNode::GameModel>& _gameModel;
+    std::vector<Entry> _entries;
+};
+
+GameRulesNode::Ptr<GameRulesNode::Ship> designOf(const FleetUnit& unit, const GameRulesNode::GameModel& model) {
+    auto owner = unit.ownerColor();
+    RulesSupport::present(owner);
+    auto design = model.shipDesignForTypeAndPlayerColor(RulesSupport::present(unit.shipType()), owner);
+    RulesSupport::present(design);
+    return design;
+}
+
+// The targets of the units, with each design and hull looked up once per
+// owner and type: a hull is a walk over the design's parts.
+class Targets {
+public:
+    explicit Targets(const GameRulesNode::GameModel& model) : _model(model) {}
+
+    Target of(GameRulesNode::Ptr<FleetUnit> unit) {
+        for (const Target& known : _known) {
+            if (known.unit->shipType() == unit->shipType() && known.unit->ownerColor() == unit->ownerColor()) {
+                return {std::move(unit), known.design, known.hull};
+            }
+        }
+        auto design = designOf(*unit, _model);
+        int32_t hull = design->hull();
+        _known.push_back({unit, design, hull});
+        return {std::move(unit), std::move(design), hull};
+    }
+
+private:
+    const GameRulesNode::GameModel& _model;
+    std::vector<Target> _known;
+};
+
+void eraseDie(std::vector<int32_t>& dice, int32_t hitIndex) {
+    auto at = std::find(dice.begin(), dice.end(), hitIndex);
+    if (at != dice.end()) dice.erase(at);
+}
+
+}  // namespace
 
 auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes, const Ptr<Fleet>& fleetTarget,
                                                      const HitAssignmentPtr& lastAssignedHits, bool isAncientsMethod,
                                                      const Ptr<GameModel>& gameModel) -> HitAssignmentPtr {
-    return GameRulesNode::autoAssignHitsWithHitIndexes(hitIndexes, fleetTarget, lastAssignedHits, isAncientsMethod,
-                                                       gameModel);
+    const GameModel& model = RulesSupport::present(gameModel);
+    const auto& hits = RulesSupport::present(model.hits());
+    auto copy = std::make_shared<Fleet>();
+    copy->initializeWithFleet(RulesSupport::present(fleetTarget));
+    auto result = TypedMap<int32_t, int32_t>::create();
+
+    std::vector<int32_t> dice;
+    dice.reserve(static_cast<size_t>(hitIndexes.size()));
+    for (int32_t i = 0; i < hitIndexes.size(); ++i) dice.push_back(ModelUtil::intAt(hitIndexes, i));
+    bool hasEarlier = lastAssignedHits && !lastAssignedHits->isEmpty();
+    if (hasEarlier) {
+        lastAssignedHits->forEach([&](const int32_t& hitIndex, const int32_t&) { eraseDie(dice, hitIndex); });
+        assignDamagesToFleet(copy, *lastAssignedHits, gameModel);
+    }
+    bool anyDice = !dice.empty();
+    dice = sortAscendingHitIndexes(dice, gameModel);
+
+    HitTable table(*this, hits, gameModel);
+    Targets targets(model);
+    std::vector<Target> biggestFirst;
+    for (auto& unit : sortFromBiggerToSmallerFleetUnits(copy, gameModel)) biggestFirst.push_back(targets.of(unit));
+
+    // Kill pass: the lowest dice that together destroy a unit, biggest unit first.
+    std::vector<int32_t> setAside;
+    for (auto target = biggestFirst.begin(); target != biggestFirst.end() && !dice.empty();) {
+        setAside.clear();
+        int32_t running = target->unit->damages();
+        bool destroyed = false;
+        for (int32_t hitIndex : dice) {
+            if (!table.hits(hitIndex, target->design)) continue;
+            setAside.push_back(hitIndex);
+            running = ModelUtil::addInt(running, weaponDamagesOf(*hits.hitForIndex(hitIndex)));
+            if (running > target->hull) {
+                destroyed = true;
+                break;
+            }
+        }
+        if (!destroyed) {
+            ++target;
+            continue;
+        }
+        for (int32_t hitIndex : setAside) {
+            result->set(hitIndex, target->unit->ID());
+            eraseDie(dice, hitIndex);
+        }
+        copy->removeFleetUnit(target->unit->ID());
+        target = biggestFirst.erase(target);
+    }
+
+    // Rest pass: each unit in turn takes every die left that can hit it.
+    if (anyDice) {
+        std::vector<Target> restOrder;
+        if (isAncientsMethod) {
+            restOrder = std::move(biggestFirst);
+        } else {
+            for (auto& unit : sortFromWeakerToStrongerFleetUnits(copy, gameModel)) restOrder.push_back(targets.of(unit));
+        }
+        for (const Target& target : restOrder) {
+            for (auto die = dice.begin(); die != dice.end();) {
+                if (table.hits(*die, target.design)) {
+                    result->set(*die, target.unit->ID());
+                    die = dice.erase(die);
+                } else {
+                    ++die;
+                }
+            }
+        }
+    }
+
+    if (hasEarlier) {
+        lastAssignedHits->forEach([&](const int32_t& hitIndex, const int32_t& unitID) { result->set(hitIndex, unitID); });
+    }
+    return result;
 }
 
 auto StandardGameRules::autoAssignPlanetHitsWithHitIndexes(const ArrayList& hitIndexes, int32_t hexIndex,
                                                            const HitAssignmentPtr& lastAssignedHits,
                                                            const Ptr<GameModel>& gameModel) -> HitAssignmentPtr {
-    return GameRulesNode::autoAssignPlanetHitsWithHitIndexes(hitIndexes, hexIndex, lastAssignedHits, gameModel);
+    const GameModel& model = RulesSupport::present(gameModel);
+    const auto& hits = RulesSupport::present(model.hits());
+    auto hexModel = RulesSupport::present(model.boardModel()).hexModelForIndex(hexIndex);
+    const Sector& sector = RulesSupport::present(RulesSupport::present(hexModel).sector());
+    const auto& planets = RulesSupport::present(sector.planets());
+    auto result = TypedMap<int32_t, int32_t>::create();
+
+    std::vector<int32_t> dice;
+    dice.reserve(static_cast<size_t>(hitIndexes.size()));
+    for (int32_t i = 0; i < hitIndexes.size(); ++i) dice.push_back(ModelUtil::intAt(hitIndexes, i));
+    dice = sortHitIndexesByDamagesDescending(dice, gameModel);
+
+    // The planet order, as positions in the sector's planet list.
+    std::vector<Ptr<Planet>> inSector;
+    for (int32_t i = 0; i < planets.size(); ++i) inSector.push_back(ModelUtil::elementAt<Planet>(planets, i));
+    std::vector<int32_t> planetOrder;
+    for (const auto& planet : sortOccupiedPlanetsFromBiggerToSmaller(inSector, gameModel)) {
+        for (size_t i = 0; i < inSector.size(); ++i) {
+            if (inSector[i] == planet) {
+                planetOrder.push_back(static_cast<int32_t>(i));
+                break;
+            }
+        }
+    }
+    auto placesLeft = remainedPlacesByPlanetIndexes(hexModel, lastAssignedHits, gameModel);
+
+    for (int32_t hitIndex : dice) {
+        if (lastAssignedHits && lastAssignedHits->has(hitIndex)) continue;
+        const auto& hit = hits.hitForIndex(hitIndex);
+        if (!placesLeft || !isPlanetHit(hit, gameModel)) continue;
+        auto target = std::find_if(planetOrder.begin(), planetOrder.end(),
+                                   [&](int32_t planetIndex) { return placesLeft->has(planetIndex); });
+        if (target == planetOrder.end()) continue;
+        int32_t planetIndex = *target;
+        int32_t left = ModelUtil::addInt(placesLeft->valueFor(planetIndex), -int64_t(weaponDamagesOf(*hit)));
+        if (left <= 0) {
+            planetOrder.erase(target);
+            placesLeft->removeKey(runtime::Value(planetIndex));
+        } else {
+            placesLeft->set(planetIndex, left);
+        }
+        result->set(hitIndex, planetIndex);
+    }
+
+    if (lastAssignedHits) {
+        lastAssignedHits->forEach(
+            [&](const int32_t& hitIndex, const int32_t& planetIndex) { result->set(hitIndex, planetIndex); });
+    }
+    return result;
+}
+
+auto StandardGameRules::battlePlanetsByIndexes(int32_t hexIndex, const Ptr<Sector>&, const Ptr<GameModel>& gameModel)
+    -> PlanetsByIndexPtr {
+    return battlePlanetsByIndexesWithHexModel(
+        RulesSupport::present(RulesSupport::present(gameModel).boardModel()).hexModelForIndex(hexIndex));
+}
+
+auto StandardGameRules::battlePlanetsByIndexesWithHexModel(const Ptr<HexModel>& hexModel) -> PlanetsByIndexPtr {
+    const auto& planets = RulesSupport::present(RulesSupport::present(RulesSupport::present(hexModel).sector()).planets());
+    auto result = TypedMap<int32_t, Ptr<Planet>>::create();
+    for (int32_t i = 0; i < planets.size(); ++i) {
+        auto planet = ModelUtil::elementAt<Planet>(planets, i);
+        if (planet->isAnyPopulationPlaceOccupied()) result->set(i, planet);
+    }
+    return result;
+}
+
+void StandardGameRules::assignDamagesToFleet(const Ptr<Fleet>& fleet, const TypedMap<int32_t, int32_t>& assignedHits,
+                                             const Ptr<GameModel>& gameModel) {
+    const GameModel& model = RulesSupport::present(gameModel);
+    const auto& hits = RulesSupport::present(model.hits());
+    Fleet& target = RulesSupport::present(fleet);
+    assignedHits.forEach([&](const int32_t& hitIndex, const int32_t& unitID) {
+        auto unit = target.fleetUnit(unitID);
+        if (!unit) return;
+        auto design = designOf(*unit, model);
+        const auto& hit = hits.hitForIndex(hitIndex);
+        if (isHit(hit, design, gameModel)) {
+            unit->setDamages(ModelUtil::addInt(unit->damages(), weaponDamagesOf(*hit)));
+        }
+        if (unit->damages() > design->hull()) target.removeFleetUnit(unitID);
+    });
+}
+
+std::vector<int32_t> StandardGameRules::sortAscendingHitIndexes(const std::vector<int32_t>& hitIndexes,
+                                                                const Ptr<GameModel>& gameModel) {
+    comparator::HitByValueComparator byValue(gameModel);
+    std::vector<int32_t> sorted = hitIndexes;
+    CollectionUtil::sortVector(sorted, [&](int32_t a, int32_t b) { return byValue.compare(a, b); });
+    return sorted;
+}
+
+std::vector<StandardGameRules::Ptr<FleetUnit>> StandardGameRules::sortFromBiggerToSmallerFleetUnits(
+    const Ptr<Fleet>& fleet, const Ptr<GameModel>& gameModel) {
+    comparator::FleetUnitBySizeComparator bySize(gameModel);
+    auto units = unitsOf(RulesSupport::present(fleet));
+    CollectionUtil::sortVector(units, [&](const Ptr<FleetUnit>& a, const Ptr<FleetUnit>& b) {
+        return bySize.compare(*a, *b);
+    });
+    return units;
+}
+
+std::vector<StandardGameRules::Ptr<FleetUnit>> StandardGameRules::sortFromWeakerToStrongerFleetUnits(
+    const Ptr<Fleet>& fleet, const Ptr<GameModel>& gameModel) {
+    comparator::FleetUnitByDamagesComparator byDamages(gameModel);
+    auto units = unitsOf(RulesSupport::present(fleet));
+    CollectionUtil::sortVector(units, [&](const Ptr<FleetUnit>& a, const Ptr<FleetUnit>& b) {
+        return byDamages.compare(*a, *b);
+    });
+    return units;
+}
+
+std::vector<int32_t> StandardGameRules::sortHitIndexesByDamagesDescending(const std::vector<int32_t>& hitIndexes,
+                                                                          const Ptr<GameModel>& gameModel) {
+    comparator::HitByWeaponDamagesComparator byDamages(gameModel);
+    std::vector<int32_t> sorted = hitIndexes;
+    CollectionUtil::sortVector(sorted, [&](int32_t a, int32_t b) { return byDamages.compare(a, b); });
+    return sorted;
+}
+
+std::vector<StandardGameRules::Ptr<Planet>> StandardGameRules::sortOccupiedPlanetsFromBiggerToSmaller(
+    const std::vector<Ptr<Planet>>& planets, const Ptr<GameModel>&) {
+    std::vector<Ptr<Planet>> sorted = planets;
+    CollectionUtil::sortVector(sorted, [](const Ptr<Planet>& a, const Ptr<Planet>& b) {
+        return comparator::OccupiedPlanetBySizeComparator::compare(RulesSupport::present(a), RulesSupport::present(b));
+    });
+    return sorted;
+}
+
+auto StandardGameRules::remainedPlacesByPlanetIndexes(const Ptr<HexModel>& hexModel,
+                                                      const HitAssignmentPtr& lastAssignedHits,
+                                                      const Ptr<GameModel>& gameModel) -> HitAssignmentPtr {
+    const GameModel& model = RulesSupport::present(gameModel);
+    const auto& planets = RulesSupport::present(RulesSupport::present(RulesSupport::present(hexModel).sector()).planets());
+    HitAssignmentPtr placesLeft;
+    for (int32_t i = 0; i < planets.size(); ++i) {
+        int32_t occupied = ModelUtil::elementAt<Planet>(planets, i)->occupiedPopulationPlacesCount();
+        if (occupied == 0) continue;
+        int32_t used = 0;
+        // Every die aimed at the planet counts, whether it hits or not.
+        for (int32_t hitIndex : allKeysForObject(lastAssignedHits, i)) {
+            used = ModelUtil::addInt(used, comparator::HitByWeaponDamagesComparator::weaponDamagesOf(model, hitIndex));
+        }
+        int32_t left = occupied - std::min(used, occupied);
+        if (left <= 0) continue;
+        if (!placesLeft) placesLeft = TypedMap<int32_t, int32_t>::create();
+        placesLeft->set(i, left);
+    }
+    return placesLeft;
+}
+
+std::vector<int32_t> StandardGameRules::allKeysForObject(const HitAssignmentPtr& map, int32_t value) {
+    std::vector<int32_t> keys;
+    if (!map) return keys;
+    map->forEach([&](const int32_t& key, const int32_t& entry) {
+        if (entry == value) keys.push_back(key);
+    });
+    return keys;
+}
+
+std::vector<StandardGameRules::Ptr<FleetUnit>> StandardGameRules::unitsOf(const Fleet& fleet) {
+    std::vector<Ptr<FleetUnit>> units;
+    for (const runtime::Value& v : *fleet.allFleetUnits()) units.push_back(v.as<FleetUnit>());
+    return units;
 }
 
 }  // namespace tavimore::logic

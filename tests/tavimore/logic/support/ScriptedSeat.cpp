@@ -24,6 +24,10 @@ void ScriptedSeat::answerWith(const RequestPtr& record) {
 runtime::Value ScriptedSeat::processRequest() {
     RequestPtr asked = request();
     _asked.push_back(asked);
+    bool isPrepared = !_script.empty() && _script.front().clazz == &asked->getClass();
+    if (!isPrepared && _standingAnswer && _standingAnswer(*asked)) {
+        return runtime::Value(quandrel::arbiter::ArbiterNode::requestProcessedResponse(asked));
+    }
     if (_script.empty()) {
         throw runtime::error::Error("scripted seat '" + name() + "' has no answer left for " + asked->toString());
     }

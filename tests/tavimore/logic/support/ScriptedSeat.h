@@ -48,6 +48,14 @@ public:
                            }});
     }
 
+    // A standing answer serves every request for which the next prepared
+    // answer (if any) is of another class: it fills the sent record and
+    // tells whether it did; the seat then answers with that record (false
+    // leaves the request to the script). Battles, whose dice decide how many
+    // salvos are assigned, use one.
+    void setStandingAnswer(std::function<bool(quandrel::arbiter::request::Request&)> fill) {
+        _standingAnswer = std::move(fill);
+    }
     void setCopyThroughStream(bool copy) noexcept { _copyThroughStream = copy; }
     // Prepared answers not used yet.
     size_t pending() const noexcept { return _script.size(); }
@@ -64,6 +72,7 @@ private:
 
     std::deque<Answer> _script;
     std::vector<RequestPtr> _asked;
+    std::function<bool(quandrel::arbiter::request::Request&)> _standingAnswer;
     bool _copyThroughStream = false;
 };
 

@@ -11,6 +11,7 @@
 #include "tavimore/logic/state/game/InitialSetupStateNode.h"
 #include "tavimore/logic/state/game/phase/MainActionPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/MainCleanupPhaseStateNode.h"
+#include "tavimore/logic/state/game/phase/combat/CombatPhaseStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
 
@@ -55,6 +56,11 @@ GameStateNode::GamePhaseTypePtr GameStateNode::nextGamePhase() {
 quandrel::arbiter::state::StateNodePtr GameStateNode::stateForGamePhase(const GamePhaseTypePtr& gamePhase) {
     if (gamePhase == GamePhaseType::BeginTurn()) return Node::create<BeginTurnStateNode>();
     if (gamePhase == GamePhaseType::Action()) return Node::create<phase::MainActionPhaseStateNode>();
+    if (gamePhase == GamePhaseType::Combat()) {
+        auto combat = Node::create<phase::combat::CombatPhaseStateNode>();
+        combat->initialize();
+        return combat;
+    }
     if (gamePhase == GamePhaseType::CleanUp()) return Node::create<phase::MainCleanupPhaseStateNode>();
     if (gamePhase == GamePhaseType::EndTurn()) return Node::create<EndTurnStateNode>();
     if (gamePhase == GamePhaseType::EndGame()) return Node::create<EndGameStateNode>();

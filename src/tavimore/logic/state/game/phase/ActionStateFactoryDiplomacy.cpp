@@ -2,15 +2,13 @@
 #include "tavimore/logic/state/game/phase/ActionStateFactory.h"
 
 #include "quandrel/arbiter/state/StateNode.h"
-#include "runtime/ClassInfo.h"
-#include "tavimore/model/speciesability/coreability/DiplomacySpeciesAbility.h"
+#include "quandrel/core/Node.h"
+#include "tavimore/logic/state/game/phase/action/diplomacy/DiplomacyStateNode.h"
 
 namespace tavimore::logic::state::game::phase {
 
-namespace ability = model::speciesability;
-
-auto ActionStateFactory::diplomacyState(const PlayerColorPtr&) -> StateNodePtr {
-    noStateFor(ability::coreability::DiplomacySpeciesAbility::staticClass().name());
+auto ActionStateFactory::diplomacyState(const PlayerColorPtr& playerColor) -> StateNodePtr {
+    return quandrel::core::Node::create<action::diplomacy::DiplomacyStateNode>(playerColor);
 }
 
 }  // namespace tavimore::logic::state::game::phase

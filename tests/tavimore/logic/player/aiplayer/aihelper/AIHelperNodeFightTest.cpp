@@ -65,7 +65,9 @@ TEST_F(AIHelperFightTest, HexesUnderAttackAreTheSeatsOwnBattlesHighestSectorFirs
     s.tile(0).ships(second, ShipType::Interceptor(), 2);
     // Ships of one colour alone are no battle.
     s.lay(f, {.number = 105}).owner(first).ships(second, ShipType::Interceptor(), 1);
+    // First, a Duduz, may stand with the ancients: their ships alone make no battle.
     s.lay(b, {.number = 103}).owner(first).ships(first, ShipType::Interceptor(), 1).ancients(1);
+    s.tile(b).ships(second, ShipType::Interceptor(), 1);
     // A battle in someone else's sector is not the seat's.
     s.lay(fr, {.number = 110}).owner(second).ships(first, ShipType::Cruiser(), 1).ships(second, ShipType::Cruiser(), 1);
 

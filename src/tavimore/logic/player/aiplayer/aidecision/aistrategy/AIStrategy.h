@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "orvik/collection/TypedList.h"
+#include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
@@ -22,6 +24,11 @@ namespace tavimore::logic::player::aiplayer::aidecision::aistrategy {
 class AIStrategy : public runtime::Object {
     ORVIK_CLASS(AIStrategy)
 public:
+    // What the request entries return: finished requests in the order the
+    // turn engine asks them; the seat answers from them in that order.
+    using Requests = orvik::collection::TypedList<quandrel::arbiter::request::Request>;
+    using RequestsPtr = std::shared_ptr<Requests>;
+
     AIStrategy(model::player::AICharacterPtr aiCharacter, const AIConfig& aiConfig);
     ~AIStrategy() override;
 

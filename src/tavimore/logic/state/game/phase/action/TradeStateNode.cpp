@@ -32,6 +32,10 @@ runtime::Value TradeStateNode::execute() {
 runtime::Value TradeStateNode::executeWithResponse() {
     auto answered = std::dynamic_pointer_cast<TradeRequest>(request());
     const TradeRequest& answer = RulesSupport::present(answered);
+    // A request without a source is a trade of nothing (the computer seats
+    // send one when nothing can be traded); the rules would take the missing
+    // resource for a null.
+    if (!answer.sourceResource()) return previousStateResult();
     requireGameRules()->tradeFromToResourceType(answer.sourceResource(), answer.destResource(),
                                                 answer.sourceResourcesCount(), _playerColor, requireGameModel());
     return previousStateResult();

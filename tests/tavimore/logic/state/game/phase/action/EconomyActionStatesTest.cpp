@@ -301,6 +301,14 @@ TEST(TradeStateNode, TradesAtTheSpeciesRatio) {
     EXPECT_EQ(s.firstSeat()->asked().size(), 2u);
 }
 
+TEST(TradeStateNode, ARequestWithoutASourceTradesNothing) {
+    StateGame s;
+    economy_rules_fixture::setResources(s.first(), 1, 1, 8);
+    s.firstSeat()->answer<TradeRequest>([](TradeRequest& r) { r.setDestResource(ResourceType::Money()); });
+    s.game.run(Node::create<action::TradeStateNode>(PlayerColor::First()));
+    EXPECT_EQ(economy_rules_fixture::resources(s.first()), (std::vector<int32_t>{1, 1, 8}));
+}
+
 TEST(ActionStateFactory, TheBuildUpgradeResearchAndTradeActionsGetTheirStates) {
     using tavimore::logic::state::game::phase::ActionStateFactory;
     namespace ability = tavimore::model::speciesability;

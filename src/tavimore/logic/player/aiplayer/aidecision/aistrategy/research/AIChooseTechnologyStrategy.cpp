@@ -5,10 +5,11 @@
 
 #include "orvik/collection/CollectionUtil.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/IllegalOperationError.h"
+#include "runtime/Value.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/comparator/PlayerColorByVictoryPointsComparator.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
@@ -48,14 +49,15 @@ struct RuleRow {
 };
 
 // Searched in this order; the first equal id decides.
-const std::array<RuleRow, 19>& ruleTable() {
+const std::array<RuleRow, 24>& ruleTable() {
     using S = AIChooseTechnologyStrategy;
     using F = TechnologyFactory;
-    static const std::array<RuleRow, 19> table{{
+    static const std::array<RuleRow, 24> table{{
         {&F::neutronBombsTechnology, &S::weightForNeutronBombsWithRequiredTradeScience},
         {&F::starbaseTechnology, &S::weightForStarbaseWithRequiredTradeScience},
         {&F::plasmaCannonTechnology, &S::weightForPlasmaCannonWithRequiredTradeScience},
         {&F::phaseShieldTechnology, &S::weightForPhaseShieldWithRequiredTradeScience},
+        {&F::advancedMiningTechnology, &S::weightForAdvancedMiningWithRequiredTradeScience},
         {&F::tachyonSourceTechnology, &S::weightForTachyonSourceWithRequiredTradeScience},
         {&F::plasmaMissileTechnology, &S::weightForPlasmaMissileWithRequiredTradeScience},
         {&F::gluonComputerTechnology, &S::weightForGluonComputerWithRequiredTradeScience},
@@ -63,17 +65,24 @@ const std::array<RuleRow, 19>& ruleTable() {
         {&F::improvedHullTechnology, &S::weightForImprovedHullWithRequiredTradeScience},
         {&F::fusionSourceTechnology, &S::weightForFusionSourceWithRequiredTradeScience},
         {&F::positronComputerTechnology, &S::weightFoPositronComputerWithRequiredTradeScience},
+        {&F::advancedEconomyTechnology, &S::weightForAdvancedEconomyWithRequiredTradeScience},
         {&F::tachyonDriveTechnology, &S::weightForTachyonDriveWithRequiredTradeScience},
         {&F::antimatterCannonTechnology, &S::weightForAntimatterCannonWithRequiredTradeScience},
+        {&F::quantumGridTechnology, &S::weightForQuantumGridWithRequiredTradeScience},
         {&F::nanorobotsTechnology, &S::weightForNanorobotsWithRequiredTradeScience},
         {&F::fusionDriveTechnology, &S::weightForFusionDriveWithRequiredTradeScience},
+        {&F::advancedRoboticsTechnology, &S::weightForAdvancedRoboticsWithRequiredTradeScience},
         {&F::orbitalTechnology, &S::weightForOrbitalWithRequiredTradeScience},
+        {&F::advancedLabsTechnology, &S::weightForAdvancedLabsWithRequiredTradeScience},
         {&F::monolithTechnology, &S::weightForMonolithWithRequiredTradeScience},
         {&F::artifactKeyTechnology, &S::weightForArtifactKeyWithRequiredTradeScience},
         {&F::wormholeGenerTechnology, &S::weightForWormholeGenerWithRequiredTradeScience},
     }};
     return table;
 }
+
+// What each advanced place adds to an advanced technology's weight.
+constexpr double kPerAdvancedPlace = 0.1;
 
 bool owns(const PlayerModel& player, const std::string& technologyName) {
     return RulesSupport::present(player.technologyTrack()).hasTechnologyWithName(technologyName);
@@ -132,6 +141,14 @@ double AIChooseTechnologyStrategy::weightForPhaseShieldWithRequiredTradeScience(
     return WEIGHT_FOR_PHASE_SHIELD;
 }
 
+double AIChooseTechnologyStrategy::weightForAdvancedMiningWithRequiredTradeScience(int32_t,
+                                                                                   const PlayerColorPtr& playerColor) {
+    if (isLastRound()) return WEIGHT_FOR_ADVANCED_MINING_LAST_ROUND;
+    return advancedPlacesWeight(ResourceType::Materials(), 2, TechnologyFactory::advancedLabsTechnology(),
+                                TechnologyFactory::advancedEconomyTechnology(), WEIGHT_FOR_ADVANCED_MINING,
+                                playerColor);
+}
+
 double AIChooseTechnologyStrategy::weightForTachyonSourceWithRequiredTradeScience(int32_t, const PlayerColorPtr&) {
     return WEIGHT_FOR_TACHYON_SOURCE;
 }
@@ -171,6 +188,14 @@ double AIChooseTechnologyStrategy::weightFoPositronComputerWithRequiredTradeScie
                                                           : WEIGHT_FOR_POSITRON_COMPUTER;
 }
 
+double AIChooseTechnologyStrategy::weightForAdvancedEconomyWithRequiredTradeScience(int32_t,
+                                                                                    const PlayerColorPtr& playerColor) {
+    if (isLastRound()) return WEIGHT_FOR_ADVANCED_ECONOMY_LAST_ROUND;
+    return advancedPlacesWeight(ResourceType::Money(), 1, TechnologyFactory::advancedLabsTechnology(),
+                                TechnologyFactory::advancedMiningTechnology(), WEIGHT_FOR_ADVANCED_ECONOMY,
+                                playerColor);
+}
+
 double AIChooseTechnologyStrategy::weightForTachyonDriveWithRequiredTradeScience(int32_t, const PlayerColorPtr&) {
     return WEIGHT_FOR_TACHYON_DRIVE;
 }
@@ -178,6 +203,11 @@ double AIChooseTechnologyStrategy::weightForTachyonDriveWithRequiredTradeScience
 double AIChooseTechnologyStrategy::weightForAntimatterCannonWithRequiredTradeScience(int32_t,
                                                                                      const PlayerColorPtr&) {
     return WEIGHT_FOR_ANTIMATTER_CANNON;
+}
+
+double AIChooseTechnologyStrategy::weightForQuantumGridWithRequiredTradeScience(int32_t,
+                                                                                const PlayerColorPtr& playerColor) {
+    return hasOwnedSector(playerColor) ? WEIGHT_FOR_QUANTUM_GRID : WEIGHT_FOR_QUANTUM_GRID_WHEN_PLAYER_WAS_CONQUERED;
 }
 
 double AIChooseTechnologyStrategy::weightForNanorobotsWithRequiredTradeScience(int32_t, const PlayerColorPtr&) {
@@ -188,10 +218,24 @@ double AIChooseTechnologyStrategy::weightForFusionDriveWithRequiredTradeScience(
     return WEIGHT_FOR_FUSION_DRIVE;
 }
 
+double AIChooseTechnologyStrategy::weightForAdvancedRoboticsWithRequiredTradeScience(
+    int32_t, const PlayerColorPtr& playerColor) {
+    return hasOwnedSector(playerColor) ? WEIGHT_FOR_ADVANCED_ROBOTICS
+                                       : WEIGHT_FOR_ADVANCED_ROBOTICS_WHEN_PLAYER_WAS_CONQUERED;
+}
+
 double AIChooseTechnologyStrategy::weightForOrbitalWithRequiredTradeScience(int32_t,
                                                                             const PlayerColorPtr& playerColor) {
     if (isLastRound()) return WEIGHT_FOR_ORBITAL_LAST_ROUND;
     return isOrbitalMinimalRequirementsFulfillForPlayerModel(ownPlayerModel(playerColor)) ? WEIGHT_FOR_ORBITAL : 0;
+}
+
+double AIChooseTechnologyStrategy::weightForAdvancedLabsWithRequiredTradeScience(int32_t,
+                                                                                 const PlayerColorPtr& playerColor) {
+    if (isLastRound()) return WEIGHT_FOR_ADVANCED_LABS_LAST_ROUND;
+    return advancedPlacesWeight(ResourceType::Science(), 2, TechnologyFactory::advancedMiningTechnology(),
+                                TechnologyFactory::advancedEconomyTechnology(), WEIGHT_FOR_ADVANCED_LABS,
+                                playerColor);
 }
 
 double AIChooseTechnologyStrategy::weightForMonolithWithRequiredTradeScience(int32_t,
@@ -269,11 +313,29 @@ double AIChooseTechnologyStrategy::weightForUsingTradeForTechnology(const Techno
     const auto& name = RulesSupport::present(technology).name();
     if (name == TechnologyFactory::improvedHullTechnology()) return 0;
     if (requiredTradeScience == 0) return WEIGHT_FOR_RESEARCH_WITHOUT_TRADE;
-    const auto& player = RulesSupport::present(modelOf(aiConfig).playerModelForColor(playerColor));
+    auto playerModel = modelOf(aiConfig).playerModelForColor(playerColor);
+    const auto& player = RulesSupport::present(playerModel);
     if (name == TechnologyFactory::plasmaMissileTechnology() && requiredTradeScience <= 2) {
         return hasTradedThisRound(player) ? 0 : WEIGHT_FOR_RESEARCH_WITH_TRADE_LOW;
     }
-    throw runtime::error::IllegalOperationError("trading for science is weighed with the AI helper's trade sources");
+    // Trading for more: only a small first trade of the round from a source
+    // the seat can spare is worth a little.
+    const auto& science = ResourceType::Science();
+    auto priorities = aihelper::AIHelperNode::resourcePrioritiesForTradeResourceType(science);
+    priorities->remove(runtime::Value(science));
+    int32_t sourceCount = 0;
+    auto source = RulesSupport::present(aiConfig.aiHelper())
+                      .sourceResourceForTradeWithDestinationTrade(science, requiredTradeScience, *priorities,
+                                                                  sourceCount, playerModel, aiConfig);
+    if (!source) return WEIGHT_FOR_RESEARCH_WITH_TRADE_ALL;
+    int64_t available = int64_t{player.resourcesForType(*source)} +
+                        RulesSupport::present(player.populationTrack()).incomeForResourceType(source);
+    if (available < 9) return WEIGHT_FOR_RESEARCH_WITH_TRADE_ALL;
+    if (hasTradedThisRound(player)) return WEIGHT_FOR_RESEARCH_WITH_TRADE_MEDIUM;
+    bool smallMonolithTrade = name == TechnologyFactory::monolithTechnology() && sourceCount >= 2 &&
+                              requiredTradeScience == 2 && available >= 15;
+    if (requiredTradeScience == 1 || smallMonolithTrade) return WEIGHT_FOR_RESEARCH_WITH_TRADE_LOW;
+    return WEIGHT_FOR_RESEARCH_WITH_TRADE_ALL;
 }
 
 // --- requirements and counts -------------------------------------------------
@@ -290,8 +352,7 @@ bool AIChooseTechnologyStrategy::isMonolithMinimalRequirementsFulfillForPlayerMo
 int32_t AIChooseTechnologyStrategy::artifactsForPlayerModel(const PlayerModel& playerModel) {
     const auto& sectors = RulesSupport::present(RulesSupport::present(modelOf(aiConfig()).boardModel()).sectors());
     int32_t count = 0;
-    for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = sectors.getAs<model::board::sector::Sector>(i);
+    for (const auto& sector : sectors) {
         if (sector && sector->ownerColor() == playerModel.color() && sector->isArtifact()) ++count;
     }
     return count;
@@ -319,7 +380,31 @@ TypedListPtr<PlayerColor> AIChooseTechnologyStrategy::playersRanking(const Point
 // --- shared reads ------------------------------------------------------------
 
 PlayerModel& AIChooseTechnologyStrategy::ownPlayerModel(const PlayerColorPtr& playerColor) const {
-    return RulesSupport::present(modelOf(aiConfig()).playerModelForColor(playerColor));
+    return *ownPlayerModelPtr(playerColor);
+}
+
+std::shared_ptr<PlayerModel> AIChooseTechnologyStrategy::ownPlayerModelPtr(const PlayerColorPtr& playerColor) const {
+    auto player = modelOf(aiConfig()).playerModelForColor(playerColor);
+    if (!player) RulesSupport::throwNullReference();
+    return player;
+}
+
+bool AIChooseTechnologyStrategy::hasOwnedSector(const PlayerColorPtr& playerColor) const {
+    return RulesSupport::present(aiConfig().aiHelper())
+               .playerOwnedSectorsForPlayerModel(ownPlayerModelPtr(playerColor), aiConfig())
+               ->size() > 0;
+}
+
+double AIChooseTechnologyStrategy::advancedPlacesWeight(const std::shared_ptr<ResourceType>& resourceType,
+                                                        int32_t minimumPlaces, const std::string& otherTechnology,
+                                                        const std::string& anotherTechnology, double base,
+                                                        const PlayerColorPtr& playerColor) const {
+    auto player = ownPlayerModelPtr(playerColor);
+    int32_t places = RulesSupport::present(aiConfig().aiHelper())
+                         .advancedPopulationPlanetsForResourceType(resourceType, player, aiConfig());
+    if (places < minimumPlaces) return 0;
+    if (owns(*player, otherTechnology) && owns(*player, anotherTechnology)) return 0;
+    return base + kPerAdvancedPlace * places;
 }
 
 bool AIChooseTechnologyStrategy::isLastRound() const {

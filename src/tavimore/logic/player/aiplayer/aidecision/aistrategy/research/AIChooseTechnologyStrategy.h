@@ -10,6 +10,9 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategy.h"
 #include "tavimore/model/research/technology/Technology.h"
 
+namespace tavimore::model {
+class ResourceType;
+}
 namespace tavimore::model::player {
 class PlayerColor;
 class PlayerModel;
@@ -103,6 +106,8 @@ public:
                                                                  const PlayerColorPtr& playerColor);
     virtual double weightForPhaseShieldWithRequiredTradeScience(int32_t requiredTradeScience,
                                                                 const PlayerColorPtr& playerColor);
+    virtual double weightForAdvancedMiningWithRequiredTradeScience(int32_t requiredTradeScience,
+                                                                   const PlayerColorPtr& playerColor);
     virtual double weightForTachyonSourceWithRequiredTradeScience(int32_t requiredTradeScience,
                                                                   const PlayerColorPtr& playerColor);
     virtual double weightForPlasmaMissileWithRequiredTradeScience(int32_t requiredTradeScience,
@@ -117,16 +122,24 @@ public:
                                                                  const PlayerColorPtr& playerColor);
     virtual double weightFoPositronComputerWithRequiredTradeScience(int32_t requiredTradeScience,
                                                                     const PlayerColorPtr& playerColor);
+    virtual double weightForAdvancedEconomyWithRequiredTradeScience(int32_t requiredTradeScience,
+                                                                    const PlayerColorPtr& playerColor);
     virtual double weightForTachyonDriveWithRequiredTradeScience(int32_t requiredTradeScience,
                                                                  const PlayerColorPtr& playerColor);
     virtual double weightForAntimatterCannonWithRequiredTradeScience(int32_t requiredTradeScience,
                                                                      const PlayerColorPtr& playerColor);
+    virtual double weightForQuantumGridWithRequiredTradeScience(int32_t requiredTradeScience,
+                                                                const PlayerColorPtr& playerColor);
     virtual double weightForNanorobotsWithRequiredTradeScience(int32_t requiredTradeScience,
                                                                const PlayerColorPtr& playerColor);
     virtual double weightForFusionDriveWithRequiredTradeScience(int32_t requiredTradeScience,
                                                                 const PlayerColorPtr& playerColor);
+    virtual double weightForAdvancedRoboticsWithRequiredTradeScience(int32_t requiredTradeScience,
+                                                                     const PlayerColorPtr& playerColor);
     virtual double weightForOrbitalWithRequiredTradeScience(int32_t requiredTradeScience,
                                                             const PlayerColorPtr& playerColor);
+    virtual double weightForAdvancedLabsWithRequiredTradeScience(int32_t requiredTradeScience,
+                                                                 const PlayerColorPtr& playerColor);
     virtual double weightForMonolithWithRequiredTradeScience(int32_t requiredTradeScience,
                                                              const PlayerColorPtr& playerColor);
     virtual double weightForArtifactKeyWithRequiredTradeScience(int32_t requiredTradeScience,
@@ -161,6 +174,16 @@ protected:
     // For the rules: the seat on the own model, the runtime's null-reference
     // error for a colour not in the game.
     model::player::PlayerModel& ownPlayerModel(const PlayerColorPtr& playerColor) const;
+    std::shared_ptr<model::player::PlayerModel> ownPlayerModelPtr(const PlayerColorPtr& playerColor) const;
+    // Whether the seat holds a sector on the own board (else it was conquered).
+    bool hasOwnedSector(const PlayerColorPtr& playerColor) const;
+    // The advanced technologies' rule outside the last round: base + 0.1 per
+    // advanced place of the type on the seat's sectors, when there are at
+    // least `minimumPlaces` and the seat does not own both other advanced
+    // technologies; else 0.
+    double advancedPlacesWeight(const std::shared_ptr<model::ResourceType>& resourceType, int32_t minimumPlaces,
+                                const std::string& otherTechnology, const std::string& anotherTechnology,
+                                double base, const PlayerColorPtr& playerColor) const;
     bool isLastRound() const;
     // Whether the action history of this round holds a trade.
     static bool hasTradedThisRound(const model::player::PlayerModel& playerModel);

@@ -77,6 +77,26 @@ std::function<void(WeightGame&)> wormholeSeat(int32_t ownPoints, int32_t otherPo
         if (lastRound) game.lastRound();
     };
 }
+std::function<void(WeightGame&)> advanced(const std::shared_ptr<ResourceType>& type, int32_t places,
+                                          std::vector<std::string> owned = {}, bool lastRound = false) {
+    return [=](WeightGame& game) {
+        if (places > 0) game.advancedPlaces(type, places);
+        for (const auto& name : owned) game.own(name);
+        if (lastRound) game.lastRound();
+    };
+}
+std::function<void(WeightGame&)> sectorOf(const std::shared_ptr<PlayerColor>& owner) {
+    return [owner](WeightGame& game) { game.sectors(1, false, owner); };
+}
+// The seat (a 3-for-1 trader) with these money and materials stocks and
+// money income; no materials income.
+std::function<void(WeightGame&)> trading(int32_t money, int32_t moneyIncome, int32_t materials) {
+    return [=](WeightGame& game) {
+        game.money(money, moneyIncome);
+        game.materials(materials);
+        setIncome(game.seat(), ResourceType::Materials(), 0);
+    };
+}
 std::function<void(WeightGame&)> traded(std::function<void(WeightGame&)> before = nothing()) {
     return [before](WeightGame& game) {
         before(game);
@@ -156,6 +176,31 @@ TEST(TechnologyWeights, EveryRuleTermAndOverrideGivesItsValue) {
         {"artifact key, three", K::Base, "artifact-key", artifacts(3, 0), 0, M::Rule, 3},
         {"artifact key, two", K::Base, "artifact-key", artifacts(2, 0), 0, M::Rule, 0},
         {"artifact key, two and another's", K::Base, "artifact-key", artifacts(2, 1), 0, M::Rule, 0},
+        // The advanced technologies: 5 + 0.1 per advanced place of their type.
+        {"mining, two places", K::Base, "advanced-mining", advanced(ResourceType::Materials(), 2), 0, M::Rule, 5.2},
+        {"mining, one place", K::Base, "advanced-mining", advanced(ResourceType::Materials(), 1), 0, M::Rule, 0},
+        {"mining, labs owned", K::Base, "advanced-mining",
+         advanced(ResourceType::Materials(), 2, {"advanced-labs"}), 0, M::Rule, 5.2},
+        {"mining, labs and economy owned", K::Base, "advanced-mining",
+         advanced(ResourceType::Materials(), 2, {"advanced-labs", "advanced-economy"}), 0, M::Rule, 0},
+        {"mining, last round", K::Base, "advanced-mining", advanced(ResourceType::Materials(), 2, {}, true), 0,
+         M::Rule, -2},
+        {"economy, one place", K::Base, "advanced-economy", advanced(ResourceType::Money(), 1), 0, M::Rule, 5.1},
+        {"economy, no place", K::Base, "advanced-economy", advanced(ResourceType::Money(), 0), 0, M::Rule, 0},
+        {"economy, labs and mining owned", K::Base, "advanced-economy",
+         advanced(ResourceType::Money(), 1, {"advanced-labs", "advanced-mining"}), 0, M::Rule, 0},
+        {"economy, last round", K::Base, "advanced-economy", advanced(ResourceType::Money(), 1, {}, true), 0, M::Rule,
+         -2},
+        {"labs, three places", K::Base, "advanced-labs", advanced(ResourceType::Science(), 3), 0, M::Rule, 5.3},
+        {"labs, one place", K::Base, "advanced-labs", advanced(ResourceType::Science(), 1), 0, M::Rule, 0},
+        {"labs, mining and economy owned", K::Base, "advanced-labs",
+         advanced(ResourceType::Science(), 3, {"advanced-mining", "advanced-economy"}), 0, M::Rule, 0},
+        {"labs, last round", K::Base, "advanced-labs", advanced(ResourceType::Science(), 3, {}, true), 0, M::Rule, -2},
+        // The grid and robotics need a sector of the seat's own.
+        {"grid, own sector", K::Base, "quantum-grid", sectorOf(PlayerColor::First()), 0, M::Rule, 25},
+        {"grid, conquered", K::Base, "quantum-grid", sectorOf(PlayerColor::Second()), 0, M::Rule, -2},
+        {"robotics, own sector", K::Base, "advanced-robotics", sectorOf(PlayerColor::First()), 0, M::Rule, 5},
+        {"robotics, conquered", K::Base, "advanced-robotics", nothing(), 0, M::Rule, -2},
         // The wormhole generator, two players.
         {"wormhole, second of two", K::Base, "wormhole-generator", wormholeSeat(0, 50), 0, M::Rule, 1},
         {"wormhole, first of two", K::Base, "wormhole-generator", wormholeSeat(50, 0), 0, M::Rule, 0},
@@ -180,6 +225,16 @@ TEST(TechnologyWeights, EveryRuleTermAndOverrideGivesItsValue) {
         {"trade, missiles needing 2", K::Base, "plasma-missile", nothing(), 2, M::Trade, -2},
         {"trade, missiles needing 2, traded", K::Base, "plasma-missile", traded(), 2, M::Trade, 0},
         {"trade, missiles needing 1", K::Base, "plasma-missile", nothing(), 1, M::Trade, -2},
+        // Trading from a source the seat holds and earns: only a first small trade.
+        {"trade 1 from 6 + 3 money", K::Base, "starbase", trading(6, 3, 0), 1, M::Trade, -2},
+        {"trade 1 from 6 + 3 money, traded", K::Base, "starbase", traded(trading(6, 3, 0)), 1, M::Trade, -100},
+        {"trade 1 from 5 + 3 money", K::Base, "starbase", trading(5, 3, 0), 1, M::Trade, -100},
+        {"trade 1 from 9 materials", K::Base, "starbase", trading(0, 10, 9), 1, M::Trade, -2},
+        {"trade 1, no source", K::Base, "starbase", trading(2, 10, 2), 1, M::Trade, -100},
+        {"trade 2 from 9 + 6 money", K::Base, "starbase", trading(9, 6, 0), 2, M::Trade, -100},
+        {"trade 3 from 12 + 3 money", K::Base, "starbase", trading(12, 3, 0), 3, M::Trade, -100},
+        {"monolith trade 2 from 12 + 3", K::Base, "monolith", trading(12, 3, 0), 2, M::Trade, -2},
+        {"monolith trade 2 from 9 + 3", K::Base, "monolith", trading(9, 3, 0), 2, M::Trade, -100},
         // All three together.
         {"common, fresh seat", K::Base, "starbase", nothing(), 0, M::Common, 1},
         {"weight, fresh seat", K::Base, "starbase", nothing(), 0, M::Weight, 6},
@@ -194,11 +249,24 @@ TEST(TechnologyWeights, EveryRuleTermAndOverrideGivesItsValue) {
         {"Dazero orbital, 4 and 4", K::Dazero, "orbital", withIncomes(4, 4), 0, M::Rule, 8},
         {"Dazero orbital, money 3", K::Dazero, "orbital", withIncomes(4, 3), 0, M::Rule, 0},
         {"Dazero orbital, last round", K::Dazero, "orbital", withIncomes(4, 4, true), 0, M::Rule, -2},
+        // Vedeviz: the grid, robotics and economy weigh more.
+        {"Vedeviz grid, own sector", K::Vedeviz, "quantum-grid", sectorOf(PlayerColor::First()), 0, M::Rule, 70},
+        {"Vedeviz grid, conquered", K::Vedeviz, "quantum-grid", nothing(), 0, M::Rule, -2},
+        {"Vedeviz robotics, own sector", K::Vedeviz, "advanced-robotics", sectorOf(PlayerColor::First()), 0, M::Rule,
+         60},
+        {"Vedeviz robotics, conquered", K::Vedeviz, "advanced-robotics", nothing(), 0, M::Rule, -2},
+        {"Vedeviz economy, two places", K::Vedeviz, "advanced-economy", advanced(ResourceType::Money(), 2), 0,
+         M::Rule, 8.2},
+        {"Vedeviz economy, no place", K::Vedeviz, "advanced-economy", nothing(), 0, M::Rule, 0},
+        {"Vedeviz economy, last round", K::Vedeviz, "advanced-economy", advanced(ResourceType::Money(), 2, {}, true),
+         0, M::Rule, -2},
         // Vedeviz: a small trade for the grid and robotics.
         {"Vedeviz grid needing 1", K::Vedeviz, "quantum-grid", nothing(), 1, M::Trade, -2},
         {"Vedeviz grid needing 1, traded", K::Vedeviz, "quantum-grid", traded(), 1, M::Trade, 0},
         {"Vedeviz robotics needing 2", K::Vedeviz, "advanced-robotics", nothing(), 2, M::Trade, -2},
         {"Vedeviz grid needing 0", K::Vedeviz, "quantum-grid", nothing(), 0, M::Trade, 1},
+        {"Vedeviz grid needing 3", K::Vedeviz, "quantum-grid", trading(12, 3, 0), 3, M::Trade, -100},
+        {"Vedeviz starbase needing 1", K::Vedeviz, "starbase", trading(6, 3, 0), 1, M::Trade, -2},
         {"Vedeviz missiles needing 2", K::Vedeviz, "plasma-missile", nothing(), 2, M::Trade, -2},
         {"Vedeviz hull, fresh seat", K::Vedeviz, "improved-hull", nothing(), 0, M::Rule, 1000},
     };

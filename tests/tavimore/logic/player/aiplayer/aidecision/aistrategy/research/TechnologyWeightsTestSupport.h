@@ -24,6 +24,9 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
 #include "tavimore/model/ResourceType.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -94,6 +97,20 @@ struct WeightGame {
         for (int32_t i = 0; i < count; ++i) {
             economy_rules_fixture::laySector(*model, economy_rules_fixture::freeHex(*model, 0), owner, isArtifact);
         }
+    }
+
+    // An owned tile with one planet of `count` advanced places of the type.
+    void advancedPlaces(const std::shared_ptr<ResourceType>& type, int32_t count) {
+        std::vector<logic_test_support::scenario::Place> places(static_cast<size_t>(count), {{type}, true});
+        auto sector = logic_test_support::scenario::makeSector(301 + model->boardModel()->sectors()->size(), {},
+                                                               false, {places});
+        sector->setOwnerColor(PlayerColor::First());
+        model->boardModel()->hexModelForIndex(economy_rules_fixture::freeHex(*model, 0))->setSector(sector);
+    }
+    // The seat's money: a stock and an income.
+    void money(int32_t stock, int32_t income) const {
+        seat().setResources(stock, *ResourceType::Money());
+        setIncome(seat(), ResourceType::Money(), income);
     }
 
     game_model_test_support::Factories factories;

@@ -74,7 +74,7 @@ TEST_F(ContactAndThreatTest, ReadyToAttackFromTheFourthRound) {
 TEST_F(ContactAndThreatTest, AttackedHexesAreTheSeatsBattlesAndGoToTheFightListOnAWalk) {
     s.lay(0, {.number = 1}).owner(first).ships(first, ShipType::Cruiser(), 1);
     s.lay(f, {.number = 105}).owner(first).ships(second, ShipType::Interceptor(), 1).ships(first, ShipType::Cruiser(), 1);
-    s.lay(b, {.number = 103}).owner(first).ancients(1).ships(first, ShipType::Interceptor(), 1);
+    s.lay(b, {.number = 103}).owner(first).ships(second, ShipType::Cruiser(), 1).ships(first, ShipType::Interceptor(), 1);
     s.lay(fr, {.number = 110}).owner(second).ships(first, ShipType::Cruiser(), 1).ships(second, ShipType::Cruiser(), 1);
 
     // Outside a walk only the finding is kept.
@@ -88,7 +88,7 @@ TEST_F(ContactAndThreatTest, AttackedHexesAreTheSeatsBattlesAndGoToTheFightListO
 
     // A later evaluation without battles empties the earlier finding.
     s.tile(f).sector()->setShips(0, *second, *ShipType::Interceptor());
-    s.tile(b).sector()->setShips(0, *PlayerColor::Ancient(), *ShipType::Interceptor());
+    s.tile(b).sector()->setShips(0, *second, *ShipType::Cruiser());
     onWalk->reset();
     EXPECT_FALSE(onWalk->isFulfill());
     ASSERT_NE(onWalk->attackedHexModels(), nullptr);

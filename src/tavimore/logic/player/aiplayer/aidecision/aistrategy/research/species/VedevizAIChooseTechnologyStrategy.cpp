@@ -5,6 +5,7 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 
@@ -22,6 +23,26 @@ VedevizAIChooseTechnologyStrategy::VedevizAIChooseTechnologyStrategy(model::play
     : AIChooseTechnologyStrategy(std::move(aiCharacter), aiConfig) {}
 
 VedevizAIChooseTechnologyStrategy::~VedevizAIChooseTechnologyStrategy() = default;
+
+double VedevizAIChooseTechnologyStrategy::weightForAdvancedEconomyWithRequiredTradeScience(
+    int32_t, const PlayerColorPtr& playerColor) {
+    if (isLastRound()) return VEDEVIZ_WEIGHT_FOR_ADVANCED_ECONOMY_LAST_ROUND;
+    return advancedPlacesWeight(model::ResourceType::Money(), 1, TechnologyFactory::advancedLabsTechnology(),
+                                TechnologyFactory::advancedMiningTechnology(), VEDEVIZ_WEIGHT_FOR_ADVANCED_ECONOMY,
+                                playerColor);
+}
+
+double VedevizAIChooseTechnologyStrategy::weightForQuantumGridWithRequiredTradeScience(
+    int32_t, const PlayerColorPtr& playerColor) {
+    return hasOwnedSector(playerColor) ? VEDEVIZ_WEIGHT_FOR_QUANTUM_GRID
+                                       : VEDEVIZ_WEIGHT_FOR_QUANTUM_GRID_WHEN_PLAYER_WAS_CONQUERED;
+}
+
+double VedevizAIChooseTechnologyStrategy::weightForAdvancedRoboticsWithRequiredTradeScience(
+    int32_t, const PlayerColorPtr& playerColor) {
+    return hasOwnedSector(playerColor) ? VEDEVIZ_WEIGHT_FOR_ADVANCED_ROBOTICS
+                                       : VEDEVIZ_WEIGHT_FOR_ADVANCED_ROBOTICS_WHEN_PLAYER_WAS_CONQUERED;
+}
 
 double VedevizAIChooseTechnologyStrategy::weightForUsingTradeForTechnology(
     const model::research::technology::TechnologyPtr& technology, int32_t requiredTradeScience,

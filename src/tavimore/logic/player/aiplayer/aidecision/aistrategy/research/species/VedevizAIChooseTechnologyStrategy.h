@@ -25,6 +25,12 @@ public:
     VedevizAIChooseTechnologyStrategy(model::player::AICharacterPtr aiCharacter, const AIConfig& aiConfig);
     ~VedevizAIChooseTechnologyStrategy() override;
 
+    double weightForAdvancedEconomyWithRequiredTradeScience(int32_t requiredTradeScience,
+                                                            const PlayerColorPtr& playerColor) override;
+    double weightForQuantumGridWithRequiredTradeScience(int32_t requiredTradeScience,
+                                                        const PlayerColorPtr& playerColor) override;
+    double weightForAdvancedRoboticsWithRequiredTradeScience(int32_t requiredTradeScience,
+                                                             const PlayerColorPtr& playerColor) override;
     double weightForUsingTradeForTechnology(const model::research::technology::TechnologyPtr& technology,
                                             int32_t requiredTradeScience, const PlayerColorPtr& playerColor,
                                             const AIConfig& aiConfig) override;

@@ -1,0 +1,68 @@
+#include "tavimore/logic/state/game/phase/combat/HitsResolverStateNode.h"
+
+#include <utility>
+
+#include "quandrel/core/Node.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/GameRulesNode.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/state/game/phase/combat/CasualtiesStateNode.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/combat/Fleet.h"
+#include "tavimore/model/combat/FleetUnit.h"
+#include "tavimore/model/combat/Hit.h"
+#include "tavimore/model/combat/HitList.h"
+#include "tavimore/model/ship/Ship.h"
+#include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
+
+namespace tavimore::logic::state::game::phase::combat {
+
+using orvik::collection::TypedMap;
+using quandrel::core::Node;
+
+ORVIK_DEFINE_CLASS(HitsResolverStateNode, "com.veltrane.logic.state.game.phase.combat::HitsResolverStateNode",
+                   AbstractStateNode)
+
+HitsResolverStateNode::HitsResolverStateNode(const HitAssignmentPtr& assignedHits, FleetPtr attackerFleet,
+                                             FleetPtr fleetTarget,
+                                             std::shared_ptr<model::board::HexModel> battlePlaceHexModel,
+                                             std::string name)
+    : AbstractStateNode(std::move(name)),
+      _assignedHits(TypedMap<int32_t, int32_t>::create()),
+      _attackerFleet(std::move(attackerFleet)),
+      _fleetTarget(std::move(fleetTarget)),
+      _battlePlaceHexModel(std::move(battlePlaceHexModel)) {
+    if (assignedHits) {
+        assignedHits->forEach([this](const int32_t& hitIndex, const int32_t& unitID) {
+            _assignedHits->set(hitIndex, unitID);
+        });
+    }
+}
+
+HitsResolverStateNode::~HitsResolverStateNode() = default;
+
+runtime::Value HitsResolverStateNode::execute() {
+    if (_isDone) return previousStateResult();
+    _isDone = true;
+    auto gameModel = requireGameModel();
+    auto rules = requireGameRules();
+    const auto& hits = RulesSupport::present(gameModel->hits());
+    auto& target = RulesSupport::present(_fleetTarget);
+    _assignedHits->forEach([&](const int32_t& hitIndex, const int32_t& unitID) {
+        auto unit = target.fleetUnit(unitID);
+        if (!unit) return;
+        auto hit = hits.hitForIndex(hitIndex);
+        auto design = gameModel->shipDesignForTypeAndPlayerColor(RulesSupport::present(unit->shipType()),
+                                                                 target.ownerColor());
+        if (!rules->isHit(hit, design, gameModel)) return;
+        auto* weapon =
+            dynamic_cast<const model::ship::shippartability::WeaponShipPartAbility*>(hit->weapon().get());
+        unit->setDamages(model::ModelUtil::addInt(unit->damages(), RulesSupport::present(weapon).damages()));
+    });
+    return pushStateResult(Node::create<CasualtiesStateNode>(RulesSupport::present(_attackerFleet).ownerColor(),
+                                                             _fleetTarget, _battlePlaceHexModel));
+}
+
+}  // namespace tavimore::logic::state::game::phase::combat

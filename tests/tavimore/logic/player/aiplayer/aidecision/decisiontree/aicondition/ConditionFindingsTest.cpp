@@ -1,0 +1,41 @@
+// The conditions the strategies read, before their evaluations are
+// written: the without-trade base is fulfilled and names nothing; the others
+// refuse to evaluate and hold no findings.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/error/Error.h"
+#include "support/ExpectError.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeTestSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AvailableTechnologiesAICondition.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanAllianceAICondition.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanDoWithoutTradeAICondition.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanUpgradeForAdvanceAICondition.h"
+
+namespace aicondition = tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition;
+using decision_tree_test_support::Decision;
+using tavimore::model::player::PlayerColor;
+
+TEST(ConditionFindings, TheWithoutTradeBaseIsFulfilledAndNamesNothing) {
+    Decision decision;
+    aicondition::CanDoWithoutTradeAICondition condition(PlayerColor::First(), decision.config);
+    EXPECT_TRUE(condition.isFulfill());
+    EXPECT_EQ(condition.resourceTypeToTrade(), nullptr);
+    EXPECT_EQ(condition.resourcesCountToTrade(), 0);
+}
+
+TEST(ConditionFindings, UnwrittenEvaluationsRefuse) {
+    Decision decision;
+    const char* text = "this method has to be implemented by a subclass";
+    aicondition::CanAllianceAICondition alliance(PlayerColor::First(), decision.config);
+    EXPECT_ERROR(alliance.isFulfill(), runtime::error::Error, text);
+    EXPECT_EQ(alliance.playerColorsToAlliance(), nullptr);
+    aicondition::AvailableTechnologiesAICondition research(nullptr, PlayerColor::First(), decision.config);
+    EXPECT_ERROR(research.isFulfill(), runtime::error::Error, text);
+    EXPECT_EQ(research.aiResearchPlan(), nullptr);
+    aicondition::CanUpgradeForAdvanceAICondition upgrade(PlayerColor::First(), decision.config);
+    EXPECT_ERROR(upgrade.isFulfill(), runtime::error::Error, text);
+    EXPECT_EQ(upgrade.shipPartsToAdd()->size(), 0);
+    EXPECT_EQ(upgrade.shipPartsToRemove()->size(), 0);
+}

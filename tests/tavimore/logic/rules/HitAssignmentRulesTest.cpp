@@ -1,0 +1,200 @@
+// The automatic assignment of ship and planet hits, and its comparators.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "orvik/collection/TypedMap.h"
+#include "tavimore/logic/comparator/FleetUnitBySizeComparator.h"
+#include "tavimore/logic/comparator/OccupiedPlanetBySizeComparator.h"
+#include "tavimore/logic/rules/RulesTestSupport.h"
+#include "tavimore/logic/support/BattleScenario.h"
+#include "tavimore/logic/support/SectorScenario.h"
+#include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/board/sector/Orbital.h"
+#include "tavimore/model/combat/Fleet.h"
+#include "tavimore/model/combat/FleetUnit.h"
+#include "tavimore/model/combat/Hit.h"
+#include "tavimore/model/combat/HitList.h"
+
+using namespace logic_test_support::scenario;
+using namespace logic_test_support::battle;
+using rules_test_support::RulesGame;
+using tavimore::model::combat::Fleet;
+using tavimore::model::combat::Hit;
+using tavimore::model::ship::ShipType;
+using Assignment = std::map<int32_t, int32_t>;
+
+namespace {
+
+Assignment asMap(const orvik::collection::TypedMapPtr<int32_t, int32_t>& map) {
+    Assignment result;
+    if (map) map->forEach([&](const int32_t& k, const int32_t& v) { result[k] = v; });
+    return result;
+}
+
+orvik::collection::TypedMapPtr<int32_t, int32_t> typed(const Assignment& entries) {
+    auto map = orvik::collection::TypedMap<int32_t, int32_t>::create();
+    for (const auto& [k, v] : entries) map->set(k, v);
+    return map;
+}
+
+// Second's fleet is shot at by dice recorded in the game's hit list.
+class HitAssignmentRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clearBoard(*game.model);
+        hex = lay(*game.model, hexIndex(0, -1), makeSector(101, allEdges()));
+    }
+    // The next hit index: a 1-damage cannon die of a design with these computers.
+    int32_t die(int32_t value, int32_t computers = 0) {
+        auto weapon = cannon(1);
+        return game.model->hits()->recordHit(
+            std::make_shared<Hit>(makeShip({weapon, computer(computers)}), 1, hex, weapon, value));
+    }
+    std::shared_ptr<Fleet> fleetOf(const std::vector<std::shared_ptr<ShipType>>& types) {
+        auto fleet = std::make_shared<Fleet>();
+        fleet->initializeWithPlayerColor(PlayerColor::Second());
+        for (const auto& type : types) fleet->addFleetUnit(type);
+        return fleet;
+    }
+    Assignment assign(const std::vector<int32_t>& dice, const std::shared_ptr<Fleet>& fleet,
+                      const Assignment* earlier = nullptr, bool ancients = false) {
+        auto indexes = orvik::collection::ArrayList::create();
+        for (int32_t d : dice) indexes->add(runtime::Value(d));
+        auto result = game.rules->autoAssignHitsWithHitIndexes(*indexes, fleet, earlier ? typed(*earlier) : nullptr,
+                                                                ancients, game.model);
+        EXPECT_TRUE(result) << "the assignment is a map, never none";
+        return asMap(result);
+    }
+    Assignment assignPlanets(const std::vector<int32_t>& dice, const Assignment* earlier = nullptr) {
+        auto indexes = orvik::collection::ArrayList::create();
+        for (int32_t d : dice) indexes->add(runtime::Value(d));
+        auto result = game.rules->autoAssignPlanetHitsWithHitIndexes(*indexes, hex->idx(),
+                                                                      earlier ? typed(*earlier) : nullptr, game.model);
+        EXPECT_TRUE(result);
+        return asMap(result);
+    }
+    void occupyAll() {
+        for (const auto& p : *hex->sector()->planets()) {
+            for (const auto& place : *p->populationPlaces()) place->setIsOccupied(true);
+        }
+    }
+
+    RulesGame game{2};
+    std::shared_ptr<HexModel> hex;
+};
+
+TEST_F(HitAssignmentRulesTest, TheLowestDiceThatDestroyAUnitGoToTheBiggestFirst) {
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {hull(1)});
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Interceptor(), {hull(0)});
+    auto fleet = fleetOf({ShipType::Interceptor(), ShipType::Cruiser()});
+    int32_t six = die(6), four = die(4, 2), five = die(5, 2);
+    EXPECT_EQ(assign({six, four, five}, fleet), (Assignment{{four, 2}, {five, 2}, {six, 1}}));
+    // The real fleet is not touched.
+    EXPECT_EQ(fleet->fleetUnit(2)->damages(), 0);
+}
+
+TEST_F(HitAssignmentRulesTest, AUnitTheDiceCannotDestroyGetsOnlyWhatIsLeft) {
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Dreadnought(), {hull(3)});
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Interceptor(), {hull(0)});
+    auto fleet = fleetOf({ShipType::Interceptor(), ShipType::Dreadnought()});
+    int32_t high = die(6), low = die(5, 1);
+    EXPECT_EQ(assign({high, low}, fleet), (Assignment{{low, 1}, {high, 2}}));
+}
+
+TEST_F(HitAssignmentRulesTest, DiceThatDestroyNothingGoToTheWeakestOrWithTheAncientsMethodToTheBiggest) {
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {hull(3)});
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Interceptor(), {hull(2)});
+    auto fleet = fleetOf({ShipType::Cruiser(), ShipType::Interceptor()});
+    int32_t a = die(6), b = die(6);
+    EXPECT_EQ(assign({a, b}, fleet), (Assignment{{a, 2}, {b, 2}}));
+    EXPECT_EQ(assign({a, b}, fleet, nullptr, true), (Assignment{{a, 1}, {b, 1}}));
+}
+
+TEST_F(HitAssignmentRulesTest, ShieldsSkipTheLowDiceWhichStayForTheOtherUnits) {
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {hull(0), shield(2)});
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Interceptor(), {hull(0)});
+    auto fleet = fleetOf({ShipType::Interceptor(), ShipType::Cruiser()});
+    int32_t two = die(2, 2), four = die(4, 2), five = die(5, 2), six = die(6, 2);
+    // The 5 passes the Interceptor's shields too, but nothing is left to destroy; the 2 hits nothing.
+    EXPECT_EQ(assign({two, four, five, six}, fleet), (Assignment{{four, 1}, {six, 2}}));
+}
+
+TEST_F(HitAssignmentRulesTest, NoDieThatHitsGivesAnEmptyAssignment) {
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Interceptor(), {hull(0), shield(3)});
+    auto fleet = fleetOf({ShipType::Interceptor()});
+    EXPECT_EQ(assign({die(1), die(5, 1)}, fleet), Assignment{});
+    EXPECT_EQ(assign({}, fleet), Assignment{});
+}
+
+TEST_F(HitAssignmentRulesTest, AnEarlierAssignmentCountsAndComesBackUnchanged) {
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {hull(1)});
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Interceptor(), {hull(1)});
+    auto fleet = fleetOf({ShipType::Interceptor(), ShipType::Cruiser()});
+    int32_t placed = die(6), missed = die(1), next = die(6), last = die(6);
+    // The placed die has damaged the Cruiser, so one more die destroys it.
+    Assignment earlier{{placed, 2}, {missed, 1}};
+    EXPECT_EQ(assign({placed, missed, next, last}, fleet, &earlier),
+              (Assignment{{placed, 2}, {missed, 1}, {next, 2}, {last, 1}}));
+}
+
+TEST_F(HitAssignmentRulesTest, PlanetHitsGoToTheBiggestPopulationFirst) {
+    hex->setSector(nullptr);
+    hex = lay(*game.model, hexIndex(0, -1),
+              makeSector(101, allEdges(), false, {{materials()}, {money(), money()}}));
+    occupyAll();
+    int32_t six = die(6), three = die(3), other = die(6);
+    EXPECT_EQ(assignPlanets({six, three, other}), (Assignment{{six, 1}, {other, 1}}));
+
+    // An earlier assignment that empties a planet takes it out of the choice, hit or not.
+    Assignment earlier{{six, 1}, {three, 1}};
+    int32_t more = die(6);
+    EXPECT_EQ(assignPlanets({six, three, more}, &earlier), (Assignment{{six, 1}, {three, 1}, {more, 0}}));
+}
+
+TEST_F(HitAssignmentRulesTest, PlanetsOfOneSizeAreServedMoneyScienceMaterialsUniversalOrbital) {
+    hex->setSector(nullptr);
+    hex = lay(*game.model, hexIndex(0, -1),
+              makeSector(101, allEdges(), false, {{universal()}, {materials()}, {science()}, {money()}}));
+    hex->sector()->planets()->addAt(0, std::make_shared<tavimore::model::board::sector::Orbital>());
+    occupyAll();
+    std::vector<int32_t> dice;
+    for (int i = 0; i < 6; ++i) dice.push_back(die(6));
+    EXPECT_EQ(assignPlanets(dice), (Assignment{{dice[0], 4}, {dice[1], 3}, {dice[2], 2}, {dice[3], 1}, {dice[4], 0}}));
+    // No planets with cubes: nothing is assigned.
+    for (const auto& p : *hex->sector()->planets()) {
+        for (const auto& place : *p->populationPlaces()) place->setIsOccupied(false);
+    }
+    EXPECT_EQ(assignPlanets(dice), Assignment{});
+}
+
+TEST_F(HitAssignmentRulesTest, TheComparatorsOrderBySizeAndHullLeft) {
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {hull(2)});
+    auto fleet = fleetOf({ShipType::Interceptor(), ShipType::Starbase(), ShipType::Dreadnought(), ShipType::Cruiser(),
+                          ShipType::Cruiser()});
+    fleet->fleetUnit(4)->setDamages(1);
+    tavimore::logic::comparator::FleetUnitBySizeComparator bySize(game.model);
+    auto unit = [&](int32_t id) { return runtime::Value(fleet->fleetUnit(id)); };
+    EXPECT_LT(bySize.compare(unit(3), unit(4)), 0);  // Dreadnought before Cruiser
+    EXPECT_LT(bySize.compare(unit(4), unit(5)), 0);  // the damaged Cruiser first
+    EXPECT_LT(bySize.compare(unit(2), unit(1)), 0);  // Starbase before Interceptor
+    EXPECT_FALSE(bySize.equals(runtime::Value()));
+    EXPECT_EQ(bySize.hashCode(), 0);
+
+    using tavimore::logic::comparator::OccupiedPlanetBySizeComparator;
+    auto planet = [](const std::vector<Place>& places) {
+        return makeSector(1, {}, false, {places})->planets()->at(0);
+    };
+    EXPECT_EQ(OccupiedPlanetBySizeComparator::priorityWithAutoassignPlanet(*planet({money()})), 10);
+    EXPECT_EQ(OccupiedPlanetBySizeComparator::priorityWithAutoassignPlanet(*planet({science()})), 9);
+    EXPECT_EQ(OccupiedPlanetBySizeComparator::priorityWithAutoassignPlanet(*planet({materials()})), 8);
+    EXPECT_EQ(OccupiedPlanetBySizeComparator::priorityWithAutoassignPlanet(*planet({universal()})), 5);
+    EXPECT_EQ(OccupiedPlanetBySizeComparator::priorityWithAutoassignPlanet(
+                  tavimore::model::board::sector::Orbital()),
+              4);
+}
+
+}  // namespace
