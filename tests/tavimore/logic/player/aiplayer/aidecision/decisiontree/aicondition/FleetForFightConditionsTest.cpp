@@ -249,3 +249,14 @@ TEST_F(FleetForFightTest, TheEstimateIsNotInTheBuildYet) {
     real->setFlowData(data);
     EXPECT_ERROR(real->isFulfill(), runtime::error::Error, "this method has to be implemented by a subclass");
 }
+
+TEST_F(FleetForFightTest, EnemyPlayersWithNeutronBombsGetNoMissileFallback) {
+    s.tile(0).ships(first, ShipType::Interceptor(), 1);
+    s.tile(b).ships(second, ShipType::Cruiser(), 1);
+    s.seat(first).technology("neutron-bombs");
+    data->setHexModelsForFight(hexesOf(s, {b}));
+    auto enemy = condition<EnoughFleetForFightWithEnemyPlayersAICondition>();
+    EXPECT_FALSE(enemy->isFulfill());
+    for (const auto& question : enemy->asked) EXPECT_EQ(question.find("no planets"), std::string::npos) << question;
+    EXPECT_FALSE(enemy->asked.empty());
+}
