@@ -10,6 +10,7 @@
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/ship/shippartability/MissileShipPartAbility.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
