@@ -1,8 +1,11 @@
-// Whole copies of a freshly set-up six-seat game through the object stream
-// (plain data and JSON text) beside the JSON library's bare parse and print
-// of the same document, and the two partial copies made in the computer
-// players' search loops.
+// Whole copies of a freshly set-up game of 2 to 6 seats through the object
+// stream (plain data and JSON text) beside the JSON library's bare parse and
+// print of the same document, and the two partial copies made in the
+// computer players' search loops, with their allocations per copy.
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -20,6 +23,7 @@
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/random/Random.h"
 #include "quandrel/core/Node.h"
+#include "support/AllocationCounter.h"
 
 using namespace tavimore::model;
 using orvik::object::ObjectInputStream;
@@ -28,16 +32,17 @@ using orvik::object::ObjectOutputStream;
 namespace {
 
 // The catalogue stays alive with the game: the game holds its profiles.
-struct SixSeatGame {
+struct SetUpGame {
     CataloguePtr catalogue;
     GameModelNodePtr model;
+    std::string text;
 };
 
-SixSeatGame makeGame() {
+SetUpGame makeGame(size_t seats) {
     auto catalogue = Catalogue::create();
     const std::vector<std::string> names{"duduz", "vedeviz", "rerudo", "zidevarad", "zadur", "dazero"};
     auto players = orvik::collection::TypedList<player::PlayerModel>::create();
-    for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t i = 0; i < seats; ++i) {
         auto model = std::make_shared<player::PlayerModel>();
         model->initialize(std::make_shared<player::HumanPlayerProfile>("seat"), player::PlayerColor::all()[i + 1],
                           std::dynamic_pointer_cast<species::PlayerSpeciesProfile>(
@@ -47,63 +52,97 @@ SixSeatGame makeGame() {
     orvik::random::Random generator(20261226);
     auto game = quandrel::core::Node::create<GameModelFactory>()->createStandardGameModel(players, *catalogue,
                                                                                           generator);
-    return {catalogue, game};
+    ObjectOutputStream out;
+    out.writeObject(runtime::Value(game), "gameModel");
+    return {catalogue, game, out.saveToJSONString()};
 }
 
-const SixSeatGame& game() {
-    static const SixSeatGame g = makeGame();
-    return g;
+// One game per seat count, made on first use.
+const SetUpGame& game(const benchmark::State& state) {
+    static std::array<std::unique_ptr<SetUpGame>, 7> games;
+    const auto seats = static_cast<size_t>(state.range(0));
+    if (!games.at(seats)) games[seats] = std::make_unique<SetUpGame>(makeGame(seats));
+    return *games[seats];
 }
 
-const std::string& gameText() {
-    static const std::string text = [] {
-        ObjectOutputStream out;
-        out.writeObject(runtime::Value(game().model), "gameModel");
-        return out.saveToJSONString();
-    }();
-    return text;
+// Allocations and bytes asked for per iteration.
+template <class Body>
+void countAllocations(benchmark::State& state, Body body) {
+    const long calls = tavimore::test::allocationCount();
+    const long bytes = tavimore::test::allocatedBytes();
+    body();
+    state.counters["allocs"] = static_cast<double>(tavimore::test::allocationCount() - calls);
+    state.counters["KB"] = static_cast<double>(tavimore::test::allocatedBytes() - bytes) / 1024.0;
+}
+
+void seats(benchmark::internal::Benchmark* b) {
+    b->DenseRange(2, 6)->Unit(benchmark::kMicrosecond);
+}
+
+// The measured bodies are functions of their own, so that a profile
+// (valgrind --toggle-collect) can count their instructions alone; each
+// destroys its copy, as a search does.
+[[gnu::noinline]] bool copyThroughPlainData(const GameModelNodePtr& model) {
+    ObjectOutputStream out;
+    out.writeObject(runtime::Value(model), "gameModel");
+    ObjectInputStream in(out.takeJsonData());
+    return in.readObject("gameModel").isObject();
+}
+
+[[gnu::noinline]] bool copyThroughJSONText(const GameModelNodePtr& model) {
+    ObjectOutputStream out;
+    out.writeObject(runtime::Value(model), "gameModel");
+    auto in = ObjectInputStream::readFromJSONString(out.saveToJSONString());
+    return in->readObject("gameModel").isObject();
+}
+
+[[gnu::noinline]] size_t bareParsePrint(const std::string& text) {
+    auto data = orvik::object::JsonData::parse(text);
+    return data.toJSONString().size();
+}
+
+[[gnu::noinline]] bool partialCopyForBattle(const GameModelNode& model) {
+    return GameModelNode::smartPartialCopyForBattle(model) != nullptr;
+}
+
+[[gnu::noinline]] bool partialCopyForUI(const GameModelNode& model) {
+    return GameModelNode::smartPartialCopyForUI(model) != nullptr;
 }
 
 void BM_GameModelCopyPlainData(benchmark::State& state) {
-    for (auto _ : state) {
-        ObjectOutputStream out;
-        out.writeObject(runtime::Value(game().model), "gameModel");
-        ObjectInputStream in(out.takeJsonData());
-        benchmark::DoNotOptimize(in.readObject("gameModel"));
-    }
+    const SetUpGame& g = game(state);
+    for (auto _ : state) benchmark::DoNotOptimize(copyThroughPlainData(g.model));
 }
-BENCHMARK(BM_GameModelCopyPlainData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameModelCopyPlainData)->Apply(seats);
 
 void BM_GameModelCopyJSONText(benchmark::State& state) {
-    for (auto _ : state) {
-        ObjectOutputStream out;
-        out.writeObject(runtime::Value(game().model), "gameModel");
-        auto in = ObjectInputStream::readFromJSONString(out.saveToJSONString());
-        benchmark::DoNotOptimize(in->readObject("gameModel"));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * gameText().size()));
+    const SetUpGame& g = game(state);
+    for (auto _ : state) benchmark::DoNotOptimize(copyThroughJSONText(g.model));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * g.text.size()));
 }
-BENCHMARK(BM_GameModelCopyJSONText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameModelCopyJSONText)->Apply(seats);
 
 // The baseline: the JSON library alone parses and prints the same document.
 void BM_GameModelBareParsePrint(benchmark::State& state) {
-    const std::string& text = gameText();
-    for (auto _ : state) {
-        auto data = orvik::object::JsonData::parse(text);
-        benchmark::DoNotOptimize(data.toJSONString());
-    }
+    const std::string& text = game(state).text;
+    for (auto _ : state) benchmark::DoNotOptimize(bareParsePrint(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_GameModelBareParsePrint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameModelBareParsePrint)->Apply(seats);
 
+// Each copy is made and destroyed inside the loop, as in a search.
 void BM_GameModelPartialCopyForBattle(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(GameModelNode::smartPartialCopyForBattle(*game().model));
+    const SetUpGame& g = game(state);
+    for (auto _ : state) benchmark::DoNotOptimize(partialCopyForBattle(*g.model));
+    countAllocations(state, [&] { benchmark::DoNotOptimize(partialCopyForBattle(*g.model)); });
 }
-BENCHMARK(BM_GameModelPartialCopyForBattle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameModelPartialCopyForBattle)->Apply(seats);
 
 void BM_GameModelPartialCopyForUI(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(GameModelNode::smartPartialCopyForUI(*game().model));
+    const SetUpGame& g = game(state);
+    for (auto _ : state) benchmark::DoNotOptimize(partialCopyForUI(*g.model));
+    countAllocations(state, [&] { benchmark::DoNotOptimize(partialCopyForUI(*g.model)); });
 }
-BENCHMARK(BM_GameModelPartialCopyForUI)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameModelPartialCopyForUI)->Apply(seats);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,10 @@
 #include "quandrel/arbiter/request/RequestRecorderNode.h"
 #include "quandrel/arbiter/state/StateContainerNode.h"
 #include "quandrel/arbiter/state/StateNode.h"
+#include "quandrel/arbiter/request/RequestLogEncoder.h"
+#include "quandrel/arbiter/request/RequestRecorderEvent.h"
 #include "quandrel/core/ContainerNode.h"
+#include "quandrel/event/Listener.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Trace.h"
 
@@ -160,5 +164,107 @@ void BM_ReplayGame(benchmark::State& s) {
     s.counters["answers/s"] = benchmark::Counter(static_cast<double>(answers), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ReplayGame)->RangeMultiplier(2)->Range(1250, 10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// A scratch folder of its own for the saved logs, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : _path(std::filesystem::temp_directory_path() /
+                ("tavimore-log-bench-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+        std::filesystem::create_directories(_path);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    std::filesystem::path file() const { return _path / "requests.log"; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Records a game of n answers and saves the log after every answer, as the
+// game does: the whole log encoded again each time, then the file written
+// (temporary file, then rename).
+void BM_SaveLogEveryAnswerWhole(benchmark::State& s) {
+    QuietTrace quiet;
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.file();
+    const auto answers = static_cast<int32_t>(s.range(0));
+    for (auto _ : s) {
+        Game game(answers);
+        auto save = quandrel::event::Listener::keyed(&game, [&] {
+            orvik::object::ObjectOutputStream output;
+            output.writeObject(Value(game.recorder->requests().toPlainObject()), "requests");
+            output.saveToFile(file);
+        });
+        game.recorder->addEventListener(quandrel::arbiter::request::RequestRecorderEvent::REQUEST_RECORDED, save);
+        game.run<ArbiterNode>();
+    }
+    s.SetComplexityN(answers);
+}
+BENCHMARK(BM_SaveLogEveryAnswerWhole)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same saves through the recorder, which encodes each answer once.
+void BM_SaveLogEveryAnswer(benchmark::State& s) {
+    QuietTrace quiet;
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.file();
+    const auto answers = static_cast<int32_t>(s.range(0));
+    for (auto _ : s) {
+        Game game(answers);
+        auto save = quandrel::event::Listener::keyed(&game, [&] { game.recorder->saveRecordedRequests(file); });
+        game.recorder->addEventListener(quandrel::arbiter::request::RequestRecorderEvent::REQUEST_RECORDED, save);
+        game.run<ArbiterNode>();
+    }
+    s.SetComplexityN(answers);
+}
+BENCHMARK(BM_SaveLogEveryAnswer)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The encoding alone of the same saves.
+void BM_EncodeLogEveryAnswer(benchmark::State& s) {
+    QuietTrace quiet;
+    const auto answers = static_cast<int32_t>(s.range(0));
+    for (auto _ : s) {
+        Game game(answers);
+        size_t bytes = 0;
+        auto encode = quandrel::event::Listener::keyed(&game, [&] { bytes += game.recorder->encodeRecordedRequests().size(); });
+        game.recorder->addEventListener(quandrel::arbiter::request::RequestRecorderEvent::REQUEST_RECORDED, encode);
+        game.run<ArbiterNode>();
+        benchmark::DoNotOptimize(bytes);
+    }
+    s.SetComplexityN(answers);
+}
+BENCHMARK(BM_EncodeLogEveryAnswer)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The encoding alone of the recorder's saves.
+void BM_EncodeLogEveryAnswerIncremental(benchmark::State& s) {
+    QuietTrace quiet;
+    const auto answers = static_cast<int32_t>(s.range(0));
+    for (auto _ : s) {
+        Game game(answers);
+        quandrel::arbiter::request::RequestLogEncoder encoder;
+        size_t bytes = 0;
+        auto encode = quandrel::event::Listener::keyed(
+            &game, [&] { bytes += encoder.encode(game.recorder->requests()).size(); });
+        game.recorder->addEventListener(quandrel::arbiter::request::RequestRecorderEvent::REQUEST_RECORDED, encode);
+        game.run<ArbiterNode>();
+        benchmark::DoNotOptimize(bytes);
+    }
+    s.SetComplexityN(answers);
+}
+BENCHMARK(BM_EncodeLogEveryAnswerIncremental)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same game without saving, the floor of both.
+void BM_RecordGameNoSave(benchmark::State& s) {
+    QuietTrace quiet;
+    const auto answers = static_cast<int32_t>(s.range(0));
+    for (auto _ : s) {
+        Game game(answers);
+        game.run<ArbiterNode>();
+        benchmark::DoNotOptimize(game.state->total);
+    }
+}
+BENCHMARK(BM_RecordGameNoSave)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench::arbiter

@@ -6,12 +6,17 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
+std::atomic<long> gBytes{0};
 }
 
 namespace tavimore::test {
 
 long allocationCount() noexcept {
     return gAllocations.load(std::memory_order_relaxed);
+}
+
+long allocatedBytes() noexcept {
+    return gBytes.load(std::memory_order_relaxed);
 }
 
 }  // namespace tavimore::test
@@ -21,6 +26,7 @@ long allocationCount() noexcept {
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    gBytes.fetch_add(static_cast<long>(size), std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }
@@ -33,6 +39,7 @@ void* operator new[](std::size_t size) {
 // the same operator delete, so these must come from malloc too.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    gBytes.fetch_add(static_cast<long>(size), std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {

@@ -7,5 +7,7 @@ namespace tavimore::test {
 // steady-state path allocates nothing. Link tests/support/AllocationCounter.cpp
 // into the program once.
 long allocationCount() noexcept;
+// The bytes those allocations asked for.
+long allocatedBytes() noexcept;
 
 }  // namespace tavimore::test

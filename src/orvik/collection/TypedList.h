@@ -281,6 +281,18 @@ public:
     bool addAll(const Collection& c) override {
         if (c.isEmpty()) return false;
         int32_t n = c.size();
+        // Another list of T: its elements as they are, with no iterator and
+        // no check (the model's copies take whole lists so). A list adding
+        // itself fails fast through the iterator below, as it always did.
+        if (auto* typed = dynamic_cast<const TypedList*>(&c); typed && typed != this) {
+            reserveFor(int64_t(_size) + n);
+            _items.reserve(_items.size() + static_cast<size_t>(n));
+            for (int32_t i = 0; i < n; ++i) {
+                _capacity = grownCapacity(_capacity, int64_t(_size) + 1);
+                append(typed->_items[static_cast<size_t>(i)]);
+            }
+            return true;
+        }
         auto it = c.iterator();
         reserveFor(int64_t(_size) + n);
         // Each element counts as soon as it is stored, as in ArrayList.

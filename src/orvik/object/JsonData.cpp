@@ -8,6 +8,8 @@
 
 #include "orvik/object/RapidJson.h"
 
+#include "orvik/object/JsonTextWriter.h"
+
 #include "runtime/Number.h"
 #include "runtime/error/IllegalOperationError.h"
 #include "runtime/error/SyntaxError.h"
@@ -17,31 +19,6 @@ namespace orvik::object {
 namespace {
 
 const char* const kInvalidJSON = "Error #1132: Invalid JSON parse input.";
-
-// The writer with the system's number form in place of RapidJSON's ("5.0").
-class TextWriter : public rapidjson::Writer<rapidjson::StringBuffer> {
-public:
-    using Base = rapidjson::Writer<rapidjson::StringBuffer>;
-    using Base::Base;
-
-    bool Double(double d) {
-        _scratch.clear();
-        if (!std::isfinite(d)) {
-            // Only plain data made by hand can hold one; JSON has no word for it.
-            _scratch = "null";
-        } else if (std::trunc(d) == d && std::fabs(d) < 1e15) {
-            char buf[24];
-            auto res = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(d));
-            _scratch.assign(buf, res.ptr);
-        } else {
-            runtime::Number::appendTo(_scratch, d);
-        }
-        return RawValue(_scratch.data(), _scratch.size(), rapidjson::kNumberType);
-    }
-
-private:
-    std::string _scratch;
-};
 
 // A number token of valid JSON grammar, read as the nearest real.
 double readNumber(const char* s, size_t n) {
@@ -165,7 +142,7 @@ JsonData JsonData::parse(std::string_view text) {
 
 std::string JsonData::toJSONString() const {
     rapidjson::StringBuffer buffer;
-    TextWriter writer(buffer);
+    JsonTextWriter writer(buffer);
     document().Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize());
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <istream>
@@ -18,6 +19,7 @@
 #include "orvik/object/RapidJson.h"
 
 #include "orvik/enum/Enum.h"
+#include "orvik/object/MemberIndex.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Array.h"
@@ -56,7 +58,8 @@ std::string_view nameOf(const JsonValue& s) {
     return {s.GetString(), s.GetStringLength()};
 }
 
-// The member of a JSON object under key, or null (linear: records are small).
+// The member of a JSON object under key, or null (linear: for the few keys
+// of a record's frame and of markers; members go through the key index).
 const JsonValue* member(const JsonValue& object, std::string_view key) {
     for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) {
         if (nameOf(it->name) == key) return &it->value;
@@ -94,6 +97,12 @@ bool validUtf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const unsigned char* end = p + s.size();
     while (p < end) {
+        // Eight ASCII bytes at a time: most texts and keys are ASCII.
+        uint64_t word;
+        if (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080u) == 0)) {
+            p += 8;
+            continue;
+        }
         unsigned char c = *p;
         if (c < 0x80) {
             ++p;
@@ -208,9 +217,26 @@ struct ObjectInputStream::State {
 
     const JsonValue& current() const { return context ? *context : *globals; }
 
+    // The members of the record being read at each depth, indexed by key on
+    // first use, so that reading a record costs what its keys cost.
+    mutable std::vector<std::pair<const JsonValue*, MemberIndex>> keyLevels;
+
+    const JsonValue* currentMember(std::string_view key) const {
+        const JsonValue& object = current();
+        if (object.MemberCount() < MemberIndex::kScanned) return member(object, key);
+        if (static_cast<size_t>(depth) >= keyLevels.size()) keyLevels.resize(static_cast<size_t>(depth) + 1);
+        auto& [indexed, index] = keyLevels[static_cast<size_t>(depth)];
+        if (indexed != &object) {
+            indexed = &object;
+            index.reset();
+        }
+        const int32_t at = index.find(object, key);
+        return at < 0 ? nullptr : &object.MemberBegin()[at].value;
+    }
+
     // Step 1: the raw value under key; missing or JSON null is the argument error.
     const JsonValue& raw(const std::string& key) const {
-        const JsonValue* v = member(current(), key);
+        const JsonValue* v = currentMember(key);
         if (!v || v->IsNull()) {
             throw runtime::error::ArgumentError("object for key '" + key + "' does not exist");
         }
@@ -636,7 +662,7 @@ const JsonData& ObjectInputStream::jsonData() const {
 }
 
 bool ObjectInputStream::hasKey(const std::string& key) const {
-    const JsonValue* v = member(_state->current(), key);
+    const JsonValue* v = _state->currentMember(key);
     return v && !v->IsNull();
 }
 

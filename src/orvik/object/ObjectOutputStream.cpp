@@ -16,6 +16,7 @@
 #include "orvik/object/RapidJson.h"
 
 #include "orvik/enum/Enum.h"
+#include "orvik/object/MemberIndex.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Array.h"
 #include "runtime/ClassInfo.h"
@@ -69,6 +70,14 @@ struct ObjectOutputStream::State {
     // How each class is written, found once per class.
     enum class Way : uint8_t { Enumeration, Array, Dictionary, Plain, Serializable, Unwritable };
     std::unordered_map<const runtime::ClassInfo*, Way> ways;
+
+    // The keys of the record being written at each depth, so that a key
+    // written again is found in constant time.
+    struct KeyLevel {
+        int64_t context = -2;
+        MemberIndex index;
+    };
+    std::vector<KeyLevel> keyLevels;
 
     void makeTemplates() {
         auto flag = [&](JsonValue& t, const char* name) {
@@ -129,12 +138,16 @@ struct ObjectOutputStream::State {
     void put(int64_t ctx, std::string_view key, JsonValue&& v, bool unique) {
         JsonValue& m = membersOf(ctx);
         if (!unique) {
-            for (auto it = m.MemberBegin(); it != m.MemberEnd(); ++it) {
-                if (it->name.GetStringLength() == key.size() &&
-                    std::char_traits<char>::compare(it->name.GetString(), key.data(), key.size()) == 0) {
-                    it->value = std::move(v);
-                    return;
-                }
+            if (static_cast<size_t>(depth) >= keyLevels.size()) keyLevels.resize(static_cast<size_t>(depth) + 1);
+            KeyLevel& level = keyLevels[static_cast<size_t>(depth)];
+            if (level.context != ctx) {
+                level.context = ctx;
+                level.index.reset();
+            }
+            const int32_t at = level.index.find(m, key);
+            if (at >= 0) {
+                m.MemberBegin()[at].value = std::move(v);
+                return;
             }
         }
         JsonValue name(key.data(), static_cast<rapidjson::SizeType>(key.size()), *alloc);
@@ -270,19 +283,24 @@ struct ObjectOutputStream::State {
     }
 
     std::string fileForm() const {
-        std::string text = data.toJSONString();
+        const std::string text = data.toJSONString();
+        std::string out = fileHead(text);
+        out += text;
+        return out;
+    }
+
+    // The 4-byte big-endian length of the text that follows it in the file form.
+    static std::string fileHead(std::string_view text) {
         if (text.size() > 0xFFFFFFFFu) {
             throw runtime::error::IOError("document too large for the file form: " + std::to_string(text.size()) +
                                           " bytes");
         }
         auto n = static_cast<uint32_t>(text.size());
         std::string out;
-        out.reserve(4 + text.size());
         out += static_cast<char>(n >> 24);
         out += static_cast<char>(n >> 16);
         out += static_cast<char>(n >> 8);
         out += static_cast<char>(n);
-        out += text;
         return out;
     }
 };
@@ -330,6 +348,10 @@ JsonData ObjectOutputStream::takeJsonData() {
     return out;
 }
 
+const std::vector<runtime::ObjectPtr>& ObjectOutputStream::writtenObjects() const {
+    return _state->written;
+}
+
 std::string ObjectOutputStream::saveToJSONString() const {
     return _state->data.toJSONString();
 }
@@ -359,7 +381,7 @@ namespace {
 std::atomic<uint64_t> gTempSerial{0};
 
 // Writes all bytes to fd, retrying short writes and interruptions.
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -372,15 +394,10 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-}  // namespace
-
-void ObjectOutputStream::saveToFile(const std::filesystem::path& file) const {
+// Replaces the file whole with the bytes head then text.
+void replaceFile(const std::filesystem::path& file, std::string_view head, std::string_view text) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::is_directory(file, ec)) {
-        throw runtime::error::ArgumentError("file cannot be a directory");
-    }
-    std::string bytes = _state->fileForm();
 
     // Replace what a link points at, not the link itself.
     fs::path target = file;
@@ -407,7 +424,8 @@ void ObjectOutputStream::saveToFile(const std::filesystem::path& file) const {
     if (fd < 0) {
         throw runtime::error::IOError(kFileIOError, 2038);
     }
-    bool ok = (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && writeAll(fd, head) && writeAll(fd, text) &&
+              ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(tmp.c_str(), target.c_str()) == 0) {
         // Make the rename itself durable; the file is complete either way.
@@ -421,6 +439,26 @@ void ObjectOutputStream::saveToFile(const std::filesystem::path& file) const {
     }
     ::unlink(tmp.c_str());
     throw runtime::error::IOError(kFileIOError, 2038);
+}
+
+void refuseDirectory(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        throw runtime::error::ArgumentError("file cannot be a directory");
+    }
+}
+
+}  // namespace
+
+void ObjectOutputStream::saveToFile(const std::filesystem::path& file) const {
+    refuseDirectory(file);
+    const std::string text = _state->data.toJSONString();
+    replaceFile(file, State::fileHead(text), text);
+}
+
+void ObjectOutputStream::saveTextToFile(const std::filesystem::path& file, std::string_view text) {
+    refuseDirectory(file);
+    replaceFile(file, State::fileHead(text), text);
 }
 
 }  // namespace orvik::object

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "orvik/object/JsonData.h"
 #include "runtime/Value.h"
@@ -54,6 +56,12 @@ public:
     // leaves either the old file or the new one. A directory is an argument
     // error "file cannot be a directory" and writes nothing.
     void saveToFile(const std::filesystem::path& file) const;
+    // Replaces the file whole, as saveToFile does, with the file form of a
+    // document given as its JSON text.
+    static void saveTextToFile(const std::filesystem::path& file, std::string_view text);
+
+    // Every object that has a record in the document, in record order.
+    const std::vector<runtime::ObjectPtr>& writtenObjects() const;
 
 private:
     struct State;

@@ -60,7 +60,8 @@ bool hasDrive(const model::ship::ShipPart& part) {
     const auto& abilities = part.shipPartAbilities();
     if (!abilities) return false;
     for (int32_t i = 0, n = abilities->size(); i < n; ++i) {
-        if (abilities->get(i).as<model::ship::shippartability::DriveShipPartAbility>()) return true;
+        const auto* ability = abilities->at(i).get();
+        if (dynamic_cast<const model::ship::shippartability::DriveShipPartAbility*>(ability)) return true;
     }
     return false;
 }
@@ -73,7 +74,7 @@ bool anyDrive(const Ship& design) {
     }
     const auto& fixed = *design.immutableShipParts();
     for (int32_t i = 0, n = fixed.size(); i < n; ++i) {
-        auto part = fixed.getAs<model::ship::ShipPart>(i);
+        const auto& part = fixed.at(i);
         if (part && hasDrive(*part)) return true;
     }
     return false;

@@ -15,6 +15,8 @@
 #include "tavimore/model/discovery/DiscoveryFactory.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
 #include "tavimore/model/reputation/ReputationFactory.h"
+#include "tavimore/model/reputation/ReputationTile.h"
+#include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 #include "tavimore/model/ship/ShipFactory.h"
 #include "tavimore/model/ship/ShipPartFactory.h"
@@ -33,6 +35,7 @@ using board::sector::SectorPtr;
 using orvik::collection::ArrayList;
 using orvik::collection::ArrayListPtr;
 using orvik::collection::CollectionUtil;
+using orvik::collection::TypedList;
 using runtime::Value;
 
 ORVIK_DEFINE_CLASS(GameModelFactory, "com.veltrane.model::GameModelFactory", quandrel::core::Node,
@@ -155,44 +158,44 @@ GameModelNodePtr GameModelFactory::createGameModel(
     if (!playerModels) throw runtime::error::TypeError("playerModels must not be null");
     const auto& standard = GameType::Standard();
 
-    ArrayListPtr technologies = technologyFactory.technologiesForGameType(standard);
-    auto deck = ArrayList::create(technologies->size());
+    auto technologies = technologyFactory.technologiesForGameType(standard);
+    auto deck = TypedList<research::technology::Technology>::create(technologies->size());
     deck->addAll(*technologies);
     CollectionUtil::shuffle(*deck, &generator);
 
-    ArrayListPtr shipParts = shipPartFactory.shipPartsForGameType(standard, false);
-    ArrayListPtr shipPartsFromDiscoveries = shipPartFactory.shipPartsFromDiscoveryForGameType(standard);
+    auto shipParts = shipPartFactory.shipPartsForGameType(standard, false);
+    auto shipPartsFromDiscoveries = shipPartFactory.shipPartsFromDiscoveryForGameType(standard);
 
     discovery::DiscoveryFactory discoveryFactory;
-    ArrayListPtr discoveries = discoveryFactory.discoveries(standard, 0, shipPartsFromDiscoveries->size());
+    auto discoveries = discoveryFactory.discoveries(standard, 0, shipPartsFromDiscoveries->size());
     CollectionUtil::shuffle(*discoveries, &generator);
 
     reputation::ReputationFactory reputationFactory;
-    ArrayListPtr reputationTiles = reputationFactory.reputationTilesForGameType(standard);
+    auto reputationTiles = reputationFactory.reputationTilesForGameType(standard);
     CollectionUtil::shuffle(*reputationTiles, &generator);
 
     board::sector::SectorFactory sectorFactory;
-    ArrayListPtr sectors = sectorFactory.sectorsForGameType(standard);
+    auto sectors = sectorFactory.sectorsForGameType(standard);
     CollectionUtil::shuffle(*sectors, &generator);
 
     SectorPtr centre;
-    auto inner = ArrayList::create();
-    auto middle = ArrayList::create();
-    auto outer = ArrayList::create();
-    auto startPool = ArrayList::create();
+    auto inner = TypedList<Sector>::create();
+    auto middle = TypedList<Sector>::create();
+    auto outer = TypedList<Sector>::create();
+    auto startPool = TypedList<Sector>::create();
     for (int32_t i = 0; i < sectors->size(); ++i) {
-        auto sector = ModelUtil::elementAt<Sector>(*sectors, i);
+        const auto& sector = ModelUtil::requiredAt(*sectors, i);
         int32_t number = sector->sectorNumber();
         if (number == 1) {
             centre = sector;
         } else if (number >= INNER_SECTORS_FROM && number <= INNER_SECTORS_TO) {
-            inner->add(Value(sector));
+            inner->add(sector);
         } else if (number >= MIDDLE_SECTORS_FROM && number <= MIDDLE_SECTORS_TO) {
-            middle->add(Value(sector));
+            middle->add(sector);
         } else if (number >= OUTER_SECTORS_FROM) {
-            outer->add(Value(sector));
+            outer->add(sector);
         } else {
-            startPool->add(Value(sector));
+            startPool->add(sector);
         }
     }
 
@@ -202,7 +205,7 @@ GameModelNodePtr GameModelFactory::createGameModel(
     board::BoardModelPtr board = createBoardModelFactory().createBoardModelWithData(*data);
     if (centre) board->hexCenter()->setSector(centre);
 
-    auto seats = ArrayList::create(playerModels->size());
+    auto seats = TypedList<player::PlayerModel>::create(playerModels->size());
     seats->addAll(*playerModels);
     if (randomSeatOrder) CollectionUtil::shuffle(*seats, &generator);
 
@@ -221,14 +224,15 @@ board::BoardModelFactory GameModelFactory::createBoardModelFactory() const {
     return board::BoardModelFactory(_boardModelFactoryDelegate);
 }
 
-void GameModelFactory::prepareStartBuildModel(const board::BoardModelPtr& board, const ArrayList& seats,
-                                              ArrayList& startPool) {
+void GameModelFactory::prepareStartBuildModel(const board::BoardModelPtr& board,
+                                              const TypedList<player::PlayerModel>& seats,
+                                              TypedList<Sector>& startPool) {
     int32_t count = seats.size();
     if (count < 2 || count > 6) return;
     const auto& places = startPlaces()[static_cast<size_t>(count - 2)];
     auto centre = board->hexCenter();
     for (int32_t i = 0; i < count; ++i) {
-        auto seat = ModelUtil::elementAt<player::PlayerModel>(seats, i);
+        const auto& seat = ModelUtil::requiredAt(seats, i);
         const StartPlace& place = places[static_cast<size_t>(i)];
         auto hexModel = board->hexModelFromHexModelAndDirection(centre, *place.cell(), 2);
         auto sector = findSectorForHexModel(hexModel, *seat, startPool);
@@ -244,11 +248,11 @@ void GameModelFactory::prepareStartBuildModel(const board::BoardModelPtr& board,
 
 SectorPtr GameModelFactory::findSectorForHexModel(const board::HexModelPtr& /*hexModel*/,
                                                   const player::PlayerModel& seat,
-                                                  const ArrayList& startPool) const {
+                                                  const TypedList<Sector>& startPool) const {
     if (!seat.species() || !seat.species()->startSectors()) return nullptr;
     const ArrayList& startSectors = *seat.species()->startSectors();
     for (int32_t i = 0; i < startPool.size(); ++i) {
-        auto sector = ModelUtil::elementAt<Sector>(startPool, i);
+        const auto& sector = ModelUtil::requiredAt(startPool, i);
         if (startSectors.contains(Value(sector->sectorNumber()))) return sector;
     }
     return nullptr;

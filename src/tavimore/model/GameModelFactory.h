@@ -68,13 +68,14 @@ protected:
     // Lays each seat's start tile two steps from the centre, turned as the
     // seat count's table says, and takes it out of the pool. Nothing for
     // fewer than two or more than six seats.
-    virtual void prepareStartBuildModel(const board::BoardModelPtr& board, const orvik::collection::ArrayList& seats,
-                                        orvik::collection::ArrayList& startPool);
+    virtual void prepareStartBuildModel(const board::BoardModelPtr& board,
+                                        const orvik::collection::TypedList<player::PlayerModel>& seats,
+                                        orvik::collection::TypedList<board::sector::Sector>& startPool);
     // The first tile of the pool whose number is one of the seat's species
     // profile's start sectors, or null; the cell is not consulted.
-    virtual board::sector::SectorPtr findSectorForHexModel(const board::HexModelPtr& hexModel,
-                                                           const player::PlayerModel& seat,
-                                                           const orvik::collection::ArrayList& startPool) const;
+    virtual board::sector::SectorPtr findSectorForHexModel(
+        const board::HexModelPtr& hexModel, const player::PlayerModel& seat,
+        const orvik::collection::TypedList<board::sector::Sector>& startPool) const;
     // Moves the tile with the number from its stack (chosen by the hundreds
     // digit) to the index of that stack. A tile that is not in the model's
     // stacks is a type error.

@@ -115,6 +115,14 @@ TEST(TypedList, FollowsArrayListStepByStep) {
             {"removeAt", [&](ArrayList& l) { l.removeAt(0); }},
             {"addAll", [&](ArrayList& l) { l.addAll(*arrayList({a, b, c, a})); }},
             {"addAllAt", [&](ArrayList& l) { l.addAllAt(2, *arrayList({c, c})); }},
+            {"addAll typed",
+             [&](ArrayList& l) {
+                 auto source = Items::create(3);
+                 source->add(c);
+                 source->add(b);
+                 source->add(a);
+                 l.addAll(*source);
+             }},
             {"removeAll", [&](ArrayList& l) { l.removeAll(*arrayList({c})); }},
             {"retainAll", [&](ArrayList& l) { l.retainAll(*arrayList({a, b})); }},
             {"subList clear", [&](ArrayList& l) { l.subList(0, 1)->clear(); }},

@@ -206,7 +206,7 @@ TEST_F(ExplorationRulesTest, PlacingTurnsTheTileAndTakesItOffItsStackAndDiscardi
     model->setOuterSectors(stackOf({301, 302}));
     int32_t exploredBefore = model->exploredOuterSectors()->size();
 
-    auto inner = model->innerSectors()->getAs<Sector>(1);
+    auto inner = model->innerSectors()->at(1);
     rules->exploreSector(inner, kForward, BL(), model);
     EXPECT_EQ(hexAt(*model, kForward)->sector(), inner);
     EXPECT_EQ(inner->direction(), BL());
@@ -215,18 +215,18 @@ TEST_F(ExplorationRulesTest, PlacingTurnsTheTileAndTakesItOffItsStackAndDiscardi
     EXPECT_EQ(model->exploredOuterSectors()->size(), exploredBefore);
     EXPECT_EQ(model->boardModel()->hexModelForSectorNumber(102), hexAt(*model, kForward));
 
-    auto outer = model->outerSectors()->getAs<Sector>(0);
+    auto outer = model->outerSectors()->at(0);
     rules->exploreSector(outer, hexIndex(0, -3), F(), model);
     EXPECT_EQ(numbersOf(*model->outerSectors()), (std::vector<int32_t>{302}));
     ASSERT_EQ(model->exploredOuterSectors()->size(), exploredBefore + 1);
-    EXPECT_EQ(model->exploredOuterSectors()->getAs<Sector>(exploredBefore), outer);
+    EXPECT_EQ(model->exploredOuterSectors()->at(exploredBefore), outer);
 
-    auto discarded = model->outerSectors()->getAs<Sector>(0);
+    auto discarded = model->outerSectors()->at(0);
     int32_t pileBefore = model->discardOuterSectors()->size();
     rules->cancelExploreSector(discarded, hexIndex(3, -3), model);
     EXPECT_TRUE(model->outerSectors()->isEmpty());
     ASSERT_EQ(model->discardOuterSectors()->size(), pileBefore + 1);
-    EXPECT_EQ(model->discardOuterSectors()->getAs<Sector>(pileBefore), discarded);
+    EXPECT_EQ(model->discardOuterSectors()->at(pileBefore), discarded);
     EXPECT_EQ(hexAt(*model, hexIndex(3, -3))->sector(), nullptr);
 
     // A tile that is not in the ring's stack is still placed.

@@ -29,7 +29,7 @@ namespace {
 // Parts no supply has: a drive that needs no energy, a plain hull, and a
 // part without an ability list, which no design can be judged with.
 ShipPartPtr freeDrive() {
-    auto abilities = ArrayList::create();
+    auto abilities = orvik::collection::TypedList<tavimore::model::ship::shippartability::ShipPartAbility>::create();
     abilities->add(std::make_shared<tavimore::model::ship::shippartability::DriveShipPartAbility>(1));
     return std::make_shared<ShipPart>("test-free-drive", abilities);
 }
@@ -95,7 +95,7 @@ TEST(UpgradeRules, TheQueriesLeaveEveryDesignAsItWas) {
     const auto designs = game.designsOf(color);
     std::vector<ShipPartPtr> parts;
     const auto& supply = *game.model->shipParts();
-    for (int32_t i = 0; i < supply.size(); ++i) parts.push_back(supply.getAs<ShipPart>(i));
+    for (const auto& part : supply) parts.push_back(part);
     parts.push_back(freeDrive());
     parts.push_back(nullptr);
     int32_t allowed = 0;
@@ -117,7 +117,7 @@ TEST(UpgradeRules, TheQueriesLeaveEveryDesignAsItWas) {
     }
     // The installed upgrades themselves are the same objects as before.
     EXPECT_EQ(game.design(color, ShipType::Cruiser())->shipPartAtIndex(1), game.part("fusion-source"));
-    EXPECT_EQ(game.design(color, ShipType::Cruiser())->shipParts()->get(0).cast<ShipPart>(), nullptr);
+    EXPECT_EQ(game.design(color, ShipType::Cruiser())->shipParts()->at(0), nullptr);
 }
 
 TEST(UpgradeRules, AQueryThatThrowsStillRestoresTheDesign) {
@@ -173,7 +173,7 @@ TEST(UpgradeRules, RemovalsThatTheQueriesAllowOrRefuse) {
     const auto designs = game.designsOf(color);
     EXPECT_TRUE(rules.canUpgradeShipType(interceptor, game.part("ion-cannon"), 0, color, game.model));
     EXPECT_TRUE(game.designsEqual(color, designs));
-    EXPECT_EQ(game.design(color, interceptor)->shipParts()->get(0).cast<ShipPart>(), printedHull);
+    EXPECT_EQ(game.design(color, interceptor)->shipParts()->at(0), printedHull);
 }
 
 TEST(UpgradeRules, PlacingReplacesAndRemovingShowsThePrintedPartAgain) {
@@ -197,7 +197,7 @@ TEST(UpgradeRules, PlacingReplacesAndRemovingShowsThePrintedPartAgain) {
     EXPECT_ERROR(game.rules->upgradeShipType(interceptor, printed, 4, color, game.model), runtime::error::RangeError,
                  "Index: 4, Size: 4");
     // Another player's designs are its own.
-    EXPECT_EQ(game.design(PlayerColor::Second(), interceptor)->shipParts()->get(0).cast<ShipPart>(), nullptr);
+    EXPECT_EQ(game.design(PlayerColor::Second(), interceptor)->shipParts()->at(0), nullptr);
 }
 
 TEST(UpgradeRules, DesignChecks) {

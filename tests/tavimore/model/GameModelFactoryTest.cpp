@@ -49,9 +49,9 @@ std::vector<Value> shuffled(const ArrayList& list, Random& generator) {
     return values;
 }
 
-std::vector<std::string> technologyNames(const ArrayList& list, int32_t count) {
+std::vector<std::string> technologyNames(const orvik::collection::TypedList<Technology>& list, int32_t count) {
     std::vector<std::string> names;
-    for (int32_t i = 0; i < count && i < list.size(); ++i) names.push_back(list.get(i).cast<Technology>()->name());
+    for (int32_t i = 0; i < count && i < list.size(); ++i) names.push_back(list.at(i)->name());
     return names;
 }
 

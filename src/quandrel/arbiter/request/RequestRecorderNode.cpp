@@ -8,6 +8,7 @@
 #include "quandrel/arbiter/ArbiterPlayerEvent.h"
 #include "quandrel/arbiter/player/PlayerNode.h"
 #include "quandrel/arbiter/request/Request.h"
+#include "quandrel/arbiter/request/RequestLogEncoder.h"
 #include "quandrel/arbiter/request/RequestPlaybackProxyNode.h"
 #include "quandrel/arbiter/request/RequestRecorderEvent.h"
 #include "quandrel/event/Listener.h"
@@ -77,12 +78,19 @@ void RequestRecorderNode::decodeRecordedRequests(const std::string& requestData)
     // Read and checked whole before the log is replaced.
     RequestLog log = RequestLog::fromValue(input->readObject(REQUESTS_KEY));
     _requests = std::move(log);
+    // Answers read from a document are new objects: a fresh encoder starts over.
+    _encoder.reset();
 }
 
 std::string RequestRecorderNode::encodeRecordedRequests() const {
     orvik::object::ObjectOutputStream output;
     output.writeObject(runtime::Value(_requests.toPlainObject()), REQUESTS_KEY);
     return output.saveToJSONString();
+}
+
+void RequestRecorderNode::saveRecordedRequests(const std::filesystem::path& file) {
+    if (!_encoder) _encoder = std::make_unique<RequestLogEncoder>();
+    orvik::object::ObjectOutputStream::saveTextToFile(file, _encoder->encode(_requests));
 }
 
 std::shared_ptr<Request> RequestRecorderNode::getNextRequest(const player::PlayerNode& player) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ class PlayerNode;
 namespace quandrel::arbiter::request {
 
 class Request;
+class RequestLogEncoder;
 class RequestPlaybackProxyNode;
 class RequestRecorderEvent;
 
@@ -65,6 +67,13 @@ public:
     void decodeRecordedRequests(const std::string& requestData);
     // The text of a new object stream document holding the log under "requests".
     std::string encodeRecordedRequests() const;
+    // Saves the log, as the game does after every answer: the file holds the
+    // file form of encodeRecordedRequests()'s document, byte for byte, and is
+    // replaced whole (a temporary file beside it, then a rename). The answers
+    // saved before are not encoded again, so a save costs the answers added
+    // since the last one plus the file write. The errors of
+    // ObjectOutputStream::saveTextToFile.
+    void saveRecordedRequests(const std::filesystem::path& file);
 
     // The answer of the seat's entry with the index requestIndex; argument
     // error "request for index <i> not found for player '<name>'" otherwise.
@@ -96,6 +105,9 @@ protected:
     RequestLog _requests;
 
 private:
+    // The encoded answers kept between saves, made at the first save.
+    std::unique_ptr<RequestLogEncoder> _encoder;
+
     void setArbiterValue(const runtime::Value& arbiter);
     runtime::Value arbiterValue() const;
     void dispatchRecorderEvent(const std::shared_ptr<RequestRecorderEvent>& own, int32_t index,

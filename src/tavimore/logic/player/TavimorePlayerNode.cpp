@@ -105,7 +105,7 @@ int32_t TavimorePlayerNode::colonizablePlanetCount(const GameModelPtr& given) co
     const auto& color = RulesSupport::present(_playerModel).color();
     int32_t count = 0;
     for (int32_t i = 0; i < sectors.size(); ++i) {
-        auto sector = ModelUtil::elementAt<Sector>(sectors, i);
+        const auto& sector = ModelUtil::requiredAt(sectors, i);
         if (sector->ownerColor() != color) continue;
         const int32_t hexIdx = RulesSupport::present(board.hexModelForSectorNumber(sector->sectorNumber())).idx();
         const int32_t planets = RulesSupport::present(sector->planets()).size();

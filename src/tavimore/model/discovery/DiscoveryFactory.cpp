@@ -12,7 +12,8 @@
 namespace tavimore::model::discovery {
 
 using orvik::collection::ArrayList;
-using orvik::collection::ArrayListPtr;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
 using runtime::Value;
 using ship::ShipType;
 
@@ -22,34 +23,37 @@ namespace {
 // Each common tile stands this many times in the standard supply.
 constexpr int32_t kCommonCopies = 3;
 
-void addCopies(ArrayList& list, const std::shared_ptr<Discovery>& discovery) {
-    for (int32_t i = 0; i < kCommonCopies; ++i) list.add(Value(discovery));
+void addCopies(TypedList<Discovery>& list, const std::shared_ptr<Discovery>& discovery) {
+    for (int32_t i = 0; i < kCommonCopies; ++i) list.add(discovery);
 }
 }  // namespace
 
-ArrayListPtr DiscoveryFactory::discoveries(const std::shared_ptr<GameType>& gameType, int32_t startIdxForShipParts,
+TypedListPtr<Discovery> DiscoveryFactory::discoveries(const std::shared_ptr<GameType>& gameType,
+                                                      int32_t startIdxForShipParts,
                                            int32_t shipPartsCount) const {
     if (gameType == GameType::Standard()) return standardDiscoveries(startIdxForShipParts, shipPartsCount);
     return supernovaDiscoveries(startIdxForShipParts, shipPartsCount);
 }
 
-ArrayListPtr DiscoveryFactory::standardDiscoveries(int32_t startIdxForShipParts, int32_t shipPartsCount) const {
-    auto list = ArrayList::create(STANDARD_DISCOVERIES_COUNT);
+TypedListPtr<Discovery> DiscoveryFactory::standardDiscoveries(int32_t startIdxForShipParts,
+                                                              int32_t shipPartsCount) const {
+    auto list = TypedList<Discovery>::create(STANDARD_DISCOVERIES_COUNT);
     addCopies(*list, commonMoneyDiscovery());
     addCopies(*list, commonScienceDiscovery());
     addCopies(*list, commonMaterialsDiscovery());
     addCopies(*list, commonAncientTechnologyDiscovery());
     addCopies(*list, commonAncientShipDiscovery());
     for (int32_t i = startIdxForShipParts; i < shipPartsCount; ++i) {
-        list->add(Value(std::make_shared<AncientShipPartDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, i)));
+        list->add(std::make_shared<AncientShipPartDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, i));
     }
     return list;
 }
 
-ArrayListPtr DiscoveryFactory::supernovaDiscoveries(int32_t startIdxForShipParts, int32_t shipPartsCount) const {
-    auto list = ArrayList::create(SUPERNOVA_DISCOVERIES_COUNT);
+TypedListPtr<Discovery> DiscoveryFactory::supernovaDiscoveries(int32_t startIdxForShipParts,
+                                                               int32_t shipPartsCount) const {
+    auto list = TypedList<Discovery>::create(SUPERNOVA_DISCOVERIES_COUNT);
     for (int32_t i = startIdxForShipParts; i < shipPartsCount; ++i) {
-        list->add(Value(std::make_shared<AncientShipPartDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, i)));
+        list->add(std::make_shared<AncientShipPartDiscovery>(STANDARD_DISCOVERY_VICTORY_POINTS, i));
     }
     return list;
 }

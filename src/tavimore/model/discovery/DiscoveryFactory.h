@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
@@ -33,14 +33,14 @@ public:
     // The standard supply for Standard, the supernova supply otherwise. The
     // ship-part tiles name the part indexes from startIdxForShipParts up to
     // but not including shipPartsCount.
-    orvik::collection::ArrayListPtr discoveries(const std::shared_ptr<GameType>& gameType, int32_t startIdxForShipParts,
-                                                int32_t shipPartsCount) const;
+    orvik::collection::TypedListPtr<Discovery> discoveries(const std::shared_ptr<GameType>& gameType,
+                                                           int32_t startIdxForShipParts, int32_t shipPartsCount) const;
 
 protected:
-    virtual orvik::collection::ArrayListPtr standardDiscoveries(int32_t startIdxForShipParts,
-                                                                int32_t shipPartsCount) const;
-    virtual orvik::collection::ArrayListPtr supernovaDiscoveries(int32_t startIdxForShipParts,
-                                                                 int32_t shipPartsCount) const;
+    virtual orvik::collection::TypedListPtr<Discovery> standardDiscoveries(int32_t startIdxForShipParts,
+                                                                           int32_t shipPartsCount) const;
+    virtual orvik::collection::TypedListPtr<Discovery> supernovaDiscoveries(int32_t startIdxForShipParts,
+                                                                            int32_t shipPartsCount) const;
     virtual std::shared_ptr<Discovery> commonMoneyDiscovery() const;
     virtual std::shared_ptr<Discovery> commonScienceDiscovery() const;
     virtual std::shared_ptr<Discovery> commonMaterialsDiscovery() const;

@@ -2,10 +2,12 @@
 
 #include <memory>
 
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "quandrel/core/Node.h"
 
 namespace tavimore::model::player {
+
+class AIPlayerProfile;
 
 // The game root's node "PlayerProfileFactory" ("GameRoot://PlayerProfileFactory")
 // with the built-in computer profiles. Holds no state; the seats' own
@@ -19,7 +21,7 @@ protected:
     // A new list of 18 new AIPlayerProfiles, all with the avatar Beginner:
     // "Beginner1" to "Beginner6" (Beginner), "Medium1" to "Medium6" (Medium)
     // and "Hard1" to "Hard6" (Hard).
-    static orvik::collection::ArrayListPtr aiProfiles();
+    static orvik::collection::TypedListPtr<AIPlayerProfile> aiProfiles();
 };
 
 using PlayerProfileFactoryPtr = std::shared_ptr<PlayerProfileFactory>;

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "tavimore/model/GameType.h"
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "runtime/Object.h"
 
 namespace tavimore::model::reputation {
+
+class ReputationTile;
 
 // Builds the face-down pile of reputation tiles. Stateless.
 class ReputationFactory : public runtime::Object {
@@ -22,10 +24,11 @@ public:
     ReputationFactory() = default;
 
     // The standard pile for the Standard game type, null for any other.
-    orvik::collection::ArrayListPtr reputationTilesForGameType(const std::shared_ptr<GameType>& gameType) const;
+    orvik::collection::TypedListPtr<ReputationTile> reputationTilesForGameType(
+        const std::shared_ptr<GameType>& gameType) const;
     // A new list of 32 new ReputationTiles: 12 worth 1, then 9 worth 2,
     // 7 worth 3 and 4 worth 4. Unshuffled: the set-up shuffles it.
-    orvik::collection::ArrayListPtr standardReputationsTiles() const;
+    orvik::collection::TypedListPtr<ReputationTile> standardReputationsTiles() const;
 };
 
 using ReputationFactoryPtr = std::shared_ptr<ReputationFactory>;

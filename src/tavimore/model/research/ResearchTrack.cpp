@@ -27,7 +27,8 @@ void requireTechnology(const TechnologyPtr& technology) {
 }  // namespace
 
 ResearchTrack::ResearchTrack()
-    : _technologies(HashMultiSet::create()), _nameToTechnology(HashMap::create()) {}
+    : _technologies(HashMultiSet::create()),
+      _nameToTechnology(orvik::collection::TypedMap<std::string, TechnologyPtr>::create()) {}
 
 void ResearchTrack::requireLive() const {
     if (!_technologies) throw runtime::error::TypeError("the research track was disposed");
@@ -44,7 +45,7 @@ void ResearchTrack::addTechnology(const TechnologyPtr& technology) {
     requireLive();
     requireTechnology(technology);
     Value tile(technology);
-    if (!_technologies->contains(tile)) _nameToTechnology->put(Value(technology->name()), tile);
+    if (!_technologies->contains(tile)) _nameToTechnology->set(technology->name(), technology);
     // An equal technology already present stays the multiset's key.
     _technologies->add(tile);
 }
@@ -64,7 +65,7 @@ int32_t ResearchTrack::technologyCount(const TechnologyPtr& technology) const {
 
 TechnologyPtr ResearchTrack::technologyWithName(std::string_view name) const {
     requireLive();
-    return _nameToTechnology->getAs<Technology>(Value(name));
+    return _nameToTechnology->valueFor(std::string(name));
 }
 
 runtime::ObjectPtr ResearchTrack::clone(orvik::object::CloningContext* context) const {

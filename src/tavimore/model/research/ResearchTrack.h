@@ -6,6 +6,7 @@
 
 #include "tavimore/model/research/technology/Technology.h"
 #include "orvik/collection/HashMap.h"
+#include "orvik/collection/TypedMap.h"
 #include "orvik/collection/HashMultiSet.h"
 #include "orvik/collection/Map.h"
 #include "orvik/collection/MultiSet.h"
@@ -84,7 +85,7 @@ private:
     void requireLive() const;
 
     orvik::collection::HashMultiSetPtr _technologies;
-    orvik::collection::HashMapPtr _nameToTechnology;
+    orvik::collection::TypedMapPtr<std::string, technology::TechnologyPtr> _nameToTechnology;
 };
 
 using ResearchTrackPtr = std::shared_ptr<ResearchTrack>;

@@ -37,7 +37,7 @@ ORVIK_DEFINE_CLASS(Ship, "com.veltrane.model.ship::Ship", runtime::Object,
 namespace {
 
 // The part's abilities; a part made without an ability list cannot be summed.
-const ArrayList& abilitiesOf(const ShipPart& part) {
+const TypedList<ShipPartAbility>& abilitiesOf(const ShipPart& part) {
     const auto& abilities = part.shipPartAbilities();
     if (!abilities) throw runtime::error::TypeError("ship part '" + part.name() + "' has no ability list");
     return *abilities;
@@ -46,16 +46,15 @@ const ArrayList& abilitiesOf(const ShipPart& part) {
 // Calls f(ability) for every listing of an ability of class A (or a subclass) in the part.
 template <class A, class F>
 void forEachAbility(const ShipPart& part, F&& f) {
-    const ArrayList& abilities = abilitiesOf(part);
-    for (int32_t i = 0, n = abilities.size(); i < n; ++i) {
-        Value v = abilities.get(i);
-        if (auto* a = dynamic_cast<A*>(v.get())) f(*a, v);
+    for (const ShipPartAbilityPtr& ability : abilitiesOf(part)) {
+        if (auto* a = dynamic_cast<A*>(ability.get())) f(*a, ability);
     }
 }
 
 bool hasInitiative(const ShipPart& part) {
     bool found = false;
-    forEachAbility<InitiativeBonusShipPartAbility>(part, [&](const auto&, const Value&) { found = true; });
+    forEachAbility<InitiativeBonusShipPartAbility>(part,
+                                                   [&](const auto&, const ShipPartAbilityPtr&) { found = true; });
     return found;
 }
 
@@ -128,7 +127,7 @@ template <class Ability>
 int32_t Ship::sum(int32_t (Ability::*value)() const) const {
     int64_t total = 0;
     forEachPart([&](const ShipPart& part) {
-        forEachAbility<Ability>(part, [&](const Ability& a, const Value&) { total += (a.*value)(); });
+        forEachAbility<Ability>(part, [&](const Ability& a, const ShipPartAbilityPtr&) { total += (a.*value)(); });
     });
     return static_cast<int32_t>(total);
 }
@@ -137,7 +136,9 @@ template <class Ability>
 int32_t Ship::sumOfFixed(int32_t (Ability::*value)() const) const {
     int64_t total = 0;
     for (const ShipPartPtr& part : *_immutableShipParts) {
-        if (part) forEachAbility<Ability>(*part, [&](const Ability& a, const Value&) { total += (a.*value)(); });
+        if (part) {
+            forEachAbility<Ability>(*part, [&](const Ability& a, const ShipPartAbilityPtr&) { total += (a.*value)(); });
+        }
     }
     return static_cast<int32_t>(total);
 }
@@ -153,20 +154,20 @@ int32_t Ship::baseInitiative() const { return sumOfFixed(&InitiativeBonusShipPar
 int32_t Ship::baseSource() const { return sumOfFixed(&EnergySourceShipPartAbility::energyProduction); }
 
 template <class Ability>
-ArrayListPtr Ship::filter() const {
-    ArrayListPtr result;
+TypedListPtr<Ability> Ship::filter() const {
+    TypedListPtr<Ability> result;
     forEachPart([&](const ShipPart& part) {
-        forEachAbility<Ability>(part, [&](const Ability&, const Value& v) {
-            if (!result) result = ArrayList::create();
-            result->add(v);
+        forEachAbility<Ability>(part, [&](const Ability&, const ShipPartAbilityPtr& ability) {
+            if (!result) result = TypedList<Ability>::create();
+            result->add(std::static_pointer_cast<Ability>(ability));
         });
     });
     return result;
 }
 
-ArrayListPtr Ship::filterWeaponAbilities() const { return filter<WeaponShipPartAbility>(); }
-ArrayListPtr Ship::filterCannonAbilities() const { return filter<CannonShipPartAbility>(); }
-ArrayListPtr Ship::filterMissileAbilities() const { return filter<MissileShipPartAbility>(); }
+TypedListPtr<WeaponShipPartAbility> Ship::filterWeaponAbilities() const { return filter<WeaponShipPartAbility>(); }
+TypedListPtr<CannonShipPartAbility> Ship::filterCannonAbilities() const { return filter<CannonShipPartAbility>(); }
+TypedListPtr<MissileShipPartAbility> Ship::filterMissileAbilities() const { return filter<MissileShipPartAbility>(); }
 
 TypedListPtr<ShipPart> Ship::filterImmutableShipPartsWithoutInitiativeParts() const {
     TypedListPtr<ShipPart> result;

@@ -19,6 +19,12 @@ template <class R>
 class FieldTable;
 }
 
+namespace tavimore::model::ship::shippartability {
+class CannonShipPartAbility;
+class MissileShipPartAbility;
+class WeaponShipPartAbility;
+}  // namespace tavimore::model::ship::shippartability
+
 namespace tavimore::model::ship {
 
 // A ship blueprint: the parts every ship of one type of one player carries.
@@ -85,9 +91,9 @@ public:
 
     // The matching ability objects in walking order, one entry per listing
     // (so the length is the number of dice), or null when nothing matches.
-    orvik::collection::ArrayListPtr filterWeaponAbilities() const;
-    orvik::collection::ArrayListPtr filterCannonAbilities() const;
-    orvik::collection::ArrayListPtr filterMissileAbilities() const;
+    orvik::collection::TypedListPtr<shippartability::WeaponShipPartAbility> filterWeaponAbilities() const;
+    orvik::collection::TypedListPtr<shippartability::CannonShipPartAbility> filterCannonAbilities() const;
+    orvik::collection::TypedListPtr<shippartability::MissileShipPartAbility> filterMissileAbilities() const;
     // The fixed parts without an initiative ability, in order, or null.
     orvik::collection::TypedListPtr<ShipPart> filterImmutableShipPartsWithoutInitiativeParts() const;
     // Ascending indexes of the free slots, or null when every slot holds a part.
@@ -115,7 +121,7 @@ private:
     template <class Ability>
     int32_t sumOfFixed(int32_t (Ability::*value)() const) const;
     template <class Ability>
-    orvik::collection::ArrayListPtr filter() const;
+    orvik::collection::TypedListPtr<Ability> filter() const;
     template <class F>
     void forEachPart(F&& f) const;
 

@@ -1,5 +1,7 @@
 #include "tavimore/model/ship/ShipPart.h"
 
+#include "tavimore/model/ship/shippartability/ShipPartAbility.h"
+
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -17,7 +19,9 @@ ORVIK_DEFINE_CLASS(ShipPart, "com.veltrane.model.ship::ShipPart", runtime::Objec
                        .implements<orvik::object::Equalable>()
                        .implements<orvik::object::Hashable>())
 
-ShipPart::ShipPart(std::string name, orvik::collection::ArrayListPtr shipPartAbilities, bool isBasicPart)
+ShipPart::ShipPart(std::string name,
+                   orvik::collection::TypedListPtr<shippartability::ShipPartAbility> shipPartAbilities,
+                   bool isBasicPart)
     : _name(std::move(name)),
       _shipPartAbilities(std::move(shipPartAbilities)),
       _isBasicPart(isBasicPart),

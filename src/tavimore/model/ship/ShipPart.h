@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Hashable.h"
 #include "orvik/object/Serializable.h"
@@ -14,6 +14,10 @@
 namespace orvik::record {
 template <class R>
 class FieldTable;
+}
+
+namespace tavimore::model::ship::shippartability {
+class ShipPartAbility;
 }
 
 namespace tavimore::model::ship {
@@ -33,12 +37,15 @@ public:
     // Keeps the given ability list itself, not a copy. One ability object may
     // be listed more than once; every listing counts on its own (a weapon
     // listed twice is two dice).
-    explicit ShipPart(std::string name = "", orvik::collection::ArrayListPtr shipPartAbilities = nullptr,
+    explicit ShipPart(std::string name = "",
+                      orvik::collection::TypedListPtr<shippartability::ShipPartAbility> shipPartAbilities = nullptr,
                       bool isBasicPart = false);
 
     const std::string& name() const noexcept { return _name; }
     // The part's own list of ShipPartAbility objects, or null for a part made without one.
-    const orvik::collection::ArrayListPtr& shipPartAbilities() const noexcept { return _shipPartAbilities; }
+    const orvik::collection::TypedListPtr<shippartability::ShipPartAbility>& shipPartAbilities() const noexcept {
+        return _shipPartAbilities;
+    }
     // True for a part printed on a starting blueprint, false for an upgrade part.
     bool isBasicPart() const noexcept { return _isBasicPart; }
     void setIsBasicPart(bool value) noexcept { _isBasicPart = value; }
@@ -54,7 +61,7 @@ private:
     static const orvik::record::FieldTable<ShipPart>& fields();
 
     std::string _name;
-    orvik::collection::ArrayListPtr _shipPartAbilities;
+    orvik::collection::TypedListPtr<shippartability::ShipPartAbility> _shipPartAbilities;
     bool _isBasicPart;
     // Cached hash of the name; never stored.
     int32_t _hash;

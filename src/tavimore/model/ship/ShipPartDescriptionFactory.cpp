@@ -173,7 +173,7 @@ std::string ShipPartDescriptionFactory::descriptionShipPart(const ShipPart& part
         return nullptr;
     };
     for (int32_t i = 0, n = list->size(); i < n; ++i) {
-        ShipPartAbilityPtr ability = ModelUtil::elementAt<ShipPartAbility>(*list, i);
+        ShipPartAbilityPtr ability = ModelUtil::requiredAt(*list, i);
         if (auto* entry = countEntry(&ability->getClass())) {
             ++entry->second;
         } else {

@@ -17,8 +17,8 @@
 namespace tavimore::model::ship {
 
 using namespace shippartability;
-using orvik::collection::ArrayList;
-using orvik::collection::ArrayListPtr;
+using orvik::collection::TypedList;
+using orvik::collection::TypedListPtr;
 
 ORVIK_DEFINE_CLASS(ShipPartFactory, "com.veltrane.model.ship::ShipPartFactory", quandrel::core::Node,
                    .creator([] { return runtime::ObjectPtr(Node::create<ShipPartFactory>()); }))
@@ -81,27 +81,29 @@ ShipPartAbilityPtr shield(int32_t v) { return std::make_shared<ShieldShipPartAbi
 
 // Appends a new part holding the abilities in the order given; an object
 // given twice is listed twice.
-void addPart(ArrayList& list, const std::string& name, std::initializer_list<ShipPartAbilityPtr> abilities,
+void addPart(TypedList<ShipPart>& list, const std::string& name, std::initializer_list<ShipPartAbilityPtr> abilities,
              bool basicPart) {
-    auto abilityList = ArrayList::create();
+    auto abilityList = TypedList<ShipPartAbility>::create();
     for (const auto& a : abilities) abilityList->add(a);
     list.add(std::make_shared<ShipPart>(name, std::move(abilityList), basicPart));
 }
 
 }  // namespace
 
-ArrayListPtr ShipPartFactory::immutableShipPartsForGameType(const std::shared_ptr<GameType>& gameType,
+TypedListPtr<ShipPart> ShipPartFactory::immutableShipPartsForGameType(const std::shared_ptr<GameType>& gameType,
                                                            bool basicParts) const {
     if (gameType == GameType::Standard()) return immutableShipParts(basicParts);
     return nullptr;
 }
 
-ArrayListPtr ShipPartFactory::shipPartsForGameType(const std::shared_ptr<GameType>& gameType, bool basicParts) const {
+TypedListPtr<ShipPart> ShipPartFactory::shipPartsForGameType(const std::shared_ptr<GameType>& gameType,
+                                                             bool basicParts) const {
     if (gameType == GameType::Standard()) return standardShipParts(basicParts);
     return nullptr;
 }
 
-ArrayListPtr ShipPartFactory::shipPartsFromDiscoveryForGameType(const std::shared_ptr<GameType>& gameType) const {
+TypedListPtr<ShipPart> ShipPartFactory::shipPartsFromDiscoveryForGameType(
+    const std::shared_ptr<GameType>& gameType) const {
     if (gameType == GameType::Standard()) return standardShipPartsFromDiscovery();
     if (gameType == GameType::Supernova()) return supernovaShipPartsFromDiscovery();
     return nullptr;
@@ -117,8 +119,8 @@ ShipPartPtr ShipPartFactory::shipPartWithName(const std::string& name, const orv
     return nullptr;
 }
 
-ArrayListPtr ShipPartFactory::immutableShipParts(bool basicParts) {
-    auto list = ArrayList::create();
+TypedListPtr<ShipPart> ShipPartFactory::immutableShipParts(bool basicParts) {
+    auto list = TypedList<ShipPart>::create();
     addPart(*list, initiative1ShipPart(), {initiative(1)}, basicParts);
     addPart(*list, initiative2ShipPart(), {initiative(2)}, basicParts);
     addPart(*list, initiative3ShipPart(), {initiative(3)}, basicParts);
@@ -132,8 +134,8 @@ ArrayListPtr ShipPartFactory::immutableShipParts(bool basicParts) {
     return list;
 }
 
-ArrayListPtr ShipPartFactory::standardShipParts(bool basicParts) {
-    auto list = ArrayList::create();
+TypedListPtr<ShipPart> ShipPartFactory::standardShipParts(bool basicParts) {
+    auto list = TypedList<ShipPart>::create();
     addPart(*list, ionCannonShipPart(), {cannon(1), energyUse(1)}, basicParts);
     addPart(*list, electronComputerShipPart(), {computer(1)}, basicParts);
     addPart(*list, nuclearDriveShipPart(), {drive(1), energyUse(1), initiative(1)}, basicParts);
@@ -156,8 +158,8 @@ ArrayListPtr ShipPartFactory::standardShipParts(bool basicParts) {
     return list;
 }
 
-ArrayListPtr ShipPartFactory::standardShipPartsFromDiscovery() {
-    auto list = ArrayList::create();
+TypedListPtr<ShipPart> ShipPartFactory::standardShipPartsFromDiscovery() {
+    auto list = TypedList<ShipPart>::create();
     addPart(*list, axionComputerShipPart(), {computer(3)}, false);
     addPart(*list, hypergridSourceShipPart(), {energy(11)}, false);
     addPart(*list, shardHullShipPart(), {hull(3)}, false);
@@ -168,8 +170,8 @@ ArrayListPtr ShipPartFactory::standardShipPartsFromDiscovery() {
     return list;
 }
 
-ArrayListPtr ShipPartFactory::supernovaShipPartsFromDiscovery() {
-    auto list = ArrayList::create();
+TypedListPtr<ShipPart> ShipPartFactory::supernovaShipPartsFromDiscovery() {
+    auto list = TypedList<ShipPart>::create();
     // One missile object listed three times.
     auto ionMissile = missile(1);
     addPart(*list, ionMissileShipPart(), {ionMissile, ionMissile, ionMissile}, false);

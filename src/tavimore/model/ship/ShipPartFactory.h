@@ -26,15 +26,16 @@ public:
 
     // Standard: a new list of the ten fixed parts, all with isBasicPart = basicParts;
     // any other game type: null.
-    orvik::collection::ArrayListPtr immutableShipPartsForGameType(const std::shared_ptr<GameType>& gameType,
-                                                                  bool basicParts) const;
+    orvik::collection::TypedListPtr<ShipPart> immutableShipPartsForGameType(const std::shared_ptr<GameType>& gameType,
+                                                                            bool basicParts) const;
     // Standard: a new list of the seventeen supply parts, all with isBasicPart = basicParts;
     // any other game type: null.
-    orvik::collection::ArrayListPtr shipPartsForGameType(const std::shared_ptr<GameType>& gameType,
-                                                         bool basicParts) const;
+    orvik::collection::TypedListPtr<ShipPart> shipPartsForGameType(const std::shared_ptr<GameType>& gameType,
+                                                                   bool basicParts) const;
     // Standard: the six discovery parts; Supernova: the one supernova part;
     // otherwise null. Never basic parts.
-    orvik::collection::ArrayListPtr shipPartsFromDiscoveryForGameType(const std::shared_ptr<GameType>& gameType) const;
+    orvik::collection::TypedListPtr<ShipPart> shipPartsFromDiscoveryForGameType(
+        const std::shared_ptr<GameType>& gameType) const;
 
     // The first part of the list, in its order, whose name equals name
     // exactly, or null. An element met before the match that is not a part
@@ -78,10 +79,10 @@ public:
     static const std::string& ionMissileShipPart();  // "ion-missile"
 
 private:
-    static orvik::collection::ArrayListPtr immutableShipParts(bool basicParts);
-    static orvik::collection::ArrayListPtr standardShipParts(bool basicParts);
-    static orvik::collection::ArrayListPtr standardShipPartsFromDiscovery();
-    static orvik::collection::ArrayListPtr supernovaShipPartsFromDiscovery();
+    static orvik::collection::TypedListPtr<ShipPart> immutableShipParts(bool basicParts);
+    static orvik::collection::TypedListPtr<ShipPart> standardShipParts(bool basicParts);
+    static orvik::collection::TypedListPtr<ShipPart> standardShipPartsFromDiscovery();
+    static orvik::collection::TypedListPtr<ShipPart> supernovaShipPartsFromDiscovery();
 };
 
 }  // namespace tavimore::model::ship

@@ -34,7 +34,7 @@ constexpr size_t ORBITAL_INDEX = 1;
 }  // namespace
 
 void PlayerSpeciesProfile::fillPlayerSpeciesProfile(
-    const StartValues& values, const orvik::collection::Collection& availableTechnologies,
+    const StartValues& values, const orvik::collection::TypedList<Technology>& availableTechnologies,
     const orvik::collection::Collection& shipParts, const ship::ShipFactory& shipFactory,
     const population::PopulationPatternFactory& populationPatternFactory,
     const influence::InfluencePatternFactory& influencePatternFactory,
@@ -72,12 +72,10 @@ void PlayerSpeciesProfile::fillPlayerSpeciesProfile(
 }
 
 TechnologyPtr PlayerSpeciesProfile::technology(const std::string& name,
-                                               const orvik::collection::Collection& availableTechnologies) {
-    int32_t index = 0;
-    for (const Value& element : availableTechnologies) {
-        auto technology = ModelUtil::elementAs<Technology>(element, index);
+                                               const orvik::collection::TypedList<Technology>& availableTechnologies) {
+    for (int32_t i = 0, n = availableTechnologies.size(); i < n; ++i) {
+        const auto& technology = ModelUtil::requiredAt(availableTechnologies, i);
         if (technology->name() == name) return technology;
-        ++index;
     }
     return nullptr;
 }

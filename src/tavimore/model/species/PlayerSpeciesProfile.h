@@ -137,17 +137,19 @@ public:
     // (from the ship factory by this profile's name, built from shipParts),
     // reputation pattern and the three standard patterns.
     void fillPlayerSpeciesProfile(
-        const StartValues& values, const orvik::collection::Collection& availableTechnologies,
+        const StartValues& values,
+        const orvik::collection::TypedList<research::technology::Technology>& availableTechnologies,
         const orvik::collection::Collection& shipParts, const ship::ShipFactory& shipFactory,
         const population::PopulationPatternFactory& populationPatternFactory,
         const influence::InfluencePatternFactory& influencePatternFactory,
         const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory);
 
-    // The first technology of the pool with that name, or null. An element
-    // met before it that is not a technology is a type error
-    // "list element <i> is not a Technology".
-    static research::technology::TechnologyPtr technology(const std::string& name,
-                                                          const orvik::collection::Collection& availableTechnologies);
+    // The first technology of the pool with that name, or null. A null
+    // element met before it is a type error "list element <i> is not a
+    // Technology".
+    static research::technology::TechnologyPtr technology(
+        const std::string& name,
+        const orvik::collection::TypedList<research::technology::Technology>& availableTechnologies);
 
 private:
     static const orvik::record::FieldTable<PlayerSpeciesProfile>& fields();

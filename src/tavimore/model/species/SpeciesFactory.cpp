@@ -259,8 +259,8 @@ void SpeciesFactory::createStandardSpeciesProfiles(
     const research::technologytrack::TechnologyTrackPatternFactory& technologyTrackPatternFactory) {
     // Built before the game options reach the technology factory, so the
     // pool is always the full standard deck.
-    ArrayListPtr technologies = technologyFactory.technologiesForGameType(GameType::Standard());
-    ArrayListPtr shipParts = shipPartFactory.shipPartsForGameType(GameType::Standard(), true);
+    auto technologies = technologyFactory.technologiesForGameType(GameType::Standard());
+    auto shipParts = shipPartFactory.shipPartsForGameType(GameType::Standard(), true);
     shipParts->addAll(*shipPartFactory.immutableShipPartsForGameType(GameType::Standard(), true));
 
     auto profiles = orvik::collection::TypedList<SpeciesProfile>::create();

@@ -114,7 +114,7 @@ TEST_F(SeatTest, ColonisingNeedsAColonyShipAndAColonisablePlanetCountedByPlanet)
     player()->setCurrentColonyShips(2);
     auto planets = hexAt(*game.model, 0)->sector()->planets();
     for (int32_t p = 0; p < planets->size(); ++p) {
-        for (const auto& place : *planets->getAs<Planet>(p)->populationPlaces()) place->setIsOccupied(true);
+        for (const auto& place : *planets->at(p)->populationPlaces()) place->setIsOccupied(true);
     }
     EXPECT_EQ(first->colonizablePlanetCount(), 0);
     EXPECT_FALSE(first->canColonize());
@@ -129,7 +129,7 @@ TEST_F(SeatTest, AGivenModelAnswersBothColonisingTestsWhileACloneExists) {
     auto clonePlanets = first->uiGameModel()->boardModel()->hexModelForIndex(0)->sector()->planets();
     first->uiPlayerModel()->setCurrentColonyShips(1);
     for (int32_t p = 0; p < clonePlanets->size(); ++p) {
-        for (const auto& place : *clonePlanets->getAs<Planet>(p)->populationPlaces()) place->setIsOccupied(true);
+        for (const auto& place : *clonePlanets->at(p)->populationPlaces()) place->setIsOccupied(true);
     }
     EXPECT_FALSE(first->canColonize());
     player()->setCurrentColonyShips(0);

@@ -31,7 +31,7 @@ struct RulesGame {
     // Every seat's set-up in the model's order, then the board-wide one.
     void setUp() {
         for (int32_t i = 0; i < model->playerModels()->size(); ++i) {
-            rules->setupPlayerColor(model->playerModels()->getAs<tavimore::model::player::PlayerModel>(i)->color(),
+            rules->setupPlayerColor(model->playerModels()->at(i)->color(),
                                     model);
         }
         rules->setup(model);

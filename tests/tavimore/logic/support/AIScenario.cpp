@@ -69,7 +69,7 @@ AIScenario::Tile& AIScenario::Tile::orbitals(int32_t count) {
 }
 
 AIScenario::Tile& AIScenario::Tile::occupy(int32_t planetIndex, int32_t placeIndex) {
-    sector()->planets()->getAs<Planet>(planetIndex)->populationPlaces()->at(placeIndex)->setIsOccupied(true);
+    sector()->planets()->at(planetIndex)->populationPlaces()->at(placeIndex)->setIsOccupied(true);
     return *this;
 }
 

@@ -33,7 +33,7 @@ TEST(AIScenario, AFewLinesMakeTheGameTheTestsDescribe) {
     EXPECT_TRUE(sector.isWormHoleForHexDirection(*B()));
     EXPECT_EQ(sector.shipsPerPlayerAndType(*PlayerColor::Second(), *ShipType::Cruiser()), 2);
     EXPECT_EQ(sector.shipsPerPlayerAndType(*PlayerColor::Ancient(), *ShipType::Interceptor()), 1);
-    EXPECT_TRUE(s.tile(0).sector()->planets()->getAs<Planet>(0)->populationPlaces()->at(1)->isOccupied());
+    EXPECT_TRUE(s.tile(0).sector()->planets()->at(0)->populationPlaces()->at(1)->isOccupied());
 
     s.seat(PlayerColor::First())
         .income(ResourceType::Materials(), 6)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "runtime/Value.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/HexModel.h"
@@ -47,8 +48,8 @@ inline AbilityPtr drive(int32_t moves) { return std::make_shared<ability::DriveS
 
 // A design of its own with one fixed part holding the abilities.
 inline std::shared_ptr<tavimore::model::ship::Ship> makeShip(std::initializer_list<AbilityPtr> abilities) {
-    auto list = orvik::collection::ArrayList::create();
-    for (const auto& a : abilities) list->add(runtime::Value(a));
+    auto list = orvik::collection::TypedList<ability::ShipPartAbility>::create();
+    for (const auto& a : abilities) list->add(a);
     auto parts = orvik::collection::ArrayList::create();
     parts->add(runtime::Value(std::make_shared<tavimore::model::ship::ShipPart>("test-part", list, true)));
     auto ship = std::make_shared<tavimore::model::ship::Ship>();
@@ -64,8 +65,8 @@ inline std::shared_ptr<tavimore::model::ship::Ship> setDesign(const GameModelNod
                                                               const std::shared_ptr<ShipType>& type,
                                                               std::initializer_list<AbilityPtr> abilities) {
     auto design = model.shipDesignForTypeAndPlayerColor(*type, color);
-    auto list = orvik::collection::ArrayList::create();
-    for (const auto& a : abilities) list->add(runtime::Value(a));
+    auto list = orvik::collection::TypedList<ability::ShipPartAbility>::create();
+    for (const auto& a : abilities) list->add(a);
     auto parts = orvik::collection::ArrayList::create();
     parts->add(runtime::Value(std::make_shared<tavimore::model::ship::ShipPart>("test-part", list, true)));
     std::string name = design->name();

@@ -18,7 +18,7 @@ using runtime::Value;
 using ship::ShipType;
 
 namespace {
-orvik::collection::ArrayListPtr supply(const std::shared_ptr<GameType>& type, int32_t start, int32_t count) {
+orvik::collection::TypedListPtr<Discovery> supply(const std::shared_ptr<GameType>& type, int32_t start, int32_t count) {
     return DiscoveryFactory().discoveries(type, start, count);
 }
 }  // namespace
@@ -34,11 +34,11 @@ TEST(DiscoveryFactory, StandardSupply) {
         if (group > 0) {
             EXPECT_NE(list->get(group * 3 - 1).get(), v.get()) << group;
         }
-        EXPECT_EQ(v.cast<Discovery>()->victoryPoints(), 2);
+        EXPECT_EQ(list->at(group * 3)->victoryPoints(), 2);
     }
-    auto money = list->getAs<ResourceDiscovery>(0);
-    auto science = list->getAs<ResourceDiscovery>(3);
-    auto materials = list->getAs<ResourceDiscovery>(6);
+    auto money = std::dynamic_pointer_cast<ResourceDiscovery>(list->at(0));
+    auto science = std::dynamic_pointer_cast<ResourceDiscovery>(list->at(3));
+    auto materials = std::dynamic_pointer_cast<ResourceDiscovery>(list->at(6));
     ASSERT_TRUE(money && science && materials);
     EXPECT_EQ(money->resourceType(), ResourceType::Money());
     EXPECT_EQ(money->value(), 8);
@@ -47,11 +47,11 @@ TEST(DiscoveryFactory, StandardSupply) {
     EXPECT_EQ(materials->resourceType(), ResourceType::Materials());
     EXPECT_EQ(materials->value(), 6);
     EXPECT_TRUE(list->get(9).is<AncientTechnologyDiscovery>());
-    auto ship = list->getAs<AncientShipDiscovery>(12);
+    auto ship = std::dynamic_pointer_cast<AncientShipDiscovery>(list->at(12));
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->shipsForShipType(*ShipType::Cruiser()), 1);
     for (int32_t i = 0; i < 6; ++i) {
-        auto part = list->getAs<AncientShipPartDiscovery>(15 + i);
+        auto part = std::dynamic_pointer_cast<AncientShipPartDiscovery>(list->at(15 + i));
         ASSERT_TRUE(part) << i;
         EXPECT_EQ(part->shipPartFromDiscoveryIdx(), i);
         EXPECT_EQ(part->victoryPoints(), 2);
@@ -66,12 +66,12 @@ TEST(DiscoveryFactory, PartRange) {
     EXPECT_EQ(supply(GameType::Standard(), 0, 0)->size(), 15);
     auto list = supply(GameType::Standard(), 2, 6);
     ASSERT_EQ(list->size(), 19);
-    EXPECT_EQ(list->getAs<AncientShipPartDiscovery>(15)->shipPartFromDiscoveryIdx(), 2);
-    EXPECT_EQ(list->getAs<AncientShipPartDiscovery>(18)->shipPartFromDiscoveryIdx(), 5);
+    EXPECT_EQ(std::dynamic_pointer_cast<AncientShipPartDiscovery>(list->at(15))->shipPartFromDiscoveryIdx(), 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<AncientShipPartDiscovery>(list->at(18))->shipPartFromDiscoveryIdx(), 5);
 
     auto supernova = supply(GameType::Supernova(), 0, 1);
     ASSERT_EQ(supernova->size(), 1);
-    auto part = supernova->getAs<AncientShipPartDiscovery>(0);
+    auto part = std::dynamic_pointer_cast<AncientShipPartDiscovery>(supernova->at(0));
     ASSERT_TRUE(part);
     EXPECT_EQ(part->shipPartFromDiscoveryIdx(), 0);
     EXPECT_EQ(part->victoryPoints(), 2);
@@ -117,7 +117,7 @@ TEST(Discovery, ConstructorDefaults) {
 
 TEST(AncientShipDiscovery, ShipsPerType) {
     auto list = supply(GameType::Standard(), 0, 0);
-    auto ship = list->getAs<AncientShipDiscovery>(13);
+    auto ship = std::dynamic_pointer_cast<AncientShipDiscovery>(list->at(13));
     EXPECT_EQ(ship->shipsForShipType(*ShipType::Interceptor()), 0);
     EXPECT_EQ(ship->shipsForShipType(*ShipType::Cruiser()), 1);
     EXPECT_EQ(ship->shipsForShipType(*ShipType::Dreadnought()), 0);

@@ -63,7 +63,7 @@ TEST(ReputationFactory, StandardPile) {
     int32_t perPoints[5] = {};
     int32_t previous = 1;
     for (int32_t i = 0; i < pile->size(); ++i) {
-        auto tile = pile->getAs<ReputationTileAbstract>(i);
+        const auto& tile = pile->at(i);
         ASSERT_EQ(&tile->getClass(), &ReputationTile::staticClass());
         EXPECT_GE(tile->victoryPoints(), previous) << i;
         previous = tile->victoryPoints();

@@ -41,12 +41,12 @@ std::vector<std::string> walk(const ResearchTrack& track) {
 
 // Lays copies of the deck's positions on the track, then takes some off
 // again, as set-up, research and clean-up do.
-void playOut(ResearchTrack& track, const orvik::collection::ArrayList& deck) {
+void playOut(ResearchTrack& track, const orvik::collection::TypedList<Technology>& deck) {
     for (int32_t i : {0, 1, 5, 10, 15, 19, 23, 29, 32, 37, 42, 47, 51, 55, 58, 61, 64, 69, 74, 79, 83, 87, 90, 93}) {
-        track.addTechnology(deck.getAs<Technology>(i));
+        track.addTechnology(deck.at(i));
     }
-    for (int32_t i : {1, 10, 61, 90}) track.removeTechnology(deck.getAs<Technology>(i));
-    for (int32_t i : {2, 11, 20}) track.addTechnology(deck.getAs<Technology>(i));
+    for (int32_t i : {1, 10, 61, 90}) track.removeTechnology(deck.at(i));
+    for (int32_t i : {2, 11, 20}) track.addTechnology(deck.at(i));
 }
 
 }  // namespace
@@ -116,15 +116,15 @@ TEST(ResearchTrack, CloneHasItsOwnContainersAndSharesTheTiles) {
     auto factory = Node::create<TechnologyFactory>();
     auto deck = factory->createStandardTechnologies();
     auto track = std::make_shared<ResearchTrack>();
-    for (int32_t i = 0; i < 12; ++i) track->addTechnology(deck->getAs<Technology>(i));
+    for (int32_t i = 0; i < 12; ++i) track->addTechnology(deck->at(i));
     auto copy = std::static_pointer_cast<ResearchTrack>(track->clone(nullptr));
     EXPECT_TRUE(copy->equals(Value(track)));
-    EXPECT_EQ(copy->technologyWithName("starbase"), deck->getAs<Technology>(5));
-    EXPECT_EQ(copy->technologyCount(deck->getAs<Technology>(0)), 5);
-    copy->removeTechnology(deck->getAs<Technology>(10));
-    copy->removeTechnology(deck->getAs<Technology>(11));
+    EXPECT_EQ(copy->technologyWithName("starbase"), deck->at(5));
+    EXPECT_EQ(copy->technologyCount(deck->at(0)), 5);
+    copy->removeTechnology(deck->at(10));
+    copy->removeTechnology(deck->at(11));
     EXPECT_EQ(copy->technologyWithName("plasma-cannon"), nullptr);
-    EXPECT_EQ(track->technologyCount(deck->getAs<Technology>(10)), 2);
+    EXPECT_EQ(track->technologyCount(deck->at(10)), 2);
     EXPECT_FALSE(copy->equals(Value(track)));
 }
 
@@ -159,9 +159,9 @@ TEST(ResearchTrack, TheSameStepsWalkAlike) {
     auto order = walk(a);
     EXPECT_EQ(order.size(), 21u);
     EXPECT_EQ(walk(b), order);
-    EXPECT_EQ(a.technologyCount(deckA->getAs<Technology>(0)), 2);
+    EXPECT_EQ(a.technologyCount(deckA->at(0)), 2);
     EXPECT_EQ(a.technologyWithName("plasma-missile"), nullptr);
-    EXPECT_EQ(a.technologyWithName("advanced-mining"), deckA->getAs<Technology>(19));
+    EXPECT_EQ(a.technologyWithName("advanced-mining"), deckA->at(19));
 }
 
 TEST(ResearchTrack, InitializeForCloneAddsCountsAndNames) {

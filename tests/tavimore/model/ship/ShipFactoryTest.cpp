@@ -10,6 +10,8 @@
 #include "tavimore/model/ship/ShipPartFactory.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/shippartability/CannonShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/MissileShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
 #include "runtime/ClassInfo.h"
 
 using namespace tavimore::model::ship;
@@ -146,12 +148,9 @@ const Builder& builder(const std::string& name) {
     throw std::out_of_range(name);
 }
 
-Names namesOf(const ArrayListPtr& parts) {
+Names namesOf(const orvik::collection::TypedListPtr<ShipPart>& parts) {
     Names out;
-    for (int32_t i = 0; i < parts->size(); ++i) {
-        auto p = parts->getAs<ShipPart>(i);
-        out.push_back(p ? p->name() : "free");
-    }
+    for (const auto& p : *parts) out.push_back(p ? p->name() : "free");
     return out;
 }
 
@@ -173,7 +172,7 @@ protected:
     }
 
     std::shared_ptr<ShipFactory> factory = Node::create<ShipFactory>();
-    ArrayListPtr pool = ship_test::basicPool();
+    orvik::collection::TypedListPtr<ShipPart> pool = ship_test::basicPool();
 };
 
 }  // namespace
@@ -196,7 +195,7 @@ TEST_F(ShipFactoryTest, EveryBuilderReproducesItsStatistics) {
         ASSERT_NE(cannons, nullptr) << b.name;
         EXPECT_EQ(cannons->size(), e.cannonDice) << b.name;
         for (int32_t i = 0; i < cannons->size(); ++i) {
-            EXPECT_EQ(cannons->getAs<CannonShipPartAbility>(i)->damages(), 1) << b.name;
+            EXPECT_EQ(cannons->at(i)->damages(), 1) << b.name;
         }
         // No starting blueprint has a missile, so every weapon die is a cannon.
         EXPECT_EQ(s->filterMissileAbilities(), nullptr) << b.name;
@@ -211,7 +210,7 @@ TEST_F(ShipFactoryTest, EveryBuilderReproducesItsParts) {
         // Every part of a starting blueprint is the pool's own basic part.
         auto parts = s->allShipParts();
         for (int32_t i = 0; i < parts->size(); ++i) {
-            auto p = parts->getAs<ShipPart>(i);
+            const auto& p = parts->at(i);
             if (!p) continue;
             EXPECT_TRUE(p->isBasicPart()) << b.name;
             EXPECT_EQ(p, ShipPartFactory::shipPartWithName(p->name(), *pool)) << b.name;
@@ -296,7 +295,7 @@ TEST_F(ShipFactoryTest, SpeciesDifferences) {
 TEST_F(ShipFactoryTest, ANameMissingFromThePoolLeavesNone) {
     auto withoutHull = ArrayList::create();
     for (int32_t i = 0; i < pool->size(); ++i) {
-        if (pool->getAs<ShipPart>(i)->name() != "hull") withoutHull->add(pool->get(i));
+        if (pool->at(i)->name() != "hull") withoutHull->add(pool->at(i));
     }
     auto cruiser = factory->ship(*ShipType::Cruiser(), "duduz", *withoutHull);
     EXPECT_EQ(namesOf(cruiser->basicShipParts()),

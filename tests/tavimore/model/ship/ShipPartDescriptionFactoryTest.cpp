@@ -43,17 +43,19 @@ LocaleServicePtr englishTexts() {
 std::vector<ShipPartPtr> allParts() {
     auto factory = quandrel::core::Node::create<ShipPartFactory>();
     std::vector<ShipPartPtr> parts;
-    for (const ArrayListPtr& list : {factory->immutableShipPartsForGameType(GameType::Standard(), true),
-                                     factory->shipPartsForGameType(GameType::Standard(), false),
-                                     factory->shipPartsFromDiscoveryForGameType(GameType::Standard()),
-                                     factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())}) {
-        for (int32_t i = 0; i < list->size(); ++i) parts.push_back(list->getAs<ShipPart>(i));
+    const orvik::collection::TypedListPtr<ShipPart> lists[] = {
+        factory->immutableShipPartsForGameType(GameType::Standard(), true),
+        factory->shipPartsForGameType(GameType::Standard(), false),
+        factory->shipPartsFromDiscoveryForGameType(GameType::Standard()),
+        factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())};
+    for (const auto& list : lists) {
+        for (const auto& part : *list) parts.push_back(part);
     }
     return parts;
 }
 
 ShipPart partOf(std::initializer_list<ShipPartAbilityPtr> abilities, const std::string& name = "custom") {
-    auto list = ArrayList::create();
+    auto list = orvik::collection::TypedList<ShipPartAbility>::create();
     for (const auto& a : abilities) list->add(a);
     return ShipPart(name, list);
 }
@@ -203,9 +205,9 @@ TEST(ShipPartDescriptionFactory, RefusesAPartWithoutAbilitiesOrWithAForeignListE
     ShipPartDescriptionFactory texts(englishTexts());
     EXPECT_ERROR(texts.descriptionShipPart(ShipPart("bare")), runtime::error::TypeError,
                  "ship part 'bare' has no ability list");
-    auto list = ArrayList::create();
+    auto list = orvik::collection::TypedList<ShipPartAbility>::create();
     list->add(std::make_shared<HullShipPartAbility>(1));
-    list->add("hull");
+    list->add(ShipPartAbilityPtr());
     EXPECT_ERROR(texts.descriptionShipPart(ShipPart("odd", list)), runtime::error::TypeError,
                  "list element 1 is not a ShipPartAbility");
 }

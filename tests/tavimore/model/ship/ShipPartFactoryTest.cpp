@@ -7,6 +7,7 @@
 #include "ShipPartTestSupport.h"
 #include "tavimore/model/GameType.h"
 #include "tavimore/model/ship/ShipPartFactory.h"
+#include "tavimore/model/ship/shippartability/ShipPartAbility.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/error/TypeError.h"
@@ -29,19 +30,19 @@ struct Row {
 
 // Checks names and abilities in order, the basic flag of every part, and
 // that a part lists one ability object several times only where `shared` names it.
-void expectCatalogue(const ArrayListPtr& list, const std::vector<Row>& rows, bool basic,
+void expectCatalogue(const orvik::collection::TypedListPtr<ShipPart>& list, const std::vector<Row>& rows, bool basic,
                      const std::set<std::string>& shared = {}) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->size(), static_cast<int32_t>(rows.size()));
     for (int32_t i = 0; i < list->size(); ++i) {
         const Row& row = rows[static_cast<size_t>(i)];
-        auto part = list->getAs<ShipPart>(i);
+        const auto& part = list->at(i);
         EXPECT_EQ(part->name(), row.name) << "position " << i;
         EXPECT_EQ(describeAbilities(*part), row.abilities) << row.name;
         EXPECT_EQ(part->isBasicPart(), basic) << row.name;
         std::set<const runtime::Object*> distinct;
         const auto& abilities = *part->shipPartAbilities();
-        for (int32_t k = 0; k < abilities.size(); ++k) distinct.insert(abilities.get(k).get());
+        for (const auto& ability : abilities) distinct.insert(ability.get());
         bool isShared = static_cast<int32_t>(distinct.size()) < abilities.size();
         EXPECT_EQ(isShared, shared.count(row.name) == 1) << row.name;
     }
@@ -116,15 +117,15 @@ TEST(ShipPartFactory, DiscoveryLists) {
 
 TEST(ShipPartFactory, OneAbilityObjectListedSeveralTimes) {
     auto factory = Node::create<ShipPartFactory>();
-    auto plasmaMissile = factory->shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
+    auto plasmaMissile = factory->shipPartsForGameType(GameType::Standard(), false)->at(6);
     const auto& twice = *plasmaMissile->shipPartAbilities();
     EXPECT_EQ(twice.get(0).get(), twice.get(1).get());
-    auto ionMissile = factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
+    auto ionMissile = factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())->at(0);
     const auto& thrice = *ionMissile->shipPartAbilities();
     EXPECT_EQ(thrice.get(0).get(), thrice.get(1).get());
     EXPECT_EQ(thrice.get(1).get(), thrice.get(2).get());
     // The ion turret's two cannons are two objects.
-    auto ionTurret = factory->shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
+    auto ionTurret = factory->shipPartsFromDiscoveryForGameType(GameType::Standard())->at(3);
     const auto& turret = *ionTurret->shipPartAbilities();
     EXPECT_NE(turret.get(0).get(), turret.get(1).get());
 }
@@ -146,15 +147,15 @@ TEST(ShipPartFactory, EveryRequestBuildsNewObjects) {
     std::set<const runtime::Object*> seen;
     for (const auto& list : {first, second}) {
         for (int32_t i = 0; i < list->size(); ++i) {
-            auto part = list->getAs<ShipPart>(i);
+            const auto& part = list->at(i);
             EXPECT_TRUE(seen.insert(part.get()).second);
             EXPECT_TRUE(seen.insert(part->shipPartAbilities().get()).second);
         }
     }
     for (int32_t k = 0; k < first->size(); ++k) {
-        const auto& a = *first->getAs<ShipPart>(k)->shipPartAbilities();
-        const auto& b = *second->getAs<ShipPart>(k)->shipPartAbilities();
-        for (int32_t j = 0; j < a.size(); ++j) EXPECT_NE(a.get(j).get(), b.get(j).get());
+        const auto& a = *first->at(k)->shipPartAbilities();
+        const auto& b = *second->at(k)->shipPartAbilities();
+        for (int32_t j = 0; j < a.size(); ++j) EXPECT_NE(a.at(j), b.at(j));
     }
     // Asked with and without the basic flag the lists differ part by part.
     auto upgrades = factory->shipPartsForGameType(GameType::Standard(), false);
@@ -166,8 +167,8 @@ TEST(ShipPartFactory, EveryRequestBuildsNewObjects) {
 TEST(ShipPartFactory, ShipPartWithName) {
     auto factory = Node::create<ShipPartFactory>();
     auto supply = factory->shipPartsForGameType(GameType::Standard(), true);
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *supply), supply->getAs<ShipPart>(4));
-    EXPECT_EQ(ShipPartFactory::shipPartWithName("ion-cannon", *supply), supply->getAs<ShipPart>(0));
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("hull", *supply), supply->at(4));
+    EXPECT_EQ(ShipPartFactory::shipPartWithName("ion-cannon", *supply), supply->at(0));
     EXPECT_EQ(ShipPartFactory::shipPartWithName("1-initiative", *supply), nullptr);
     EXPECT_EQ(ShipPartFactory::shipPartWithName("warp-drive", *supply), nullptr);
     EXPECT_EQ(ShipPartFactory::shipPartWithName("Hull", *supply), nullptr);
@@ -199,7 +200,7 @@ TEST(ShipPartFactory, TheBlueprintPoolHoldsEveryNameOnce) {
     ASSERT_EQ(pool->size(), 27);
     std::set<std::string> names;
     for (int32_t i = 0; i < pool->size(); ++i) {
-        auto part = pool->getAs<ShipPart>(i);
+        const auto& part = pool->at(i);
         names.insert(part->name());
         EXPECT_TRUE(part->isBasicPart());
     }

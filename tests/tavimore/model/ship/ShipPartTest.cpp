@@ -27,8 +27,8 @@ using runtime::Value;
 
 namespace {
 
-ArrayListPtr listOf(std::initializer_list<Value> values) {
-    auto list = ArrayList::create();
+orvik::collection::TypedListPtr<ShipPartAbility> listOf(std::initializer_list<Value> values) {
+    auto list = orvik::collection::TypedList<ShipPartAbility>::create();
     for (const Value& v : values) list->add(v);
     return list;
 }
@@ -150,7 +150,8 @@ TEST(ShipPart, EqualityComparesNameAbilitiesAndFlag) {
     EXPECT_FALSE(shared->equals(Value(cannons)));
 
     EXPECT_TRUE(ShipPart().equals(Value(std::make_shared<ShipPart>())));
-    EXPECT_FALSE(ShipPart("hull").equals(Value(std::make_shared<ShipPart>("hull", ArrayList::create()))));
+    EXPECT_FALSE(ShipPart("hull").equals(
+        Value(std::make_shared<ShipPart>("hull", orvik::collection::TypedList<ShipPartAbility>::create()))));
     EXPECT_FALSE(ShipPart("hull").equals(Value("hull")));
     EXPECT_FALSE(ShipPart("hull").equals(Value(nullptr)));
 }

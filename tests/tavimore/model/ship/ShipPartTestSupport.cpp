@@ -19,23 +19,30 @@ using namespace tavimore::model::ship::shippartability;
 using quandrel::core::Node;
 
 namespace {
-std::string describe(const runtime::Value& v) {
+// The ability as the exact class just checked.
+template <class T>
+const T& kind(const ShipPartAbility& v) {
+    return static_cast<const T&>(v);
+}
+
+std::string describe(const ShipPartAbility& v) {
     // Exact classes: a weapon that is neither kind of die would show as unknown.
-    const auto& c = v.object()->getClass();
+    const auto& c = v.getClass();
     auto n = [](int32_t x) { return std::to_string(x); };
-    if (&c == &CannonShipPartAbility::staticClass()) return "cannon " + n(v.as<CannonShipPartAbility>()->damages());
-    if (&c == &MissileShipPartAbility::staticClass()) return "missile " + n(v.as<MissileShipPartAbility>()->damages());
-    if (&c == &ComputerShipPartAbility::staticClass()) return "computer " + n(v.as<ComputerShipPartAbility>()->hitBonus());
-    if (&c == &DriveShipPartAbility::staticClass()) return "drive " + n(v.as<DriveShipPartAbility>()->moveBonus());
+    if (&c == &CannonShipPartAbility::staticClass()) return "cannon " + n(kind<CannonShipPartAbility>(v).damages());
+    if (&c == &MissileShipPartAbility::staticClass()) return "missile " + n(kind<MissileShipPartAbility>(v).damages());
+    if (&c == &ComputerShipPartAbility::staticClass())
+        return "computer " + n(kind<ComputerShipPartAbility>(v).hitBonus());
+    if (&c == &DriveShipPartAbility::staticClass()) return "drive " + n(kind<DriveShipPartAbility>(v).moveBonus());
     if (&c == &EnergyConsumptionShipPartAbility::staticClass())
-        return "energy use " + n(v.as<EnergyConsumptionShipPartAbility>()->energyConsumption());
+        return "energy use " + n(kind<EnergyConsumptionShipPartAbility>(v).energyConsumption());
     if (&c == &EnergySourceShipPartAbility::staticClass())
-        return "energy " + n(v.as<EnergySourceShipPartAbility>()->energyProduction());
-    if (&c == &HullShipPartAbility::staticClass()) return "hull " + n(v.as<HullShipPartAbility>()->damageToAbsorb());
+        return "energy " + n(kind<EnergySourceShipPartAbility>(v).energyProduction());
+    if (&c == &HullShipPartAbility::staticClass()) return "hull " + n(kind<HullShipPartAbility>(v).damageToAbsorb());
     if (&c == &InitiativeBonusShipPartAbility::staticClass())
-        return "initiative " + n(v.as<InitiativeBonusShipPartAbility>()->initiativeBonus());
+        return "initiative " + n(kind<InitiativeBonusShipPartAbility>(v).initiativeBonus());
     if (&c == &ShieldShipPartAbility::staticClass())
-        return "shield " + n(v.as<ShieldShipPartAbility>()->protectionBonus());
+        return "shield " + n(kind<ShieldShipPartAbility>(v).protectionBonus());
     return "unknown";
 }
 }  // namespace
@@ -45,12 +52,12 @@ std::string describeAbilities(const ShipPart& part) {
     const auto& abilities = *part.shipPartAbilities();
     for (int32_t i = 0; i < abilities.size(); ++i) {
         if (i > 0) text += ", ";
-        text += describe(abilities.get(i));
+        text += describe(*abilities.at(i));
     }
     return text;
 }
 
-orvik::collection::ArrayListPtr basicPool() {
+orvik::collection::TypedListPtr<ShipPart> basicPool() {
     auto factory = Node::create<ShipPartFactory>();
     const auto& standard = tavimore::model::GameType::Standard();
     auto pool = factory->shipPartsForGameType(standard, true);

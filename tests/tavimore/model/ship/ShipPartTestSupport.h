@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tavimore/model/ship/ShipPart.h"
+#include "orvik/collection/TypedList.h"
 
 namespace ship_test {
 
@@ -11,6 +12,6 @@ namespace ship_test {
 std::string describeAbilities(const tavimore::model::ship::ShipPart& part);
 
 // The full catalogue pool (supply parts, then fixed parts) with the basic flag set.
-orvik::collection::ArrayListPtr basicPool();
+orvik::collection::TypedListPtr<tavimore::model::ship::ShipPart> basicPool();
 
 }  // namespace ship_test

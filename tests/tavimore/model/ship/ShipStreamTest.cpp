@@ -71,7 +71,7 @@ TEST(ShipStream, EveryAbilityWritesItsOneKey) {
 
 TEST(ShipStream, ShipPartKeysAndHash) {
     auto factory = Node::create<ShipPartFactory>();
-    auto part = factory->shipPartsForGameType(GameType::Standard(), true)->getAs<ShipPart>(0);
+    auto part = factory->shipPartsForGameType(GameType::Standard(), true)->at(0);
     auto doc = written(Value(part));
     const Json& rec = topRecord(doc);
     EXPECT_EQ(memberKeys(rec), (std::vector<std::string>{"name", "shipPartAbilities", "isBasicPart"}));
@@ -94,7 +94,7 @@ TEST(ShipStream, ShipPartKeysAndHash) {
 
 TEST(ShipStream, EveryCatalogueListRoundTrips) {
     auto factory = Node::create<ShipPartFactory>();
-    const ArrayListPtr lists[] = {
+    const orvik::collection::TypedListPtr<ShipPart> lists[] = {
         factory->immutableShipPartsForGameType(GameType::Standard(), true),
         factory->immutableShipPartsForGameType(GameType::Standard(), false),
         factory->shipPartsForGameType(GameType::Standard(), true),
@@ -108,15 +108,15 @@ TEST(ShipStream, EveryCatalogueListRoundTrips) {
         EXPECT_TRUE(back->equals(Value(list)));
         for (int32_t i = 0; i < list->size(); ++i) {
             auto part = back->getAs<ShipPart>(i);
-            EXPECT_EQ(part->hashCode(), list->getAs<ShipPart>(i)->hashCode());
-            EXPECT_EQ(ship_test::describeAbilities(*part), ship_test::describeAbilities(*list->getAs<ShipPart>(i)));
+            EXPECT_EQ(part->hashCode(), list->at(i)->hashCode());
+            EXPECT_EQ(ship_test::describeAbilities(*part), ship_test::describeAbilities(*list->at(i)));
         }
     }
 }
 
 TEST(ShipStream, AnAbilityListedSeveralTimesStaysOneObject) {
     auto factory = Node::create<ShipPartFactory>();
-    auto plasmaMissile = factory->shipPartsForGameType(GameType::Standard(), false)->getAs<ShipPart>(6);
+    auto plasmaMissile = factory->shipPartsForGameType(GameType::Standard(), false)->at(6);
     auto doc = written(Value(plasmaMissile));
     const Json& abilityList = record(doc, member(topRecord(doc), "shipPartAbilities"));
     const Json& data = record(doc, member(abilityList, "elementData"));
@@ -126,18 +126,18 @@ TEST(ShipStream, AnAbilityListedSeveralTimesStaysOneObject) {
     ASSERT_TRUE(back);
     const auto& twice = *back->shipPartAbilities();
     ASSERT_EQ(twice.size(), 2);
-    EXPECT_EQ(twice.get(0).get(), twice.get(1).get());
-    EXPECT_EQ(twice.getAs<MissileShipPartAbility>(0)->damages(), 2);
+    EXPECT_EQ(twice.at(0), twice.at(1));
+    EXPECT_EQ(static_cast<const MissileShipPartAbility&>(*twice.at(0)).damages(), 2);
 
-    auto ionMissile = factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())->getAs<ShipPart>(0);
+    auto ionMissile = factory->shipPartsFromDiscoveryForGameType(GameType::Supernova())->at(0);
     auto thrice = roundTrip(Value(ionMissile)).as<ShipPart>()->shipPartAbilities();
     ASSERT_EQ(thrice->size(), 3);
-    EXPECT_EQ(thrice->get(0).get(), thrice->get(2).get());
+    EXPECT_EQ(thrice->at(0), thrice->at(2));
 
     // Two abilities that are only equal stay two objects.
-    auto ionTurret = factory->shipPartsFromDiscoveryForGameType(GameType::Standard())->getAs<ShipPart>(3);
+    auto ionTurret = factory->shipPartsFromDiscoveryForGameType(GameType::Standard())->at(3);
     auto turret = roundTrip(Value(ionTurret)).as<ShipPart>()->shipPartAbilities();
-    EXPECT_NE(turret->get(0).get(), turret->get(1).get());
+    EXPECT_NE(turret->at(0), turret->at(1));
 }
 
 TEST(ShipStream, ShipKeys) {

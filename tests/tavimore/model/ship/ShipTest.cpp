@@ -38,15 +38,14 @@ protected:
         for (const auto& p : *parts) out.push_back(p ? p->name() : "free");
         return out;
     }
-    static std::vector<int32_t> damages(const ArrayListPtr& abilities) {
+    template <class Ability>
+    static std::vector<int32_t> damages(const orvik::collection::TypedListPtr<Ability>& abilities) {
         std::vector<int32_t> out;
-        for (int32_t i = 0; i < abilities->size(); ++i) {
-            out.push_back(abilities->getAs<WeaponShipPartAbility>(i)->damages());
-        }
+        for (const auto& ability : *abilities) out.push_back(ability->damages());
         return out;
     }
 
-    ArrayListPtr pool = ship_test::basicPool();
+    orvik::collection::TypedListPtr<ShipPart> pool = ship_test::basicPool();
 };
 
 }  // namespace
@@ -161,7 +160,7 @@ TEST_F(ShipTest, EveryListingCounts) {
     EXPECT_EQ(ship->speed(), 0);
 
     // A plain weapon ability is a weapon but neither kind of die.
-    auto marker = ArrayList::create();
+    auto marker = orvik::collection::TypedList<ShipPartAbility>::create();
     marker->add(std::make_shared<WeaponShipPartAbility>(0));
     ship->setShipPart(std::make_shared<ShipPart>("any-weapon", marker), 0);
     EXPECT_EQ(damages(ship->filterWeaponAbilities()), (std::vector<int32_t>{0, 2, 2}));

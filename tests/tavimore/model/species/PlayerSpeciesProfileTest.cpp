@@ -148,7 +148,7 @@ TEST(PlayerSpeciesProfile, EqualityLooksAtEveryField) {
     EXPECT_FALSE(duduz->equals(Value(other)));
     duduz->speciesAbilities()->getAs<BuildSpeciesAbility>(4)->setBuildFactor(2);
     EXPECT_TRUE(duduz->equals(Value(other)));
-    auto initiative = duduz->shipDesignForType(*ship::ShipType::Interceptor())->immutableShipParts()->getAs<ship::ShipPart>(0);
+    auto initiative = duduz->shipDesignForType(*ship::ShipType::Interceptor())->immutableShipParts()->at(0);
     duduz->shipDesignForType(*ship::ShipType::Starbase())->setShipPart(initiative, 0);
     EXPECT_FALSE(duduz->equals(Value(other)));
     EXPECT_FALSE(duduz->equals(Value(nullptr)));

@@ -289,7 +289,7 @@ TEST(SpeciesFactory, HandsOutItsOwnProfiles) {
     auto second = playerProfile(*factory, "duduz");
     EXPECT_EQ(first, second);
     const auto& design = first->shipDesignForType(*ship::ShipType::Interceptor());
-    auto upgrade = design->immutableShipParts()->getAs<ship::ShipPart>(0);
+    auto upgrade = design->immutableShipParts()->at(0);
     design->setShipPart(upgrade, 0);
     EXPECT_EQ(second->shipDesignForType(*ship::ShipType::Interceptor())->shipPartAtIndex(0), upgrade);
     // Another factory has profiles of its own.

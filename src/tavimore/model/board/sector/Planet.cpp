@@ -41,7 +41,8 @@ int32_t Planet::occupiedPopulationPlacesCount() const {
 }
 
 runtime::ObjectPtr Planet::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<Planet>();
+    // Made without a list of its own: the copy's list has the source's size as its capacity.
+    auto copy = std::make_shared<Planet>(WithoutList{});
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_populationPlaces = TypedList<PopulationPlace>::create(_populationPlaces->size());
     int32_t i = 0;

@@ -31,6 +31,14 @@ class Planet : public runtime::Object,
 public:
     // A new list holding the given places (the place objects themselves).
     explicit Planet(const orvik::collection::CollectionPtr& populationPlaces = nullptr);
+private:
+    // Only a planet names it: a planet without a list yet, which its clone gives.
+    struct WithoutList {
+        explicit WithoutList() = default;
+    };
+
+public:
+    explicit Planet(WithoutList) noexcept {}
 
     const orvik::collection::TypedListPtr<PopulationPlace>& populationPlaces() const noexcept {
         return _populationPlaces;

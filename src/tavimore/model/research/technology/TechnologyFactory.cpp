@@ -88,18 +88,17 @@ constexpr int32_t kDeckCapacity = 96;
 
 }  // namespace
 
-orvik::collection::ArrayListPtr TechnologyFactory::technologiesForGameType(
+orvik::collection::TypedListPtr<Technology> TechnologyFactory::technologiesForGameType(
     const std::shared_ptr<GameType>& gameType) const {
     if (gameType == GameType::Standard()) return createStandardTechnologies();
     return nullptr;
 }
 
-orvik::collection::ArrayListPtr TechnologyFactory::createStandardTechnologies() const {
-    auto deck = orvik::collection::ArrayList::create(kDeckCapacity);
+orvik::collection::TypedListPtr<Technology> TechnologyFactory::createStandardTechnologies() const {
+    auto deck = orvik::collection::TypedList<Technology>::create(kDeckCapacity);
     for (const Row& row : kRows) {
         if (_noPlasmaMissiles && row.identifier() == plasmaMissileTechnology()) continue;
-        runtime::Value technology(
-            std::make_shared<Technology>(row.identifier(), row.category(), row.cost, row.minimalCost));
+        auto technology = std::make_shared<Technology>(row.identifier(), row.category(), row.cost, row.minimalCost);
         for (int32_t i = 0; i < row.copies; ++i) deck->add(technology);
     }
     return deck;

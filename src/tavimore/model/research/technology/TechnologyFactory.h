@@ -4,10 +4,12 @@
 #include <string>
 
 #include "tavimore/model/GameType.h"
-#include "orvik/collection/ArrayList.h"
+#include "orvik/collection/TypedList.h"
 #include "quandrel/core/Node.h"
 
 namespace tavimore::model::research::technology {
+
+class Technology;
 
 // The catalogue of technologies: builds the standard deck in its fixed order.
 // The order, the copy counts and the plasma-missile rule are part of the
@@ -52,10 +54,11 @@ public:
     void setNoPlasmaMissiles(bool value) noexcept { _noPlasmaMissiles = value; }
 
     // The standard deck for the Standard game type, null for any other.
-    orvik::collection::ArrayListPtr technologiesForGameType(const std::shared_ptr<GameType>& gameType) const;
+    orvik::collection::TypedListPtr<Technology> technologiesForGameType(
+        const std::shared_ptr<GameType>& gameType) const;
     // A new list of new technologies in the deck's order (96 entries, 93
     // without plasma missiles); all copies of one row are one object.
-    orvik::collection::ArrayListPtr createStandardTechnologies() const;
+    orvik::collection::TypedListPtr<Technology> createStandardTechnologies() const;
 
 private:
     bool _noPlasmaMissiles = false;

@@ -210,7 +210,7 @@ TEST(AlwaysPassGame, AReplayStoppedAtAnAnswerReachesTheSameStackAndModel) {
     played.run<quandrel::arbiter::ArbiterNode>();
     ASSERT_GT(played.stacks.size(), 17u);
     // Round 2 (from 0), the second seat of the order, not passed yet.
-    std::string second = played.model->playerOrder()->getAs<tavimore::model::player::PlayerColor>(1)->toString();
+    std::string second = played.model->playerOrder()->at(1)->toString();
     EXPECT_EQ(played.stacks[17], (std::vector<std::string>{"GameStateNode setup=1 end=0",
                                                            "MainActionPhaseStateNode first=0",
                                                            "ActionPhaseStateNode " + second + " done=0"}));

@@ -46,8 +46,8 @@ public:
     }
 
 private:
-    ArrayListPtr _supply;
-    ArrayListPtr _discoveries;
+    orvik::collection::TypedListPtr<ShipPart> _supply;
+    orvik::collection::TypedListPtr<ShipPart> _discoveries;
 };
 
 struct Row {
@@ -120,10 +120,10 @@ TEST(TechnologyDescriptionFactory, EnglishNamesAndDescriptionsOfTheWholeDeck) {
     TechnologyDescriptionFactory texts(englishTexts());
     PartSupply model;
     // Every distinct technology of the deck, in deck order.
-    ArrayListPtr deck = quandrel::core::Node::create<TechnologyFactory>()->createStandardTechnologies();
+    auto deck = quandrel::core::Node::create<TechnologyFactory>()->createStandardTechnologies();
     std::vector<TechnologyPtr> distinct;
     for (int32_t i = 0; i < deck->size(); ++i) {
-        auto technology = deck->getAs<Technology>(i);
+        const auto& technology = deck->at(i);
         if (distinct.empty() || distinct.back()->name() != technology->name()) distinct.push_back(technology);
     }
     const auto& rows = englishRows();
@@ -165,7 +165,7 @@ TEST(TechnologyDescriptionFactory, ShipPartDescriptionUsesTheModelsPart) {
     PartSupply model;
     EXPECT_EQ(texts.shipPartDescription("shard-hull", model), "Absorbs 3 points of damage.");
     // The lookup decides which part is meant; the description follows its abilities.
-    auto list = orvik::collection::ArrayList::create();
+    auto list = orvik::collection::TypedList<tavimore::model::ship::shippartability::ShipPartAbility>::create();
     list->add(std::make_shared<tavimore::model::ship::shippartability::HullShipPartAbility>(5));
     auto special = std::make_shared<ShipPart>("improved-hull", list);
     std::vector<std::string> asked;

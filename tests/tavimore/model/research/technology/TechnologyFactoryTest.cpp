@@ -57,25 +57,25 @@ const Row kDeck[] = {
 };
 
 // Every row's copies are one object at the row's positions, with the row's values.
-void expectDeck(const ArrayList& deck, bool withPlasmaMissiles) {
+void expectDeck(const orvik::collection::TypedList<Technology>& deck, bool withPlasmaMissiles) {
     std::set<const Technology*> distinct;
     for (const Row& row : kDeck) {
         int32_t first = withPlasmaMissiles ? row.first : row.firstWithout;
         if (first < 0) {
             for (int32_t i = 0; i < deck.size(); ++i) {
-                EXPECT_NE(deck.getAs<Technology>(i)->name(), row.text);
+                EXPECT_NE(deck.at(i)->name(), row.text);
             }
             continue;
         }
-        auto t = deck.getAs<Technology>(first);
+        auto t = deck.at(first);
         ASSERT_TRUE(t) << row.text;
         EXPECT_EQ(t->name(), row.text);
         EXPECT_EQ(t->category(), row.category()) << row.text;
         EXPECT_EQ(t->cost(), row.cost) << row.text;
         EXPECT_EQ(t->minimalCost(), row.minimalCost) << row.text;
-        for (int32_t c = 1; c < row.copies; ++c) EXPECT_EQ(deck.getAs<Technology>(first + c), t) << row.text;
+        for (int32_t c = 1; c < row.copies; ++c) EXPECT_EQ(deck.at(first + c), t) << row.text;
         if (first > 0) {
-            EXPECT_NE(deck.getAs<Technology>(first - 1), t) << row.text;
+            EXPECT_NE(deck.at(first - 1), t) << row.text;
         }
         // A technology's index is the first position of an equal entry.
         EXPECT_EQ(
@@ -86,9 +86,10 @@ void expectDeck(const ArrayList& deck, bool withPlasmaMissiles) {
     EXPECT_EQ(distinct.size(), withPlasmaMissiles ? 24u : 23u);
 }
 
-int32_t countOf(const ArrayList& deck, const std::shared_ptr<TechnologyCategory>& category) {
+int32_t countOf(const orvik::collection::TypedList<Technology>& deck,
+                const std::shared_ptr<TechnologyCategory>& category) {
     int32_t n = 0;
-    for (int32_t i = 0; i < deck.size(); ++i) n += deck.getAs<Technology>(i)->category() == category;
+    for (int32_t i = 0; i < deck.size(); ++i) n += deck.at(i)->category() == category;
     return n;
 }
 
@@ -118,7 +119,7 @@ TEST(TechnologyFactory, DeckWithoutPlasmaMissiles) {
     auto deck = factory->createStandardTechnologies();
     ASSERT_EQ(deck->size(), 93);
     expectDeck(*deck, false);
-    EXPECT_EQ(deck->getAs<Technology>(26)->name(), "gluon-computer");
+    EXPECT_EQ(deck->at(26)->name(), "gluon-computer");
     EXPECT_EQ(countOf(*deck, TechnologyCategory::Military()), 29);
 }
 
@@ -138,7 +139,7 @@ TEST(TechnologyFactory, EveryCallMakesNewObjects) {
     auto b = factory->createStandardTechnologies();
     EXPECT_TRUE(a->equals(Value(b)));
     for (int32_t i = 0; i < a->size(); ++i) {
-        EXPECT_NE(a->getAs<Technology>(i), b->getAs<Technology>(i)) << i;
+        EXPECT_NE(a->at(i), b->at(i)) << i;
     }
 }
 

@@ -32,7 +32,7 @@ std::vector<TechnologyPtr> distinctOf(const std::shared_ptr<TechnologyCategory>&
     auto deck = Node::create<TechnologyFactory>()->createStandardTechnologies();
     std::vector<TechnologyPtr> out;
     for (int32_t i = 0; i < deck->size(); ++i) {
-        auto t = deck->getAs<Technology>(i);
+        const auto& t = deck->at(i);
         if (t->category() == category && (out.empty() || out.back() != t)) out.push_back(t);
     }
     return out;

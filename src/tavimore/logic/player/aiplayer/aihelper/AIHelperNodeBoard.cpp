@@ -39,7 +39,7 @@ const model::GameModelNode& modelOf(const aidecision::AIConfig& aiConfig) {
 template <class Visit>
 void forEachSector(const model::GameModelNode& gameModel, Visit&& visit) {
     const auto& sectors = *RulesSupport::present(gameModel.boardModel()).sectors();
-    for (int32_t i = 0; i < sectors.size(); ++i) visit(sectors.getAs<model::board::sector::Sector>(i));
+    for (int32_t i = 0; i < sectors.size(); ++i) visit(sectors.at(i));
 }
 
 std::shared_ptr<model::board::HexModel> hexOfSector(const model::GameModelNode& gameModel,
@@ -147,7 +147,7 @@ int32_t AIHelperNode::advancedPopulationPlanetsForResourceType(const Ptr<Resourc
     for (const auto& sector : *sectors) {
         const auto& planets = *sector->planets();
         for (int32_t i = 0; i < planets.size(); ++i) {
-            for (const auto& place : *planets.getAs<Planet>(i)->populationPlaces()) {
+            for (const auto& place : *planets.at(i)->populationPlaces()) {
                 const auto& accepted = *place->acceptedResourcesTypes();
                 if (place->isAdvanced() && !accepted.isEmpty() && accepted.at(0) == resourceType) ++count;
             }

@@ -25,7 +25,7 @@ template <class Visit>
 void forEachPlace(const model::board::sector::Sector& sector, Visit&& visit) {
     const auto& planets = RulesSupport::present(sector.planets());
     for (int32_t i = 0; i < planets.size(); ++i) {
-        for (const auto& place : *planets.getAs<model::board::sector::Planet>(i)->populationPlaces()) visit(place);
+        for (const auto& place : *planets.at(i)->populationPlaces()) visit(place);
     }
 }
 
@@ -61,7 +61,7 @@ int32_t AIHelperNode::populationPlacesToOccupyCountForSector(const Ptr<Sector>& 
     const auto& planets = RulesSupport::present(RulesSupport::present(sector).planets());
     int32_t count = 0;
     for (int32_t i = 0; i < planets.size(); ++i) {
-        count += populationPlacesToOccupyCountForPlanet(planets.getAs<Planet>(i), playerColor, aiConfig);
+        count += populationPlacesToOccupyCountForPlanet(planets.at(i), playerColor, aiConfig);
     }
     return count;
 }

@@ -142,7 +142,7 @@ bool AIHelperNode::isAgreeForAllianceCurrentPlayerColor(const Ptr<PlayerColor>& 
     int32_t index = track.optimalIndexToReplaceForReputationType(model::reputation::ReputationType::Ambassador());
     if (index >= 0) {
         // A free space holds nothing; an ambassador there is never replaced.
-        if (auto tile = track.reputationTrack()->get(index).as<model::reputation::ReputationTileAbstract>()) {
+        if (auto tile = track.reputationTrack()->at(index)) {
             auto reputation = std::dynamic_pointer_cast<model::reputation::ReputationTile>(tile);
             if (!reputation || reputation->victoryPoints() != 1) return false;
         }

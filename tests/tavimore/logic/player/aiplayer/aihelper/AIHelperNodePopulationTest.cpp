@@ -67,7 +67,7 @@ TEST_F(AIHelperPopulationTest, PlacesToOccupyAreTheFreeUsableOnesAndUsablePlaces
     auto tile =
         s.lay(0, {.number = 1, .planets = {{money(), science(true)}, {materials()}}}).owner(first).occupy(0, 0);
     const auto& planets = *tile.sector()->planets();
-    EXPECT_EQ(helper.populationPlacesToOccupyCountForPlanet(planets.getAs<Planet>(0), first, s.config()), 0);
+    EXPECT_EQ(helper.populationPlacesToOccupyCountForPlanet(planets.at(0), first, s.config()), 0);
     EXPECT_EQ(helper.populationPlacesToOccupyCountForSector(tile.sector(), first, s.config()), 1);
     EXPECT_EQ(helper.availablePopulationPlacesCountForSector(tile.sector(), s.config()), 2);
     s.seat(first).technology(TechnologyFactory::advancedLabsTechnology());

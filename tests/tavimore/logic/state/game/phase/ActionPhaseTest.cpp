@@ -298,7 +298,7 @@ TEST(ActionPhase, AnAnswerNamingAnotherColourActsForTheSeatAsked) {
     p.choose<ability::coreability::PassSpeciesAbility>(PlayerColor::Second());
     p.game.run(Node::create<StubbedActionPhase>(&p.stubs));
     ASSERT_EQ(p.game.model->passOrder()->size(), 2);
-    EXPECT_EQ(p.game.model->passOrder()->getAs<PlayerColor>(0), PlayerColor::First());
+    EXPECT_EQ(p.game.model->passOrder()->at(0), PlayerColor::First());
     auto asked = std::dynamic_pointer_cast<ChooseActionRequest>(p.game.seatFor(PlayerColor::First())->asked()[0]);
     EXPECT_EQ(asked->playerColor(), PlayerColor::First());
 }

@@ -54,7 +54,7 @@ double SectorByWeightComparator::weightForSector(const std::shared_ptr<Sector>& 
     const auto& planets = RulesSupport::present(tile.planets());
     double weight = 0;
     for (int32_t i = 0; i < planets.size(); ++i) {
-        auto planet = planets.getAs<Planet>(i);
+        auto planet = planets.at(i);
         weight += WEIGHT_FOR_POPULATION_PLACE * RulesSupport::present(planet).occupiedPopulationPlacesCount();
         weight += WEIGHT_FOR_POPULATION_PLACE_TO_OCCUPY *
                   populationPlacesToOccupyCountForPlanet(planet, playerColor, aiConfig);

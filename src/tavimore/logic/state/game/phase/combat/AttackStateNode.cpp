@@ -17,6 +17,7 @@
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/shippartability/ShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
 
 namespace tavimore::logic::state::game::phase::combat {
 
@@ -53,8 +54,7 @@ runtime::Value AttackStateNode::execute() {
     auto dice = orvik::collection::ArrayList::create();
     if (weapons && units) {
         for (const auto& unit : *units) {
-            for (const runtime::Value& w : *weapons) {
-                auto weapon = w.as<ShipPartAbility>();
+            for (const auto& weapon : *weapons) {
                 // Exactly the class asked for: a subclass of it is another weapon.
                 if (!weapon || &weapon->getClass() != _weaponClass) continue;
                 int32_t die = rules->roll6DieWithLogicRandom(random, gameModel);

@@ -1,7 +1,11 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanAllianceAICondition.h"
 
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/Error.h"
+#include "tavimore/logic/GameRulesNode.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/OfferedAction.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+#include "tavimore/model/speciesability/coreability/DiplomacySpeciesAbility.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
@@ -9,14 +13,33 @@ ORVIK_DEFINE_CLASS(CanAllianceAICondition,
                    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanAllianceAICondition",
                    AICondition)
 
-CanAllianceAICondition::CanAllianceAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
-                                               const AIConfig& aiConfig)
-    : AICondition(playerColor, aiConfig) {}
-
 CanAllianceAICondition::~CanAllianceAICondition() = default;
 
 void CanAllianceAICondition::evaluate() {
-    throw runtime::error::Error("this method has to be implemented by a subclass");
+    AICondition::evaluate();
+    auto& rules = RulesSupport::present(aiConfig().gameRules());
+    if (!rules.isDiplomacyAvailableForGameMode(aiConfig().gameModel())) {
+        setResult(false);
+        return;
+    }
+    const auto& player = RulesSupport::present(currentPlayerModel());
+    if (_playerColorsToAlliance) {
+        _playerColorsToAlliance->clear();
+    } else {
+        _playerColorsToAlliance = orvik::collection::TypedList<model::player::PlayerColor>::create();
+    }
+    const auto& helper = RulesSupport::present(aiConfig().aiHelper());
+    auto possible = rules.possiblePlayerColorsToAlliance(player.color(), aiConfig().gameModel());
+    if (possible) {
+        for (const auto& color : *possible) {
+            // The helper answers for the seat itself; the partner does not enter the answer.
+            if (helper.isAgreeForAllianceCurrentPlayerColor(player.color(), color, aiConfig())) {
+                _playerColorsToAlliance->add(color);
+            }
+        }
+    }
+    setResult(!_playerColorsToAlliance->isEmpty() &&
+              OfferedAction::isOffered<model::speciesability::coreability::DiplomacySpeciesAbility>(player));
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

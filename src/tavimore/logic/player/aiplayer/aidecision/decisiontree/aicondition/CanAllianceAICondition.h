@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
@@ -9,21 +10,19 @@
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-// Whether the seat should propose an alliance: the partners the rules allow
-// and the seat agrees to, in the rules' order, which the diplomacy strategy
-// proposes to.
-//
-// Its evaluation is not written yet and refuses as an unwritten operation
-// does; graphs cannot use it until it is. The partners are its finding.
+// Whether the seat should propose an alliance: diplomacy exists in this
+// game, some colour the rules allow is one the seat agrees to ally with,
+// and Diplomacy is offered. The diplomacy strategy asks the first colour.
 class CanAllianceAICondition : public AICondition {
     ORVIK_CLASS(CanAllianceAICondition)
 public:
-    CanAllianceAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const AIConfig& aiConfig);
+    using AICondition::AICondition;
     ~CanAllianceAICondition() override;
 
     void evaluate() override;
 
-    // Null until an evaluation found the partners.
+    // The partners found by the last evaluation, in the rules' order; null
+    // before one that reached the rules' list.
     const orvik::collection::TypedListPtr<model::player::PlayerColor>& playerColorsToAlliance() const noexcept {
         return _playerColorsToAlliance;
     }

@@ -2,30 +2,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AICondition.h"
-
-namespace tavimore::model {
-class ResourceType;
-}
+#include "tavimore/model/ResourceType.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 
-// The base of the conditions that test a plan without trading first. One
-// that fails only for lack of a resource names it, with the units short,
-// and the trade strategy buys them. Its own evaluation is the base's, so it
-// is fulfilled; the subclasses set their own results and findings.
+// Base of the conditions that test a plan without trading first. One that
+// fails only for lack of a resource names it, with the most to obtain, and
+// the trade strategy serves the first such failed condition of the route.
+// Its own evaluation is the base's: fulfilled.
 class CanDoWithoutTradeAICondition : public AICondition {
     ORVIK_CLASS(CanDoWithoutTradeAICondition)
 public:
-    CanDoWithoutTradeAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
-                                 const AIConfig& aiConfig);
+    using AICondition::AICondition;
     ~CanDoWithoutTradeAICondition() override;
 
-    // Null until a subclass names a resource.
+    // Null until a subclass names one.
     const std::shared_ptr<model::ResourceType>& resourceTypeToTrade() const noexcept { return _resourceTypeToTrade; }
-    // At most this many units of it; 0 until set.
     int32_t resourcesCountToTrade() const noexcept { return _resourcesCountToTrade; }
 
 protected:
@@ -33,6 +29,10 @@ protected:
         _resourceTypeToTrade = std::move(resourceType);
     }
     void setResourcesCountToTrade(int32_t count) noexcept { _resourcesCountToTrade = count; }
+    // The last-round rule of the conqueror's and the upkeep exit: outside
+    // the last round fulfilled with nothing named; in it, the type and what
+    // trade could bring of it are named and the result is whether that is 0.
+    void evaluateLastRoundTradeToward(const std::shared_ptr<model::ResourceType>& resourceType);
 
 private:
     std::shared_ptr<model::ResourceType> _resourceTypeToTrade;

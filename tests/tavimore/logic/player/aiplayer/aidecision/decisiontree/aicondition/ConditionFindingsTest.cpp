@@ -1,6 +1,6 @@
 // The conditions the strategies read, before their evaluations are
-// written: the without-trade base is fulfilled and names nothing; the others
-// refuse to evaluate and hold no findings.
+// written: the without-trade base is fulfilled and names nothing; the
+// upgrade condition refuses to evaluate and holds no findings.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +8,6 @@
 #include "runtime/error/Error.h"
 #include "support/ExpectError.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeTestSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AvailableTechnologiesAICondition.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanAllianceAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanDoWithoutTradeAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanUpgradeForAdvanceAICondition.h"
 
@@ -28,12 +26,6 @@ TEST(ConditionFindings, TheWithoutTradeBaseIsFulfilledAndNamesNothing) {
 TEST(ConditionFindings, UnwrittenEvaluationsRefuse) {
     Decision decision;
     const char* text = "this method has to be implemented by a subclass";
-    aicondition::CanAllianceAICondition alliance(PlayerColor::First(), decision.config);
-    EXPECT_ERROR(alliance.isFulfill(), runtime::error::Error, text);
-    EXPECT_EQ(alliance.playerColorsToAlliance(), nullptr);
-    aicondition::AvailableTechnologiesAICondition research(nullptr, PlayerColor::First(), decision.config);
-    EXPECT_ERROR(research.isFulfill(), runtime::error::Error, text);
-    EXPECT_EQ(research.aiResearchPlan(), nullptr);
     aicondition::CanUpgradeForAdvanceAICondition upgrade(PlayerColor::First(), decision.config);
     EXPECT_ERROR(upgrade.isFulfill(), runtime::error::Error, text);
     EXPECT_EQ(upgrade.shipPartsToAdd()->size(), 0);
