@@ -67,8 +67,7 @@ runtime::Value AttackPlanetStateNode::execute() {
                                                                  attacker.ownerColor());
         auto cannons = RulesSupport::present(design).filterCannonAbilities();
         if (!cannons) continue;
-        for (const runtime::Value& c : *cannons) {
-            auto cannon = c.as<CannonShipPartAbility>();
+        for (const auto& cannon : *cannons) {
             if (!cannon) continue;
             int32_t die = rules->roll6DieWithLogicRandom(random, gameModel);
             for (int32_t i = 0; i < cannon->damages(); ++i) {
