@@ -469,6 +469,13 @@ public:
                                   ResourceCounts& assignedResources, const Ptr<PlayerModel>& playerModel) override;
     TypedListPtr<HexModel> sortHexesForBankruptcyWithHexModels(const TypedListPtr<HexModel>& hexModelsToSort,
                                                                const Ptr<GameModel>& gameModel) override;
+    // The forecast of influencesToRemoveForBankruptcy over hexes already in
+    // bankruptcy order: they must hold every sector the player owns. The
+    // removals are tried on a partial copy of the model, made only when one
+    // is needed.
+    virtual int32_t influencesToRemoveForBankruptcyWithSortedPlayerHexes(const TypedList<HexModel>& playerHexes,
+                                                                         const Ptr<PlayerModel>& playerModel,
+                                                                         const Ptr<GameModel>& gameModel);
 
     // Clean-up and end of game (StandardGameRulesCleanup.cpp)
     void cleanUpAfterTurn(const Ptr<GameModel>& gameModel) override;

@@ -8,8 +8,9 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashMultiSet.h"
+#include "quandrel/core/Node.h"
 #include "runtime/Value.h"
-#include "tavimore/logic/support/StandInRules.h"
+#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -39,8 +40,8 @@ struct RulesGame {
 
     game_model_test_support::Factories factories;
     GameModelNodePtr model;
-    std::shared_ptr<logic_test_support::StandInRules> rules =
-        quandrel::core::Node::create<logic_test_support::StandInRules>();
+    std::shared_ptr<tavimore::logic::StandardGameRules> rules =
+        quandrel::core::Node::create<tavimore::logic::StandardGameRules>();
 };
 
 // The copies on the research track.

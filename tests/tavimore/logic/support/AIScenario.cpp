@@ -149,7 +149,7 @@ AIScenario::Seat& AIScenario::Seat::ambassador(int32_t space, const PlayerColorP
 
 AIScenario::AIScenario(const std::vector<game_model_test_support::Seat>& seats)
     : _model(_factories.standard(seats)),
-      _rules(quandrel::core::Node::create<StandInRules>()),
+      _rules(quandrel::core::Node::create<tavimore::logic::StandardGameRules>()),
       _helper(quandrel::core::Node::create<AIHelperNode>()),
       _config(_model, _rules, _helper) {
     scenario::clearBoard(*_model);

@@ -8,7 +8,7 @@
 #include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 #include "tavimore/logic/support/SectorScenario.h"
-#include "tavimore/logic/support/StandInRules.h"
+#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/model/GameModelTestSupport.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/player/AICharacter.h"
@@ -26,9 +26,8 @@ namespace logic_test_support {
 //     s.helper()->victoryPointsForHexModel(s.hex(0), first, s.config());
 //
 // Places and directions are SectorScenario's (money(), F() and the like).
-// The board starts swept clean of every tile. The rules are StandInRules
-// (the standard rules with stand-ins for the topics not yet in the build),
-// the helper a new AIHelperNode; config() bundles the three. A scenario
+// The board starts swept clean of every tile. The rules are the standard
+// rules, the helper a new AIHelperNode; config() bundles the three. A scenario
 // that cannot be built (a tile other than 1 on the centre, an income no position
 // of the track shows) is a logic error where it is written.
 class AIScenario {
@@ -129,14 +128,14 @@ public:
     tavimore::model::player::PlayerModelPtr player(const PlayerColorPtr& color) const;
 
     const tavimore::model::GameModelNodePtr& model() const noexcept { return _model; }
-    const std::shared_ptr<StandInRules>& rules() const noexcept { return _rules; }
+    const std::shared_ptr<tavimore::logic::StandardGameRules>& rules() const noexcept { return _rules; }
     const std::shared_ptr<AIHelperNode>& helper() const noexcept { return _helper; }
     const AIConfig& config() const noexcept { return _config; }
 
 private:
     game_model_test_support::Factories _factories;
     tavimore::model::GameModelNodePtr _model;
-    std::shared_ptr<StandInRules> _rules;
+    std::shared_ptr<tavimore::logic::StandardGameRules> _rules;
     std::shared_ptr<AIHelperNode> _helper;
     AIConfig _config;
 };

@@ -5,7 +5,7 @@
 
 namespace logic_test_support {
 
-ORVIK_DEFINE_CLASS(CombatStandInRules, "tests.logic::CombatStandInRules", StandInRules)
+ORVIK_DEFINE_CLASS(CombatStandInRules, "tests.logic::CombatStandInRules", tavimore::logic::StandardGameRules)
 
 auto CombatStandInRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes, const Ptr<Fleet>& fleetTarget,
                                                       const HitAssignmentPtr&, bool, const Ptr<GameModel>&)

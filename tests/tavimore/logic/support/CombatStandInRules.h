@@ -5,20 +5,20 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/support/StandInRules.h"
+#include "tavimore/logic/StandardGameRules.h"
 
 namespace logic_test_support {
 
-// StandInRules with prepared answers for the operations of the combat,
+// The standard rules with prepared answers for the operations of the combat,
 // movement and diplomacy topics that the seats' automatic plugins call:
 // the hit assignments, the retreat hexes and whether relations can be
 // formed. Each records the arguments it was given last. Only until those
 // topics are in this build; then the plugins' tests set up boards for the
 // real rules instead.
-class CombatStandInRules : public StandInRules {
+class CombatStandInRules : public tavimore::logic::StandardGameRules {
     ORVIK_CLASS(CombatStandInRules)
 public:
-    explicit CombatStandInRules(std::string name = "GameRules") : StandInRules(std::move(name)) {}
+    explicit CombatStandInRules(std::string name = "GameRules") : StandardGameRules(std::move(name)) {}
 
     HitAssignmentPtr autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes, const Ptr<Fleet>& fleetTarget,
                                                   const HitAssignmentPtr& lastAssignedHits, bool isAncientsMethod,

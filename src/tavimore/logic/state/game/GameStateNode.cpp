@@ -11,6 +11,7 @@
 #include "tavimore/logic/state/game/InitialSetupStateNode.h"
 #include "tavimore/logic/state/game/phase/MainActionPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/MainCleanupPhaseStateNode.h"
+#include "tavimore/logic/state/game/phase/MainUpkeepPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/CombatPhaseStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
@@ -61,6 +62,7 @@ quandrel::arbiter::state::StateNodePtr GameStateNode::stateForGamePhase(const Ga
         combat->initialize();
         return combat;
     }
+    if (gamePhase == GamePhaseType::Upkeep()) return Node::create<phase::MainUpkeepPhaseStateNode>();
     if (gamePhase == GamePhaseType::CleanUp()) return Node::create<phase::MainCleanupPhaseStateNode>();
     if (gamePhase == GamePhaseType::EndTurn()) return Node::create<EndTurnStateNode>();
     if (gamePhase == GamePhaseType::EndGame()) return Node::create<EndGameStateNode>();

@@ -40,8 +40,7 @@ protected:
     // BeginTurn; EndGame is skipped unless the rules find the game finished,
     // and handing it out marks the end.
     virtual GamePhaseTypePtr nextGamePhase();
-    // A new state for the phase. Upkeep has no state in this build yet and
-    // refuses; subclasses (tests) may give their own.
+    // A new state for the phase; subclasses (tests) may give their own.
     virtual quandrel::arbiter::state::StateNodePtr stateForGamePhase(const GamePhaseTypePtr& gamePhase);
 
 private:

@@ -1,6 +1,5 @@
 // Whole games from the set-up factory to the final scoring by seats that
-// always pass (the combat and upkeep phases stood in for), recorded, then
-// replayed from the log.
+// always pass, recorded, then replayed from the log.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +22,7 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/Trace.h"
 #include "runtime/error/Error.h"
+#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/state/game/GameStateNode.h"
 #include "tavimore/logic/state/game/phase/ActionPhaseStateNode.h"
@@ -30,7 +30,6 @@
 #include "tavimore/logic/state/game/phase/MainCleanupPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/ReactionPhaseStateNode.h"
 #include "tavimore/logic/support/ScriptedSeat.h"
-#include "tavimore/logic/support/StandInRules.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
@@ -72,31 +71,9 @@ private:
 
 ORVIK_DEFINE_CLASS(AlwaysPassSeat, "tests.logic::AlwaysPassSeat", quandrel::arbiter::player::PlayerNode)
 
-// A phase whose state is not in this build: nothing happens in it.
-class EmptyPhaseState : public tavimore::logic::state::AbstractStateNode {
-    ORVIK_CLASS(EmptyPhaseState)
-public:
-    EmptyPhaseState() : AbstractStateNode("EmptyPhaseState") {}
-    runtime::Value execute() override { return previousStateResult(); }
-};
-
-ORVIK_DEFINE_CLASS(EmptyPhaseState, "tests.logic::EmptyPhaseState", tavimore::logic::state::AbstractStateNode)
-
-class GameWithoutBattlesAndUpkeep : public game::GameStateNode {
-    ORVIK_CLASS(GameWithoutBattlesAndUpkeep)
-protected:
-    quandrel::arbiter::state::StateNodePtr stateForGamePhase(const GamePhaseTypePtr& phase) override {
-        if (phase == GamePhaseType::Combat() || phase == GamePhaseType::Upkeep()) return Node::create<EmptyPhaseState>();
-        return GameStateNode::stateForGamePhase(phase);
-    }
-};
-
-ORVIK_DEFINE_CLASS(GameWithoutBattlesAndUpkeep, "tests.logic::GameWithoutBattlesAndUpkeep", game::GameStateNode)
-
 }  // namespace logic_test_support
 
 using logic_test_support::AlwaysPassSeat;
-using logic_test_support::GameWithoutBattlesAndUpkeep;
 
 namespace {
 
@@ -142,7 +119,7 @@ struct RecordedGame {
         root->addNode(players);
         model = factories.standard(factories.playerModels(seatList), *root->logicRandom());
         root->addNode(model);
-        root->addNode(Node::create<logic_test_support::StandInRules>());
+        root->addNode(Node::create<tavimore::logic::StandardGameRules>());
         root->addNode(recorder);
         const auto& playerModels = *model->playerModels();
         for (int32_t i = 0; i < playerModels.size(); ++i) {
@@ -162,7 +139,7 @@ struct RecordedGame {
         auto arbiter = Node::create<A>("Arbiter");
         if (configure) configure(*arbiter);
         root->addNode(arbiter);
-        gameState = Node::create<GameWithoutBattlesAndUpkeep>();
+        gameState = Node::create<game::GameStateNode>();
         states->pushState(gameState);
         auto previous = runtime::Trace::setSink([](std::string_view) {});
         arbiter->beginExecution();
@@ -182,7 +159,7 @@ struct RecordedGame {
     std::shared_ptr<quandrel::arbiter::player::PlayerContainerNode> players;
     std::shared_ptr<quandrel::arbiter::request::RequestRecorderNode> recorder;
     tavimore::model::GameModelNodePtr model;
-    std::shared_ptr<GameWithoutBattlesAndUpkeep> gameState;
+    std::shared_ptr<game::GameStateNode> gameState;
     // The stack at each question, and the model at one of them.
     std::vector<std::vector<std::string>> stacks;
     int32_t snapshotAt = -1;
@@ -202,8 +179,9 @@ TEST(AlwaysPassGame, RunsNineRoundsToTheFinalPlacesAndReplaysToAnEqualModel) {
         EXPECT_TRUE(played.gameState->endGameDone());
         EXPECT_EQ(played.model->gamePhase(), GamePhaseType::EndGame());
         EXPECT_EQ(played.model->currentRound(), 9);
-        // One choice per seat and round: everyone passes at once.
-        EXPECT_EQ(played.recorder->requestCount(), static_cast<int32_t>(9 * seats));
+        // Two choices per seat and round, in the action phase and in the
+        // upkeep: everyone passes at once.
+        EXPECT_EQ(played.recorder->requestCount(), static_cast<int32_t>(2 * 9 * seats));
         auto places = played.root->getNodeByName("GameRules")
                           ->selfAs<tavimore::logic::GameRulesNode>()
                           ->placesByPlayerColorsOnGameEnd(played.model);
@@ -231,9 +209,9 @@ TEST(AlwaysPassGame, AReplayStoppedAtAnAnswerReachesTheSameStackAndModel) {
     played.snapshotAt = 17;
     played.run<quandrel::arbiter::ArbiterNode>();
     ASSERT_GT(played.stacks.size(), 17u);
-    // Round 4 (from 0), the second seat of the order, not passed yet.
+    // Round 2 (from 0), the second seat of the order, not passed yet.
     std::string second = played.model->playerOrder()->at(1)->toString();
-    EXPECT_EQ(played.stacks[17], (std::vector<std::string>{"GameWithoutBattlesAndUpkeep setup=1 end=0",
+    EXPECT_EQ(played.stacks[17], (std::vector<std::string>{"GameStateNode setup=1 end=0",
                                                            "MainActionPhaseStateNode first=0",
                                                            "ActionPhaseStateNode " + second + " done=0"}));
 

@@ -18,7 +18,7 @@
 #include "tavimore/logic/state/game/phase/ActionPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/MainActionPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/ReactionPhaseStateNode.h"
-#include "tavimore/logic/support/StandInRules.h"
+#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
@@ -145,7 +145,7 @@ namespace {
 
 struct PhaseGame {
     explicit PhaseGame(size_t seats)
-        : game(game_model_test_support::firstSeats(seats), 12345, Node::create<logic_test_support::StandInRules>()) {
+        : game(game_model_test_support::firstSeats(seats), 12345, Node::create<tavimore::logic::StandardGameRules>()) {
         auto order = orvik::collection::TypedList<PlayerColor>::create();
         for (const auto& seat : game_model_test_support::firstSeats(seats)) order->add(seat.color);
         game.model->setPlayerOrder(order);

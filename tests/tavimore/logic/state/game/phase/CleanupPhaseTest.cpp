@@ -12,7 +12,7 @@
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 #include "tavimore/logic/state/game/phase/CleanupPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/MainCleanupPhaseStateNode.h"
-#include "tavimore/logic/support/StandInRules.h"
+#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
@@ -33,7 +33,7 @@ namespace phase = tavimore::logic::state::game::phase;
 namespace {
 
 TestGame cleanupGame(size_t seats) {
-    return TestGame(game_model_test_support::firstSeats(seats), 12345, Node::create<logic_test_support::StandInRules>());
+    return TestGame(game_model_test_support::firstSeats(seats), 12345, Node::create<tavimore::logic::StandardGameRules>());
 }
 
 int32_t researchTrackCount(const tavimore::model::GameModelNode& model) {

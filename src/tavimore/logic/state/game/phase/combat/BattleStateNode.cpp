@@ -5,11 +5,11 @@
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/IllegalOperationError.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
+#include "tavimore/logic/state/game/phase/combat/AttackPlanetStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/AttackStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/RetreatStateNode.h"
 #include "tavimore/model/GameModelNode.h"
@@ -415,9 +415,9 @@ bool BattleStateNode::isAnyRetreatPending() const {
     return queue && queue->size() > 0;
 }
 
-quandrel::arbiter::state::StateNodePtr BattleStateNode::attackPlanetState(const FleetPtr&,
-                                                                          const std::shared_ptr<model::board::HexModel>&) {
-    throw runtime::error::IllegalOperationError("no state for the attack on population in this build");
+quandrel::arbiter::state::StateNodePtr BattleStateNode::attackPlanetState(
+    const FleetPtr& attackerFleet, const std::shared_ptr<model::board::HexModel>& hexModel) {
+    return quandrel::core::Node::create<AttackPlanetStateNode>(attackerFleet, hexModel);
 }
 
 }  // namespace tavimore::logic::state::game::phase::combat

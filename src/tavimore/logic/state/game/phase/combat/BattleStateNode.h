@@ -98,8 +98,7 @@ protected:
                                          const std::shared_ptr<model::board::HexModel>& hexModel);
     // Drops the pending retreats of ship types without units, with their destinations.
     virtual void removeDestroyedUnitsFromRetreatingQueue();
-    // The state of the attack on the population of the hex. Not in this
-    // build yet: it refuses with an illegal operation error; subclasses
+    // The state of the attack on the population of the hex; subclasses
     // (tests) may give their own.
     virtual quandrel::arbiter::state::StateNodePtr attackPlanetState(
         const FleetPtr& attackerFleet, const std::shared_ptr<model::board::HexModel>& hexModel);

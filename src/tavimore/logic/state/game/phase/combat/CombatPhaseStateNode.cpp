@@ -4,10 +4,12 @@
 
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/IllegalOperationError.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/state/game/phase/combat/BattleReputationStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/BattleStateNode.h"
+#include "tavimore/logic/state/game/phase/combat/MainCleanupPopulationInGraveyardNode.h"
+#include "tavimore/logic/state/game/phase/combat/TakeControlStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
@@ -165,15 +167,15 @@ bool CombatPhaseStateNode::canPlayerColorStandWithAncients(const PlayerColorPtr&
 }
 
 quandrel::arbiter::state::StateNodePtr CombatPhaseStateNode::battleReputationState() {
-    throw runtime::error::IllegalOperationError("no state for the battle reputation draw in this build");
+    return Node::create<BattleReputationStateNode>();
 }
 
 quandrel::arbiter::state::StateNodePtr CombatPhaseStateNode::cleanupPopulationInGraveyardState() {
-    throw runtime::error::IllegalOperationError("no state for the graveyard clean-up after combat in this build");
+    return Node::create<MainCleanupPopulationInGraveyardNode>();
 }
 
 quandrel::arbiter::state::StateNodePtr CombatPhaseStateNode::takeControlState() {
-    throw runtime::error::IllegalOperationError("no state for the take-over after combat in this build");
+    return Node::create<TakeControlStateNode>();
 }
 
 }  // namespace tavimore::logic::state::game::phase::combat

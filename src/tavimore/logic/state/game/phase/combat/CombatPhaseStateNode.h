@@ -63,8 +63,7 @@ protected:
     virtual bool canPlayerColorStandWithAncients(const PlayerColorPtr& attackerColor,
                                                  const PlayerColorPtr& defenderColor);
 
-    // The after-battle states. Not in this build yet: each refuses with an
-    // illegal operation error; subclasses (tests) may give their own.
+    // The after-battle states; subclasses (tests) may give their own.
     virtual quandrel::arbiter::state::StateNodePtr battleReputationState();
     virtual quandrel::arbiter::state::StateNodePtr cleanupPopulationInGraveyardState();
     virtual quandrel::arbiter::state::StateNodePtr takeControlState();

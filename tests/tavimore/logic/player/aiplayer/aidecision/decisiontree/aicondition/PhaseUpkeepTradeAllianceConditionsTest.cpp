@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "quandrel/core/Node.h"
+#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanAllianceAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanDoWithoutTradeAICondition.h"
@@ -201,7 +202,7 @@ TEST_F(RootConditionsTest, TheUpkeepIsJudgedOnce) {
 namespace {
 
 // Diplomacy as the test needs it: open or not, and the colours the rules allow.
-class AllianceRules : public logic_test_support::StandInRules {
+class AllianceRules : public tavimore::logic::StandardGameRules {
 public:
     bool diplomacy = true;
     std::vector<std::shared_ptr<PlayerColor>> partners;
