@@ -13,6 +13,7 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/ShipTypeComparator.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+#include "tavimore/logic/player/aiplayer/aihelper/ShipWorkshop.h"
 #include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
 #include "tavimore/logic/request/discovery/ChooseShipPartFromDiscoveryRequest.h"
 #include "tavimore/logic/request/discovery/ChooseTechnologyFromDiscoveryRequest.h"
@@ -226,10 +227,14 @@ void AIDiscoveryStrategy::shipsUpgradeInfosForShipPart(int32_t shipPartFromDisco
     }
 }
 
-void AIDiscoveryStrategy::smartUpgradeForShipType(const ShipTypePtr&, const std::shared_ptr<ShipPart>&,
-                                                  const PlayerModelPtr&, const AIConfig&) {
-    // Fitting a part on a blueprint is the ship workshop's work; until the
-    // workshop is in the build no blueprint takes a discovered part.
+void AIDiscoveryStrategy::smartUpgradeForShipType(const ShipTypePtr& shipType, const std::shared_ptr<ShipPart>& shipPart,
+                                                  const PlayerModelPtr& playerModel, const AIConfig& config) {
+    // One part of that name, no reserved slots: the workshop appends the
+    // placement (and never a removal) to the scratch lists.
+    auto names = orvik::collection::ArrayList::create();
+    names->add(runtime::Value(RulesSupport::present(shipPart).name()));
+    aihelper::ShipWorkshop().smartUpgradeForShipType(shipType, *names, 1, nullptr, *_shipPartsToAdd,
+                                                     *_shipPartsToRemove, RulesSupport::present(playerModel), config);
 }
 
 bool AIDiscoveryStrategy::isPowerEnoughForShipType(const ShipTypePtr& shipType, int32_t shipPartFromDiscoveryIdx,

@@ -306,19 +306,32 @@ TEST(AIDiscoveryStrategy, AWantedPartNoBlueprintTakesIsKept) {
     game.s.round(2);
     game.offerOnly({});
     game.stack({std::make_shared<AncientShipPartDiscovery>(2, game.partIndex(ShipPartFactory::ionTurretShipPart()))});
-    // Without a fitting (the base strategy's) no blueprint takes it.
-    AIDiscoveryStrategy base(AICharacter::Medium(), game.s.config());
-    auto requests = base.requests(game.seat(), 1);
-    ASSERT_EQ(requests->size(), 1);
-    EXPECT_FALSE(answerAt(*requests, 0)->getDiscovery());
     // A fitting beyond the blueprint's power is undone.
     FittingDiscoveryStrategy overloaded(AICharacter::Medium(), game.s.config());
     overloaded.slots = 8;
-    requests = overloaded.requests(game.seat(), 1);
+    auto requests = overloaded.requests(game.seat(), 1);
     ASSERT_EQ(requests->size(), 1);
     EXPECT_FALSE(answerAt(*requests, 0)->getDiscovery());
     EXPECT_TRUE(overloaded.shipPartsToAdd()->isEmpty());
     EXPECT_TRUE(overloaded.shipPartsToRemove()->isEmpty());
+}
+
+TEST(AIDiscoveryStrategy, TheShipWorkshopFitsTheWantedPart) {
+    DiscoveryGame game;
+    game.s.round(2);
+    game.offerOnly({});
+    int32_t index = game.partIndex(ShipPartFactory::axionComputerShipPart());
+    game.stack({std::make_shared<AncientShipPartDiscovery>(2, index)});
+    AIDiscoveryStrategy strategy(AICharacter::Medium(), game.s.config());
+    auto requests = strategy.requests(game.seat(), 1);
+    ASSERT_EQ(requests->size(), 2);
+    EXPECT_TRUE(answerAt(*requests, 0)->getDiscovery());
+    auto placement = std::dynamic_pointer_cast<ChooseShipPartFromDiscoveryRequest>(requests->at(1));
+    ASSERT_TRUE(placement);
+    ASSERT_EQ(placement->shipPartsToAdd()->size(), 1);
+    EXPECT_EQ(placement->shipPartsToAdd()->at(0)->shipPartIndex(), index);
+    EXPECT_EQ(placement->shipPartsToAdd()->at(0)->shipType(), ShipType::Dreadnought());
+    EXPECT_TRUE(placement->shipPartsToRemove()->isEmpty());
 }
 
 TEST(AIDiscoveryStrategy, BlueprintsAreTriedRarestInPlayFirst) {
