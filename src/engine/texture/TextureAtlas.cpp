@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/texture/ConcreteTexture.h"
+#include "engine/texture/DescriptorLine.h"
 #include "engine/texture/SubTexture.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Number.h"
@@ -23,33 +24,9 @@ char fold(char c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
-            ++i;
-        }
-        size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-            ++i;
-        }
-        if (i > start) {
-            out.push_back(line.substr(start, i - start));
-        }
-    }
-    return out;
-}
-
-bool readInt(std::string_view s, int32_t& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool readNumber(std::string_view s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-}
+constexpr auto words = &engine::texture::DescriptorLine::words;
+constexpr auto readInt = &engine::texture::DescriptorLine::readInt;
+constexpr auto readNumber = &engine::texture::DescriptorLine::readNumber;
 
 std::string readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
