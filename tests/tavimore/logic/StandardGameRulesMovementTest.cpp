@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "orvik/collection/CollectionUtil.h"
 #include "orvik/random/Random.h"
 #include "quandrel/core/Node.h"
 #include "tavimore/logic/StandardGameRules.h"
@@ -75,7 +76,8 @@ protected:
                                                                            source, color, model);
         Hexes indexes;
         for (const auto& hex : *hexes) indexes.push_back(hex->idx());
-        std::sort(indexes.begin(), indexes.end());
+        orvik::collection::CollectionUtil::sortVector(indexes,
+                                                      [](int32_t a, int32_t b) { return (a > b) - (a < b); });
         return indexes;
     }
     // Every hex holding a sector, for route searches not bounded by a reach.
