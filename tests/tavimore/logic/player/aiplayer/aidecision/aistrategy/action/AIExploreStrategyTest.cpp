@@ -24,6 +24,7 @@
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/species/SpeciesFactory.h"
+#include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 
 namespace {
 
@@ -128,6 +129,13 @@ void expectRequest(const Exploration& actual, const std::shared_ptr<Request>& ex
     list->add(actual.request);
     strategy_test_support::expectRequests(*list, {expected});
 }
+
+// Plays an explore action through the game's own explore state on a copy.
+class ExploreAction : public species::DazeroAIExploreStrategy {
+public:
+    using DazeroAIExploreStrategy::DazeroAIExploreStrategy;
+    using DazeroAIExploreStrategy::simulateExploreAction;
+};
 
 // The hex next to the centre ForwardRight, beside the seat's sector (`own`
 // lies ForwardLeft of it); its inner stack holds the tile given.
@@ -422,4 +430,41 @@ TEST(AIExploreStrategy, TheEntryTakesTheFirstFulfilledExploreConditionOfTheRoute
                                           {exploreRequest(game.target, HexDirection::Forward(), true, false)});
     EXPECT_EQ(discoveries, 1);
     EXPECT_EQ(stored(game.s.model()), before);
+}
+
+TEST(AIExploreStrategy, TheDiscoveriesCountedAreTheOnesTheExploreStateResolves) {
+    struct Case {
+        std::string what;
+        Variant variant;
+        int32_t ancients;
+        bool centreDefence;
+    };
+    const std::vector<Case> cases{
+        {"a free discovery", Variant::Base, 0, false},
+        {"beside ancient ships", Variant::Duduz, 1, false},
+        {"beside the centre's defence", Variant::Duduz, 0, true},
+        {"a free discovery for the ancients' allies", Variant::Duduz, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InnerHexGame game(tile(102, allEdges(), true, c.ancients, c.centreDefence));
+        game.s.round(2);
+        auto planned = explore(game, c.variant, game.preset({game.target}));
+        ASSERT_TRUE(planned.request);
+        ASSERT_FALSE(planned.request->isCanceled());
+        ASSERT_TRUE(planned.request->isTakeControl());
+
+        const AIConfig played(tavimore::model::GameModelNode::smartPartialCopyForUI(*game.s.model()),
+                              game.s.config().gameRules(), game.s.config().aiHelper());
+        const int32_t index = played.gameModel()->currentDiscoveryIndex();
+        auto pack = strategy_test_support::AIStrategy::Requests::create();
+        pack->add(planned.request);
+        // The seat is a Duduz: the base's answer is played as a species drawing one tile.
+        auto ability = c.variant == Variant::Duduz
+                           ? AIExploreStrategy::exploreAbilityOf(*game.s.player(game.first))
+                           : std::make_shared<tavimore::model::speciesability::ExploreSpeciesAbility>(1, 1);
+        ExploreAction action(AICharacter::Medium(), played);
+        action.simulateExploreAction(*pack, ability, game.first, played);
+        EXPECT_EQ(played.gameModel()->currentDiscoveryIndex() - index, planned.discoveries);
+    }
 }
