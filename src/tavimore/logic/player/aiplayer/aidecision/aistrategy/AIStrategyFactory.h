@@ -21,7 +21,7 @@ class AIDiplomacyStrategy;
 class AIResearchStrategy;
 class AITradeStrategy;
 class AIUpgradeStrategy;
-}
+}  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup {
 class AICleanupPopulationStrategy;
 }
