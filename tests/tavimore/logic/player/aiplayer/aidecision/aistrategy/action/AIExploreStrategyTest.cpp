@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "orvik/random/Random.h"
+#include "quandrel/arbiter/ArbiterNode.h"
+#include "quandrel/arbiter/state/StateContainerNode.h"
 #include "runtime/error/Error.h"
 #include "support/ExpectError.h"
+#include "tavimore/FakeGameRootNode.h"
+#include "tavimore/logic/gamesimulator/GameSimulator.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/StrategyTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIExploreStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/ExploreTestSupport.h"
@@ -20,6 +25,7 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/RerudoAIExploreStrategy.h"
 #include "tavimore/logic/request/action/ExploreRequest.h"
 #include "tavimore/logic/request/action/ExploreWithManySectorsRequest.h"
+#include "tavimore/logic/state/game/phase/ActionStateFactory.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/player/AICharacter.h"
@@ -34,8 +40,10 @@ using namespace explore_test_support;
 using namespace logic_test_support::scenario;
 using action::AIExploreStrategy;
 using quandrel::arbiter::request::Request;
+using tavimore::logic::gamesimulator::GameSimulator;
 using tavimore::logic::request::action::ExploreRequest;
 using tavimore::logic::request::action::ExploreWithManySectorsRequest;
+using tavimore::logic::state::game::phase::ActionStateFactory;
 using tavimore::model::board::HexDirection;
 using tavimore::model::player::AICharacter;
 using tavimore::model::species::SpeciesFactory;
@@ -129,13 +137,6 @@ void expectRequest(const Exploration& actual, const std::shared_ptr<Request>& ex
     list->add(actual.request);
     strategy_test_support::expectRequests(*list, {expected});
 }
-
-// Plays an explore action through the game's own explore state on a copy.
-class ExploreAction : public species::DazeroAIExploreStrategy {
-public:
-    using DazeroAIExploreStrategy::DazeroAIExploreStrategy;
-    using DazeroAIExploreStrategy::simulateExploreAction;
-};
 
 // The hex next to the centre ForwardRight, beside the seat's sector (`own`
 // lies ForwardLeft of it); its inner stack holds the tile given.
@@ -463,8 +464,12 @@ TEST(AIExploreStrategy, TheDiscoveriesCountedAreTheOnesTheExploreStateResolves) 
         auto ability = c.variant == Variant::Duduz
                            ? AIExploreStrategy::exploreAbilityOf(*game.s.player(game.first))
                            : std::make_shared<tavimore::model::speciesability::ExploreSpeciesAbility>(1, 1);
-        ExploreAction action(AICharacter::Medium(), played);
-        action.simulateExploreAction(*pack, ability, game.first, played);
+        // The action state the species' ability calls for, on the game simulator.
+        orvik::random::Random random(123456);
+        auto simulator = GameSimulator::create(played, random, 0);
+        simulator->setRequestsToSimulate(*pack, game.first);
+        simulator->gameRoot()->states()->pushState(ActionStateFactory::exploreState(game.first, ability));
+        simulator->arbiter()->beginExecution();
         EXPECT_EQ(played.gameModel()->currentDiscoveryIndex() - index, planned.discoveries);
     }
 }

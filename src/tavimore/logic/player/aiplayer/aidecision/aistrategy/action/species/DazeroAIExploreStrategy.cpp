@@ -2,19 +2,11 @@
 
 #include <utility>
 
-#include "orvik/random/Random.h"
-#include "quandrel/arbiter/ArbiterNode.h"
-#include "quandrel/arbiter/player/PlayerContainerNode.h"
-#include "quandrel/arbiter/state/StateContainerNode.h"
-#include "quandrel/core/SceneNode.h"
 #include "runtime/ClassBuilder.h"
-#include "tavimore/FakeGameRootNode.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanExploreAICondition.h"
-#include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
-#include "tavimore/logic/state/game/phase/ActionStateFactory.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
@@ -26,7 +18,6 @@ namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action::spe
 
 using decisiontree::aicondition::CanExploreAICondition;
 using model::speciesability::ExploreSpeciesAbility;
-using quandrel::core::Node;
 using request::action::ExploreRequest;
 
 ORVIK_DEFINE_CLASS(DazeroAIExploreStrategy,
@@ -34,9 +25,6 @@ ORVIK_DEFINE_CLASS(DazeroAIExploreStrategy,
                    AIExploreStrategy)
 
 namespace {
-
-// The seed of every simulation a computer seat runs.
-constexpr int32_t SIMULATION_SEED = 123456;
 
 // A request of its own for the scratch play, so the one returned is never
 // handed to a simulated seat.
@@ -120,29 +108,10 @@ void DazeroAIExploreStrategy::simulateExploreAction(const Requests& requestsPack
                                                     const std::shared_ptr<ExploreSpeciesAbility>& ability,
                                                     const std::shared_ptr<model::player::PlayerColor>& playerColor,
                                                     const AIConfig& aiConfig) {
-    const auto& gameModel = aiConfig.gameModel();
-    RulesSupport::present(gameModel);
-    auto scene = Node::create<quandrel::core::SceneNode>();
-    const orvik::random::Random parent(SIMULATION_SEED);
-    auto root = Node::create<FakeGameRootNode>(gameModel->playerModels(), parent, 0);
-    scene->addNode(root);
-    root->addNode(Node::create<StandardGameRules>());
-    root->addNode(gameModel);
-    for (const auto& seat : RulesSupport::present(root->players()).nodes()) {
-        auto fake = std::dynamic_pointer_cast<player::fakeplayer::FakePlayerNode>(seat);
-        if (!fake || !fake->playerModel() || fake->playerModel()->color() != playerColor) continue;
-        auto queue = Requests::create();
-        for (const auto& request : requestsPack) queue->add(request);
-        fake->setRequestsToSimulate(queue);
-    }
-    auto arbiter = Node::create<quandrel::arbiter::ArbiterNode>("Arbiter");
-    root->addNode(arbiter);
-    RulesSupport::present(root->states())
-        .pushState(state::game::phase::ActionStateFactory::exploreState(playerColor, ability));
-    arbiter->beginExecution();
-    // The scratch model goes on to plan the next exploration.
-    root->removeNode(gameModel);
-    scene->removeNode(root);
+    // The helper plays the model's current player; on the decision's copy
+    // that is the seat already, and the scratch copy may say so.
+    RulesSupport::present(aiConfig.gameModel()).setCurrentPlayerColor(playerColor);
+    RulesSupport::present(aiConfig.aiHelper()).simulateExploreAction(requestsPack, ability, aiConfig);
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action::species

@@ -43,8 +43,8 @@ public:
 
 protected:
     // Plays one explore action of the seat with the ability on the
-    // configuration's model through the game's own explore state, the seat
-    // answering from the pack in order, with dice seeded 123456.
+    // configuration's model, by the AI helper's simulation (the game's own
+    // explore state, the seat answering from the pack in order).
     virtual void simulateExploreAction(const Requests& requestsPack,
                                        const std::shared_ptr<model::speciesability::ExploreSpeciesAbility>& ability,
                                        const std::shared_ptr<model::player::PlayerColor>& playerColor,
