@@ -18,6 +18,9 @@ class AIChooseTechnologyStrategy;
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery {
 class AIDiscoveryStrategy;
 }
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
+class AIInfluenceStrategy;
+}
 
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy {
 
@@ -36,6 +39,10 @@ public:
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "zadur" takes ancient ships by its own rule.
     std::shared_ptr<discovery::AIDiscoveryStrategy> aiDiscoveryStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // "vedeviz" takes over sectors by its own rule.
+    std::shared_ptr<action::AIInfluenceStrategy> aiInfluenceStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 };
