@@ -2,6 +2,7 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIColonizeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/VedevizAIInfluenceStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
@@ -58,6 +59,13 @@ std::shared_ptr<action::AIInfluenceStrategy> AIStrategyFactory::aiInfluenceStrat
         return std::make_shared<action::species::VedevizAIInfluenceStrategy>(character, aiConfig);
     }
     return std::make_shared<action::AIInfluenceStrategy>(character, aiConfig);
+}
+
+std::shared_ptr<action::AIColonizeStrategy> AIStrategyFactory::aiColonizeStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    RulesSupport::present(speciesProfile);
+    return std::make_shared<action::AIColonizeStrategy>(RulesSupport::present(playerProfile).character(), aiConfig);
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy

@@ -19,6 +19,7 @@ namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery {
 class AIDiscoveryStrategy;
 }
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
+class AIColonizeStrategy;
 class AIInfluenceStrategy;
 }
 
@@ -43,6 +44,10 @@ public:
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "vedeviz" takes over sectors by its own rule.
     std::shared_ptr<action::AIInfluenceStrategy> aiInfluenceStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // The same for every species.
+    std::shared_ptr<action::AIColonizeStrategy> aiColonizeStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 };
