@@ -15,12 +15,20 @@ class PlayerSpeciesProfile;
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
 class AIChooseTechnologyStrategy;
 }
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
+class AIChooseActionStrategy;
+class AIColonizeStrategy;
+class AIDiplomacyStrategy;
+class AIInfluenceStrategy;
+class AIResearchStrategy;
+class AITradeStrategy;
+class AIUpgradeStrategy;
+}  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup {
+class AICleanupPopulationStrategy;
+}
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery {
 class AIDiscoveryStrategy;
-}
-namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
-class AIColonizeStrategy;
-class AIInfluenceStrategy;
 }
 
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy {
@@ -48,6 +56,26 @@ public:
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // The same for every species.
     std::shared_ptr<action::AIColonizeStrategy> aiColonizeStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+
+    // The same class for every species.
+    std::shared_ptr<action::AIChooseActionStrategy> aiChooseStrategyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIResearchStrategy> aiResearchStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIUpgradeStrategy> aiUpgradeStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIDiplomacyStrategy> aiDiplomacyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AITradeStrategy> aiTradeStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<cleanup::AICleanupPopulationStrategy> aiCleanupPopulationStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 };
