@@ -143,6 +143,31 @@ TEST_F(UpkeepPhaseTest, ABankruptPlayersAnswerIsAppliedAndTheMoneyComputedAgain)
     EXPECT_EQ(money(PlayerColor::First()), paid);
 }
 
+TEST_F(UpkeepPhaseTest, ABankruptAnswerThatStillLeavesTheMoneyShortEliminatesWithoutAskingAgain) {
+    auto first = player(PlayerColor::First());
+    auto& influence = *first->influenceTrack();
+    influence.setInfluenceIndex(influence.influenceStartIndex() + 3);
+    owned(PlayerColor::First(), hexIndex(0, -1), 101, logic_test_support::scenario::money());
+    owned(PlayerColor::First(), hexIndex(1, -1), 102, science());
+    moneyAfterUpkeepBecomes(PlayerColor::First(), -1);
+    ASSERT_GE(game.rules->influencesToRemoveForBankruptcy(first, game.model), 1);
+    int32_t science = first->resourcesForType(*ResourceType::Science()) + first->populationTrack()->scienceIncome();
+    int32_t money = this->money(PlayerColor::First());
+    // The seat gives up nothing.
+    game.seatFor(PlayerColor::First())->answer<BankruptcyRequest>([](BankruptcyRequest&) {});
+
+    game.run(Node::create<phase::UpkeepPhaseStateNode>(PlayerColor::First()));
+    EXPECT_EQ(game.seatFor(PlayerColor::First())->pending(), 0U);
+    int bankruptcies = 0;
+    for (const auto& asked : game.seatFor(PlayerColor::First())->asked()) {
+        if (std::dynamic_pointer_cast<BankruptcyRequest>(asked)) ++bankruptcies;
+    }
+    EXPECT_EQ(bankruptcies, 1);
+    EXPECT_TRUE(first->loser());
+    EXPECT_EQ(this->money(PlayerColor::First()), money);
+    EXPECT_EQ(first->resourcesForType(*ResourceType::Science()), science);
+}
+
 TEST_F(UpkeepPhaseTest, TwoSeatsEliminatedInOneUpkeepLeaveTheThirdItsOwn) {
     moneyAfterUpkeepBecomes(PlayerColor::First(), -1);
     moneyAfterUpkeepBecomes(PlayerColor::Third(), -5);
