@@ -147,6 +147,14 @@ TEST(AchievementUpdaterNodeTest, LeavingTheEndGameStateAwardsAndEnteringItDoesNo
     EXPECT_EQ(g.backend->offline, (Ids{"AI_HARD_DEFEATED", "TERRAN_CONQUEROR"}));
 }
 
+TEST(AchievementUpdaterNodeTest, AnUpdaterWithoutItsControllerStopsListening) {
+    AchievementGame g({{'H', SpeciesFactory::terranFederationSpecies(), 0}, {'A', SpeciesFactory::zadurSpecies(), 0}});
+    g.game.model->playerModelForColor(PlayerColor::First())->setVictoryPoints(50);
+    g.game.root->getNodeByName("Controllers")->removeFromParent();
+    g.game.run(Node::create<logic_test_support::EndGameCallerState>());
+    EXPECT_TRUE(g.backend->calls.empty());
+}
+
 TEST(AchievementUpdaterNodeTest, AGameCheckedAgainAwardsAgainHarmlessly) {
     AchievementGame g({{'H', SpeciesFactory::terranRepublicSpecies(), 0}, {'A', SpeciesFactory::rerudoSpecies(), 0}});
     g.game.model->playerModelForColor(PlayerColor::First())->setVictoryPoints(50);
