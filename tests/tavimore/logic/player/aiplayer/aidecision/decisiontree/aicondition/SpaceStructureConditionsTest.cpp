@@ -185,6 +185,20 @@ TEST_F(SpaceStructureConditionsTest, SectorsWithOtherPlayersShipsAreSkipped) {
     EXPECT_EQ(lettersOf(data->spaceStructuresToBuild()), "M");
 }
 
+TEST_F(SpaceStructureConditionsTest, ASpeciesStandingWithTheAncientsBuildsBesideThemButNotBesideTheirDreadnought) {
+    // The first seat's species stands with the ancients.
+    s.seat(first).resources(Materials(), 10 * cost(MonolithType()));
+    s.tile(0).ancients(2);
+    s.tile(f).ancients(1).centreDefence();
+    s.tile(b).ships(second, ShipType::Interceptor(), 1);
+    EXPECT_TRUE(onWalk<EnoughBuildForSpaceStructuresAICondition>(MonolithType())->isFulfill());
+    EXPECT_EQ(lettersOf(data->spaceStructuresToBuild()), "M");
+
+    data = std::make_shared<FlowData>();
+    s.tile(0).centreDefence();
+    EXPECT_FALSE(onWalk<EnoughBuildForSpaceStructuresAICondition>(MonolithType())->isFulfill());
+}
+
 TEST_F(SpaceStructureConditionsTest, APlannerNeedsTheBuildActionAndMaterials) {
     s.seat(first).resources(Materials(), cost(MonolithType()) - 2);
     EXPECT_FALSE(onWalk<EnoughBuildForSpaceStructuresAICondition>(MonolithType())->isFulfill());
