@@ -2,6 +2,7 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIBuildStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/species/ZadurAIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
@@ -18,6 +19,13 @@ using model::species::SpeciesFactory;
 
 ORVIK_DEFINE_CLASS(AIStrategyFactory, "com.veltrane.logic.player.aiplayer.aidecision.aistrategy::AIStrategyFactory",
                    runtime::Object)
+
+std::shared_ptr<action::AIBuildStrategy> AIStrategyFactory::aiBuildStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    RulesSupport::present(speciesProfile);
+    return std::make_shared<action::AIBuildStrategy>(RulesSupport::present(playerProfile).character(), aiConfig);
+}
 
 std::shared_ptr<research::AIChooseTechnologyStrategy> AIStrategyFactory::aiChooseTechnologyStrategyForSpeciesProfile(
     const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,

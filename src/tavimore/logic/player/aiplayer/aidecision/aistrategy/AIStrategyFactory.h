@@ -12,6 +12,9 @@ class AIPlayerProfile;
 namespace tavimore::model::species {
 class PlayerSpeciesProfile;
 }
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
+class AIBuildStrategy;
+}
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
 class AIChooseTechnologyStrategy;
 }
@@ -29,6 +32,10 @@ class AIStrategyFactory : public runtime::Object {
 public:
     AIStrategyFactory() = default;
 
+    // The same strategy for every species.
+    std::shared_ptr<action::AIBuildStrategy> aiBuildStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "rerudo", "dazero" and "vedeviz" weigh by their own rules. A null
     // profile is the runtime's null-reference error.
     std::shared_ptr<research::AIChooseTechnologyStrategy> aiChooseTechnologyStrategyForSpeciesProfile(

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
@@ -81,6 +82,9 @@ protected:
     // winChance. Not yet in the build (see the class comment).
     virtual bool isSufficientFleetOnHexModel(const std::shared_ptr<HexModel>& hexModel, const FleetListPtr& fleets,
                                              double& winChance, bool isIgnoredPlanetsAttack);
+    void setBattleForecasts(FlowData::List<BattleForecast> forecasts) noexcept {
+        _battleForecasts = std::move(forecasts);
+    }
 
 private:
     FlowData::List<BattleForecast> _battleForecasts;
