@@ -3,6 +3,7 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIBuildStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIMoveStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/species/ZadurAIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
@@ -25,6 +26,13 @@ std::shared_ptr<action::AIBuildStrategy> AIStrategyFactory::aiBuildStrategyForSp
     const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
     RulesSupport::present(speciesProfile);
     return std::make_shared<action::AIBuildStrategy>(RulesSupport::present(playerProfile).character(), aiConfig);
+}
+
+std::shared_ptr<action::AIMoveStrategy> AIStrategyFactory::aiMoveStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    RulesSupport::present(speciesProfile);
+    return std::make_shared<action::AIMoveStrategy>(RulesSupport::present(playerProfile).character(), aiConfig);
 }
 
 std::shared_ptr<research::AIChooseTechnologyStrategy> AIStrategyFactory::aiChooseTechnologyStrategyForSpeciesProfile(

@@ -14,6 +14,7 @@ class PlayerSpeciesProfile;
 }
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
 class AIBuildStrategy;
+class AIMoveStrategy;
 }
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
 class AIChooseTechnologyStrategy;
@@ -34,6 +35,10 @@ public:
 
     // The same strategy for every species.
     std::shared_ptr<action::AIBuildStrategy> aiBuildStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // The same strategy for every species.
+    std::shared_ptr<action::AIMoveStrategy> aiMoveStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "rerudo", "dazero" and "vedeviz" weigh by their own rules. A null
