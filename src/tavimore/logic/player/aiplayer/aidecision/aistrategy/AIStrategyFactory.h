@@ -12,12 +12,20 @@ class AIPlayerProfile;
 namespace tavimore::model::species {
 class PlayerSpeciesProfile;
 }
-namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
-class AIBuildStrategy;
-class AIMoveStrategy;
-}
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
 class AIChooseTechnologyStrategy;
+}
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
+class AIBuildStrategy;
+class AIChooseActionStrategy;
+class AIDiplomacyStrategy;
+class AIMoveStrategy;
+class AIResearchStrategy;
+class AITradeStrategy;
+class AIUpgradeStrategy;
+}  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup {
+class AICleanupPopulationStrategy;
 }
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery {
 class AIDiscoveryStrategy;
@@ -33,14 +41,6 @@ class AIStrategyFactory : public runtime::Object {
 public:
     AIStrategyFactory() = default;
 
-    // The same strategy for every species.
-    std::shared_ptr<action::AIBuildStrategy> aiBuildStrategyForSpeciesProfile(
-        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
-        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
-    // The same strategy for every species.
-    std::shared_ptr<action::AIMoveStrategy> aiMoveStrategyForSpeciesProfile(
-        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
-        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "rerudo", "dazero" and "vedeviz" weigh by their own rules. A null
     // profile is the runtime's null-reference error.
     std::shared_ptr<research::AIChooseTechnologyStrategy> aiChooseTechnologyStrategyForSpeciesProfile(
@@ -48,6 +48,32 @@ public:
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "zadur" takes ancient ships by its own rule.
     std::shared_ptr<discovery::AIDiscoveryStrategy> aiDiscoveryStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+
+    // The same class for every species.
+    std::shared_ptr<action::AIChooseActionStrategy> aiChooseStrategyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIResearchStrategy> aiResearchStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIUpgradeStrategy> aiUpgradeStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIDiplomacyStrategy> aiDiplomacyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AITradeStrategy> aiTradeStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<cleanup::AICleanupPopulationStrategy> aiCleanupPopulationStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIBuildStrategy> aiBuildStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIMoveStrategy> aiMoveStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 };
