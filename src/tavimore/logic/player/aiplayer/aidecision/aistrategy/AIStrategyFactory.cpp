@@ -10,6 +10,7 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AITradeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIUpgradeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/cleanup/AICleanupPopulationStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/combat/AIBattleRetreatStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/species/ZadurAIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
@@ -115,6 +116,12 @@ std::shared_ptr<action::AIMoveStrategy> AIStrategyFactory::aiMoveStrategyForSpec
     const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
     const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
     return sameForEverySpecies<action::AIMoveStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<combat::AIBattleRetreatStrategy> AIStrategyFactory::aiBattleRetreatStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<combat::AIBattleRetreatStrategy>(speciesProfile, playerProfile, aiConfig);
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy

@@ -27,6 +27,9 @@ class AIUpgradeStrategy;
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup {
 class AICleanupPopulationStrategy;
 }
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::combat {
+class AIBattleRetreatStrategy;
+}
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery {
 class AIDiscoveryStrategy;
 }
@@ -74,6 +77,9 @@ public:
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     std::shared_ptr<action::AIMoveStrategy> aiMoveStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<combat::AIBattleRetreatStrategy> aiBattleRetreatStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 };
