@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/Error.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
@@ -108,8 +107,10 @@ request::combat::BattleRetreatRequestPtr AIBattleRetreatStrategy::battleRetreatR
     return request;
 }
 
-void AIBattleRetreatStrategy::simulateRetreatAction(int32_t, int32_t&, int32_t&, const AIConfig&) {
-    throw runtime::error::Error("this method has to be implemented by a subclass");
+void AIBattleRetreatStrategy::simulateRetreatAction(int32_t battlesCount, int32_t& attackerWins,
+                                                    int32_t& attackerLosses, const AIConfig& aiConfig) {
+    RulesSupport::present(aiConfig.aiHelper()).simulateRetreatAction(battlesCount, attackerWins, attackerLosses,
+                                                                     aiConfig);
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::combat

@@ -21,11 +21,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::combat {
 // first hex the rules offer.
 //
 // The plays run on a battle copy of the model with the helper's fixed seed,
-// so the answer is a function of the model alone. The plays themselves are
-// one protected step, simulateRetreatAction: until the game simulator is in
-// the build it is the plain error "this method has to be implemented by a
-// subclass", so a voluntary retreat can be weighed only where the step is
-// supplied.
+// so the answer is a function of the model alone; they are one protected
+// step, simulateRetreatAction (the helper's simulation), that tests script.
 class AIBattleRetreatStrategy : public AIStrategy {
     ORVIK_CLASS(AIBattleRetreatStrategy)
 public:
@@ -65,7 +62,6 @@ protected:
     // times from its retreat phase, each on a fresh battle copy, from one
     // generator with the helper's fixed seed; counts the plays in which the
     // attacker still has ships on the battle hex and those in which not.
-    // Not yet in the build (see the class comment).
     virtual void simulateRetreatAction(int32_t battlesCount, int32_t& attackerWins, int32_t& attackerLosses,
                                        const AIConfig& aiConfig);
 };

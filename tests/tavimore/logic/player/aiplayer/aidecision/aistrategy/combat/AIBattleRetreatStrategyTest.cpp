@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "orvik/object/ObjectUtil.h"
-#include "runtime/error/Error.h"
-#include "support/ExpectError.h"
 #include "support/StreamTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/StrategyTestSupport.h"
@@ -151,7 +149,6 @@ TEST_F(Retreat, AnObligatoryRetreatNeedsNoPlayWhateverTheSituation) {
     s.tile(f).ships(first, ShipType::Interceptor(), 1);
     s.lastRound();
     fight(first, second);
-    // The plain strategy cannot play battles yet; it need not here.
     AIBattleRetreatStrategy plain(AICharacter::Hard(), s.config());
     expectRequests(*plain.requestsWithBattleHexModelIndex(f, ShipType::Interceptor(), true, s.player(first)),
                    {expected(ShipType::Interceptor(), true, true)});
@@ -215,12 +212,41 @@ TEST_F(Retreat, ShipsCostingExactlyOneAndAHalfIncomesAreNotWorthSaving) {
     EXPECT_EQ(strategy.calls, 1);
 }
 
-TEST_F(Retreat, WeighingAVoluntaryRetreatNeedsTheSimulatedPlays) {
-    s.tile(f).ships(first, ShipType::Cruiser(), 2);
+TEST_F(Retreat, TheSimulatorPlaysTheBattleOnCopies) {
+    AIBattleRetreatStrategy played(AICharacter::Hard(), s.config());
+    // Two cruisers against a wall of dreadnoughts: nothing to win.
+    s.tile(f).ships(first, ShipType::Cruiser(), 2).ships(second, ShipType::Dreadnought(), 4);
     fight(first, second);
-    AIBattleRetreatStrategy plain(AICharacter::Hard(), s.config());
-    EXPECT_TRUE(tavimore::test::throwsError<runtime::error::Error>(
-        [&] { answer(ShipType::Cruiser(), false, plain); }, "this method has to be implemented by a subclass"));
+    const std::string before = modelText(*s.model());
+    EXPECT_DOUBLE_EQ(played.battleForecastsForRetreat(s.player(first), nullptr)->winChance(), 0.0);
+    EXPECT_TRUE(answer(ShipType::Cruiser(), false, played)->isRetreat());
+    EXPECT_EQ(modelText(*s.model()), before);
+    // Against two interceptors alone four dreadnoughts always win.
+    s.tile(f).sector()->setShips(0, *second, *ShipType::Dreadnought());
+    s.tile(f).sector()->setShips(0, *first, *ShipType::Cruiser());
+    s.tile(f).ships(first, ShipType::Dreadnought(), 4);
+    fight(first, second);
+    EXPECT_DOUBLE_EQ(played.battleForecastsForRetreat(s.player(first), nullptr)->winChance(), 1.0);
+    EXPECT_FALSE(answer(ShipType::Dreadnought(), false, played)->isRetreat());
+}
+
+TEST_F(Retreat, TheSimulatedAnswerIsTheSameTwiceAndAfterTheStream) {
+    // An even fight, so the plays differ from one another.
+    s.tile(f).ships(first, ShipType::Cruiser(), 2).ships(second, ShipType::Cruiser(), 1);
+    fight(first, second);
+    AIBattleRetreatStrategy played(AICharacter::Hard(), s.config());
+    double chance = played.battleForecastsForRetreat(s.player(first), nullptr)->winChance();
+    EXPECT_GT(chance, 0.0);
+    EXPECT_LT(chance, 1.0);
+    EXPECT_DOUBLE_EQ(played.battleForecastsForRetreat(s.player(first), nullptr)->winChance(), chance);
+    auto once = played.requestsWithBattleHexModelIndex(f, ShipType::Cruiser(), false, s.player(first));
+    auto copy = stream_test_support::roundTripAs<GameModelNode>(runtime::Value(s.model()));
+    AIConfig copied(copy, s.config().gameRules(), s.config().aiHelper());
+    AIBattleRetreatStrategy worker(AICharacter::Hard(), copied);
+    EXPECT_DOUBLE_EQ(worker.battleForecastsForRetreat(copy->playerModelForColor(first), nullptr)->winChance(), chance);
+    expectRequests(*worker.requestsWithBattleHexModelIndex(f, ShipType::Cruiser(), false,
+                                                           copy->playerModelForColor(first)),
+                   {once->at(0)});
 }
 
 TEST_F(Retreat, TheSameModelGivesTheSameAnswerHereAndAfterTheStream) {
