@@ -338,20 +338,31 @@ TEST_F(Build, TheSameModelGivesTheSameAnswerAndStaysUnchanged) {
     s.lay(ff, {.number = 104}).owner(second);
     s.lay(bb, {.number = 105}).ancients(1);
     const std::string before = modelText(s);
-    auto answer = [&] {
-        return requestsWith({std::make_shared<PresetAncients>(s.config(), true, std::vector<HexPtr>{s.hex(bb)}),
-                             ships({ship(ShipType::Cruiser(), 2)}),
-                             structures({structure(SpaceStructureType::Orbital()),
-                                         structure(SpaceStructureType::Monolith())})});
+    // A fresh route on the configuration's model, as each walk leaves one.
+    auto answer = [&](AIBuildStrategy& asked, const AIConfig& config) {
+        auto hex = config.gameModel()->boardModel()->hexModelForIndex(bb);
+        auto conditions = route(
+            {std::make_shared<PresetAncients>(config, true, std::vector<HexPtr>{hex}),
+             std::make_shared<PresetShipsCondition>(
+                 config, std::vector<std::shared_ptr<BuildingShipInfo>>{ship(ShipType::Cruiser(), 2)}),
+             std::make_shared<PresetStructuresCondition>(
+                 config, std::vector<std::shared_ptr<BuildingSpaceStructureInfo>>{
+                             structure(SpaceStructureType::Orbital()), structure(SpaceStructureType::Monolith())})});
+        return asked.requestsWithConditions(conditions, config.gameModel()->playerModelForColor(first));
     };
-    auto once = answer();
+    auto once = answer(strategy, s.config());
     EXPECT_EQ(modelText(s), before);
-    auto twice = answer();
+    auto twice = answer(strategy, s.config());
     EXPECT_EQ(modelText(s), before);
     expectRequests(*once, {expected({ship(ShipType::Cruiser(), 2, b)},
                                     {structure(SpaceStructureType::Orbital(), 0),
                                      structure(SpaceStructureType::Monolith(), b)})});
     expectRequests(*twice, {once->at(0)});
+    // The model as the background worker receives it: through the stream.
+    auto copy = stream_test_support::roundTripAs<tavimore::model::GameModelNode>(runtime::Value(s.model()));
+    AIConfig copied(copy, s.config().gameRules(), s.config().aiHelper());
+    AIBuildStrategy worker(AICharacter::Medium(), copied);
+    expectRequests(*answer(worker, copied), {once->at(0)});
 }
 
 TEST_F(Build, TheDistanceComparatorOrdersByPlacesThenDistance) {
