@@ -57,7 +57,6 @@ public:
     // The actions the seat can still pay for this round, this one included,
     // as the upkeep condition on the last route left them; 0 without one.
     int32_t potentialActions() const noexcept { return _potentialActions; }
-    void setPotentialActions(int32_t potentialActions) noexcept { _potentialActions = potentialActions; }
 
 private:
     int32_t _potentialActions = 0;
