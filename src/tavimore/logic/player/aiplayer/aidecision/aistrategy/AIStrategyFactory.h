@@ -18,7 +18,9 @@ class AIChooseTechnologyStrategy;
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
 class AIBuildStrategy;
 class AIChooseActionStrategy;
+class AIColonizeStrategy;
 class AIDiplomacyStrategy;
+class AIInfluenceStrategy;
 class AIMoveStrategy;
 class AIResearchStrategy;
 class AITradeStrategy;
@@ -51,6 +53,14 @@ public:
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "zadur" takes ancient ships by its own rule.
     std::shared_ptr<discovery::AIDiscoveryStrategy> aiDiscoveryStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // "vedeviz" takes over sectors by its own rule.
+    std::shared_ptr<action::AIInfluenceStrategy> aiInfluenceStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // The same for every species.
+    std::shared_ptr<action::AIColonizeStrategy> aiColonizeStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 
