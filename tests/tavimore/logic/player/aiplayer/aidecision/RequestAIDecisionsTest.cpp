@@ -11,18 +11,24 @@
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
 #include "support/StreamTestSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/BankruptcyAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/CleanupPopulationAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/DiplomacyReplyAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
+#include "tavimore/logic/player/aiplayer/aidecision/TakeControlAIDecision.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/StrategyTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIDiplomacyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/cleanup/AICleanupPopulationStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
+#include "tavimore/logic/request/combat/TakeControlRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
+#include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerColor.h"
 
@@ -32,12 +38,16 @@ using namespace stream_test_support;
 using logic_test_support::AIScenario;
 using runtime::Value;
 using tavimore::logic::player::aiplayer::aidecision::AIDecision;
+using tavimore::logic::player::aiplayer::aidecision::BankruptcyAIDecision;
 using tavimore::logic::player::aiplayer::aidecision::CleanupPopulationAIDecision;
 using tavimore::logic::player::aiplayer::aidecision::DiplomacyReplyAIDecision;
 using tavimore::logic::player::aiplayer::aidecision::DiscoveryAIDecision;
+using tavimore::logic::player::aiplayer::aidecision::TakeControlAIDecision;
 using tavimore::logic::player::aiplayer::aidecision::aistrategy::action::AIDiplomacyStrategy;
+using tavimore::logic::player::aiplayer::aidecision::aistrategy::action::AIInfluenceStrategy;
 using tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup::AICleanupPopulationStrategy;
 using tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery::AIDiscoveryStrategy;
+using tavimore::logic::request::combat::TakeControlRequest;
 using tavimore::logic::request::discovery::DiscoveryRequest;
 using tavimore::model::ResourceType;
 using tavimore::model::player::AICharacter;
@@ -78,6 +88,12 @@ TEST(RequestAIDecisions, StoredKeysFollowTheBaseListWithTheirDefaults) {
         roundTripAs<DiplomacyReplyAIDecision>(Value(std::make_shared<DiplomacyReplyAIDecision>(PlayerColor::Third())));
     EXPECT_EQ(reply->fromPlayerColor(), PlayerColor::Third());
     EXPECT_EQ(roundTripAs<DiscoveryAIDecision>(Value(std::make_shared<DiscoveryAIDecision>(2)))->discoveriesCount(), 2);
+    auto offered = orvik::collection::ArrayList::create();
+    offered->add(Value(4));
+    offered->add(Value(7));
+    auto takeControl = roundTripAs<TakeControlAIDecision>(Value(std::make_shared<TakeControlAIDecision>(offered)));
+    ASSERT_NE(takeControl->hexIndexes(), nullptr);
+    EXPECT_TRUE(takeControl->hexIndexes()->equals(Value(offered)));
 }
 
 // Each decision's answer is its strategy's answer for the same facts, after
@@ -120,4 +136,45 @@ TEST(RequestAIDecisions, ASeatWithoutAComputerProfileOrAPlayerIsANullReference) 
     EXPECT_ERROR(CleanupPopulationAIDecision(1, 0).compute(s.player(first), s.config()), runtime::error::TypeError,
                  nullReference);
     EXPECT_ERROR(DiscoveryAIDecision(1).compute(nullptr, s.config()), runtime::error::TypeError, nullReference);
+}
+
+// Two take-control computations in a row: each gives one request for its
+// own offer, the second never carrying the first one's answer.
+TEST(RequestAIDecisions, TakeControlAndBankruptcyKeepTheInfluenceStrategysAnswer) {
+    AIScenario s;
+    s.seat(first).computer(AICharacter::Medium());
+    s.lay(0, {.number = 1});
+    auto a = s.lay(s.next(0, logic_test_support::scenario::F()),
+                   {.number = 201, .planets = {{logic_test_support::scenario::money()}}})
+                 .index();
+    auto b = s.lay(s.next(0, logic_test_support::scenario::BR()),
+                   {.number = 203, .planets = {{logic_test_support::scenario::money()}}})
+                 .index();
+    s.round(3);
+    s.seat(first).influenceIndex(s.player(first)->influenceTrack()->influenceMaxIndex() - 1);
+    auto player = s.player(first);
+    TakeControlAIDecision firstOffer(strategy_test_support::ints({a}));
+    firstOffer.compute(player, s.config());
+    TakeControlAIDecision secondOffer(strategy_test_support::ints({b}));
+    secondOffer.compute(player, s.config());
+    for (auto* decision : {&firstOffer, &secondOffer}) {
+        ASSERT_EQ(decision->computedRequests()->size(), 1);
+        auto request = std::dynamic_pointer_cast<TakeControlRequest>(decision->computedRequests()->at(0));
+        ASSERT_TRUE(request);
+        ASSERT_EQ(request->hexIndexesToAdd()->size(), 1);
+        EXPECT_TRUE(request->equals(Value(AIInfluenceStrategy(AICharacter::Medium(), s.config())
+                                              .takeControlRequestsWithHexIndexes(decision->hexIndexes(), player)
+                                              ->at(0))));
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<TakeControlRequest>(secondOffer.computedRequests()->at(0))
+                  ->hexIndexesToAdd()
+                  ->get(0)
+                  .number(),
+              b);
+
+    BankruptcyAIDecision bankruptcy;
+    bankruptcy.compute(player, s.config());
+    ASSERT_EQ(bankruptcy.computedRequests()->size(), 1);
+    EXPECT_TRUE(bankruptcy.computedRequests()->at(0)->equals(
+        Value(AIInfluenceStrategy(AICharacter::Medium(), s.config()).bankruptcyRequests(player)->at(0))));
 }

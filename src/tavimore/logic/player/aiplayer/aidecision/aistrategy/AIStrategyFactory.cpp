@@ -3,10 +3,13 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIChooseActionStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIColonizeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIDiplomacyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIResearchStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AITradeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIUpgradeStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/VedevizAIInfluenceStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/cleanup/AICleanupPopulationStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/species/ZadurAIDiscoveryStrategy.h"
@@ -65,6 +68,23 @@ std::shared_ptr<discovery::AIDiscoveryStrategy> AIStrategyFactory::aiDiscoverySt
         return std::make_shared<discovery::species::ZadurAIDiscoveryStrategy>(character, aiConfig);
     }
     return std::make_shared<discovery::AIDiscoveryStrategy>(character, aiConfig);
+}
+
+std::shared_ptr<action::AIInfluenceStrategy> AIStrategyFactory::aiInfluenceStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    const auto& name = RulesSupport::present(speciesProfile).name();
+    const auto& character = RulesSupport::present(playerProfile).character();
+    if (name == SpeciesFactory::vedevizSpecies()) {
+        return std::make_shared<action::species::VedevizAIInfluenceStrategy>(character, aiConfig);
+    }
+    return std::make_shared<action::AIInfluenceStrategy>(character, aiConfig);
+}
+
+std::shared_ptr<action::AIColonizeStrategy> AIStrategyFactory::aiColonizeStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AIColonizeStrategy>(speciesProfile, playerProfile, aiConfig);
 }
 
 std::shared_ptr<action::AIChooseActionStrategy> AIStrategyFactory::aiChooseStrategyStrategyForSpeciesProfile(

@@ -17,7 +17,9 @@ class AIChooseTechnologyStrategy;
 }
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
 class AIChooseActionStrategy;
+class AIColonizeStrategy;
 class AIDiplomacyStrategy;
+class AIInfluenceStrategy;
 class AIResearchStrategy;
 class AITradeStrategy;
 class AIUpgradeStrategy;
@@ -46,6 +48,14 @@ public:
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "zadur" takes ancient ships by its own rule.
     std::shared_ptr<discovery::AIDiscoveryStrategy> aiDiscoveryStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // "vedeviz" takes over sectors by its own rule.
+    std::shared_ptr<action::AIInfluenceStrategy> aiInfluenceStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // The same for every species.
+    std::shared_ptr<action::AIColonizeStrategy> aiColonizeStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 

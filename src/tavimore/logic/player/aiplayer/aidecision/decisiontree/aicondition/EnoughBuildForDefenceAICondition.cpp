@@ -1,7 +1,6 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/EnoughBuildForDefenceAICondition.h"
 
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/Error.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 #include "tavimore/model/player/PlayerColor.h"
@@ -32,9 +31,12 @@ bool EnoughBuildForDefenceAICondition::isSufficientBuildForShipsToBuild(
 
 bool EnoughBuildForDefenceAICondition::isImportantBuildInShipsToBuild(const ShipsToBuild&) { return true; }
 
-bool EnoughBuildForDefenceAICondition::isSufficientFleetOnHexModel(const std::shared_ptr<model::board::HexModel>&,
-                                                                   const std::shared_ptr<FleetList>&, double&, bool) {
-    throw runtime::error::Error("this method has to be implemented by a subclass");
+bool EnoughBuildForDefenceAICondition::isSufficientFleetOnHexModel(const std::shared_ptr<model::board::HexModel>& hexModel,
+                                                                   const std::shared_ptr<FleetList>& fleets,
+                                                                   double& winChance, bool isIgnoredPlanetsAttack) {
+    return RulesSupport::present(aiConfig().aiHelper())
+        .isSufficientFleetOnHexModel(hexModel, RulesSupport::present(currentPlayerModel()).color(), fleets, winChance,
+                                     isIgnoredPlanetsAttack, aiConfig());
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

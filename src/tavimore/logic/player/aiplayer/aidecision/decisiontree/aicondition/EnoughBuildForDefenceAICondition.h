@@ -14,11 +14,9 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 // simulated defence at least half the time (on the decision's model), and
 // then even a single Interceptor is worth the action.
 //
-// The win chance is a battle estimate (isSufficientFleetOnHexModel), asked
-// through one protected step; until the game simulator behind the estimates
-// is in the build it is the plain error "this method has to be implemented
-// by a subclass", so the condition can be evaluated only where the step is
-// supplied.
+// The win chance is a battle estimate (isSufficientFleetOnHexModel, the
+// helper's simulated battles), asked through one protected step that tests
+// may replace.
 class EnoughBuildForDefenceAICondition : public EnoughBuildForFightAICondition {
     ORVIK_CLASS(EnoughBuildForDefenceAICondition)
 public:
@@ -33,8 +31,7 @@ public:
 
 protected:
     // The battle estimate at the hex with the fleets added, planet attacks
-    // counted or not; the share of wins in winChance. Not yet in the build
-    // (see the class comment).
+    // counted or not; the share of wins in winChance: the helper's estimate.
     virtual bool isSufficientFleetOnHexModel(const std::shared_ptr<model::board::HexModel>& hexModel,
                                              const std::shared_ptr<FleetList>& fleets, double& winChance,
                                              bool isIgnoredPlanetsAttack);

@@ -233,11 +233,29 @@ TEST_F(BuildConditionsTest, ADefencePlaceBelowHalfAChanceIsSkippedAndItsBuildCou
     EXPECT_EQ(spent->flowData()->shipsToBuild(), nullptr);
 }
 
-TEST_F(BuildConditionsTest, TheDefenceEstimateIsNotInTheBuildYet) {
+TEST_F(BuildConditionsTest, TheRealDefenceEstimateKeepsAPlanThatHoldsThePlaceAndDropsOneThatCannot) {
     s.seat(first).resources(Materials(), 100);
     offerBuild();
-    auto condition = conditionFor<EnoughBuildForDefenceAICondition>(s, first, unitsOf({{I(), 1}}));
-    EXPECT_THROW(condition->isFulfill(), runtime::error::Error);
+    const auto& second = PlayerColor::Second();
+    s.tile(f).ships(second, I(), 1);
+    auto plan = [&](std::shared_ptr<Units> units) {
+        auto condition = std::make_shared<EnoughBuildForDefenceAICondition>(std::move(units), first, s.config());
+        condition->setFlowData(std::make_shared<FlowData>());
+        condition->flowData()->setPlacesToBuild(hexesOf(s, {f}));
+        return condition;
+    };
+    auto strong = plan(unitsOf({{D(), 2}}));
+    EXPECT_TRUE(strong->isFulfill());
+    ASSERT_NE(strong->flowData()->shipsToBuild(), nullptr);
+    EXPECT_EQ(strong->flowData()->shipsToBuild()->at(0)->destHexIndex(), f);
+
+    s.tile(f).ships(second, D(), 3);
+    auto hopeless = plan(unitsOf({{I(), 1}}));
+    EXPECT_FALSE(hopeless->isFulfill());
+    EXPECT_EQ(hopeless->flowData()->shipsToBuild(), nullptr);
+    // The estimates fought on copies.
+    EXPECT_EQ(s.tile(f).sector()->allShipsPerPlayer(*first), 0);
+    EXPECT_EQ(s.tile(f).sector()->allShipsPerPlayer(*second), 4);
 }
 
 TEST_F(BuildConditionsTest, VariantsAreTheRunsOfThePlanDearestFirst) {

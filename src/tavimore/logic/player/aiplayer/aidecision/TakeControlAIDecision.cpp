@@ -1,0 +1,47 @@
+#include "tavimore/logic/player/aiplayer/aidecision/TakeControlAIDecision.h"
+
+#include <utility>
+
+#include "orvik/record/FieldTable.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+ORVIK_DEFINE_CLASS(TakeControlAIDecision, "com.veltrane.logic.player.aiplayer.aidecision::TakeControlAIDecision",
+                   AIDecision)
+
+const orvik::record::FieldTable<TakeControlAIDecision>& TakeControlAIDecision::fields() {
+    static const orvik::record::FieldTable<TakeControlAIDecision> table =
+        orvik::record::FieldTable<TakeControlAIDecision>()
+            .inherit(AIDecision::fields())
+            .optionalList("hexIndexes", &TakeControlAIDecision::_hexIndexes);
+    return table;
+}
+
+TakeControlAIDecision::TakeControlAIDecision() { fields().setDefaults(*this); }
+
+TakeControlAIDecision::TakeControlAIDecision(orvik::collection::ArrayListPtr hexIndexes) : TakeControlAIDecision() {
+    _hexIndexes = std::move(hexIndexes);
+}
+
+TakeControlAIDecision::~TakeControlAIDecision() = default;
+
+void TakeControlAIDecision::compute(const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig) {
+    AIDecision::compute(playerModel, aiConfig);
+    const auto& player = RulesSupport::present(playerModel);
+    auto strategy = aistrategy::AIStrategyFactory().aiInfluenceStrategyForSpeciesProfile(
+        player.species(), aiPlayerProfileOf(player), aiConfig);
+    appendComputed(strategy->takeControlRequestsWithHexIndexes(_hexIndexes, playerModel));
+}
+
+void TakeControlAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void TakeControlAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision
