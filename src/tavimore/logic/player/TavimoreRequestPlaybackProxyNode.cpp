@@ -1,5 +1,6 @@
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 
+#include <string>
 #include <utility>
 
 #include "quandrel/arbiter/player/PluggablePlayerNode.h"
@@ -9,6 +10,8 @@
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/logic/player/TavimorePlayerNode.h"
 #include "tavimore/logic/player/auto/AutoPlayerProxyNode.h"
+#include "tavimore/logic/request/check/AnswerCheck.h"
+#include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::player {
 
@@ -40,7 +43,22 @@ runtime::Value TavimoreRequestPlaybackProxyNode::processRequest() {
     if (!asked || &recorded->getClass() != &asked->getClass()) {
         throw runtime::error::ArgumentError("recorded answer does not fit the request");
     }
+    if (_checksAnswers) checkRecordedAnswer(*asked, *recorded);
     return runtime::Value(std::move(recorded));
+}
+
+void TavimoreRequestPlaybackProxyNode::checkRecordedAnswer(const quandrel::arbiter::request::Request& asked,
+                                                           const quandrel::arbiter::request::Request& recorded) const {
+    const auto* seat = dynamic_cast<const TavimorePlayerNode*>(_player.get());
+    auto gameModel = seat ? seat->gameModel() : nullptr;
+    auto rules = seat ? seat->gameRules() : nullptr;
+    if (!rules) {
+        throw runtime::error::ArgumentError("answer " + std::to_string(_recorder->requestIndex()) + " for seat " +
+                                            _player->name() + " does not fit: the seat is not in a game");
+    }
+    const auto& player = seat->playerModel();
+    request::check::AnswerCheck::check(asked, recorded, player ? player->color() : nullptr, gameModel, *rules,
+                                       _recorder->requestIndex(), _player->name());
 }
 
 void TavimoreRequestPlaybackProxyNode::resetPlayersState() {
