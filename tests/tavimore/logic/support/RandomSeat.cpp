@@ -158,10 +158,8 @@ void RandomSeat::answerActions(Request& asked, const ModelPtr& live, GameRulesNo
         // Each legal placement, and the discard, are the options.
         std::vector<std::pair<std::shared_ptr<Sector>, std::shared_ptr<HexDirection>>> placements;
         for (const auto& tile : *drawn) {
-            for (const auto& rotation : HexDirection::allHexDirection()) {
-                if (AnswerCheckSupport::isRotationLegal(*tile, hexIndex, rotation, color, live, rules)) {
-                    placements.emplace_back(tile, rotation);
-                }
+            for (const auto& rotation : AnswerCheckSupport::legalRotations(*tile, hexIndex, color, live, rules)) {
+                placements.emplace_back(tile, rotation);
             }
         }
         int32_t option = draw(static_cast<int32_t>(placements.size()) + 1);

@@ -1,4 +1,5 @@
 // The checks of the action choice, exploration, influence and colonization.
+#include <algorithm>
 #include <set>
 
 #include "orvik/collection/TypedList.h"
@@ -77,7 +78,8 @@ std::string AnswerCheck::explore(const Request&, const Request& answer, const Co
         tile = rules.sectorToExploreForHexIndex(given.hexIndex(), gameModel);
     }
     if (!given.hexDirection()) return "the placed sector has no rotation";
-    if (!S::isRotationLegal(*tile, given.hexIndex(), given.hexDirection(), color, gameModel, rules)) {
+    auto rotations = S::legalRotations(*tile, given.hexIndex(), color, gameModel, rules);
+    if (std::find(rotations.begin(), rotations.end(), given.hexDirection()) == rotations.end()) {
         return "rotation " + given.hexDirection()->toString() + " joins the sector to nothing explored from";
     }
     if (given.isTakeControl()) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "runtime/Value.h"
 #include "tavimore/model/board/BoardModel.h"
@@ -59,25 +60,35 @@ std::set<int32_t> AnswerCheckSupport::explorableHexes(const ColorPtr& color, con
     return hexes;
 }
 
-bool AnswerCheckSupport::isRotationLegal(const Sector& tile, int32_t hexIndex,
-                                         const std::shared_ptr<HexDirection>& rotation, const ColorPtr& color,
-                                         const model::GameModelNodePtr& gameModel, GameRulesNode& rules) {
+std::vector<std::shared_ptr<HexDirection>> AnswerCheckSupport::legalRotations(const Sector& tile, int32_t hexIndex,
+                                                                             const ColorPtr& color,
+                                                                             const model::GameModelNodePtr& gameModel,
+                                                                             GameRulesNode& rules) {
+    std::vector<std::shared_ptr<HexDirection>> legal;
+    auto hex = hexAt(*gameModel, hexIndex);
+    if (!hex) return legal;
     auto copy = tryOut(*gameModel);
     auto drawn = rules.sectorsToExploreForHexIndex(hexIndex, 64, copy);
     std::shared_ptr<Sector> placed;
     for (const auto& candidate : *drawn) {
         if (candidate->sectorNumber() == tile.sectorNumber()) placed = candidate;
     }
-    if (!placed) return false;
-    rules.exploreSector(placed, hexIndex, rotation, copy);
-    auto hex = hexAt(*gameModel, hexIndex);
-    for (const auto& direction : HexDirection::allHexDirection()) {
-        auto neighbour = hex->hexModelForDirection(*direction);
-        if (!neighbour || !neighbour->sector()) continue;
-        if (!rules.isConnectionWithSector(placed, direction, color, copy)) continue;
-        if (rules.canExploreFromHexModel(neighbour, direction->invert(), color, gameModel)) return true;
+    if (!placed) return legal;
+    // The tile is placed once; each rotation only turns it.
+    rules.exploreSector(placed, hexIndex, HexDirection::allHexDirection().front(), copy);
+    for (const auto& rotation : HexDirection::allHexDirection()) {
+        placed->setDirection(rotation);
+        for (const auto& direction : HexDirection::allHexDirection()) {
+            auto neighbour = hex->hexModelForDirection(*direction);
+            if (!neighbour || !neighbour->sector()) continue;
+            if (!rules.isConnectionWithSector(placed, direction, color, copy)) continue;
+            if (rules.canExploreFromHexModel(neighbour, direction->invert(), color, gameModel)) {
+                legal.push_back(rotation);
+                break;
+            }
+        }
     }
-    return false;
+    return legal;
 }
 
 }  // namespace tavimore::logic::request::check

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "orvik/collection/ArrayList.h"
 #include "tavimore/model/GameModelNode.h"
@@ -47,13 +48,13 @@ public:
     // The hexes the player may explore now, from any hex of the board.
     static std::set<int32_t> explorableHexes(const ColorPtr& color, const model::GameModelNodePtr& gameModel,
                                              GameRulesNode& rules);
-    // Whether the tile (one of those the hex's exploration draws), placed on
-    // the hex with that rotation, is joined by wormholes to a sector from
-    // which the player may explore that hex, asked on the board as it was
-    // before the tile was drawn.
-    static bool isRotationLegal(const model::board::sector::Sector& tile, int32_t hexIndex,
-                                const std::shared_ptr<model::board::HexDirection>& rotation, const ColorPtr& color,
-                                const model::GameModelNodePtr& gameModel, GameRulesNode& rules);
+    // The rotations, in direction order, with which the tile (one of those
+    // the hex's exploration draws), placed on the hex, is joined by wormholes
+    // to a sector from which the player may explore that hex, asked on the
+    // board as it was before the tile was drawn.
+    static std::vector<std::shared_ptr<model::board::HexDirection>> legalRotations(
+        const model::board::sector::Sector& tile, int32_t hexIndex, const ColorPtr& color,
+        const model::GameModelNodePtr& gameModel, GameRulesNode& rules);
     // The copy an answer is tried on.
     static model::GameModelNodePtr tryOut(const model::GameModelNode& gameModel);
     static std::string text(int32_t value) { return std::to_string(value); }

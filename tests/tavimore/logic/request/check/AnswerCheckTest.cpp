@@ -207,7 +207,7 @@ TEST(AnswerCheck, MutatedAnswersInALogAreRefusedAndLeaveTheGameAsItWas) {
         // The first recorded answer the mutation applies to, over the games in seed order.
         size_t g = 0;
         const Entry* found = nullptr;
-        for (; g < 12 && !found; ++g) {
+        for (; g < 8 && !found; ++g) {
             for (const Entry& entry : logs().game(g)) {
                 if (mutation.applies(entry)) {
                     found = &entry;
@@ -215,7 +215,7 @@ TEST(AnswerCheck, MutatedAnswersInALogAreRefusedAndLeaveTheGameAsItWas) {
                 }
             }
         }
-        ASSERT_TRUE(found) << "no game of the first 12 has such an answer";
+        ASSERT_TRUE(found) << "no game of the first 8 has such an answer";
         --g;
         auto held = heldAt(g, found->index);
         const std::string before = held->modelText();

@@ -1,7 +1,7 @@
 // Whole games by seats that answer at random among the legal choices, to
 // their final places, with the invariants checked before every answer and
-// the log replayed byte for byte. TAVIMORE_RANDOM_GAMES sets how many games
-// run (a few hundred by default; thousands on demand).
+// the log replayed byte for byte. Thirty games keep the sanitizer run short
+// (a game costs a few seconds there); TAVIMORE_RANDOM_GAMES=<n> runs n.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,7 +19,7 @@ namespace {
 
 int gameCount() {
     const char* count = std::getenv("TAVIMORE_RANDOM_GAMES");
-    return count ? std::atoi(count) : 60;
+    return count ? std::atoi(count) : 30;
 }
 
 struct Table {
