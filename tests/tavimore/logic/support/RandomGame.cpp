@@ -118,11 +118,6 @@ std::string RandomGame::invariantFault(const quandrel::arbiter::request::Request
         }
     }
     bool choice = &asked.getClass() == &tavimore::logic::request::action::ChooseActionRequest::staticClass();
-    // An eliminated player's allies get their ambassador tiles back, but not the cubes under them.
-    if (model->playerOrder()->size() < _seatsInOrder) {
-        for (const auto& player : *model->playerModels()) _mayLose[player->color()->toString()] = true;
-    }
-    _seatsInOrder = model->playerOrder()->size();
     for (const auto& player : *model->playerModels()) {
         const std::string name = player->color()->toString();
         for (const auto& type : ShipType::all()) {

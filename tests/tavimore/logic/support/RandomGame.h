@@ -48,10 +48,9 @@ public:
     // count below 0, every influence index within its track and, at every
     // action choice, no player with more population cubes (on its tracks,
     // its planets, in its graveyards and pending counts, and as ambassadors)
-    // than at the choice before, nor fewer unless it went bankrupt or a
-    // player left the game in between. The influence index may stand one
-    // below the start index: the start index already counts the home
-    // sector's disc. Empty when all hold.
+    // than at the choice before, nor fewer unless it went bankrupt in
+    // between. The influence index may stand one below the start index: the
+    // start index already counts the home sector's disc. Empty when all hold.
     std::string invariantFault(const quandrel::arbiter::request::Request& asked);
 
     game_model_test_support::Factories factories;
@@ -74,7 +73,6 @@ private:
     // it may have lost cubes since.
     std::map<std::string, int64_t> _population;
     std::map<std::string, bool> _mayLose;
-    int32_t _seatsInOrder = 0;
 };
 
 }  // namespace logic_test_support
