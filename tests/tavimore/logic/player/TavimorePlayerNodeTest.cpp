@@ -7,7 +7,7 @@
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/player/TavimorePlayerNode.h"
-#include "tavimore/logic/support/CombatStandInRules.h"
+#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/support/SectorScenario.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
@@ -20,7 +20,7 @@ using tavimore::model::ResourceType;
 
 namespace {
 
-// Two seats under a stand-in root that has a UI-clone container; the board
+// Four seats under a stand-in root that has a UI-clone container; the board
 // holds only the centre tile, owned by First, with a planet of two science
 // places and a planet of one money place.
 class SeatTest : public ::testing::Test {
@@ -44,9 +44,7 @@ protected:
         return player()->species()->tradeAttribute()->tradeRatioFromTo(*from, *to);
     }
 
-    std::shared_ptr<logic_test_support::CombatStandInRules> rules =
-        Node::create<logic_test_support::CombatStandInRules>();
-    logic_test_support::TestGame game{game_model_test_support::firstSeats(2), 12345, rules};
+    logic_test_support::TestGame game{game_model_test_support::firstSeats(4)};
     std::shared_ptr<quandrel::core::ContainerNode> clones = Node::create<quandrel::core::ContainerNode>("UIClones");
     std::shared_ptr<TavimorePlayerNode> first = Node::create<TavimorePlayerNode>(player(), "First");
     std::shared_ptr<TavimorePlayerNode> second =
@@ -138,7 +136,10 @@ TEST_F(SeatTest, AGivenModelAnswersBothColonisingTestsWhileACloneExists) {
 
 TEST_F(SeatTest, RelationsAreTheRulesAnswerForTheSeatsColour) {
     EXPECT_FALSE(first->canFormDiplomaticRelations());
-    rules->canFormRelations = true;
+    // Second's sector linked to First's centre: the rules find a partner.
+    auto neighbour = makeSector(102, allEdges());
+    neighbour->setOwnerColor(PlayerColor::Second());
+    lay(*game.model, hexIndex(0, -1), neighbour);
     EXPECT_TRUE(first->canFormDiplomaticRelations(game.model));
-    EXPECT_EQ(rules->relationsAsked, 2);
+    EXPECT_TRUE(second->canFormDiplomaticRelations());
 }

@@ -12,9 +12,9 @@ namespace logic_test_support {
 // The standard rules with prepared answers for the operations of the combat,
 // movement and diplomacy topics that the seats' automatic plugins call:
 // the hit assignments, the retreat hexes and whether relations can be
-// formed. Each records the arguments it was given last. Only until those
-// topics are in this build; then the plugins' tests set up boards for the
-// real rules instead.
+// formed. Each records the arguments it was given last, for the tests that
+// check what a plugin passes to the rules (the simulation root's); the
+// other seat and proxy tests lay boards for the real rules.
 class CombatStandInRules : public tavimore::logic::StandardGameRules {
     ORVIK_CLASS(CombatStandInRules)
 public:

@@ -1,6 +1,7 @@
 // The automatic-combat proxy: what its plugins answer and what reaches the seat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,12 +22,16 @@
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
-#include "tavimore/logic/support/CombatStandInRules.h"
+#include "tavimore/logic/StandardGameRules.h"
+#include "tavimore/logic/support/BattleScenario.h"
 #include "tavimore/logic/support/SectorScenario.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Fleet.h"
+#include "tavimore/model/combat/FleetUnit.h"
+#include "tavimore/model/combat/Hit.h"
+#include "tavimore/model/combat/HitList.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -73,7 +78,7 @@ std::vector<std::pair<int32_t, int32_t>> pairsOf(const orvik::collection::TypedM
     return pairs;
 }
 
-// Two seats of a game with the stand-in rules; First's seat is wrapped in the
+// Four seats of a game on the standard rules; First's seat is wrapped in the
 // proxy, which stands under the root. The board is empty, First is offered
 // a trade and the pass, and the game is in its upkeep.
 class AutoProxyTest : public ::testing::Test {
@@ -115,9 +120,7 @@ protected:
         player()->setCurrentColonyShips(1);
     }
 
-    std::shared_ptr<logic_test_support::CombatStandInRules> rules =
-        Node::create<logic_test_support::CombatStandInRules>();
-    logic_test_support::TestGame game{game_model_test_support::firstSeats(2), 12345, rules};
+    logic_test_support::TestGame game{game_model_test_support::firstSeats(4)};
     std::shared_ptr<CountingSeat> seat = Node::create<CountingSeat>(player(), "First");
     std::shared_ptr<AutoPlayerProxyNode> proxy = AutoPlayerProxyNode::wrap(seat);
     tavimore::model::combat::FleetPtr defender = std::make_shared<tavimore::model::combat::Fleet>();
@@ -141,7 +144,11 @@ TEST_F(AutoProxyTest, AnUpkeepSeatThatCanColonizeOrFormRelationsIsAsked) {
     EXPECT_EQ(seat->asked, 1);
 
     player()->setCurrentColonyShips(0);
-    rules->canFormRelations = true;
+    // Second's sector linked to First's: they may form relations.
+    auto neighbour = makeSector(102, allEdges());
+    neighbour->setOwnerColor(PlayerColor::Second());
+    lay(*game.model, hexIndex(0, -1), neighbour);
+    ASSERT_TRUE(game.rules->canFormDiplomaticRelationsWithAnyPlayer(PlayerColor::First(), game.model));
     auto choice = std::make_shared<ChooseActionRequest>(PlayerColor::First());
     ask(choice);
     EXPECT_EQ(seat->asked, 2);
@@ -188,10 +195,18 @@ TEST_F(AutoProxyTest, ASeatOfferedNoPassCannotPassAutomatically) {
 }
 
 TEST_F(AutoProxyTest, AVoluntaryRetreatNeverAnObligatoryOneToTheFirstListedHex) {
-    auto hexes = orvik::collection::TypedList<tavimore::model::board::HexModel>::create();
-    hexes->add(hexAt(*game.model, hexIndex(0, -1)));
-    hexes->add(hexAt(*game.model, hexIndex(1, -1)));
-    rules->retreatHexes = hexes;
+    // The battle on the centre; First owns two linked neighbours to retreat to.
+    lay(*game.model, 0, makeSector(1, allEdges()));
+    int32_t number = 101;
+    for (int32_t index : {hexIndex(1, -1), hexIndex(0, -1)}) {
+        auto sector = makeSector(number++, allEdges());
+        sector->setOwnerColor(PlayerColor::First());
+        lay(*game.model, index, sector);
+    }
+    auto hexes = game.rules->hexModelsToRetreatShipType(tavimore::model::ship::ShipType::Cruiser(),
+                                                        PlayerColor::First(), hexAt(*game.model, 0), game.model);
+    ASSERT_TRUE(hexes);
+    ASSERT_EQ(hexes->size(), 2);
     auto voluntary = std::make_shared<BattleRetreatRequest>(0, tavimore::model::ship::ShipType::Cruiser(),
                                                             PlayerColor::First(), false);
     voluntary->setIsRetreat(true);
@@ -204,44 +219,67 @@ TEST_F(AutoProxyTest, AVoluntaryRetreatNeverAnObligatoryOneToTheFirstListedHex) 
                                                              PlayerColor::First(), true);
     ask(obligatory);
     EXPECT_TRUE(obligatory->isRetreat());
-    EXPECT_EQ(obligatory->retreatingHexModelIndex(), hexIndex(0, -1));
-    EXPECT_EQ(rules->lastRetreatColor, PlayerColor::First());
-    EXPECT_EQ(rules->lastRetreatHex, hexAt(*game.model, 0));
+    EXPECT_EQ(obligatory->retreatingHexModelIndex(), hexes->at(0)->idx());
     EXPECT_EQ(seat->asked, 0);
 }
 
 TEST_F(AutoProxyTest, HitsGoToTheOtherSideOfTheBattleWhicheverSideTheSeatIsOn) {
     startBattle();
-    auto assignment = orvik::collection::TypedMap<int32_t, int32_t>::create();
-    assignment->put(0, 3);
-    assignment->put(1, 4);
-    rules->hitAssignment = assignment;
-    auto hits = std::make_shared<AssignHitsRequest>(hitIndexes({0, 1}), 0);
+    // Second defends with two units; First keeps only units whose IDs Second has not.
+    defender->addFleetUnit(tavimore::model::ship::ShipType::Interceptor());
+    defender->addFleetUnit(tavimore::model::ship::ShipType::Interceptor());
+    for (int i = 0; i < 3; ++i) attacker->addFleetUnit(tavimore::model::ship::ShipType::Cruiser());
+    auto idsOf = [](const tavimore::model::combat::Fleet& fleet) {
+        std::vector<int32_t> ids;
+        for (const auto& unit : *fleet.allFleetUnits()) {
+            ids.push_back(unit.as<tavimore::model::combat::FleetUnit>()->ID());
+        }
+        return ids;
+    };
+    const std::vector<int32_t> defenderIds = idsOf(*defender);
+    for (int32_t id : defenderIds) attacker->removeFleetUnit(id);
+    const std::vector<int32_t> attackerIds = idsOf(*attacker);
+    ASSERT_EQ(attackerIds.size(), 1U);
+    auto six = [&] {
+        auto weapon = logic_test_support::battle::cannon(1);
+        return game.model->hits()->recordHit(std::make_shared<tavimore::model::combat::Hit>(
+            logic_test_support::battle::makeShip({weapon}), 1, hexAt(*game.model, 0), weapon, 6));
+    };
+    int32_t first = six();
+    int32_t second = six();
+    auto hits = std::make_shared<AssignHitsRequest>(hitIndexes({first, second}), 0);
     ask(hits);
-    EXPECT_EQ(rules->lastFleetTarget, defender);
-    EXPECT_EQ(pairsOf(hits->assignedHits()), (std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {1, 4}}));
+    auto pairs = pairsOf(hits->assignedHits());
+    ASSERT_FALSE(pairs.empty());
+    for (const auto& [hit, unit] : pairs) {
+        EXPECT_TRUE(hit == first || hit == second);
+        EXPECT_NE(std::find(defenderIds.begin(), defenderIds.end(), unit), defenderIds.end()) << unit;
+    }
 
     auto defendingSeat = Node::create<CountingSeat>(player(PlayerColor::Second()), "Second");
     auto defendingProxy = AutoPlayerProxyNode::wrap(defendingSeat);
     game.root->addNode(defendingProxy);
-    rules->hitAssignment = nullptr;
-    auto none = std::make_shared<AssignHitsRequest>(hitIndexes({2}), 1);
-    defendingProxy->setRequest(none);
+    int32_t third = six();
+    auto back = std::make_shared<AssignHitsRequest>(hitIndexes({third}), 1);
+    defendingProxy->setRequest(back);
     defendingProxy->processRequest();
-    EXPECT_EQ(rules->lastFleetTarget, attacker);
-    EXPECT_TRUE(pairsOf(none->assignedHits()).empty());
+    EXPECT_EQ(pairsOf(back->assignedHits()), (std::vector<std::pair<int32_t, int32_t>>{{third, attackerIds[0]}}));
     EXPECT_EQ(defendingSeat->asked + seat->asked, 0);
 }
 
 TEST_F(AutoProxyTest, PlanetHitsAreAssignedOnTheBattlesHex) {
     startBattle();
-    auto assignment = orvik::collection::TypedMap<int32_t, int32_t>::create();
-    assignment->put(0, 1);
-    rules->planetHitAssignment = assignment;
-    auto hits = std::make_shared<AssignPlanetHitsRequest>(hitIndexes({0}), 99);
+    // The battle's hex holds Second's planet with one occupied place.
+    auto sector = makeSector(1, allEdges(), false, {{science()}});
+    sector->setOwnerColor(PlayerColor::Second());
+    sector->planets()->at(0)->populationPlaces()->at(0)->setIsOccupied(true);
+    lay(*game.model, 0, sector);
+    auto weapon = logic_test_support::battle::cannon(1);
+    int32_t hit = game.model->hits()->recordHit(std::make_shared<tavimore::model::combat::Hit>(
+        logic_test_support::battle::makeShip({weapon}), 1, hexAt(*game.model, 0), weapon, 6));
+    auto hits = std::make_shared<AssignPlanetHitsRequest>(hitIndexes({hit}), 99);
     ask(hits);
-    EXPECT_EQ(rules->lastPlanetHexIndex, 0);
-    EXPECT_EQ(pairsOf(hits->assignedHits()), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
+    EXPECT_EQ(pairsOf(hits->assignedHits()), (std::vector<std::pair<int32_t, int32_t>>{{hit, 0}}));
 }
 
 TEST_F(AutoProxyTest, OtherRequestsReachTheSeatUnchanged) {

@@ -3,6 +3,7 @@
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/model/player/AIPlayerProfile.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision {
 
@@ -20,6 +21,16 @@ AIDecision::AIDecision() { fields().setDefaults(*this); }
 AIDecision::~AIDecision() = default;
 
 void AIDecision::compute(const model::player::PlayerModelPtr&, const AIConfig&) {}
+
+std::shared_ptr<model::player::AIPlayerProfile> AIDecision::aiPlayerProfileOf(
+    const model::player::PlayerModel& player) {
+    return std::dynamic_pointer_cast<model::player::AIPlayerProfile>(player.profile());
+}
+
+void AIDecision::appendComputed(const std::shared_ptr<Requests>& requests) {
+    if (!requests) return;
+    _computedRequests->addAll(*requests);
+}
 
 void AIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 

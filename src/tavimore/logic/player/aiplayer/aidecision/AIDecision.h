@@ -9,6 +9,10 @@
 #include "runtime/Object.h"
 #include "tavimore/model/player/PlayerModel.h"
 
+namespace tavimore::model::player {
+class AIPlayerProfile;
+}
+
 namespace orvik::record {
 template <class R>
 class FieldTable;
@@ -53,6 +57,12 @@ public:
 
 protected:
     static const orvik::record::FieldTable<AIDecision>& fields();
+
+    // The seat's computer profile; null when the seat is not a computer's.
+    static std::shared_ptr<model::player::AIPlayerProfile> aiPlayerProfileOf(const model::player::PlayerModel& player);
+    // Appends a strategy's answers in their order; a strategy that returned
+    // no list adds nothing.
+    void appendComputed(const std::shared_ptr<Requests>& requests);
 
 private:
     std::shared_ptr<Requests> _computedRequests;

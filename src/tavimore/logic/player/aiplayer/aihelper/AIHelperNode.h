@@ -35,6 +35,12 @@ class ShipType;
 namespace tavimore::model::structure {
 class SpaceStructureType;
 }
+namespace tavimore::model::speciesability {
+class ExploreSpeciesAbility;
+}
+namespace quandrel::arbiter::request {
+class Request;
+}
 namespace tavimore::logic::request::action::build {
 class BuildingShipInfo;
 }
@@ -156,6 +162,30 @@ public:
     // The move activations the routes need on the configuration's model;
     // unreachable() as soon as one route cannot be flown.
     int32_t movesCountOfRoadMap(const AIRouteMap& roadMap, const AIConfig& aiConfig) const;
+
+    // Battle estimates and simulations. Each starts the game simulator with
+    // a new generator seeded AI_SEED, so the same model gives the same
+    // answer everywhere.
+
+    // Whether the colour wins at the hex, the fleets (none: the ships there
+    // as they stand) added on a partial battle copy: the share of
+    // battlesCountInSingleSimulation simulated battles won goes to
+    // winChance, and the threshold is judged on the hex and model given.
+    // The configuration's model is not changed.
+    bool isSufficientFleetOnHexModel(const Ptr<HexModel>& hexModel, const Ptr<PlayerColor>& currentPlayerColor,
+                                     const TypedListPtr<Fleet>& fleetsToAdd, double& winChance,
+                                     bool ignorePlanetAttack, const AIConfig& aiConfig) const;
+    // The model's battle under way played on from its retreat step
+    // battleCount times; the counts are its attacker's. The caller passes
+    // a partial battle copy.
+    void simulateRetreatAction(int32_t battleCount, int32_t& attackerWin, int32_t& attackerLost,
+                               const AIConfig& aiConfig) const;
+    // One explore action of the model's current player with the ability,
+    // its requests answered from the pack in order; the configuration's
+    // model (a copy the caller made) ends as the action leaves it.
+    void simulateExploreAction(const TypedList<quandrel::arbiter::request::Request>& requestsPack,
+                               const Ptr<model::speciesability::ExploreSpeciesAbility>& exploreSpeciesAbility,
+                               const AIConfig& aiConfig) const;
 
     // Fight geography and attack thresholds.
 

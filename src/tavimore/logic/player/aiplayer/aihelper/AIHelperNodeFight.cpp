@@ -1,15 +1,19 @@
-// The helper's fight geography and attack thresholds.
+// The helper's battle estimates and simulations, fight geography and attack thresholds.
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 
 #include <memory>
 
 #include "orvik/collection/CollectionUtil.h"
+#include "orvik/random/Random.h"
+#include "quandrel/arbiter/request/Request.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/gamesimulator/GameSimulator.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aihelper/comparator/HexModelForFightComparator.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/Fleet.h"
@@ -20,6 +24,42 @@
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::logic::player::aiplayer::aihelper {
+
+using gamesimulator::GameSimulator;
+
+bool AIHelperNode::isSufficientFleetOnHexModel(const Ptr<HexModel>& hexModel, const Ptr<PlayerColor>& currentPlayerColor,
+                                               const TypedListPtr<Fleet>& fleetsToAdd, double& winChance,
+                                               bool ignorePlanetAttack, const AIConfig& aiConfig) const {
+    winChance = 0;
+    const auto& hex = RulesSupport::present(hexModel);
+    auto copy = model::GameModelNode::smartPartialCopyForBattle(RulesSupport::present(aiConfig.gameModel()));
+    AIConfig copyConfig(copy, aiConfig.gameRules(), aiConfig.aiHelper());
+    auto copiedHex = RulesSupport::present(copy->boardModel()).hexModelForIndex(hex.idx());
+    if (!copiedHex) RulesSupport::throwNullReference();
+    if (fleetsToAdd) {
+        for (const auto& fleet : *fleetsToAdd) addFleet(fleet, copiedHex);
+    }
+    int32_t wins = 0;
+    int32_t losses = 0;
+    orvik::random::Random random(AI_SEED);
+    GameSimulator::simulateBattles(copiedHex, currentPlayerColor, battlesCountInSingleSimulation(), wins, losses,
+                                   ignorePlanetAttack, copyConfig, random);
+    winChance = static_cast<double>(wins) / static_cast<double>(battlesCountInSingleSimulation());
+    return isSufficientWinChanceOnHexModel(winChance, hexModel, currentPlayerColor, aiConfig);
+}
+
+void AIHelperNode::simulateRetreatAction(int32_t battleCount, int32_t& attackerWin, int32_t& attackerLost,
+                                         const AIConfig& aiConfig) const {
+    orvik::random::Random random(AI_SEED);
+    GameSimulator::simulateBattlesFromRetreatPhase(battleCount, attackerWin, attackerLost, aiConfig, random);
+}
+
+void AIHelperNode::simulateExploreAction(const TypedList<quandrel::arbiter::request::Request>& requestsPack,
+                                         const Ptr<model::speciesability::ExploreSpeciesAbility>& exploreSpeciesAbility,
+                                         const AIConfig& aiConfig) const {
+    orvik::random::Random random(AI_SEED);
+    GameSimulator::create(aiConfig, random, 0)->exploreActionWithAbility(requestsPack, exploreSpeciesAbility);
+}
 
 auto AIHelperNode::hexModelsAttackedForPlayerColor(const Ptr<PlayerColor>& playerColor,
                                                    const AIConfig& aiConfig) const -> TypedListPtr<HexModel> {

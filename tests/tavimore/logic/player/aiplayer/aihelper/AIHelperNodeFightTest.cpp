@@ -1,4 +1,4 @@
-// The helper's fight geography and attack thresholds.
+// The helper's battle estimates, fight geography and attack thresholds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,12 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "orvik/object/JsonData.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "runtime/Value.h"
+#include "tavimore/logic/request/action/ExploreRequest.h"
 #include "tavimore/logic/support/AIScenario.h"
+#include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/structure/MonolithStructure.h"
+#include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 
 using namespace logic_test_support::scenario;
@@ -36,6 +43,26 @@ std::vector<int32_t> indexesOf(const orvik::collection::TypedListPtr<HexModel>& 
 orvik::collection::TypedListPtr<HexModel> hexesOf(const AIScenario& s, const std::vector<int32_t>& indexes) {
     auto list = orvik::collection::TypedList<HexModel>::create();
     for (int32_t index : indexes) list->add(s.hex(index));
+    return list;
+}
+
+std::string streamed(const tavimore::model::GameModelNodePtr& model) {
+    orvik::object::ObjectOutputStream output;
+    output.writeObject(runtime::Value(model), "model");
+    return output.takeJsonData().toJSONString();
+}
+
+std::shared_ptr<Fleet> fleetOf(const std::shared_ptr<PlayerColor>& color,
+                               const std::vector<std::shared_ptr<ShipType>>& types) {
+    auto fleet = std::make_shared<Fleet>();
+    fleet->initializeWithPlayerColor(color);
+    for (const auto& type : types) fleet->addFleetUnit(type);
+    return fleet;
+}
+
+orvik::collection::TypedListPtr<Fleet> fleetsOf(std::vector<std::shared_ptr<Fleet>> fleets) {
+    auto list = orvik::collection::TypedList<Fleet>::create();
+    for (const auto& fleet : fleets) list->add(fleet);
     return list;
 }
 
@@ -193,4 +220,85 @@ TEST_F(AIHelperFightTest, AddedFleetsGoToTheSectorOfTheHexGivenAndTheThresholdRe
     // The model given keeps its sector as it was, and so its threshold.
     EXPECT_EQ(s.tile(0).sector()->allShipsPerPlayer(*first), 0);
     EXPECT_EQ(helper.minimalChanceForAttackOnHexModel(s.hex(0), first, s.config()), 0.8);
+}
+
+TEST_F(AIHelperFightTest, AWinChanceIsTheShareOfTenSimulatedBattlesOnACopyAndRepeats) {
+    s.lay(0, {.number = 1}).owner(first);
+    s.lay(f, {.number = 102}).ships(second, ShipType::Cruiser(), 2).ships(first, ShipType::Interceptor(), 2);
+    auto fleets = fleetsOf({fleetOf(first, {ShipType::Cruiser()})});
+    const std::string before = streamed(s.model());
+    double chance = -1;
+    bool sufficient = helper.isSufficientFleetOnHexModel(s.hex(f), first, fleets, chance, false, s.config());
+    EXPECT_EQ(streamed(s.model()), before) << "the caller's model is not changed";
+    EXPECT_GE(chance, 0.0);
+    EXPECT_LE(chance, 1.0);
+    EXPECT_EQ(sufficient, chance >= 0.7);
+    double again = -1;
+    EXPECT_EQ(helper.isSufficientFleetOnHexModel(s.hex(f), first, fleets, again, false, s.config()), sufficient);
+    EXPECT_EQ(again, chance);
+}
+
+TEST_F(AIHelperFightTest, WithoutABattleTheHexAsItStandsDecidesAndAddedFleetsMakeOne) {
+    s.lay(f, {.number = 102}).ships(second, ShipType::Interceptor(), 1);
+    double chance = -1;
+    EXPECT_FALSE(helper.isSufficientFleetOnHexModel(s.hex(f), first, nullptr, chance, false, s.config()));
+    EXPECT_EQ(chance, 0.0);
+    auto strong = fleetsOf({fleetOf(first, {ShipType::Dreadnought(), ShipType::Dreadnought()})});
+    EXPECT_TRUE(helper.isSufficientFleetOnHexModel(s.hex(f), first, strong, chance, false, s.config()));
+    EXPECT_GE(chance, 0.7);
+    EXPECT_TRUE(helper.isSufficientFleetOnHexModel(s.hex(f), second, nullptr, chance, false, s.config()));
+    EXPECT_EQ(chance, 1.0);
+}
+
+TEST_F(AIHelperFightTest, APopulatedEnemySectorIsNeverWonUnlessPlanetAttacksAreIgnored) {
+    s.lay(f, {.number = 102, .planets = {{money()}}}).owner(second).occupy(0, 0).ships(second, ShipType::Interceptor(), 1);
+    auto strong = fleetsOf({fleetOf(first, {ShipType::Dreadnought(), ShipType::Dreadnought()})});
+    double chance = -1;
+    EXPECT_FALSE(helper.isSufficientFleetOnHexModel(s.hex(f), first, strong, chance, false, s.config()));
+    EXPECT_EQ(chance, 0.0);
+    EXPECT_TRUE(helper.isSufficientFleetOnHexModel(s.hex(f), first, strong, chance, true, s.config()));
+    EXPECT_GE(chance, 0.7);
+}
+
+TEST_F(AIHelperFightTest, TheRetreatSimulationPlaysTheBattleUnderWayOnCopies) {
+    s.lay(f, {.number = 102}).ships(second, ShipType::Cruiser(), 2).ships(first, ShipType::Interceptor(), 2);
+    auto battle = std::make_shared<tavimore::model::combat::BattleModel>();
+    battle->initialize(second, first, s.hex(f), true);
+    s.model()->setBattleModel(battle);
+    const std::string before = streamed(s.model());
+    int32_t win = -1;
+    int32_t lost = -1;
+    helper.simulateRetreatAction(10, win, lost, s.config());
+    EXPECT_EQ(win + lost, 10);
+    EXPECT_EQ(streamed(s.model()), before);
+    int32_t winAgain = -1;
+    int32_t lostAgain = -1;
+    helper.simulateRetreatAction(10, winAgain, lostAgain, s.config());
+    EXPECT_EQ(winAgain, win);
+    EXPECT_EQ(lostAgain, lost);
+}
+
+TEST_F(AIHelperFightTest, TheExploreSimulationChangesTheCopyItIsGiven) {
+    s.lay(0, {.number = 1}).owner(first);
+    s.model()->setCurrentPlayerColor(first);
+    auto stack = orvik::collection::TypedList<Sector>::create();
+    stack->add(makeSector(104, allEdges()));
+    s.model()->setInnerSectors(stack);
+    s.model()->discardInnerSectors()->clear();
+    const std::string before = streamed(s.model());
+    auto copy = tavimore::model::GameModelNode::smartPartialCopyForUI(*s.model());
+    auto answers = orvik::collection::TypedList<quandrel::arbiter::request::Request>::create();
+    auto answer = std::make_shared<tavimore::logic::request::action::ExploreRequest>();
+    answer->setHexIndex(fr);
+    answer->setHexDirection(F());
+    answer->setIsTakeControl(false);
+    answers->add(answer);
+    logic_test_support::TraceLines trace;
+    helper.simulateExploreAction(*answers, std::make_shared<tavimore::model::speciesability::ExploreSpeciesAbility>(1, 1),
+                                 AIHelperNode::AIConfig(copy, s.rules(), s.helper()));
+    ASSERT_NE(copy->boardModel()->hexModelForIndex(fr)->sector(), nullptr);
+    EXPECT_EQ(copy->boardModel()->hexModelForIndex(fr)->sector()->sectorNumber(), 104);
+    EXPECT_EQ(copy->boardModel()->hexModelForIndex(fr)->sector()->ownerColor(), nullptr);
+    EXPECT_TRUE(copy->innerSectors()->isEmpty());
+    EXPECT_EQ(streamed(s.model()), before);
 }

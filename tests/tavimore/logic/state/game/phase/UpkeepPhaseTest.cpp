@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "quandrel/core/Node.h"
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
+#include "tavimore/logic/request/action/TradeRequest.h"
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 #include "tavimore/logic/state/game/phase/MainUpkeepPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/UpkeepPhaseStateNode.h"
@@ -17,11 +19,13 @@
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/TradeSpeciesAbility.h"
 
 using namespace logic_test_support::scenario;
 using logic_test_support::TestGame;
 using quandrel::core::Node;
 using tavimore::logic::request::action::ChooseActionRequest;
+using tavimore::logic::request::action::TradeRequest;
 using tavimore::logic::request::upkeep::BankruptcyRequest;
 namespace phase = tavimore::logic::state::game::phase;
 
@@ -137,6 +141,80 @@ TEST_F(UpkeepPhaseTest, ABankruptPlayersAnswerIsAppliedAndTheMoneyComputedAgain)
     // Paid with one disc less.
     EXPECT_GE(paid, 0);
     EXPECT_EQ(money(PlayerColor::First()), paid);
+}
+
+TEST_F(UpkeepPhaseTest, ABankruptAnswerThatStillLeavesTheMoneyShortEliminatesWithoutAskingAgain) {
+    auto first = player(PlayerColor::First());
+    auto& influence = *first->influenceTrack();
+    influence.setInfluenceIndex(influence.influenceStartIndex() + 3);
+    owned(PlayerColor::First(), hexIndex(0, -1), 101, logic_test_support::scenario::money());
+    owned(PlayerColor::First(), hexIndex(1, -1), 102, science());
+    moneyAfterUpkeepBecomes(PlayerColor::First(), -1);
+    ASSERT_GE(game.rules->influencesToRemoveForBankruptcy(first, game.model), 1);
+    int32_t science = first->resourcesForType(*ResourceType::Science()) + first->populationTrack()->scienceIncome();
+    int32_t money = this->money(PlayerColor::First());
+    // The seat gives up nothing.
+    game.seatFor(PlayerColor::First())->answer<BankruptcyRequest>([](BankruptcyRequest&) {});
+
+    game.run(Node::create<phase::UpkeepPhaseStateNode>(PlayerColor::First()));
+    EXPECT_EQ(game.seatFor(PlayerColor::First())->pending(), 0U);
+    int bankruptcies = 0;
+    for (const auto& asked : game.seatFor(PlayerColor::First())->asked()) {
+        if (std::dynamic_pointer_cast<BankruptcyRequest>(asked)) ++bankruptcies;
+    }
+    EXPECT_EQ(bankruptcies, 1);
+    EXPECT_TRUE(first->loser());
+    EXPECT_EQ(this->money(PlayerColor::First()), money);
+    EXPECT_EQ(first->resourcesForType(*ResourceType::Science()), science);
+}
+
+TEST_F(UpkeepPhaseTest, TwoSeatsEliminatedInOneUpkeepLeaveTheThirdItsOwn) {
+    moneyAfterUpkeepBecomes(PlayerColor::First(), -1);
+    moneyAfterUpkeepBecomes(PlayerColor::Third(), -5);
+    int32_t secondMoney = moneyAfterUpkeep(PlayerColor::Second());
+    ASSERT_GE(secondMoney, 0);
+
+    game.run(Node::create<phase::MainUpkeepPhaseStateNode>());
+    EXPECT_TRUE(player(PlayerColor::First())->loser());
+    EXPECT_TRUE(player(PlayerColor::Third())->loser());
+    EXPECT_FALSE(player(PlayerColor::Second())->loser());
+    EXPECT_EQ(game.model->playerOrder()->size(), 1);
+    EXPECT_EQ(game.model->playerOrder()->at(0), PlayerColor::Second());
+    // Each seat was still asked for its free actions, in the order of the round.
+    for (const auto& color : {PlayerColor::First(), PlayerColor::Second(), PlayerColor::Third()}) {
+        EXPECT_EQ(game.seatFor(color)->asked().size(), 1U) << color->toString();
+    }
+    EXPECT_EQ(money(PlayerColor::Second()), secondMoney);
+}
+
+TEST_F(UpkeepPhaseTest, AFreeTradeBeforeThePaymentSavesAShortPlayer) {
+    auto first = player(PlayerColor::First());
+    first->setResources(12, *ResourceType::Materials());
+    moneyAfterUpkeepBecomes(PlayerColor::First(), -1);
+    std::vector<std::string> offered;
+    game.seatFor(PlayerColor::First())->answer<ChooseActionRequest>([&](ChooseActionRequest& r) {
+        for (const auto& action : *first->availableActions()) offered.push_back(action->getClass().name());
+        r.setChoseActionIndex(first->availableActions()->indexOfClass(
+            &tavimore::model::speciesability::coreability::TradeSpeciesAbility::staticClass()));
+    });
+    game.seatFor(PlayerColor::First())->answer<TradeRequest>([](TradeRequest& r) {
+        r.setSourceResource(ResourceType::Materials());
+        r.setDestResource(ResourceType::Money());
+        r.setSourceResourcesCount(12);
+    });
+    int32_t materialsIncome = first->populationTrack()->materialsIncome();
+
+    game.run(Node::create<phase::UpkeepPhaseStateNode>(PlayerColor::First()));
+    EXPECT_EQ(game.seatFor(PlayerColor::First())->pending(), 0U);
+    // Asked to choose, to trade, then to choose again (the standing pass).
+    ASSERT_EQ(game.seatFor(PlayerColor::First())->asked().size(), 3U);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ChooseActionRequest>(game.seatFor(PlayerColor::First())->asked()[2]));
+    EXPECT_EQ(offered, (std::vector<std::string>{"DiplomacySpeciesAbility", "TradeSpeciesAbility", "ColonizeSpeciesAbility",
+                                          "PassSpeciesAbility"}));
+    EXPECT_FALSE(first->loser());
+    EXPECT_GE(money(PlayerColor::First()), 0);
+    EXPECT_EQ(first->resourcesForType(*ResourceType::Materials()), materialsIncome);
+    EXPECT_EQ(first->actionHistory()->size(), 2);
 }
 
 }  // namespace

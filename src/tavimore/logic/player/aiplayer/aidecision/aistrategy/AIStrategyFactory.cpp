@@ -2,6 +2,15 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIChooseActionStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIColonizeStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIDiplomacyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIResearchStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AITradeStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIUpgradeStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/VedevizAIInfluenceStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/cleanup/AICleanupPopulationStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/species/ZadurAIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
@@ -18,6 +27,20 @@ using model::species::SpeciesFactory;
 
 ORVIK_DEFINE_CLASS(AIStrategyFactory, "com.veltrane.logic.player.aiplayer.aidecision.aistrategy::AIStrategyFactory",
                    runtime::Object)
+
+namespace {
+
+// A kind whose class does not depend on the species: the profile is still
+// required, as for every other kind.
+template <typename Strategy>
+std::shared_ptr<Strategy> sameForEverySpecies(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) {
+    RulesSupport::present(speciesProfile);
+    return std::make_shared<Strategy>(RulesSupport::present(playerProfile).character(), aiConfig);
+}
+
+}  // namespace
 
 std::shared_ptr<research::AIChooseTechnologyStrategy> AIStrategyFactory::aiChooseTechnologyStrategyForSpeciesProfile(
     const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
@@ -45,6 +68,59 @@ std::shared_ptr<discovery::AIDiscoveryStrategy> AIStrategyFactory::aiDiscoverySt
         return std::make_shared<discovery::species::ZadurAIDiscoveryStrategy>(character, aiConfig);
     }
     return std::make_shared<discovery::AIDiscoveryStrategy>(character, aiConfig);
+}
+
+std::shared_ptr<action::AIInfluenceStrategy> AIStrategyFactory::aiInfluenceStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    const auto& name = RulesSupport::present(speciesProfile).name();
+    const auto& character = RulesSupport::present(playerProfile).character();
+    if (name == SpeciesFactory::vedevizSpecies()) {
+        return std::make_shared<action::species::VedevizAIInfluenceStrategy>(character, aiConfig);
+    }
+    return std::make_shared<action::AIInfluenceStrategy>(character, aiConfig);
+}
+
+std::shared_ptr<action::AIColonizeStrategy> AIStrategyFactory::aiColonizeStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AIColonizeStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<action::AIChooseActionStrategy> AIStrategyFactory::aiChooseStrategyStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AIChooseActionStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<action::AIResearchStrategy> AIStrategyFactory::aiResearchStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AIResearchStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<action::AIUpgradeStrategy> AIStrategyFactory::aiUpgradeStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AIUpgradeStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<action::AIDiplomacyStrategy> AIStrategyFactory::aiDiplomacyStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AIDiplomacyStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<action::AITradeStrategy> AIStrategyFactory::aiTradeStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AITradeStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<cleanup::AICleanupPopulationStrategy> AIStrategyFactory::aiCleanupPopulationStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<cleanup::AICleanupPopulationStrategy>(speciesProfile, playerProfile, aiConfig);
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy

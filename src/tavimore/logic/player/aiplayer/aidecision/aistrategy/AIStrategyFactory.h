@@ -15,6 +15,18 @@ class PlayerSpeciesProfile;
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
 class AIChooseTechnologyStrategy;
 }
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
+class AIChooseActionStrategy;
+class AIColonizeStrategy;
+class AIDiplomacyStrategy;
+class AIInfluenceStrategy;
+class AIResearchStrategy;
+class AITradeStrategy;
+class AIUpgradeStrategy;
+}  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup {
+class AICleanupPopulationStrategy;
+}
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery {
 class AIDiscoveryStrategy;
 }
@@ -36,6 +48,34 @@ public:
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "zadur" takes ancient ships by its own rule.
     std::shared_ptr<discovery::AIDiscoveryStrategy> aiDiscoveryStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // "vedeviz" takes over sectors by its own rule.
+    std::shared_ptr<action::AIInfluenceStrategy> aiInfluenceStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // The same for every species.
+    std::shared_ptr<action::AIColonizeStrategy> aiColonizeStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+
+    // The same class for every species.
+    std::shared_ptr<action::AIChooseActionStrategy> aiChooseStrategyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIResearchStrategy> aiResearchStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIUpgradeStrategy> aiUpgradeStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIDiplomacyStrategy> aiDiplomacyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AITradeStrategy> aiTradeStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<cleanup::AICleanupPopulationStrategy> aiCleanupPopulationStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 };

@@ -1,6 +1,7 @@
-// The strategy factory: the weight and discovery strategies of each species.
+// The strategy factory: each kind of strategy for each species.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,12 @@
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIChooseActionStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIDiplomacyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIResearchStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AITradeStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIUpgradeStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/cleanup/AICleanupPopulationStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/TechnologyWeightsTestSupport.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
@@ -78,5 +85,60 @@ TEST(AIStrategyFactory, OnlyTheZadurGetTheirOwnDiscoveryStrategy) {
         EXPECT_EQ(first->aiConfig().gameModel(), game.model) << name;
         EXPECT_EQ(first->aiConfig().gameRules(), game.config.gameRules()) << name;
         EXPECT_EQ(first->aiConfig().aiHelper(), game.config.aiHelper()) << name;
+    }
+}
+
+TEST(AIStrategyFactory, KindsWithOneClassGiveItToEverySpecies) {
+    using Make = std::function<std::shared_ptr<tavimore::logic::player::aiplayer::aidecision::aistrategy::AIStrategy>(
+        const AIStrategyFactory&, const std::shared_ptr<PlayerSpeciesProfile>&, const std::shared_ptr<AIPlayerProfile>&,
+        const tavimore::logic::player::aiplayer::aidecision::AIConfig&)>;
+    const std::string package = "com.veltrane.logic.player.aiplayer.aidecision.aistrategy.";
+    const std::vector<std::pair<std::string, Make>> kinds{
+        {package + "action::AIChooseActionStrategy",
+         [](const auto& f, const auto& s, const auto& p, const auto& c) {
+             return f.aiChooseStrategyStrategyForSpeciesProfile(s, p, c);
+         }},
+        {package + "action::AIResearchStrategy",
+         [](const auto& f, const auto& s, const auto& p, const auto& c) {
+             return f.aiResearchStrategyForSpeciesProfile(s, p, c);
+         }},
+        {package + "action::AIUpgradeStrategy",
+         [](const auto& f, const auto& s, const auto& p, const auto& c) {
+             return f.aiUpgradeStrategyForSpeciesProfile(s, p, c);
+         }},
+        {package + "action::AIDiplomacyStrategy",
+         [](const auto& f, const auto& s, const auto& p, const auto& c) {
+             return f.aiDiplomacyStrategyForSpeciesProfile(s, p, c);
+         }},
+        {package + "action::AITradeStrategy",
+         [](const auto& f, const auto& s, const auto& p, const auto& c) {
+             return f.aiTradeStrategyForSpeciesProfile(s, p, c);
+         }},
+        {package + "cleanup::AICleanupPopulationStrategy",
+         [](const auto& f, const auto& s, const auto& p, const auto& c) {
+             return f.aiCleanupPopulationStrategyForSpeciesProfile(s, p, c);
+         }},
+    };
+    const std::vector<std::string> species{
+        SpeciesFactory::zadurSpecies(),  SpeciesFactory::zidevaradSpecies(), SpeciesFactory::rerudoSpecies(),
+        SpeciesFactory::dazeroSpecies(), SpeciesFactory::duduzSpecies(),     SpeciesFactory::vedevizSpecies(),
+        SpeciesFactory::terranDirectorateSpecies(),
+    };
+    WeightGame game;
+    AIStrategyFactory factory;
+    auto profile = std::make_shared<AIPlayerProfile>("seat", AICharacter::Medium());
+    for (const auto& [className, make] : kinds) {
+        for (const auto& name : species) {
+            auto speciesProfile = std::dynamic_pointer_cast<PlayerSpeciesProfile>(
+                game.factories.catalogue->species().speciesProfileForName(name));
+            ASSERT_TRUE(speciesProfile) << name;
+            auto first = make(factory, speciesProfile, profile, game.config);
+            auto second = make(factory, speciesProfile, profile, game.config);
+            EXPECT_EQ(orvik::object::ObjectUtil::getClass(runtime::Value(first)).qualifiedName(), className) << name;
+            EXPECT_NE(first, second) << className;
+            EXPECT_EQ(first->aiCharacter(), AICharacter::Medium()) << className;
+            EXPECT_EQ(first->aiConfig().gameModel(), game.model) << className;
+        }
+        EXPECT_THROW(make(factory, nullptr, profile, game.config), std::exception) << className;
     }
 }

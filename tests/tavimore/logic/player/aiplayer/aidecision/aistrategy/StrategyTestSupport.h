@@ -15,6 +15,7 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/TypedList.h"
 #include "quandrel/arbiter/request/Request.h"
+#include "support/StreamTestSupport.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategy.h"
@@ -24,6 +25,7 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanDoWithoutTradeAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanUpgradeForAdvanceAICondition.h"
 #include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
+#include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIResearchPlan.h"
@@ -150,6 +152,20 @@ inline std::vector<std::string> lines(const AIStrategy::Requests& requests) {
     std::vector<std::string> result;
     for (const auto& request : requests) result.push_back(request ? request->toString() : "null");
     return result;
+}
+
+// The model as the object stream writes it, to show that a strategy left it
+// as it found it.
+inline std::string modelText(const std::shared_ptr<tavimore::model::GameModelNode>& model) {
+    return stream_test_support::text(
+        stream_test_support::written(runtime::Value(std::static_pointer_cast<runtime::Object>(model))).document());
+}
+
+// A list of hex indexes (or other ints) as the requests hold them.
+inline orvik::collection::ArrayListPtr ints(const std::vector<int32_t>& values) {
+    auto list = orvik::collection::ArrayList::create();
+    for (int32_t value : values) list->add(runtime::Value(value));
+    return list;
 }
 
 // Same classes and answers, in the same order.

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "orvik/collection/ArrayList.h"
+#include "orvik/collection/CollectionUtil.h"
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/core/Node.h"
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 #include "tavimore/logic/request/combat/TakeControlRequest.h"
+#include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/logic/state/game/phase/combat/AttackPlanetStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/BattleReputationStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/MainCleanupPopulationInGraveyardNode.h"
@@ -30,6 +32,7 @@
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/reputation/ReputationTile.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
+#include "tavimore/model/reputation/ReputationType.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 #include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
 #include "tavimore/model/species/SpeciesFactory.h"
@@ -41,6 +44,7 @@ using quandrel::core::Node;
 using tavimore::logic::request::cleanup::CleanupPopulationRequest;
 using tavimore::logic::request::combat::AssignPlanetHitsRequest;
 using tavimore::logic::request::combat::TakeControlRequest;
+using tavimore::logic::request::discovery::DiscoveryRequest;
 using tavimore::model::combat::Fleet;
 using tavimore::model::combat::Hit;
 using tavimore::model::reputation::ReputationTile;
@@ -181,6 +185,15 @@ protected:
         return points;
     }
     const tavimore::model::combat::BattleResult& result() const { return *game.model->lastBattleResult(); }
+    // Fills the player's free reputation places with tiles of 1 point, when asked to.
+    static void fillTrack(tavimore::model::player::PlayerModel& player, bool full) {
+        if (!full) return;
+        auto& track = *player.reputationTrack();
+        const auto& kind = tavimore::model::reputation::ReputationType::Reputation();
+        while (track.isFreePlaceForReputationType(kind)) {
+            track.setReputationTile(std::make_shared<ReputationTile>(1), track.optimalFreeIndexForReputationType(kind));
+        }
+    }
 };
 
 TEST_F(BattleReputationStateTest, ThreeSeenTheFirstBestKeptAndTheBagLeftUnshuffled) {
@@ -261,6 +274,133 @@ TEST_F(PlanetAttackStatesTest, TheFormerOwnerLosesTheSectorAndTheShipsColourIsOf
     EXPECT_EQ(secondTrack->influenceIndex(), secondIndex - 1);
     EXPECT_EQ(hex->sector()->ownerColor(), PlayerColor::First());
     EXPECT_EQ(game.model->currentPlayerColor(), PlayerColor::First());
+}
+
+struct DrawCase {
+    std::string name;
+    std::vector<int32_t> bag;
+    bool trackFull;
+    std::vector<int32_t> seen;
+    int32_t kept;  // the points of the tile kept, 0 for none
+    std::vector<int32_t> bagAfter;
+};
+
+TEST_F(BattleReputationStateTest, DrawsFromASmallOrEmptyBagAndOnAFullTrack) {
+    const std::vector<DrawCase> cases{
+        {"an empty bag", {}, false, {}, 0, {}},
+        {"a bag smaller than the draw", {2, 3}, false, {2, 3}, 3, {2}},
+        {"a full track and no better tile", {1, 1, 1, 4}, true, {1, 1, 1}, 0, {1, 1, 1, 4}},
+    };
+    auto first = game.model->playerModelForColor(PlayerColor::First());
+    for (const DrawCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t i = 0; i < first->reputationTrack()->reputationTrack()->size(); ++i) {
+            first->reputationTrack()->setReputationTile(nullptr, i);
+        }
+        std::vector<std::shared_ptr<ReputationTile>> tiles;
+        for (int32_t points : c.bag) tiles.push_back(tile(points));
+        bagOf(tiles);
+        fillTrack(*first, c.trackFull);
+        auto& battle = *game.model->lastBattleResult();
+        battle.clear();
+        battle.participateInBattle(PlayerColor::First());
+        battle.destroyShipType(ShipType::Cruiser(), "vedeviz", PlayerColor::First());
+        uint32_t generator = game.root->logicRandom()->seed();
+        auto state = Node::create<combat::BattleReputationStateNode>();
+
+        game.run(state);
+        std::vector<int32_t> seen;
+        if (const auto& drawn = result().reputationTiles(PlayerColor::First())) {
+            for (int32_t i = 0; i < drawn->size(); ++i) seen.push_back(drawn->getAs<ReputationTile>(i)->victoryPoints());
+        }
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(state->choseReputationTile() ? state->choseReputationTile()->victoryPoints() : 0, c.kept);
+        EXPECT_EQ(bag(), c.bagAfter);
+        EXPECT_EQ(game.root->logicRandom()->seed(), generator);
+    }
+}
+
+TEST_F(BattleReputationStateTest, ADisplacedTileGoesBackAndTheBagIsShuffled) {
+    auto first = game.model->playerModelForColor(PlayerColor::First());
+    bagOf({tile(2), tile(4), tile(4), tile(1), tile(3), tile(2)});
+    fillTrack(*first, true);
+    auto& battle = *game.model->lastBattleResult();
+    battle.clear();
+    battle.participateInBattle(PlayerColor::First());
+    battle.destroyShipType(ShipType::Cruiser(), "vedeviz", PlayerColor::First());
+    auto kept = game.model->reputationTitles()->at(1);
+    // The bag without the kept tile, the displaced 1 at its end, shuffled
+    // with the game's generator.
+    auto expected = orvik::collection::ArrayList::create();
+    for (int32_t points : {2, 4, 1, 3, 2, 1}) expected->add(runtime::Value(points));
+    orvik::random::Random twin;
+    twin.setSeed(game.root->logicRandom()->seed());
+    orvik::collection::CollectionUtil::shuffle(*expected, &twin);
+    std::vector<int32_t> shuffled;
+    for (const auto& points : *expected) shuffled.push_back(static_cast<int32_t>(points.number()));
+
+    game.run(Node::create<combat::BattleReputationStateNode>());
+    EXPECT_EQ(bag(), shuffled);
+    EXPECT_EQ(game.root->logicRandom()->seed(), twin.seed());
+    int32_t heldKept = 0;
+    for (const auto& held : *first->reputationTrack()->reputationTrack()) {
+        if (held == kept) ++heldKept;
+    }
+    EXPECT_EQ(heldKept, 1);
+}
+
+TEST_F(PlanetAttackStatesTest, TakeOversNobodyTakesHeldWithTheAncientsAndWithADiscovery) {
+    // Second's emptied sector with First's ship, which First leaves alone.
+    auto left = makeSector(101, allEdges(), false, {{money()}});
+    left->setOwnerColor(PlayerColor::Second());
+    auto leftHex = lay(*game.model, hexIndex(0, -1), left);
+    placeShips(*game.model, leftHex, PlayerColor::First(), ShipType::Interceptor(), 1);
+    // Unowned sectors: First (an ancient ally) with the ancients, First alone
+    // on a discovery, Second (no ally) with the ancients.
+    auto withAncients = lay(*game.model, hexIndex(1, -1), makeSector(102, allEdges(), true, {{money()}}));
+    placeShips(*game.model, withAncients, PlayerColor::Ancient(), ShipType::Cruiser(), 1);
+    placeShips(*game.model, withAncients, PlayerColor::First(), ShipType::Interceptor(), 1);
+    auto discovery = lay(*game.model, hexIndex(2, -1), makeSector(103, allEdges(), true, {{science()}}));
+    placeShips(*game.model, discovery, PlayerColor::First(), ShipType::Interceptor(), 1);
+    auto notAlly = lay(*game.model, hexIndex(3, -1), makeSector(104, allEdges(), false, {{science()}}));
+    placeShips(*game.model, notAlly, PlayerColor::Ancient(), ShipType::Cruiser(), 1);
+    placeShips(*game.model, notAlly, PlayerColor::Second(), ShipType::Interceptor(), 1);
+
+    auto firstTrack = game.model->playerModelForColor(PlayerColor::First())->influenceTrack();
+    auto secondTrack = game.model->playerModelForColor(PlayerColor::Second())->influenceTrack();
+    int32_t firstIndex = firstTrack->influenceIndex();
+    int32_t secondIndex = secondTrack->influenceIndex();
+    int32_t firstPoints = game.model->playerModelForColor(PlayerColor::First())->victoryPoints();
+    std::vector<int32_t> offered;
+    game.seatFor(PlayerColor::First())->answer<TakeControlRequest>([&](TakeControlRequest& r) {
+        for (const auto& index : *r.hexIndexes()) offered.push_back(static_cast<int32_t>(index.number()));
+        r.hexIndexesToAdd()->add(runtime::Value(withAncients->idx()));
+        r.hexIndexesToAdd()->add(runtime::Value(discovery->idx()));
+    });
+    int32_t discoveryIndex = -1;
+    game.seatFor(PlayerColor::First())->answer<DiscoveryRequest>([&](DiscoveryRequest& r) {
+        discoveryIndex = r.discoveryIndex();
+        r.setGetDiscovery(false);
+    });
+    int32_t worth = game.model->discoveries()->at(game.model->currentDiscoveryIndex())->victoryPoints();
+
+    game.run(Node::create<combat::TakeControlStateNode>());
+    EXPECT_EQ(game.seatFor(PlayerColor::First())->pending(), 0U);
+    // Highest sector number first.
+    EXPECT_EQ(offered, (std::vector<int32_t>{discovery->idx(), withAncients->idx(), leftHex->idx()}));
+    EXPECT_TRUE(game.seatFor(PlayerColor::Second())->asked().empty());
+    // Nobody took Second's sector: it lost the disc all the same.
+    EXPECT_EQ(left->ownerColor(), nullptr);
+    EXPECT_EQ(secondTrack->influenceIndex(), secondIndex - 1);
+    EXPECT_EQ(withAncients->sector()->ownerColor(), PlayerColor::First());
+    EXPECT_EQ(discovery->sector()->ownerColor(), PlayerColor::First());
+    EXPECT_EQ(notAlly->sector()->ownerColor(), nullptr);
+    EXPECT_EQ(firstTrack->influenceIndex(), firstIndex + 2);
+    // Only the discovery First holds alone is resolved; the ancients keep theirs.
+    EXPECT_EQ(discoveryIndex, 0);
+    EXPECT_FALSE(discovery->sector()->isDiscovery());
+    EXPECT_TRUE(withAncients->sector()->isDiscovery());
+    EXPECT_EQ(game.model->playerModelForColor(PlayerColor::First())->victoryPoints(), firstPoints + worth);
 }
 
 }  // namespace

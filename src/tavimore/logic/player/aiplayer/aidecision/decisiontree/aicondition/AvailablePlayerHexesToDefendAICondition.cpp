@@ -2,7 +2,7 @@
 
 #include "orvik/collection/CollectionUtil.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/Error.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/comparator/HexModelByVictoryPointsComparator.h"
 #include "tavimore/model/board/sector/Planet.h"
@@ -53,8 +53,11 @@ auto AvailablePlayerHexesToDefendAICondition::filterValuableHexModelsToDefend(
 }
 
 bool AvailablePlayerHexesToDefendAICondition::isSufficientFleetOnHexModel(
-    const std::shared_ptr<model::board::HexModel>&) {
-    throw runtime::error::Error("this method has to be implemented by a subclass");
+    const std::shared_ptr<model::board::HexModel>& hexModel) {
+    double winChance = 0;
+    return RulesSupport::present(aiConfig().aiHelper())
+        .isSufficientFleetOnHexModel(hexModel, RulesSupport::present(currentPlayerModel()).color(), nullptr, winChance,
+                                     false, aiConfig());
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

@@ -15,9 +15,9 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 // seat's ships there do not already win. The hexes kept, most valuable
 // first, go under placesToBuild and hexModelsForFight.
 //
-// Whether a hex is won is a battle estimate (isSufficientFleetOnHexModel):
-// until the game simulator is in the build that step is the plain error
-// "this method has to be implemented by a subclass".
+// Whether a hex is won is a battle estimate (isSufficientFleetOnHexModel:
+// the helper's, for the seat's ships as they stand, planets attacked), one
+// step that tests may replace.
 class AvailablePlayerHexesToDefendAICondition : public AICondition {
     ORVIK_CLASS(AvailablePlayerHexesToDefendAICondition)
 public:

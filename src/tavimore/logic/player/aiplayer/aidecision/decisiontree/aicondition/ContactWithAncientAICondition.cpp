@@ -1,7 +1,6 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/ContactWithAncientAICondition.h"
 
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/Error.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
@@ -40,8 +39,11 @@ void ContactWithAncientAICondition::evaluate() {
     setResult(true);
 }
 
-bool ContactWithAncientAICondition::isSufficientFleetOnHexModel(const std::shared_ptr<model::board::HexModel>&) {
-    throw runtime::error::Error("this method has to be implemented by a subclass");
+bool ContactWithAncientAICondition::isSufficientFleetOnHexModel(const std::shared_ptr<model::board::HexModel>& hexModel) {
+    double winChance = 0;
+    return RulesSupport::present(aiConfig().aiHelper())
+        .isSufficientFleetOnHexModel(hexModel, RulesSupport::present(currentPlayerModel()).color(), nullptr, winChance,
+                                     false, aiConfig());
 }
 
 std::shared_ptr<model::board::HexModel> ContactWithAncientAICondition::gdcsHexModel() const {

@@ -15,9 +15,9 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 // hexModelsWithAncient and put under hexModelsForFight. The base of the
 // galactic-centre and pure-ancient conditions, which narrow that same list.
 //
-// Whether a hex is won is a battle estimate (isSufficientFleetOnHexModel):
-// until the game simulator is in the build that step is the plain error
-// "this method has to be implemented by a subclass".
+// Whether a hex is won is a battle estimate (isSufficientFleetOnHexModel:
+// the helper's, for the seat's ships as they stand, planets attacked), one
+// step that tests may replace.
 class ContactWithAncientAICondition : public AICondition {
     ORVIK_CLASS(ContactWithAncientAICondition)
 public:

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/Error.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AIConditionSupport.h"
@@ -261,9 +260,12 @@ EnoughFleetForFightAICondition::battleForecastsWithUniqueFleetsForBattleForecast
     return chosen;
 }
 
-bool EnoughFleetForFightAICondition::isSufficientFleetOnHexModel(const std::shared_ptr<HexModel>&, const FleetListPtr&,
-                                                                 double&, bool) {
-    throw runtime::error::Error("this method has to be implemented by a subclass");
+bool EnoughFleetForFightAICondition::isSufficientFleetOnHexModel(const std::shared_ptr<HexModel>& hexModel,
+                                                                 const FleetListPtr& fleets, double& winChance,
+                                                                 bool isIgnoredPlanetsAttack) {
+    return RulesSupport::present(aiConfig().aiHelper())
+        .isSufficientFleetOnHexModel(hexModel, RulesSupport::present(currentPlayerModel()).color(), fleets, winChance,
+                                     isIgnoredPlanetsAttack, aiConfig());
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition

@@ -22,10 +22,8 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aiconditi
 // move-to-target condition after it. Hexes already targeted by a planned
 // route map and ships bound to one are left out.
 //
-// Every forecast is a battle estimate (isSufficientFleetOnHexModel). Until
-// the game simulator behind the estimates is in the build, that step is the
-// plain error "this method has to be implemented by a subclass", so the
-// condition can be evaluated only where the step is supplied.
+// Every forecast is a battle estimate (isSufficientFleetOnHexModel, the
+// helper's simulated battles), one step that tests may replace.
 class EnoughFleetForFightAICondition : public AICondition {
     ORVIK_CLASS(EnoughFleetForFightAICondition)
 public:
@@ -78,7 +76,7 @@ public:
 protected:
     // The battle estimate: whether the seat wins at the hex with the fleets
     // added (none: the ships there as they stand), the share of wins in
-    // winChance. Not yet in the build (see the class comment).
+    // winChance: the helper's estimate.
     virtual bool isSufficientFleetOnHexModel(const std::shared_ptr<HexModel>& hexModel, const FleetListPtr& fleets,
                                              double& winChance, bool isIgnoredPlanetsAttack);
 

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/error/Error.h"
-#include "support/ExpectError.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AvailablePlayerHexesToDefendAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/ContactWithAncientAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/ContactWithGDCSAICondition.h"
@@ -132,8 +130,10 @@ TEST_F(AncientContactTest, ValuableAttackedHexesNotYetWonAreDefendedMostValuable
     EXPECT_EQ(nothing->availableHexModelsToDefend(), nullptr);
 }
 
-TEST_F(AncientContactTest, TheWonHexEstimateIsNotInTheBuildYet) {
+TEST_F(AncientContactTest, TheRealEstimateCountsAHexHeldByEnoughShipsAsWon) {
+    s.tile(ff).ships(first, ShipType::Dreadnought(), 3);
     auto real = std::make_shared<ContactWithAncientAICondition>(first, s.config());
     real->setFlowData(data);
-    EXPECT_ERROR(real->isFulfill(), runtime::error::Error, "this method has to be implemented by a subclass");
+    EXPECT_TRUE(real->isFulfill());
+    EXPECT_EQ(indexesOf(real->hexModelsWithAncient()), (std::vector<int32_t>{0, fr}));
 }

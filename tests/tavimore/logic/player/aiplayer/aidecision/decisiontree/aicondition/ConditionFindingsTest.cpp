@@ -1,12 +1,10 @@
-// The conditions the strategies read, before their evaluations are
-// written: the without-trade base is fulfilled and names nothing; the
-// upgrade condition refuses to evaluate and holds no findings.
+// The conditions the strategies read: the without-trade base is fulfilled
+// and names nothing; the upgrade planner holds no findings before it is
+// evaluated.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "runtime/error/Error.h"
-#include "support/ExpectError.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanDoWithoutTradeAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanUpgradeForAdvanceAICondition.h"
@@ -23,11 +21,9 @@ TEST(ConditionFindings, TheWithoutTradeBaseIsFulfilledAndNamesNothing) {
     EXPECT_EQ(condition.resourcesCountToTrade(), 0);
 }
 
-TEST(ConditionFindings, UnwrittenEvaluationsRefuse) {
+TEST(ConditionFindings, TheUpgradePlannerStartsWithoutFindings) {
     Decision decision;
-    const char* text = "this method has to be implemented by a subclass";
     aicondition::CanUpgradeForAdvanceAICondition upgrade(PlayerColor::First(), decision.config);
-    EXPECT_ERROR(upgrade.isFulfill(), runtime::error::Error, text);
     EXPECT_EQ(upgrade.shipPartsToAdd()->size(), 0);
     EXPECT_EQ(upgrade.shipPartsToRemove()->size(), 0);
 }

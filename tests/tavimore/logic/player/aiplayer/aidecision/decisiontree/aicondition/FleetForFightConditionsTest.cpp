@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/error/Error.h"
-#include "support/ExpectError.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/EnoughFleetForFightAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/EnoughFleetForFightWithAncientsAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/EnoughFleetForFightWithEnemyPlayersAICondition.h"
@@ -242,12 +240,20 @@ TEST_F(FleetForFightTest, AncientsWantAnUpgradedDreadnoughtBeforeSendingALoneHea
     EXPECT_EQ(ancients->asked, expected);  // the lone Cruiser is never estimated
 }
 
-TEST_F(FleetForFightTest, TheEstimateIsNotInTheBuildYet) {
-    s.tile(0).ships(first, ShipType::Interceptor(), 1);
+TEST_F(FleetForFightTest, TheRealEstimateSendsEnoughDreadnoughtsAgainstTheAncients) {
+    s.tile(0).ships(first, ShipType::Dreadnought(), 2);
     data->setHexModelsForFight(hexesOf(s, {f}));
     auto real = std::make_shared<EnoughFleetForFightAICondition>(first, s.config());
     real->setFlowData(data);
-    EXPECT_ERROR(real->isFulfill(), runtime::error::Error, "this method has to be implemented by a subclass");
+    EXPECT_TRUE(real->isFulfill());
+    ASSERT_NE(real->battleForecasts(), nullptr);
+    ASSERT_EQ(real->battleForecasts()->size(), 1);
+    const auto& forecast = *real->battleForecasts()->at(0);
+    EXPECT_EQ(forecast.battlePlaceHexModel()->idx(), f);
+    EXPECT_GE(forecast.winChance(), 0.8) << "an unowned sector of ordinary ancients";
+    // The ships stay where they are: the estimates fought on copies.
+    EXPECT_EQ(s.tile(0).sector()->shipsPerPlayerAndType(*first, *ShipType::Dreadnought()), 2);
+    EXPECT_EQ(s.tile(f).sector()->allShipsPerPlayer(*first), 0);
 }
 
 TEST_F(FleetForFightTest, EnemyPlayersWithNeutronBombsGetNoMissileFallback) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/ClassDecl.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+// Which tracks freed population and orbital cubes go back to.
+class CleanupPopulationAIDecision : public AIDecision {
+    ORVIK_CLASS(CleanupPopulationAIDecision)
+public:
+    CleanupPopulationAIDecision();
+    CleanupPopulationAIDecision(int32_t populationCount, int32_t orbitalCount);
+    ~CleanupPopulationAIDecision() override;
+
+    void compute(const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig) override;
+
+    int32_t populationCount() const noexcept { return _populationCount; }
+    int32_t orbitalCount() const noexcept { return _orbitalCount; }
+
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+private:
+    static const orvik::record::FieldTable<CleanupPopulationAIDecision>& fields();
+
+    int32_t _populationCount;
+    int32_t _orbitalCount;
+};
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision

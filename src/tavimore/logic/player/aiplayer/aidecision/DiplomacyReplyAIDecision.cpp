@@ -1,0 +1,48 @@
+#include "tavimore/logic/player/aiplayer/aidecision/DiplomacyReplyAIDecision.h"
+
+#include <utility>
+
+#include "orvik/record/FieldTable.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIDiplomacyStrategy.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+ORVIK_DEFINE_CLASS(DiplomacyReplyAIDecision, "com.veltrane.logic.player.aiplayer.aidecision::DiplomacyReplyAIDecision",
+                   AIDecision)
+
+const orvik::record::FieldTable<DiplomacyReplyAIDecision>& DiplomacyReplyAIDecision::fields() {
+    static const orvik::record::FieldTable<DiplomacyReplyAIDecision> table =
+        orvik::record::FieldTable<DiplomacyReplyAIDecision>()
+            .inherit(AIDecision::fields())
+            .enumConstant("fromPlayerColor", &DiplomacyReplyAIDecision::_fromPlayerColor);
+    return table;
+}
+
+DiplomacyReplyAIDecision::DiplomacyReplyAIDecision() { fields().setDefaults(*this); }
+
+DiplomacyReplyAIDecision::DiplomacyReplyAIDecision(std::shared_ptr<model::player::PlayerColor> fromPlayerColor)
+    : DiplomacyReplyAIDecision() {
+    _fromPlayerColor = std::move(fromPlayerColor);
+}
+
+DiplomacyReplyAIDecision::~DiplomacyReplyAIDecision() = default;
+
+void DiplomacyReplyAIDecision::compute(const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig) {
+    AIDecision::compute(playerModel, aiConfig);
+    const auto& player = RulesSupport::present(playerModel);
+    auto strategy = aistrategy::AIStrategyFactory().aiDiplomacyStrategyForSpeciesProfile(
+        player.species(), aiPlayerProfileOf(player), aiConfig);
+    appendComputed(strategy->replyRequestsWithFromPlayerColor(_fromPlayerColor, playerModel));
+}
+
+void DiplomacyReplyAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void DiplomacyReplyAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision

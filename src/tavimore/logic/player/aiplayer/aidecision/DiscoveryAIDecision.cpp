@@ -1,0 +1,45 @@
+#include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
+
+#include "orvik/record/FieldTable.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+ORVIK_DEFINE_CLASS(DiscoveryAIDecision, "com.veltrane.logic.player.aiplayer.aidecision::DiscoveryAIDecision",
+                   AIDecision)
+
+const orvik::record::FieldTable<DiscoveryAIDecision>& DiscoveryAIDecision::fields() {
+    static const orvik::record::FieldTable<DiscoveryAIDecision> table =
+        orvik::record::FieldTable<DiscoveryAIDecision>()
+            .inherit(AIDecision::fields())
+            .intField("discoveriesCount", &DiscoveryAIDecision::_discoveriesCount, -1);
+    return table;
+}
+
+DiscoveryAIDecision::DiscoveryAIDecision() { fields().setDefaults(*this); }
+
+DiscoveryAIDecision::DiscoveryAIDecision(int32_t discoveriesCount) : DiscoveryAIDecision() {
+    _discoveriesCount = discoveriesCount;
+}
+
+DiscoveryAIDecision::~DiscoveryAIDecision() = default;
+
+void DiscoveryAIDecision::compute(const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig) {
+    AIDecision::compute(playerModel, aiConfig);
+    const auto& player = RulesSupport::present(playerModel);
+    auto strategy = aistrategy::AIStrategyFactory().aiDiscoveryStrategyForSpeciesProfile(
+        player.species(), aiPlayerProfileOf(player), aiConfig);
+    appendComputed(strategy->requests(playerModel, _discoveriesCount));
+}
+
+void DiscoveryAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void DiscoveryAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision

@@ -1,0 +1,123 @@
+// The decisions for requests outside the seat's own action choice: each
+// asks its species' strategy and keeps the answer it gives.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orvik/collection/TypedList.h"
+#include "runtime/Value.h"
+#include "runtime/error/TypeError.h"
+#include "support/ExpectError.h"
+#include "support/StreamTestSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/CleanupPopulationAIDecision.h"
+#include "tavimore/logic/player/aiplayer/aidecision/DiplomacyReplyAIDecision.h"
+#include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIDiplomacyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/cleanup/AICleanupPopulationStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
+#include "tavimore/logic/request/discovery/DiscoveryRequest.h"
+#include "tavimore/logic/support/AIScenario.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/discovery/Discovery.h"
+#include "tavimore/model/discovery/ResourceDiscovery.h"
+#include "tavimore/model/player/AICharacter.h"
+#include "tavimore/model/player/PlayerColor.h"
+
+namespace {
+
+using namespace stream_test_support;
+using logic_test_support::AIScenario;
+using runtime::Value;
+using tavimore::logic::player::aiplayer::aidecision::AIDecision;
+using tavimore::logic::player::aiplayer::aidecision::CleanupPopulationAIDecision;
+using tavimore::logic::player::aiplayer::aidecision::DiplomacyReplyAIDecision;
+using tavimore::logic::player::aiplayer::aidecision::DiscoveryAIDecision;
+using tavimore::logic::player::aiplayer::aidecision::aistrategy::action::AIDiplomacyStrategy;
+using tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup::AICleanupPopulationStrategy;
+using tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery::AIDiscoveryStrategy;
+using tavimore::logic::request::discovery::DiscoveryRequest;
+using tavimore::model::ResourceType;
+using tavimore::model::player::AICharacter;
+using tavimore::model::player::PlayerColor;
+using Keys = std::vector<std::string>;
+
+const auto& first = PlayerColor::First();
+
+struct Seat {
+    Seat() {
+        s.seat(first).computer(AICharacter::Medium());
+        auto tiles = orvik::collection::TypedList<tavimore::model::discovery::Discovery>::create();
+        tiles->add(std::make_shared<tavimore::model::discovery::ResourceDiscovery>(2, ResourceType::Money(), 8));
+        s.model()->setDiscoveries(tiles);
+        s.model()->setCurrentDiscoveryIndex(0);
+    }
+    AIScenario s;
+};
+
+}  // namespace
+
+TEST(RequestAIDecisions, StoredKeysFollowTheBaseListWithTheirDefaults) {
+    EXPECT_EQ(writtenKeys(Value(std::make_shared<CleanupPopulationAIDecision>())),
+              (Keys{"computedRequests", "populationCount", "orbitalCount"}));
+    EXPECT_EQ(writtenKeys(Value(std::make_shared<DiplomacyReplyAIDecision>())),
+              (Keys{"computedRequests", "fromPlayerColor"}));
+    EXPECT_EQ(writtenKeys(Value(std::make_shared<DiscoveryAIDecision>())),
+              (Keys{"computedRequests", "discoveriesCount"}));
+    EXPECT_EQ(CleanupPopulationAIDecision().populationCount(), -1);
+    EXPECT_EQ(CleanupPopulationAIDecision().orbitalCount(), -1);
+    EXPECT_EQ(DiplomacyReplyAIDecision().fromPlayerColor(), nullptr);
+    EXPECT_EQ(DiscoveryAIDecision().discoveriesCount(), -1);
+
+    auto cleanup = roundTripAs<CleanupPopulationAIDecision>(Value(std::make_shared<CleanupPopulationAIDecision>(3, 1)));
+    EXPECT_EQ(cleanup->populationCount(), 3);
+    EXPECT_EQ(cleanup->orbitalCount(), 1);
+    auto reply =
+        roundTripAs<DiplomacyReplyAIDecision>(Value(std::make_shared<DiplomacyReplyAIDecision>(PlayerColor::Third())));
+    EXPECT_EQ(reply->fromPlayerColor(), PlayerColor::Third());
+    EXPECT_EQ(roundTripAs<DiscoveryAIDecision>(Value(std::make_shared<DiscoveryAIDecision>(2)))->discoveriesCount(), 2);
+}
+
+// Each decision's answer is its strategy's answer for the same facts, after
+// whatever the list already held.
+TEST(RequestAIDecisions, EachKeepsItsStrategysAnswer) {
+    Seat game;
+    const auto& config = game.s.config();
+    auto player = game.s.player(first);
+
+    CleanupPopulationAIDecision cleanup(2, 1);
+    cleanup.compute(player, config);
+    auto expectedCleanup = AICleanupPopulationStrategy(AICharacter::Medium(), config).requests(2, 1, player);
+    ASSERT_EQ(cleanup.computedRequests()->size(), 1);
+    EXPECT_TRUE(cleanup.computedRequests()->at(0)->equals(Value(expectedCleanup->at(0))));
+
+    DiplomacyReplyAIDecision reply(PlayerColor::Second());
+    reply.compute(player, config);
+    auto expectedReply = AIDiplomacyStrategy(AICharacter::Medium(), config)
+                             .replyRequestsWithFromPlayerColor(PlayerColor::Second(), player);
+    ASSERT_EQ(reply.computedRequests()->size(), 1);
+    EXPECT_TRUE(reply.computedRequests()->at(0)->equals(Value(expectedReply->at(0))));
+
+    DiscoveryAIDecision discovery(1);
+    discovery.compute(player, config);
+    auto expectedDiscovery = AIDiscoveryStrategy(AICharacter::Medium(), config).requests(player, 1);
+    ASSERT_EQ(discovery.computedRequests()->size(), 1);
+    auto answer = std::dynamic_pointer_cast<DiscoveryRequest>(discovery.computedRequests()->at(0));
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->getDiscovery());  // round 0 takes the money
+    EXPECT_TRUE(answer->equals(Value(expectedDiscovery->at(0))));
+
+    // A second computation appends; nothing is kept from the first besides the list.
+    discovery.compute(player, config);
+    EXPECT_EQ(discovery.computedRequests()->size(), 2);
+}
+
+TEST(RequestAIDecisions, ASeatWithoutAComputerProfileOrAPlayerIsANullReference) {
+    AIScenario s;  // every seat a human's
+    const char* nullReference = "Error #1009: Cannot access a property or method of a null object reference.";
+    EXPECT_ERROR(CleanupPopulationAIDecision(1, 0).compute(s.player(first), s.config()), runtime::error::TypeError,
+                 nullReference);
+    EXPECT_ERROR(DiscoveryAIDecision(1).compute(nullptr, s.config()), runtime::error::TypeError, nullReference);
+}
