@@ -22,7 +22,9 @@ class TavimorePlayerNode;
 // against the live request with request::check::AnswerCheck (argument
 // error "answer <entry> for seat <name> does not fit: ..."; the log and the
 // game stay as they were); then it asks the node it wraps, whose answers
-// are not checked.
+// are not checked. The check takes the colour, model and rules of the
+// wrapped seat, or for a seat of another kind the colour of the proxy's name
+// and the model and rules of the nearest container above that holds both.
 class TavimoreRequestPlaybackProxyNode : public quandrel::arbiter::request::RequestPlaybackProxyNode {
     ORVIK_CLASS(TavimoreRequestPlaybackProxyNode)
 public:
