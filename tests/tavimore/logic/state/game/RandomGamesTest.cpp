@@ -1,7 +1,8 @@
 // Whole games by seats that answer at random among the legal choices, to
 // their final places, with the invariants checked before every answer and
 // the log replayed byte for byte. Thirty games keep the sanitizer run short
-// (a game costs a few seconds there); TAVIMORE_RANDOM_GAMES=<n> runs n.
+// (a game costs a few seconds there); TAVIMORE_RANDOM_GAMES=<n> runs n,
+// from game TAVIMORE_RANDOM_GAMES_FIRST (0 unless set).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,12 @@ int gameCount() {
     return count ? std::atoi(count) : 30;
 }
 
+// The number of the first game, so that long runs can be split.
+int firstGame() {
+    const char* first = std::getenv("TAVIMORE_RANDOM_GAMES_FIRST");
+    return first ? std::atoi(first) : 0;
+}
+
 struct Table {
     size_t seats;
     bool autoCombat;
@@ -34,8 +41,8 @@ Table tableOf(int g) { return {static_cast<size_t>(2 + g % 5), (g / 5) % 2 == 1,
 }  // namespace
 
 TEST(RandomGames, PlayToTheirFinalPlacesKeepingTheInvariantsAndReplayByteForByte) {
-    const int games = gameCount();
-    for (int g = 0; g < games; ++g) {
+    const int first = firstGame();
+    for (int g = first; g < first + gameCount(); ++g) {
         const Table table = tableOf(g);
         SCOPED_TRACE("game " + std::to_string(g) + ": " + std::to_string(table.seats) + " seats, seed " +
                      std::to_string(table.seed) + (table.autoCombat ? ", automatic combat" : ""));
