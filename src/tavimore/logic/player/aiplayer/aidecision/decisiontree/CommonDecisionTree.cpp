@@ -50,17 +50,10 @@ void CommonDecisionTree::initializeDecisionTreeWithAIShipSetAndUpgradeSchedule(c
     ChooserPtr chooser = chooseTechnologyStrategyForPlayerModel(seat, config);
 
     // Built from the last stage up, so that each stage's exit exists.
-    DecisionTreeNodePtr pass = verdict(VerdictType::Pass());
-    DecisionTreeNodePtr alliance = allianceBranchWithExitNode(pass, seat, config);
-    DecisionTreeNodePtr colonize = colonizeBranchWithExitNode(alliance, seat, config);
-    DecisionTreeNodePtr mainAction =
-        decide(conditionFor<ac::IsMainActionAICondition>(seat, config), verdict(VerdictType::Pass()), colonize);
-    DecisionTreeNodePtr explore =
-        decide(canExploreForPlayerModel(seat, config), mainAction, verdict(VerdictType::Expand()));
-    DecisionTreeNodePtr influence = influenceBranchWithExitNode(explore, seat, config);
-    DecisionTreeNodePtr buildShips = buildShipsBranchWithExitNode(influence, aiShipSet, aiUpgradeSchedule, seat, config);
-    DecisionTreeNodePtr upgrade = upgradeBranchWithExitNode(buildShips, aiShipSet, aiUpgradeSchedule, seat, config);
-    DecisionTreeNodePtr mustHaveExplore = mustHaveExploreBranchWithExitNode(upgrade, seat, config);
+    const EconomyStages economy = economyStages(aiShipSet, aiUpgradeSchedule, seat, config);
+    const DecisionTreeNodePtr& pass = economy.pass;
+    const DecisionTreeNodePtr& colonize = economy.colonize;
+    const DecisionTreeNodePtr& mustHaveExplore = economy.entry;
     DecisionTreeNodePtr research = researchBranchWithExitNode(mustHaveExplore, chooser, seat, config);
     DecisionTreeNodePtr movePrepared =
         decide(conditionFor<ac::IsMovePreparedAICondition>(seat, config), research, verdict(VerdictType::MakeWar()));
@@ -85,6 +78,21 @@ void CommonDecisionTree::initializeDecisionTreeWithAIShipSetAndUpgradeSchedule(c
     DecisionTreeNodePtr upkeep = decide(isUpkeepToAcceptForPlayerModel(seat, config), colonize, colonizeAfterInfluence);
     DecisionTreeNodePtr conquered = playerConqueredBranchWithExitNode(upkeep, seat, config);
     setRootNode(decide(conditionFor<ac::IsActionPhaseAICondition>(seat, config), pass, conquered));
+}
+
+auto CommonDecisionTree::economyStages(const ShipSetPtr& aiShipSet, const SchedulePtr& aiUpgradeSchedule,
+                                       const PlayerModel& seat, const AIConfig& config) -> EconomyStages {
+    DecisionTreeNodePtr pass = verdict(VerdictType::Pass());
+    DecisionTreeNodePtr alliance = allianceBranchWithExitNode(pass, seat, config);
+    DecisionTreeNodePtr colonize = colonizeBranchWithExitNode(alliance, seat, config);
+    DecisionTreeNodePtr mainAction =
+        decide(conditionFor<ac::IsMainActionAICondition>(seat, config), verdict(VerdictType::Pass()), colonize);
+    DecisionTreeNodePtr explore =
+        decide(canExploreForPlayerModel(seat, config), mainAction, verdict(VerdictType::Expand()));
+    DecisionTreeNodePtr influence = influenceBranchWithExitNode(explore, seat, config);
+    DecisionTreeNodePtr buildShips = buildShipsBranchWithExitNode(influence, aiShipSet, aiUpgradeSchedule, seat, config);
+    DecisionTreeNodePtr upgrade = upgradeBranchWithExitNode(buildShips, aiShipSet, aiUpgradeSchedule, seat, config);
+    return {mustHaveExploreBranchWithExitNode(upgrade, seat, config), colonize, pass};
 }
 
 std::shared_ptr<ac::CanExploreAICondition> CommonDecisionTree::canExploreForPlayerModel(const PlayerModel& playerModel,

@@ -70,6 +70,17 @@ protected:
                                                                        const SchedulePtr& aiUpgradeSchedule,
                                                                        const AIConfig& aiConfig);
 
+    // The stages every chain ends in, from the must-have exploration down to
+    // the alliance stage and its Pass. The upkeep stage and the action-phase
+    // root point back into them, at the colonize stage and that Pass.
+    struct EconomyStages {
+        DecisionTreeNodePtr entry;
+        DecisionTreeNodePtr colonize;
+        DecisionTreeNodePtr pass;
+    };
+    EconomyStages economyStages(const ShipSetPtr& aiShipSet, const SchedulePtr& aiUpgradeSchedule,
+                                const PlayerModel& playerModel, const AIConfig& aiConfig);
+
     // The economy branches; each returns its entry node.
     virtual DecisionTreeNodePtr playerConqueredBranchWithExitNode(const DecisionTreeNodePtr& exitNode,
                                                                   const PlayerModel& playerModel,

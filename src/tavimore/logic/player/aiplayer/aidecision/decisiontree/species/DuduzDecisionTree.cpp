@@ -33,17 +33,11 @@ void DuduzDecisionTree::initializeDecisionTreeWithAIShipSetAndUpgradeSchedule(co
     const bool beginner = isBeginnerPlayerModel(seat);
     ChooserPtr chooser = chooseTechnologyStrategyForPlayerModel(seat, config);
 
-    DecisionTreeNodePtr pass = verdict(VerdictType::Pass());
-    DecisionTreeNodePtr alliance = allianceBranchWithExitNode(pass, seat, config);
-    DecisionTreeNodePtr colonize = colonizeBranchWithExitNode(alliance, seat, config);
-    DecisionTreeNodePtr mainAction =
-        decide(conditionFor<ac::IsMainActionAICondition>(seat, config), verdict(VerdictType::Pass()), colonize);
-    DecisionTreeNodePtr explore =
-        decide(canExploreForPlayerModel(seat, config), mainAction, verdict(VerdictType::Expand()));
-    DecisionTreeNodePtr influence = influenceBranchWithExitNode(explore, seat, config);
-    DecisionTreeNodePtr buildShips = buildShipsBranchWithExitNode(influence, aiShipSet, aiUpgradeSchedule, seat, config);
-    DecisionTreeNodePtr upgrade = upgradeBranchWithExitNode(buildShips, aiShipSet, aiUpgradeSchedule, seat, config);
-    DecisionTreeNodePtr mustHaveExplore = mustHaveExploreBranchWithExitNode(upgrade, seat, config);
+    // Built from the last stage up, so that each stage's exit exists.
+    const EconomyStages economy = economyStages(aiShipSet, aiUpgradeSchedule, seat, config);
+    const DecisionTreeNodePtr& pass = economy.pass;
+    const DecisionTreeNodePtr& colonize = economy.colonize;
+    const DecisionTreeNodePtr& mustHaveExplore = economy.entry;
     DecisionTreeNodePtr research = researchBranchWithExitNode(mustHaveExplore, chooser, seat, config);
     DecisionTreeNodePtr movePrepared =
         decide(conditionFor<ac::IsMovePreparedAICondition>(seat, config), research, verdict(VerdictType::MakeWar()));
