@@ -19,6 +19,7 @@ namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
 class AIChooseActionStrategy;
 class AIColonizeStrategy;
 class AIDiplomacyStrategy;
+class AIExploreStrategy;
 class AIInfluenceStrategy;
 class AIResearchStrategy;
 class AITradeStrategy;
@@ -44,6 +45,11 @@ public:
     // "rerudo", "dazero" and "vedeviz" weigh by their own rules. A null
     // profile is the runtime's null-reference error.
     std::shared_ptr<research::AIChooseTechnologyStrategy> aiChooseTechnologyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // "zadur" and "zidevarad" explore aggressively; "duduz", "rerudo" and
+    // "dazero" by their own rules.
+    std::shared_ptr<action::AIExploreStrategy> aiExploreStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "zadur" takes ancient ships by its own rule.
