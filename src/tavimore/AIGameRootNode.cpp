@@ -1,0 +1,35 @@
+#include "tavimore/AIGameRootNode.h"
+
+#include <utility>
+
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+
+namespace tavimore {
+
+using quandrel::core::Node;
+
+ORVIK_DEFINE_CLASS(AIGameRootNode, "com.veltrane::AIGameRootNode", GameRootNode,
+                   .creator([] { return runtime::ObjectPtr(Node::create<AIGameRootNode>()); }))
+
+AIGameRootNode::AIGameRootNode(model::CataloguePtr catalogue)
+    : GameRootNode(std::move(catalogue)),
+      _aiHelper(Node::create<logic::player::aiplayer::aihelper::AIHelperNode>("AIHelperNode")) {
+    addNode(_aiHelper);
+}
+
+AIGameRootNode::~AIGameRootNode() = default;
+
+void AIGameRootNode::onNodePropertiesChanged(bool) {}
+
+void AIGameRootNode::onGameModelChanged(bool) {}
+
+void AIGameRootNode::setupRandom() {}
+
+GameRootNode::PlayerModelList AIGameRootNode::createPlayerModels() {
+    return nullptr;
+}
+
+void AIGameRootNode::setupPlayers(quandrel::arbiter::player::PlayerContainerNode&) {}
+
+}  // namespace tavimore

@@ -1,0 +1,94 @@
+#include "tavimore/concurrency/ConcurrencyProviderNode.h"
+
+#include <utility>
+
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/AIGameRootNode.h"
+#include "tavimore/concurrency/ConcurrencyProviderEvent.h"
+#include "tavimore/logic/GameRulesNode.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/StandardGameRules.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+#include "tavimore/model/GameModelNode.h"
+
+namespace tavimore::concurrency {
+
+using logic::RulesSupport;
+using logic::player::aiplayer::aidecision::AIConfig;
+using logic::player::aiplayer::aidecision::AIDecisionPtr;
+using quandrel::core::Node;
+
+ORVIK_DEFINE_CLASS(ConcurrencyProviderNode, "com.veltrane.concurrency::ConcurrencyProviderNode",
+                   quandrel::core::ContainerNode,
+                   .creator([] { return runtime::ObjectPtr(Node::create<ConcurrencyProviderNode>()); }))
+
+namespace {
+constexpr const char* GAME_MODEL_KEY = "gameModel";
+}
+
+ConcurrencyProviderNode::ConcurrencyProviderNode(std::string name)
+    : ContainerNode(std::move(name)),
+      _innerRoot(Node::create<AIGameRootNode>()),
+      _computedRequests(Requests::create()),
+      _initializedEvent(
+          std::make_shared<ConcurrencyProviderEvent>(ConcurrencyProviderEvent::CONCURRENCY_INITIALIZED)),
+      _finishedEvent(std::make_shared<ConcurrencyProviderEvent>(ConcurrencyProviderEvent::CONCURRENCY_FINISHED)) {
+    _innerRoot->addNode(Node::create<logic::StandardGameRules>());
+    addNode(_innerRoot);
+}
+
+ConcurrencyProviderNode::~ConcurrencyProviderNode() = default;
+
+void ConcurrencyProviderNode::cloneGameModel(const std::shared_ptr<model::GameModelNode>& gameModel) {
+    RulesSupport::present(gameModel);
+    if (auto former = _innerRoot->getNodeByClass<model::GameModelNode>()) {
+        _innerRoot->removeNode(former);
+    }
+    orvik::object::ObjectOutputStream output;
+    output.writeObject(runtime::Value(gameModel), GAME_MODEL_KEY);
+    orvik::object::ObjectInputStream input(output.takeJsonData());
+    auto copy = input.readObject(GAME_MODEL_KEY).cast<model::GameModelNode>();
+    if (!copy) RulesSupport::throwNullReference();
+    _innerRoot->addNode(copy);
+}
+
+void ConcurrencyProviderNode::startSimulation(const AIDecisionPtr& aiDecision,
+                                              const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+    computeInPlace(aiDecision, playerColor);
+}
+
+void ConcurrencyProviderNode::computeInPlace(const AIDecisionPtr& aiDecision,
+                                             const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+    _computedRequests->clear();
+    auto& decision = RulesSupport::present(aiDecision);
+    auto gameModel = _innerRoot->getNodeByClass<model::GameModelNode>();
+    auto gameRules = _innerRoot->getNodeByClass<logic::GameRulesNode>();
+    auto aiHelper = _innerRoot->getNodeByClass<logic::player::aiplayer::aihelper::AIHelperNode>();
+    if (!gameModel || !gameRules || !aiHelper) RulesSupport::throwNullReference();
+    auto player = RulesSupport::playerModelFor(playerColor, *gameModel);
+    decision.compute(player, AIConfig(gameModel, gameRules, aiHelper));
+    _computedRequests->addAll(*decision.computedRequests());
+    dispatchFinished();
+}
+
+std::shared_ptr<ConcurrencyProviderEvent> ConcurrencyProviderNode::eventFor(
+    const std::shared_ptr<ConcurrencyProviderEvent>& own) {
+    if (own->isDispatching()) return std::make_shared<ConcurrencyProviderEvent>(own->type());
+    own->reset();
+    return own;
+}
+
+void ConcurrencyProviderNode::dispatchInitialized() {
+    auto event = eventFor(_initializedEvent);
+    dispatchEvent(*event);
+}
+
+void ConcurrencyProviderNode::dispatchFinished() {
+    auto event = eventFor(_finishedEvent);
+    dispatchEvent(*event);
+}
+
+}  // namespace tavimore::concurrency
