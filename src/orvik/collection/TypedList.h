@@ -152,6 +152,13 @@ public:
     Cursor begin() const { return Cursor(this); }
     std::default_sentinel_t end() const noexcept { return {}; }
 
+    // Makes room for count elements in the list's own storage, so that
+    // adding them allocates once. Nothing observable changes: the capacity,
+    // the counter and the stored form stay as they are.
+    void reserveStorage(int32_t count) {
+        if (count > 0) _items.reserve(static_cast<size_t>(count));
+    }
+
     // The List operations, as ArrayList has them.
     void trimToSize() override {
         raiseModCount();
@@ -205,6 +212,7 @@ public:
         int32_t n = _size;
         copy->_capacity = grownCapacity(copy->_capacity, n);
         copy->_items.clear();
+        copy->_items.reserve(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
             // Re-read the source each time: cloning an element may reach this list again.
             Element element = i < _size ? _items[static_cast<size_t>(i)] : nullptr;

@@ -79,12 +79,13 @@ public:
     FieldTable& indexedInts(std::string prefix, std::array<int32_t, N> R::*member) {
         Field f;
         f.key = prefix;
-        f.write = [member, prefix](const R& r, object::ObjectOutputStream& out) {
-            for (size_t i = 0; i < N; ++i) out.writeInt((r.*member)[i], prefix + std::to_string(i));
+        auto keys = indexedKeys<N>(prefix);
+        f.write = [member, keys](const R& r, object::ObjectOutputStream& out) {
+            for (size_t i = 0; i < N; ++i) out.writeInt((r.*member)[i], (*keys)[i]);
         };
-        f.read = [member, prefix](const R&, object::ObjectInputStream& in) -> Assign {
+        f.read = [member, keys](const R&, object::ObjectInputStream& in) -> Assign {
             std::array<int32_t, N> values{};
-            for (size_t i = 0; i < N; ++i) values[i] = in.readInt(prefix + std::to_string(i));
+            for (size_t i = 0; i < N; ++i) values[i] = in.readInt((*keys)[i]);
             return [member, values](R& r) { r.*member = values; };
         };
         f.equals = [member](const R& a, const R& b) { return a.*member == b.*member; };
@@ -98,12 +99,13 @@ public:
     FieldTable& indexedObjects(std::string prefix, std::array<std::shared_ptr<T>, N> R::*member) {
         Field f;
         f.key = prefix;
-        f.write = [member, prefix](const R& r, object::ObjectOutputStream& out) {
-            for (size_t i = 0; i < N; ++i) out.writeObject(runtime::Value((r.*member)[i]), prefix + std::to_string(i));
+        auto keys = indexedKeys<N>(prefix);
+        f.write = [member, keys](const R& r, object::ObjectOutputStream& out) {
+            for (size_t i = 0; i < N; ++i) out.writeObject(runtime::Value((r.*member)[i]), (*keys)[i]);
         };
-        f.read = [member, prefix](const R&, object::ObjectInputStream& in) -> Assign {
+        f.read = [member, keys](const R&, object::ObjectInputStream& in) -> Assign {
             std::array<std::shared_ptr<T>, N> values{};
-            for (size_t i = 0; i < N; ++i) values[i] = readTypedObject<T>(in, prefix + std::to_string(i));
+            for (size_t i = 0; i < N; ++i) values[i] = readTypedObject<T>(in, (*keys)[i]);
             return [member, values](R& r) { r.*member = values; };
         };
         f.equals = [member](const R& a, const R& b) {
@@ -277,6 +279,14 @@ private:
     }
 
     static bool sameValue(const runtime::Value& a, const runtime::Value& b) { return object::ObjectUtil::equals(a, b); }
+    // An indexed field's keys, made once with the table and never changed
+    // after: every write and read of a record uses them.
+    template <size_t N>
+    static std::shared_ptr<const std::array<std::string, N>> indexedKeys(const std::string& prefix) {
+        auto keys = std::make_shared<std::array<std::string, N>>();
+        for (size_t i = 0; i < N; ++i) (*keys)[i] = prefix + std::to_string(i);
+        return keys;
+    }
 
     template <class X, class W, class Rd>
     FieldTable& plain(std::string key, X R::*member, X initial, W write, Rd read) {

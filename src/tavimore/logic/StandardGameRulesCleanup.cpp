@@ -7,12 +7,14 @@
 #include "orvik/collection/HashOrderedMultiSet.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
 #include "tavimore/model/research/ResearchTrack.h"
@@ -85,6 +87,16 @@ void StandardGameRules::finishGameForPlayerModel(const Ptr<PlayerColor>& playerC
         const auto& other = ambassador->ownerColor();
         removeAmbassadorForPlayerColor(playerColor, other, gameModel);
         removeAmbassadorForPlayerColor(other, playerColor, gameModel);
+        // The ally's cube that stood for its ambassador goes home too (to the
+        // first track that takes it), or the ally would lose it for good.
+        auto ally = RulesSupport::playerModelFor(other, model);
+        ResourceCounts returned{};
+        assignResourcesWithCount(1, *allowedResourcesForPopulationPlaces(), returned, ally);
+        for (const auto& type : model::ResourceType::all()) {
+            if (returned[type->index()] == 0) continue;
+            RulesSupport::present(ally->populationTrack())
+                .changeIncomeIndexForResourceType(type, -returned[type->index()]);
+        }
     }
 
     const auto& order = RulesSupport::present(model.playerOrder());

@@ -236,6 +236,7 @@ TypedListPtr<board::sector::Sector> GameModelNode::smartPartialCopyForSectors(
     const TypedListPtr<board::sector::Sector>& list) {
     const auto& source = live(list, "sectors");
     auto copy = TypedList<board::sector::Sector>::create(source.size());
+    copy->reserveStorage(source.size());
     int32_t index = 0;
     for (const board::sector::SectorPtr& sector : source) {
         if (!sector) throw runtime::error::TypeError("list element " + std::to_string(index) + " is not a Sector");

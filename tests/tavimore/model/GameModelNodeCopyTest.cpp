@@ -6,12 +6,15 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/InitiativeQueue.h"
 #include "tavimore/model/combat/InitiativeQueueNode.h"
 #include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/structure/SpaceStructureType.h"
 
 namespace {
 
@@ -22,6 +25,7 @@ using tavimore::model::combat::BattleModel;
 using tavimore::model::combat::InitiativeQueue;
 using tavimore::model::combat::InitiativeQueueNode;
 using tavimore::model::ship::ShipType;
+using tavimore::model::structure::SpaceStructureType;
 using orvik::collection::ArrayList;
 using runtime::Value;
 
@@ -189,6 +193,58 @@ TEST(GameModelNodeCopy, RebuiltPartsAreTheCopysSharedPartsTheSources) {
 
     copy->passWithPlayerColor(PlayerColor::First());
     EXPECT_EQ(model->passOrder()->size(), 1);
+}
+
+// Changes a tile through the model's operations: ships, structures (an
+// orbital adds a planet), the owner and a population place.
+void changeTile(Sector& tile) {
+    tile.addShips(3, *PlayerColor::Second(), *ShipType::Dreadnought());
+    tile.addSpaceStructure(1, *SpaceStructureType::Orbital());
+    tile.addSpaceStructure(1, *SpaceStructureType::Monolith());
+    tile.setOwnerColor(PlayerColor::Second());
+    tile.planets()->at(0)->populationPlaces()->at(0)->setIsOccupied(true);
+}
+
+// A tile of the board and one of a stack, in both copies, changed on one
+// side and then on the other: neither change ever shows on the other side.
+TEST(GameModelNodeCopy, TilesChangeApartInTheSourceAndTheCopy) {
+    using Copy = GameModelNodePtr (*)(const GameModelNode&);
+    for (Copy make : {&GameModelNode::smartPartialCopyForBattle, &GameModelNode::smartPartialCopyForUI}) {
+        for (bool changeTheCopy : {true, false}) {
+            Factories factories;
+            auto model = source(factories);
+            auto copy = make(*model);
+            auto onBoard = [](const GameModelNode& m) { return m.boardModel()->sectors()->at(1); };
+            // The first outer tile with a population place (the same in both: the stacks are equal).
+            auto inStack = [](const GameModelNode& m) {
+                for (const auto& tile : *m.outerSectors()) {
+                    if (tile->populationPlacesCount() > 0 && tile->planets()->at(0)->populationPlaces()->size() > 0) {
+                        return tile;
+                    }
+                }
+                return std::shared_ptr<Sector>();
+            };
+            auto& changed = changeTheCopy ? *copy : *model;
+            const auto& kept = changeTheCopy ? *model : *copy;
+            ASSERT_NE(inStack(kept), nullptr);
+            auto keptBoardTile = std::static_pointer_cast<Sector>(onBoard(kept)->clone());
+            auto keptStackTile = std::static_pointer_cast<Sector>(inStack(kept)->clone());
+            for (const auto& tile : {onBoard(changed), inStack(changed)}) {
+                ASSERT_GT(tile->planets()->size(), 0);
+                ASSERT_GT(tile->planets()->at(0)->populationPlaces()->size(), 0);
+                changeTile(*tile);
+            }
+            EXPECT_TRUE(onBoard(kept)->equals(Value(keptBoardTile))) << changeTheCopy;
+            EXPECT_TRUE(inStack(kept)->equals(Value(keptStackTile))) << changeTheCopy;
+            EXPECT_FALSE(onBoard(changed)->equals(Value(keptBoardTile))) << changeTheCopy;
+            EXPECT_EQ(onBoard(kept)->shipsPerPlayerAndType(*PlayerColor::Second(), *ShipType::Dreadnought()), 0);
+            EXPECT_EQ(inStack(kept)->spaceStructureForType(*SpaceStructureType::Orbital()), 0);
+            // The source lists one outer tile twice; the copy's two lists hold two tiles.
+            auto alsoListed = model->allOuterSectors()->at(model->outerSectors()->indexOf(Value(inStack(*model))));
+            EXPECT_EQ(alsoListed->shipsPerPlayerAndType(*PlayerColor::Second(), *ShipType::Dreadnought()),
+                      changeTheCopy ? 0 : 3);
+        }
+    }
 }
 
 TEST(GameModelNodeCopy, ACopyOfACopy) {

@@ -1,14 +1,21 @@
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 
+#include <string>
 #include <utility>
 
 #include "quandrel/arbiter/player/PluggablePlayerNode.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "quandrel/arbiter/request/RequestRecorderNode.h"
+#include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
+#include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/player/TavimorePlayerNode.h"
 #include "tavimore/logic/player/auto/AutoPlayerProxyNode.h"
+#include "tavimore/logic/request/check/AnswerCheck.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::player {
 
@@ -40,7 +47,37 @@ runtime::Value TavimoreRequestPlaybackProxyNode::processRequest() {
     if (!asked || &recorded->getClass() != &asked->getClass()) {
         throw runtime::error::ArgumentError("recorded answer does not fit the request");
     }
+    if (_checksAnswers) checkRecordedAnswer(*asked, *recorded);
     return runtime::Value(std::move(recorded));
+}
+
+void TavimoreRequestPlaybackProxyNode::checkRecordedAnswer(const quandrel::arbiter::request::Request& asked,
+                                                           const quandrel::arbiter::request::Request& recorded) const {
+    std::shared_ptr<model::player::PlayerColor> color;
+    std::shared_ptr<model::GameModelNode> gameModel;
+    std::shared_ptr<GameRulesNode> rules;
+    if (const auto* seat = dynamic_cast<const TavimorePlayerNode*>(_player.get())) {
+        if (seat->playerModel()) color = seat->playerModel()->color();
+        gameModel = seat->gameModel();
+        rules = seat->gameRules();
+    } else {
+        // Another kind of seat: its name is its colour, and the game is the
+        // one of the nearest container that holds a model and rules.
+        for (const auto& candidate : model::player::PlayerColor::all()) {
+            if (candidate->toString() == name()) color = candidate;
+        }
+        for (const quandrel::core::ContainerNode* node = parentNode(); node && !rules; node = node->parentNode()) {
+            auto modelNode = node->getNodeByName("GameModel");
+            auto rulesNode = node->getNodeByName("GameRules");
+            gameModel = modelNode ? modelNode->selfAs<model::GameModelNode>() : nullptr;
+            rules = rulesNode && gameModel ? rulesNode->selfAs<GameRulesNode>() : nullptr;
+        }
+    }
+    if (!rules) {
+        throw runtime::error::ArgumentError("answer " + std::to_string(_recorder->requestIndex()) + " for seat " +
+                                            name() + " does not fit: the seat is not in a game");
+    }
+    request::check::AnswerCheck::check(asked, recorded, color, gameModel, *rules, _recorder->requestIndex(), name());
 }
 
 void TavimoreRequestPlaybackProxyNode::resetPlayersState() {

@@ -18,8 +18,13 @@ class TavimorePlayerNode;
 // ahead of the game it resets the plugins of the seats it wraps and answers
 // from the log, with a recorded answer of exactly the asked request's class
 // only (argument error "recorded answer does not fit the request"
-// otherwise, a fault of the log that the root reports); then it asks the
-// node it wraps.
+// otherwise, a fault of the log that the root reports), after checking it
+// against the live request with request::check::AnswerCheck (argument
+// error "answer <entry> for seat <name> does not fit: ..."; the log and the
+// game stay as they were); then it asks the node it wraps, whose answers
+// are not checked. The check takes the colour, model and rules of the
+// wrapped seat, or for a seat of another kind the colour of the proxy's name
+// and the model and rules of the nearest container above that holds both.
 class TavimoreRequestPlaybackProxyNode : public quandrel::arbiter::request::RequestPlaybackProxyNode {
     ORVIK_CLASS(TavimoreRequestPlaybackProxyNode)
 public:
@@ -37,6 +42,18 @@ public:
     // Resets the active plugin of every pluggable seat on the wrapped chain
     // (the wrapped node, then each first child that is a seat).
     void resetPlayersState();
+
+    // Whether recorded answers are checked before they are given (from
+    // construction). Only tests of the log's mechanics outside a game turn
+    // it off.
+    bool checksAnswers() const noexcept { return _checksAnswers; }
+    void setChecksAnswers(bool checks) noexcept { _checksAnswers = checks; }
+
+private:
+    void checkRecordedAnswer(const quandrel::arbiter::request::Request& asked,
+                             const quandrel::arbiter::request::Request& recorded) const;
+
+    bool _checksAnswers = true;
 };
 
 using TavimoreRequestPlaybackProxyNodePtr = std::shared_ptr<TavimoreRequestPlaybackProxyNode>;

@@ -1,6 +1,7 @@
 #include "tavimore/model/board/BoardModel.h"
 
 #include <string>
+#include <vector>
 
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/board/HexDirection.h"
@@ -36,8 +37,19 @@ ORVIK_DEFINE_CLASS(BoardModel, "com.veltrane.model.board::BoardModel", runtime::
                        .implements<orvik::object::Equalable>())
 
 namespace {
-std::string slotKey(int32_t i, int32_t j) {
-    return "hexModels" + std::to_string(i) + "_" + std::to_string(j);
+// The stored slot keys, made once: a board writes and reads all 225 of them.
+const std::string& slotKey(int32_t i, int32_t j) {
+    static const auto keys = [] {
+        std::vector<std::string> made;
+        made.reserve(static_cast<size_t>(BoardModel::BOARD_MAX_COLS * BoardModel::BOARD_MAX_ROWS));
+        for (int32_t c = 0; c < BoardModel::BOARD_MAX_COLS; ++c) {
+            for (int32_t r = 0; r < BoardModel::BOARD_MAX_ROWS; ++r) {
+                made.push_back("hexModels" + std::to_string(c) + "_" + std::to_string(r));
+            }
+        }
+        return made;
+    }();
+    return keys.at(static_cast<size_t>(i * BoardModel::BOARD_MAX_ROWS + j));
 }
 }  // namespace
 
@@ -54,13 +66,17 @@ void BoardModel::initialize() {
 }
 
 void BoardModel::registerHexModel(const std::shared_ptr<HexModel>& hexModel) {
+    registerHexModel(hexModel, selfAs<BoardModel>());
+}
+
+void BoardModel::registerHexModel(const std::shared_ptr<HexModel>& hexModel, const std::shared_ptr<BoardModel>& self) {
     if (!isColumnValid(hexModel->column()) || !isRowValid(hexModel->row())) {
         throw runtime::error::RangeError("hex position off the board: column " + std::to_string(hexModel->column()) +
                                          ", row " + std::to_string(hexModel->row()));
     }
     _registeredHexModels->add(hexModel);
     _slots[slotFor(hexModel->column(), hexModel->row())] = hexModel;
-    hexModel->setBoardModel(selfAs<BoardModel>());
+    hexModel->setBoardModel(self);
 }
 
 void BoardModel::unregisterHexModel(const std::shared_ptr<HexModel>& hexModel) {
@@ -174,12 +190,15 @@ runtime::ObjectPtr BoardModel::clone(orvik::object::CloningContext* context) con
     auto copy = std::make_shared<BoardModel>();
     // Recorded so that the board can also be copied through ObjectUtil::clone.
     if (context) context->registerClone(Value(self()), Value(copy));
+    // Room for every cell and tile up front: each list then allocates once.
+    copy->_registeredHexModels->reserveStorage(_registeredHexModels->size());
+    copy->_sectors->reserveStorage(_sectors->size());
     for (int32_t i = 0; i < _registeredHexModels->size(); ++i) {
         const auto& source = ModelUtil::required(_registeredHexModels->at(i), i);
         auto cell = std::make_shared<HexModel>(source.hexModelType());
         cell->setColumn(source.column());
         cell->setRow(source.row());
-        copy->registerHexModel(cell);
+        copy->registerHexModel(cell, copy);
         if (source.sector()) {
             cell->setSector(std::static_pointer_cast<Sector>(source.sector()->clone(context)));
         }

@@ -111,6 +111,9 @@ public:
 private:
     static const orvik::record::FieldTable<BoardModel>& fields();
 
+    // registerHexModel for a caller that holds the board's owner already.
+    void registerHexModel(const std::shared_ptr<HexModel>& hexModel, const std::shared_ptr<BoardModel>& self);
+
     static constexpr size_t kSlots = static_cast<size_t>(BOARD_MAX_COLS * BOARD_MAX_ROWS);
     static size_t slotFor(int32_t column, int32_t row) noexcept {
         return static_cast<size_t>(column + 7) * BOARD_MAX_ROWS + static_cast<size_t>(row + 7);

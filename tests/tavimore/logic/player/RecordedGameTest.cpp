@@ -86,7 +86,10 @@ struct RecordedGame {
         for (const auto& player : *model->playerModels()) {
             auto seat = Node::create<AnsweringSeat>(player, player->color()->toString());
             seats.push_back(seat);
-            players->registerPlayer(TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, seat, autoCombat));
+            auto proxy = TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, seat, autoCombat);
+            // The scripted questions come from no game state: nothing to check their answers against.
+            proxy->setChecksAnswers(false);
+            players->registerPlayer(proxy);
         }
         if (!log.empty()) recorder->decodeRecordedRequests(log);
         root->addNode(arbiter);

@@ -139,6 +139,8 @@ TEST(TavimoreRequestPlaybackProxyNode, DuringPlaybackItResetsTheWrappedSeatsAndA
     auto plugin = Node::create<HoldingPlugin>();
     seat->registerPlugin(plugin);
     auto proxy = TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, seat, true);
+    // A seat outside a game: nothing to check the recorded answer against.
+    proxy->setChecksAnswers(false);
     proxy->setRequest(std::make_shared<ChooseActionRequest>());
     ASSERT_TRUE(seat->processRequest().isString());
     ASSERT_EQ(seat->activePlugin(), plugin);

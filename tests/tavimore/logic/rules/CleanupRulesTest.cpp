@@ -6,14 +6,17 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/HashOrderedMultiSet.h"
+#include "orvik/random/Random.h"
 #include "tavimore/logic/rules/RulesTestSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Orbital.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
 #include "tavimore/model/reputation/ReputationType.h"
@@ -202,4 +205,20 @@ TEST(CleanupRules, AnEliminatedPlayerLosesItsSectorsShipsAndAmbassadors) {
     EXPECT_EQ(game.player(PlayerColor::Second())->ambassadors()->size(), secondUnplaced + 1);
     EXPECT_TRUE(holds(*game.player(PlayerColor::Third())->reputationTrack()->reputationTrack(), secondOnThird));
     EXPECT_TRUE(holds(*game.player(PlayerColor::Second())->reputationTrack()->reputationTrack(), thirdOnSecond));
+}
+
+TEST(CleanupRules, AnEliminatedPlayersAllyGetsTheCubeUnderItsAmbassadorBack) {
+    RulesGame game(2);
+    game.setUp();
+    const auto& track = *game.player(PlayerColor::Second())->populationTrack();
+    const auto materials = tavimore::model::ResourceType::Materials();
+    const int32_t before = track.incomeIndexForResourceType(materials);
+    orvik::random::Random random(3);
+    game.rules->formAlliance(PlayerColor::First(), PlayerColor::Second(), tavimore::model::ResourceType::Money(),
+                             materials, random, game.model);
+    ASSERT_EQ(track.incomeIndexForResourceType(materials), before + 1);
+
+    game.rules->finishGameForPlayerModel(PlayerColor::First(), game.model);
+
+    EXPECT_EQ(track.incomeIndexForResourceType(materials), before);
 }

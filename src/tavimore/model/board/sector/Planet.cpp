@@ -45,6 +45,7 @@ runtime::ObjectPtr Planet::clone(orvik::object::CloningContext* context) const {
     auto copy = std::make_shared<Planet>(WithoutList{});
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_populationPlaces = TypedList<PopulationPlace>::create(_populationPlaces->size());
+    copy->_populationPlaces->reserveStorage(_populationPlaces->size());
     int32_t i = 0;
     for (const auto& place : *_populationPlaces) {
         copy->_populationPlaces->add(

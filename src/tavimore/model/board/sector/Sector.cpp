@@ -17,6 +17,7 @@
 #include "orvik/object/ObjectUtil.h"
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/error/IllegalOperationError.h"
 #include "runtime/error/RangeError.h"
 
 namespace tavimore::model::board::sector {
@@ -38,11 +39,25 @@ ORVIK_DEFINE_CLASS(Sector, "com.veltrane.model.board.sector::Sector", runtime::O
                        .implements<orvik::object::Equalable>())
 
 namespace {
-std::string shipKey(size_t c, size_t t) {
-    return "ship" + std::to_string(c) + "_" + std::to_string(t);
+// The stored keys, made once: a tile writes and reads thirty of them.
+const std::string& shipKey(size_t c, size_t t) {
+    static const auto keys = [] {
+        std::array<std::string, Sector::SHIP_SLOTS> made;
+        const size_t types = ShipType::all().size();
+        for (size_t i = 0; i < made.size(); ++i) {
+            made[i] = "ship" + std::to_string(i / types) + "_" + std::to_string(i % types);
+        }
+        return made;
+    }();
+    return keys.at(c * ShipType::all().size() + t);
 }
-std::string structureKey(size_t i) {
-    return "spaceStructures" + std::to_string(i);
+const std::string& structureKey(size_t i) {
+    static const auto keys = [] {
+        std::array<std::string, Sector::STRUCTURE_SLOTS> made;
+        for (size_t k = 0; k < made.size(); ++k) made[k] = "spaceStructures" + std::to_string(k);
+        return made;
+    }();
+    return keys.at(i);
 }
 
 // Counts wrap at 32 bits like every integer the model stores.
@@ -70,9 +85,12 @@ bool acceptsOnlyMoney(const PopulationPlace& place) {
 
 Sector::Sector()
     : _colorsCount(static_cast<int32_t>(PlayerColor::all().size())),
-      _shipTypesCount(static_cast<int32_t>(ShipType::all().size())),
-      _ships(static_cast<size_t>(_colorsCount) * static_cast<size_t>(_shipTypesCount), 0),
-      _spaceStructures(SpaceStructureType::all().size(), 0) {}
+      _shipTypesCount(static_cast<int32_t>(ShipType::all().size())) {
+    if (static_cast<size_t>(_colorsCount) * static_cast<size_t>(_shipTypesCount) != SHIP_SLOTS ||
+        SpaceStructureType::all().size() != STRUCTURE_SLOTS) {
+        throw runtime::error::IllegalOperationError("the tile's count tables do not fit the enumerations");
+    }
+}
 
 void Sector::initialize(int32_t sectorNumber, int32_t victoryPoints, bool isArtifact, bool isDiscovery,
                         const orvik::collection::Collection& planets, const orvik::collection::Collection& wormholes) {
@@ -301,6 +319,7 @@ runtime::ObjectPtr Sector::clone(orvik::object::CloningContext* context) const {
     }
     if (_planets) {
         copy->_planets = TypedList<Planet>::create(_planets->size());
+        copy->_planets->reserveStorage(_planets->size());
         for (int32_t i = 0; i < _planets->size(); ++i) {
             // Each planet copies itself, so an orbital stays an orbital.
             copy->_planets->add(std::static_pointer_cast<Planet>(ModelUtil::required(_planets->at(i), i).clone(context)));
@@ -336,7 +355,7 @@ const orvik::record::FieldTable<Sector>& Sector::fields() {
                     }
                 },
                 [](const Sector& s, ObjectInputStream& in) -> FieldTable<Sector>::Assign {
-                    std::vector<int32_t> ships(s._ships.size(), 0);
+                    std::array<int32_t, SHIP_SLOTS> ships{};
                     for (size_t c = 0; c < static_cast<size_t>(s._colorsCount); ++c) {
                         for (size_t t = 0; t < static_cast<size_t>(s._shipTypesCount); ++t) {
                             ships[c * static_cast<size_t>(s._shipTypesCount) + t] = in.readInt(shipKey(c, t));
@@ -352,8 +371,8 @@ const orvik::record::FieldTable<Sector>& Sector::fields() {
                         out.writeInt(s._spaceStructures[i], structureKey(i));
                     }
                 },
-                [](const Sector& s, ObjectInputStream& in) -> FieldTable<Sector>::Assign {
-                    std::vector<int32_t> structures(s._spaceStructures.size(), 0);
+                [](const Sector&, ObjectInputStream& in) -> FieldTable<Sector>::Assign {
+                    std::array<int32_t, STRUCTURE_SLOTS> structures{};
                     for (size_t i = 0; i < structures.size(); ++i) structures[i] = in.readInt(structureKey(i));
                     return [structures](Sector& r) { r._spaceStructures = structures; };
                 },

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
@@ -58,6 +58,12 @@ class Sector : public runtime::Object,
                public orvik::object::Equalable {
     ORVIK_CLASS(Sector)
 public:
+    // Sizes of the inline count tables: colours times ship types, and the
+    // structure types. The enumerations are fixed and the constructor checks
+    // them, so a tile and each copy of it allocate no count tables.
+    static constexpr size_t SHIP_SLOTS = 7 * 4;
+    static constexpr size_t STRUCTURE_SLOTS = 2;
+
     // Ship and structure counts at 0; no lists before initialize (or reading).
     Sector();
 
@@ -157,11 +163,12 @@ private:
     bool _isDiscovery = false;
     orvik::collection::TypedListPtr<Planet> _planets;
     orvik::collection::TypedListPtr<HexDirection> _wormholes;
+    // The count tables are inline (see SHIP_SLOTS).
     int32_t _colorsCount = 0;
     int32_t _shipTypesCount = 0;
     // Colour index * ship types count + ship type index.
-    std::vector<int32_t> _ships;
-    std::vector<int32_t> _spaceStructures;
+    std::array<int32_t, SHIP_SLOTS> _ships{};
+    std::array<int32_t, STRUCTURE_SLOTS> _spaceStructures{};
     orvik::collection::TypedListPtr<player::PlayerColor> _playerColorsArrivalHistory;
 };
 

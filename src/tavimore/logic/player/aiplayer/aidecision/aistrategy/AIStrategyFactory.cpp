@@ -2,15 +2,23 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIBuildStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIChooseActionStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIColonizeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIDiplomacyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIExploreStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIMoveStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIResearchStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AITradeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIUpgradeStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/AggressiveAIExploreStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/DazeroAIExploreStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/DuduzAIExploreStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/RerudoAIExploreStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/species/VedevizAIInfluenceStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/cleanup/AICleanupPopulationStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/combat/AIBattleRetreatStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/species/ZadurAIDiscoveryStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
@@ -57,6 +65,26 @@ std::shared_ptr<research::AIChooseTechnologyStrategy> AIStrategyFactory::aiChoos
         return std::make_shared<research::species::VedevizAIChooseTechnologyStrategy>(character, aiConfig);
     }
     return std::make_shared<research::AIChooseTechnologyStrategy>(character, aiConfig);
+}
+
+std::shared_ptr<action::AIExploreStrategy> AIStrategyFactory::aiExploreStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    const auto& name = RulesSupport::present(speciesProfile).name();
+    const auto& character = RulesSupport::present(playerProfile).character();
+    if (name == SpeciesFactory::zadurSpecies() || name == SpeciesFactory::zidevaradSpecies()) {
+        return std::make_shared<action::species::AggressiveAIExploreStrategy>(character, aiConfig);
+    }
+    if (name == SpeciesFactory::rerudoSpecies()) {
+        return std::make_shared<action::species::RerudoAIExploreStrategy>(character, aiConfig);
+    }
+    if (name == SpeciesFactory::dazeroSpecies()) {
+        return std::make_shared<action::species::DazeroAIExploreStrategy>(character, aiConfig);
+    }
+    if (name == SpeciesFactory::duduzSpecies()) {
+        return std::make_shared<action::species::DuduzAIExploreStrategy>(character, aiConfig);
+    }
+    return std::make_shared<action::AIExploreStrategy>(character, aiConfig);
 }
 
 std::shared_ptr<discovery::AIDiscoveryStrategy> AIStrategyFactory::aiDiscoveryStrategyForSpeciesProfile(
@@ -121,6 +149,24 @@ std::shared_ptr<cleanup::AICleanupPopulationStrategy> AIStrategyFactory::aiClean
     const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
     const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
     return sameForEverySpecies<cleanup::AICleanupPopulationStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<action::AIBuildStrategy> AIStrategyFactory::aiBuildStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AIBuildStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<action::AIMoveStrategy> AIStrategyFactory::aiMoveStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<action::AIMoveStrategy>(speciesProfile, playerProfile, aiConfig);
+}
+
+std::shared_ptr<combat::AIBattleRetreatStrategy> AIStrategyFactory::aiBattleRetreatStrategyForSpeciesProfile(
+    const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+    const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const {
+    return sameForEverySpecies<combat::AIBattleRetreatStrategy>(speciesProfile, playerProfile, aiConfig);
 }
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy

@@ -16,16 +16,22 @@ namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
 class AIChooseTechnologyStrategy;
 }
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action {
+class AIBuildStrategy;
 class AIChooseActionStrategy;
 class AIColonizeStrategy;
 class AIDiplomacyStrategy;
+class AIExploreStrategy;
 class AIInfluenceStrategy;
+class AIMoveStrategy;
 class AIResearchStrategy;
 class AITradeStrategy;
 class AIUpgradeStrategy;
 }  // namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::action
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup {
 class AICleanupPopulationStrategy;
+}
+namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::combat {
+class AIBattleRetreatStrategy;
 }
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery {
 class AIDiscoveryStrategy;
@@ -44,6 +50,11 @@ public:
     // "rerudo", "dazero" and "vedeviz" weigh by their own rules. A null
     // profile is the runtime's null-reference error.
     std::shared_ptr<research::AIChooseTechnologyStrategy> aiChooseTechnologyStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    // "zadur" and "zidevarad" explore aggressively; "duduz", "rerudo" and
+    // "dazero" by their own rules.
+    std::shared_ptr<action::AIExploreStrategy> aiExploreStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     // "zadur" takes ancient ships by its own rule.
@@ -76,6 +87,15 @@ public:
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
     std::shared_ptr<cleanup::AICleanupPopulationStrategy> aiCleanupPopulationStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIBuildStrategy> aiBuildStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<action::AIMoveStrategy> aiMoveStrategyForSpeciesProfile(
+        const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
+        const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
+    std::shared_ptr<combat::AIBattleRetreatStrategy> aiBattleRetreatStrategyForSpeciesProfile(
         const std::shared_ptr<model::species::PlayerSpeciesProfile>& speciesProfile,
         const std::shared_ptr<model::player::AIPlayerProfile>& playerProfile, const AIConfig& aiConfig) const;
 };

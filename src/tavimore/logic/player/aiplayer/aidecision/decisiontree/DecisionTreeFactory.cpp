@@ -1,6 +1,60 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
 
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/CommonDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/CommonUpkeepDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/DazeroDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/DuduzDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/RerudoDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/TerranDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/VedevizDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/ZadurDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/ZidevaradDecisionTree.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/player/AIPlayerProfile.h"
+#include "tavimore/model/player/aiplayer/aidecision/AIShipSetFactory.h"
+#include "tavimore/model/player/aiplayer/aidecision/AIUpgradeScheduleFactory.h"
+#include "tavimore/model/species/SpeciesFactory.h"
+
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree {
+
+namespace {
+
+std::shared_ptr<CommonDecisionTree> speciesTreeFor(const std::string& name) {
+    using model::species::SpeciesFactory;
+    if (SpeciesFactory::isTerranSpeciesName(name)) return std::make_shared<species::TerranDecisionTree>();
+    if (name == SpeciesFactory::dazeroSpecies()) return std::make_shared<species::DazeroDecisionTree>();
+    if (name == SpeciesFactory::duduzSpecies()) return std::make_shared<species::DuduzDecisionTree>();
+    if (name == SpeciesFactory::rerudoSpecies()) return std::make_shared<species::RerudoDecisionTree>();
+    if (name == SpeciesFactory::zadurSpecies()) return std::make_shared<species::ZadurDecisionTree>();
+    if (name == SpeciesFactory::zidevaradSpecies()) return std::make_shared<species::ZidevaradDecisionTree>();
+    if (name == SpeciesFactory::vedevizSpecies()) return std::make_shared<species::VedevizDecisionTree>();
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<CommonDecisionTree> DecisionTreeFactory::decisionTreeForPlayerModel(
+    const model::player::PlayerModelPtr& playerModel,
+    const std::shared_ptr<model::player::aiplayer::aidecision::AIShipSetFactory>& aiShipSetFactory,
+    const std::shared_ptr<model::player::aiplayer::aidecision::AIUpgradeScheduleFactory>& aiUpgradeScheduleFactory,
+    const AIConfig& aiConfig) const {
+    const auto& seat = RulesSupport::present(playerModel);
+    auto aiProfile = std::dynamic_pointer_cast<model::player::AIPlayerProfile>(seat.profile());
+    auto shipSet = RulesSupport::present(aiShipSetFactory).aiShipSetForSpeciesProfile(seat.species(), aiProfile);
+    auto schedule =
+        RulesSupport::present(aiUpgradeScheduleFactory).aiUpgradeScheduleForSpeciesProfile(seat.species(), aiProfile);
+    if (RulesSupport::present(aiConfig.gameModel()).gamePhase() == model::GamePhaseType::Upkeep()) {
+        auto tree = std::make_shared<CommonUpkeepDecisionTree>();
+        tree->initializeWithPlayerModel(playerModel, aiConfig);
+        return tree;
+    }
+    auto tree = speciesTreeFor(RulesSupport::present(seat.species()).name());
+    if (tree) tree->initializeWithAIShipSetAndUpgradeSchedule(playerModel, shipSet, schedule, aiConfig);
+    return tree;
+}
 
 #define TAVIMORE_FLOW_DATA_KEY(name)                 \
     const std::string& DecisionTreeFactory::name() { \

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "tavimore/model/player/PlayerModel.h"
+
+namespace tavimore::model::player::aiplayer::aidecision {
+class AIShipSetFactory;
+class AIUpgradeScheduleFactory;
+}  // namespace tavimore::model::player::aiplayer::aidecision
+namespace tavimore::logic::player::aiplayer::aidecision {
+class AIConfig;
+}
+
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree {
+
+class CommonDecisionTree;
 
 // Chooses the decision graph a computer seat walks, and names the keys of a
 // walk's flow data: each key operation returns its key, the same text as
@@ -10,10 +23,25 @@ namespace tavimore::logic::player::aiplayer::aidecision::decisiontree {
 // accessors of FlowData; the keys name its entries where a text is needed
 // (FlowData::contains, writtenKeys).
 //
-// For now only the keys; the choice of the graph comes with the graphs.
+// The factory holds nothing: each call builds a new graph with new
+// conditions, so nothing passes from one decision to the next.
 class DecisionTreeFactory {
 public:
     DecisionTreeFactory() = default;
+
+    // The graph the seat walks now, built and ready. The seat's ship set and
+    // then its upgrade schedule are asked first, in every phase (the
+    // factories cache them). In the upkeep phase every seat gets the upkeep
+    // graph; otherwise the graph of its species, tested in the order Terran
+    // (any of the six), Dazero, Duduz, Rerudo, Zadur, Zidevarad, Vedeviz.
+    // The seat's character does not change the choice. Null for any other
+    // species name (only computer seats of the game's species ask); a null
+    // seat, factory or model is the runtime's null-reference type error.
+    std::shared_ptr<CommonDecisionTree> decisionTreeForPlayerModel(
+        const model::player::PlayerModelPtr& playerModel,
+        const std::shared_ptr<model::player::aiplayer::aidecision::AIShipSetFactory>& aiShipSetFactory,
+        const std::shared_ptr<model::player::aiplayer::aidecision::AIUpgradeScheduleFactory>& aiUpgradeScheduleFactory,
+        const AIConfig& aiConfig) const;
 
     // In declaration order.
     static const std::string& reservedResources();

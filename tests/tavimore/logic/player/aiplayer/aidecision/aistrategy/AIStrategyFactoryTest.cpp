@@ -11,6 +11,7 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIChooseActionStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIDiplomacyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIExploreStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIResearchStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AITradeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIUpgradeStrategy.h"
@@ -140,5 +141,33 @@ TEST(AIStrategyFactory, KindsWithOneClassGiveItToEverySpecies) {
             EXPECT_EQ(first->aiConfig().gameModel(), game.model) << className;
         }
         EXPECT_THROW(make(factory, nullptr, profile, game.config), std::exception) << className;
+    }
+}
+
+TEST(AIStrategyFactory, TheExploreStrategyFollowsTheSpecies) {
+    const std::string package = "com.veltrane.logic.player.aiplayer.aidecision.aistrategy.action::";
+    const std::string species = "com.veltrane.logic.player.aiplayer.aidecision.aistrategy.action.species::";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {SpeciesFactory::zadurSpecies(), species + "AggressiveAIExploreStrategy"},
+        {SpeciesFactory::zidevaradSpecies(), species + "AggressiveAIExploreStrategy"},
+        {SpeciesFactory::rerudoSpecies(), species + "RerudoAIExploreStrategy"},
+        {SpeciesFactory::dazeroSpecies(), species + "DazeroAIExploreStrategy"},
+        {SpeciesFactory::duduzSpecies(), species + "DuduzAIExploreStrategy"},
+        {SpeciesFactory::vedevizSpecies(), package + "AIExploreStrategy"},
+        {SpeciesFactory::terranDirectorateSpecies(), package + "AIExploreStrategy"},
+    };
+    WeightGame game;
+    AIStrategyFactory factory;
+    auto profile = std::make_shared<AIPlayerProfile>("seat", AICharacter::Medium());
+    for (const auto& [name, className] : cases) {
+        auto speciesProfile = std::dynamic_pointer_cast<PlayerSpeciesProfile>(
+            game.factories.catalogue->species().speciesProfileForName(name));
+        ASSERT_TRUE(speciesProfile) << name;
+        auto first = factory.aiExploreStrategyForSpeciesProfile(speciesProfile, profile, game.config);
+        auto second = factory.aiExploreStrategyForSpeciesProfile(speciesProfile, profile, game.config);
+        EXPECT_EQ(orvik::object::ObjectUtil::getClass(runtime::Value(first)).qualifiedName(), className) << name;
+        EXPECT_NE(first, second) << name;
+        EXPECT_EQ(first->aiCharacter(), AICharacter::Medium()) << name;
+        EXPECT_EQ(first->aiConfig().gameModel(), game.model) << name;
     }
 }

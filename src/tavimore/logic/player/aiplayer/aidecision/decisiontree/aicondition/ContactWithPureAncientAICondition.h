@@ -21,6 +21,8 @@ public:
 
     void evaluate() override;
 
+    int32_t minimalVictoryPoints() const noexcept { return _minimalVictoryPoints; }
+
 private:
     int32_t _minimalVictoryPoints;
 };

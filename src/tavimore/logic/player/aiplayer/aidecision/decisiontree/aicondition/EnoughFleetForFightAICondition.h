@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
@@ -79,6 +80,9 @@ protected:
     // winChance: the helper's estimate.
     virtual bool isSufficientFleetOnHexModel(const std::shared_ptr<HexModel>& hexModel, const FleetListPtr& fleets,
                                              double& winChance, bool isIgnoredPlanetsAttack);
+    void setBattleForecasts(FlowData::List<BattleForecast> forecasts) noexcept {
+        _battleForecasts = std::move(forecasts);
+    }
 
 private:
     FlowData::List<BattleForecast> _battleForecasts;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/ClassDecl.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/CommonDecisionTree.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::species {
+
+// The Rerudo graph: no must-have research for any character; research is
+// tried early, right after the planned-move test and before the space
+// structures, and only while no move is planned; its own research plan
+// choice, its own must-have exploration (the middle ring only) and up to
+// two orbitals.
+class RerudoDecisionTree : public CommonDecisionTree {
+    ORVIK_CLASS(RerudoDecisionTree)
+public:
+    RerudoDecisionTree();
+    ~RerudoDecisionTree() override;
+
+protected:
+    void initializeDecisionTreeWithAIShipSetAndUpgradeSchedule(const PlayerModel& playerModel,
+                                                               const ShipSetPtr& aiShipSet,
+                                                               const SchedulePtr& aiUpgradeSchedule,
+                                                               const AIConfig& aiConfig) override;
+    DecisionTreeNodePtr researchBranchWithExitNode(const DecisionTreeNodePtr& exitNode,
+                                                   const ChooserPtr& chooseTechnologyStrategy,
+                                                   const PlayerModel& playerModel, const AIConfig& aiConfig) override;
+    DecisionTreeNodePtr mustHaveExploreBranchWithExitNode(const DecisionTreeNodePtr& exitNode,
+                                                          const PlayerModel& playerModel,
+                                                          const AIConfig& aiConfig) override;
+    std::shared_ptr<aicondition::ShouldBuildOrbitalsAICondition> shouldBuildOrbitalsForPlayerModel(
+        const PlayerModel& playerModel, const AIConfig& aiConfig) override;
+};
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::species
