@@ -106,14 +106,27 @@ void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, cons
         if (entry.first != type) {
             continue;
         }
+        std::shared_ptr<ListenerList>& list = entry.second;
+        auto found = std::find(list->items.begin(), list->items.end(), listener);
+        if (found == list->items.end()) {
+            return;
+        }
+        if (list->busy == 0) {
+            // No dispatch walks this list: it can shrink in place, which keeps
+            // the references' constant rewiring free of copies.
+            list->items.erase(found);
+            return;
+        }
+        // A dispatch walks this list: it goes on over the old one, which it
+        // holds, and still calls the removed listener if its turn has not come.
         auto rest = std::make_shared<ListenerList>();
-        rest->items.reserve(entry.second->items.size());
-        for (const Listener& l : entry.second->items) {
+        rest->items.reserve(list->items.size() - 1);
+        for (const Listener& l : list->items) {
             if (!(l == listener)) {
                 rest->items.push_back(l);
             }
         }
-        entry.second = std::move(rest);
+        list = std::move(rest);
         return;
     }
 }

@@ -24,7 +24,8 @@ class Event;
 // run first and may not stop the event.
 //
 // Listener lists keep the order of addition and hold a listener at most
-// once. Removal builds a new list (copy on remove) and addition appends past
+// once. Removal from a list that a dispatch is walking builds a new list
+// (copy on remove; an idle list shrinks in place) and addition appends past
 // the length that a running dispatch took, so a dispatch neither copies a
 // list nor sees listeners added during it, and still calls those removed
 // during it whose turn has not come. A dispatch allocates nothing in the

@@ -1,5 +1,6 @@
 #include "quandrel/reference/GlobalReference.h"
 
+#include <map>
 #include <optional>
 
 #include "quandrel/core/SceneNode.h"
@@ -18,8 +19,46 @@ ORVIK_DEFINE_CLASS(GlobalReference, "quandrel.core.reference::GlobalReference", 
 
 using event::Event;
 
+// A path as parsed once: every node of a class declares the same few paths,
+// and a simulated battle makes states by the thousand. Kept per thread, like
+// the registered reference kinds; the classes it points at are registered
+// for good before start-up.
+struct GlobalReference::ParsedPath {
+    bool relativeToRoot = false;
+    int32_t rootType = 0;
+    const runtime::ClassInfo* rootClass = nullptr;
+    std::string rootName;
+    std::string path;
+    std::vector<CompiledReferenceSegment> segments;
+};
+
 GlobalReference::GlobalReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
     : NodeReference(referencing, std::move(propertyName), path, std::move(setter)) {
+    thread_local std::map<std::string, ParsedPath, std::less<>> parsedPaths;
+    auto known = parsedPaths.find(path);
+    if (known == parsedPaths.end()) {
+        parse(path);
+        known = parsedPaths.emplace(path, ParsedPath{_relativeToRoot, _rootType, _rootClass, _rootName, _path,
+                                                     _compiledSegments})
+                    .first;
+    } else {
+        const ParsedPath& parsed = known->second;
+        _relativeToRoot = parsed.relativeToRoot;
+        _rootType = parsed.rootType;
+        _rootClass = parsed.rootClass;
+        _rootName = parsed.rootName;
+        _path = parsed.path;
+        _compiledSegments = parsed.segments;
+    }
+
+    if (!referencing.sceneNode()) {
+        listen(referencing, Event::ADDED_TO_SCENE, &GlobalReference::onAddedToScene);
+    } else {
+        enterScene();
+    }
+}
+
+void GlobalReference::parse(const std::string& path) {
     std::optional<std::string> below = path;
     const size_t separator = path.find(ROOT_PATH_SEPARATOR);
     if (separator != std::string::npos) {
@@ -36,12 +75,6 @@ GlobalReference::GlobalReference(Node& referencing, std::string propertyName, st
         }
     }
     compilePath(below);
-
-    if (!referencing.sceneNode()) {
-        listen(referencing, Event::ADDED_TO_SCENE, &GlobalReference::onAddedToScene);
-    } else {
-        enterScene();
-    }
 }
 
 bool GlobalReference::matchesRoot(const Node& node) const noexcept {
@@ -145,7 +178,9 @@ void GlobalReference::onReferencedRemovedFromScene(Event& event) {
 void GlobalReference::onRemovedFromScene(Event&) {
     Node& self = referencing();
     unlisten(self, Event::REMOVED_FROM_SCENE, &GlobalReference::onRemovedFromScene);
-    if (SceneNode* scene = _scene.get()) {
+    // Only a waiting reference listens on its scene (waitOnScene sets the
+    // flag, whoever stops the listening clears it).
+    if (SceneNode* scene = _waitingOnScene ? _scene.get() : nullptr) {
         unlisten(*scene, Event::ADDED_TO_PARENT, &GlobalReference::onNodeAddedToScene);
     }
     _waitingOnScene = false;

@@ -40,6 +40,9 @@ public:
     void dispose() override;
 
 private:
+    struct ParsedPath;
+    // Fills the root and the compiled segments from the path given.
+    void parse(const std::string& path);
     bool matchesRoot(const core::Node& node) const noexcept;
     void enterScene();
     void setTarget(core::Node* target);

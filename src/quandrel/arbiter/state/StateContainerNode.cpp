@@ -23,20 +23,23 @@ void StateContainerNode::pushState(const std::shared_ptr<StateNode>& state) {
     addNode(state);
 }
 
+// checkNodeToAdd admits StateNodes only, so the children are cast
+// statically: the engine asks for the current state at every step.
+
 std::shared_ptr<StateNode> StateContainerNode::popState() {
-    auto top = std::dynamic_pointer_cast<StateNode>(nodeCount() > 0 ? getNodeAt(nodeCount() - 1) : nullptr);
+    auto top = std::static_pointer_cast<StateNode>(nodeCount() > 0 ? getNodeAt(nodeCount() - 1) : nullptr);
     removeNodeAt(nodeCount() - 1);
     return top;
 }
 
 std::shared_ptr<StateNode> StateContainerNode::currentState() const {
     const auto& children = nodes();
-    return children.empty() ? nullptr : std::dynamic_pointer_cast<StateNode>(children.back());
+    return children.empty() ? nullptr : std::static_pointer_cast<StateNode>(children.back());
 }
 
 std::shared_ptr<StateNode> StateContainerNode::previousState() const {
     const auto& children = nodes();
-    return children.size() < 2 ? nullptr : std::dynamic_pointer_cast<StateNode>(children[children.size() - 2]);
+    return children.size() < 2 ? nullptr : std::static_pointer_cast<StateNode>(children[children.size() - 2]);
 }
 
 }  // namespace quandrel::arbiter::state
