@@ -12,6 +12,7 @@
 #include "support/ExpectError.h"
 #include "support/StreamTestSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/BankruptcyAIDecision.h"
+#include "tavimore/logic/player/aiplayer/aidecision/BattleRetreatAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/CleanupPopulationAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/DiplomacyReplyAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
@@ -21,16 +22,19 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/cleanup/AICleanupPopulationStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
+#include "tavimore/logic/request/combat/BattleRetreatRequest.h"
 #include "tavimore/logic/request/combat/TakeControlRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
+#include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/ship/ShipType.h"
 
 namespace {
 
@@ -39,6 +43,7 @@ using logic_test_support::AIScenario;
 using runtime::Value;
 using tavimore::logic::player::aiplayer::aidecision::AIDecision;
 using tavimore::logic::player::aiplayer::aidecision::BankruptcyAIDecision;
+using tavimore::logic::player::aiplayer::aidecision::BattleRetreatAIDecision;
 using tavimore::logic::player::aiplayer::aidecision::CleanupPopulationAIDecision;
 using tavimore::logic::player::aiplayer::aidecision::DiplomacyReplyAIDecision;
 using tavimore::logic::player::aiplayer::aidecision::DiscoveryAIDecision;
@@ -47,6 +52,7 @@ using tavimore::logic::player::aiplayer::aidecision::aistrategy::action::AIDiplo
 using tavimore::logic::player::aiplayer::aidecision::aistrategy::action::AIInfluenceStrategy;
 using tavimore::logic::player::aiplayer::aidecision::aistrategy::cleanup::AICleanupPopulationStrategy;
 using tavimore::logic::player::aiplayer::aidecision::aistrategy::discovery::AIDiscoveryStrategy;
+using tavimore::logic::request::combat::BattleRetreatRequest;
 using tavimore::logic::request::combat::TakeControlRequest;
 using tavimore::logic::request::discovery::DiscoveryRequest;
 using tavimore::model::ResourceType;
@@ -177,4 +183,30 @@ TEST(RequestAIDecisions, TakeControlAndBankruptcyKeepTheInfluenceStrategysAnswer
     ASSERT_EQ(bankruptcy.computedRequests()->size(), 1);
     EXPECT_TRUE(bankruptcy.computedRequests()->at(0)->equals(
         Value(AIInfluenceStrategy(AICharacter::Medium(), s.config()).bankruptcyRequests(player)->at(0))));
+}
+
+// An obligatory retreat is always a retreat, to a hex the rules allow.
+TEST(RequestAIDecisions, AnObligatoryRetreatLeavesForAHex) {
+    using logic_test_support::scenario::BR;
+    using logic_test_support::scenario::F;
+    using tavimore::model::ship::ShipType;
+    AIScenario s;
+    s.seat(first).computer(AICharacter::Hard());
+    int32_t f = s.next(0, F());
+    int32_t side = s.next(f, BR());
+    s.lay(0, {.number = 1}).owner(first);
+    s.lay(f, {.number = 102}).owner(PlayerColor::Second()).ships(PlayerColor::Second(), ShipType::Interceptor(), 2);
+    s.lay(side, {.number = 103}).owner(first);
+    s.tile(f).ships(first, ShipType::Interceptor(), 1);
+    auto battle = std::make_shared<tavimore::model::combat::BattleModel>();
+    battle->initialize(PlayerColor::Second(), first, s.hex(f), false);
+    s.model()->setBattleModel(battle);
+
+    BattleRetreatAIDecision decision(f, ShipType::Interceptor(), true);
+    decision.compute(s.player(first), s.config());
+    ASSERT_EQ(decision.computedRequests()->size(), 1);
+    auto request = std::dynamic_pointer_cast<BattleRetreatRequest>(decision.computedRequests()->at(0));
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(request->isRetreat());
+    EXPECT_NE(request->retreatingHexModelIndex(), -1);
 }

@@ -1,0 +1,55 @@
+#include "tavimore/logic/player/aiplayer/aidecision/BattleRetreatAIDecision.h"
+
+#include <utility>
+
+#include "orvik/record/FieldTable.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/logic/RulesSupport.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/combat/AIBattleRetreatStrategy.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+ORVIK_DEFINE_CLASS(BattleRetreatAIDecision, "com.veltrane.logic.player.aiplayer.aidecision::BattleRetreatAIDecision",
+                   AIDecision)
+
+const orvik::record::FieldTable<BattleRetreatAIDecision>& BattleRetreatAIDecision::fields() {
+    static const orvik::record::FieldTable<BattleRetreatAIDecision> table =
+        orvik::record::FieldTable<BattleRetreatAIDecision>()
+            .inherit(AIDecision::fields())
+            .intField("battleHexModelIndex", &BattleRetreatAIDecision::_battleHexModelIndex, -1)
+            .enumConstant("shipType", &BattleRetreatAIDecision::_shipType)
+            .boolean("obligatoryRetreat", &BattleRetreatAIDecision::_obligatoryRetreat, false);
+    return table;
+}
+
+BattleRetreatAIDecision::BattleRetreatAIDecision() { fields().setDefaults(*this); }
+
+BattleRetreatAIDecision::BattleRetreatAIDecision(int32_t battleHexModelIndex,
+                                                 std::shared_ptr<model::ship::ShipType> shipType,
+                                                 bool obligatoryRetreat)
+    : BattleRetreatAIDecision() {
+    _battleHexModelIndex = battleHexModelIndex;
+    _shipType = std::move(shipType);
+    _obligatoryRetreat = obligatoryRetreat;
+}
+
+BattleRetreatAIDecision::~BattleRetreatAIDecision() = default;
+
+void BattleRetreatAIDecision::compute(const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig) {
+    AIDecision::compute(playerModel, aiConfig);
+    const auto& player = RulesSupport::present(playerModel);
+    auto strategy = aistrategy::AIStrategyFactory().aiBattleRetreatStrategyForSpeciesProfile(
+        player.species(), aiPlayerProfileOf(player), aiConfig);
+    appendComputed(
+        strategy->requestsWithBattleHexModelIndex(_battleHexModelIndex, _shipType, _obligatoryRetreat, playerModel));
+}
+
+void BattleRetreatAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
+
+void BattleRetreatAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
+    fields().write(*this, output);
+}
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision

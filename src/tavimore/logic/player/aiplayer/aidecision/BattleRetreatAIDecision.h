@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/ClassDecl.h"
+#include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
+#include "tavimore/model/ship/ShipType.h"
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+// Whether the seat's ships of one type leave a battle, and where to.
+class BattleRetreatAIDecision : public AIDecision {
+    ORVIK_CLASS(BattleRetreatAIDecision)
+public:
+    BattleRetreatAIDecision();
+    BattleRetreatAIDecision(int32_t battleHexModelIndex, std::shared_ptr<model::ship::ShipType> shipType,
+                            bool obligatoryRetreat);
+    ~BattleRetreatAIDecision() override;
+
+    void compute(const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig) override;
+
+    int32_t battleHexModelIndex() const noexcept { return _battleHexModelIndex; }
+    const std::shared_ptr<model::ship::ShipType>& shipType() const noexcept { return _shipType; }
+    bool obligatoryRetreat() const noexcept { return _obligatoryRetreat; }
+
+    void readObject(orvik::object::ObjectInputStream& input) override;
+    void writeObject(orvik::object::ObjectOutputStream& output) const override;
+
+private:
+    static const orvik::record::FieldTable<BattleRetreatAIDecision>& fields();
+
+    int32_t _battleHexModelIndex;
+    std::shared_ptr<model::ship::ShipType> _shipType;
+    bool _obligatoryRetreat;
+};
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision
