@@ -6,6 +6,7 @@
 #include "quandrel/arbiter/player/PluggablePlayerNode.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "quandrel/arbiter/request/RequestRecorderNode.h"
+#include "orvik/enum/Enum.h"
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
@@ -63,9 +64,8 @@ void TavimoreRequestPlaybackProxyNode::checkRecordedAnswer(const quandrel::arbit
     } else {
         // Another kind of seat: its name is its colour, and the game is the
         // one of the nearest container that holds a model and rules.
-        for (const auto& candidate : model::player::PlayerColor::all()) {
-            if (candidate->toString() == name()) color = candidate;
-        }
+        color = std::dynamic_pointer_cast<model::player::PlayerColor>(
+            orvik::enum_::Enum::enumForName(name(), model::player::PlayerColor::staticClass()));
         for (const quandrel::core::ContainerNode* node = parentNode(); node && !rules; node = node->parentNode()) {
             auto modelNode = node->getNodeByName("GameModel");
             auto rulesNode = node->getNodeByName("GameRules");
