@@ -1,10 +1,12 @@
 // Whole games by seats that answer at random among the legal choices, to
 // their final places, with the invariants checked before every answer and
-// the log replayed byte for byte. Thirty games keep the sanitizer run short
-// (a game costs a few seconds there); TAVIMORE_RANDOM_GAMES=<n> runs n,
-// from game TAVIMORE_RANDOM_GAMES_FIRST (0 unless set).
+// the log replayed byte for byte. Three hundred games, split into shards
+// that CTest runs side by side (a game costs a few seconds under the
+// sanitizers); TAVIMORE_RANDOM_GAMES=<n> runs n over the same shards, from
+// game TAVIMORE_RANDOM_GAMES_FIRST (0 unless set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -18,9 +20,11 @@ using logic_test_support::RandomGame;
 
 namespace {
 
+constexpr int kShards = 30;
+
 int gameCount() {
     const char* count = std::getenv("TAVIMORE_RANDOM_GAMES");
-    return count ? std::atoi(count) : 30;
+    return count ? std::atoi(count) : 300;
 }
 
 // The number of the first game, so that long runs can be split.
@@ -40,9 +44,15 @@ Table tableOf(int g) { return {static_cast<size_t>(2 + g % 5), (g / 5) % 2 == 1,
 
 }  // namespace
 
-TEST(RandomGames, PlayToTheirFinalPlacesKeepingTheInvariantsAndReplayByteForByte) {
-    const int first = firstGame();
-    for (int g = first; g < first + gameCount(); ++g) {
+class RandomGames : public testing::TestWithParam<int> {};
+
+// Each shard plays a run of consecutive games, so every shard mixes seat
+// counts and automatic combat alike.
+TEST_P(RandomGames, PlayToTheirFinalPlacesKeepingTheInvariantsAndReplayByteForByte) {
+    const int perShard = (gameCount() + kShards - 1) / kShards;
+    const int begin = firstGame() + GetParam() * perShard;
+    const int end = std::min(begin + perShard, firstGame() + gameCount());
+    for (int g = begin; g < end; ++g) {
         const Table table = tableOf(g);
         SCOPED_TRACE("game " + std::to_string(g) + ": " + std::to_string(table.seats) + " seats, seed " +
                      std::to_string(table.seed) + (table.autoCombat ? ", automatic combat" : ""));
@@ -75,3 +85,5 @@ TEST(RandomGames, PlayToTheirFinalPlacesKeepingTheInvariantsAndReplayByteForByte
         ASSERT_EQ(replayed.modelText(), played.modelText());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, RandomGames, testing::Range(0, kShards));
