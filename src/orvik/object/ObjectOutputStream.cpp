@@ -394,8 +394,11 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Replaces the file whole with the bytes head then text.
-void replaceFile(const std::filesystem::path& file, std::string_view head, std::string_view text) {
+// Replaces the file whole with the bytes prefix, head, then text, written
+// through the given temporary file (made or emptied) or, without one, a new
+// temporary file of its own beside it.
+void replaceFile(const std::filesystem::path& file, std::string_view prefix, std::string_view head,
+                 std::string_view text, const std::filesystem::path* temporary = nullptr) {
     namespace fs = std::filesystem;
     std::error_code ec;
 
@@ -416,7 +419,13 @@ void replaceFile(const std::filesystem::path& file, std::string_view head, std::
     // applies it at creation); a replaced one keeps the file's own mode.
     std::string tmp;
     int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    if (temporary) {
+        tmp = temporary->string();
+        // A link left where the temporary file goes is replaced, never followed.
+        if (fs::is_symlink(*temporary, ec)) ::unlink(tmp.c_str());
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    }
+    for (int attempt = 0; !temporary && attempt < 100 && fd < 0; ++attempt) {
         tmp = target.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(gTempSerial.fetch_add(1));
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
@@ -424,7 +433,8 @@ void replaceFile(const std::filesystem::path& file, std::string_view head, std::
     if (fd < 0) {
         throw runtime::error::IOError(kFileIOError, 2038);
     }
-    bool ok = (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && writeAll(fd, head) && writeAll(fd, text) &&
+    bool ok = (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && writeAll(fd, prefix) && writeAll(fd, head) &&
+              writeAll(fd, text) &&
               ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(tmp.c_str(), target.c_str()) == 0) {
@@ -453,12 +463,19 @@ void refuseDirectory(const std::filesystem::path& file) {
 void ObjectOutputStream::saveToFile(const std::filesystem::path& file) const {
     refuseDirectory(file);
     const std::string text = _state->data.toJSONString();
-    replaceFile(file, State::fileHead(text), text);
+    replaceFile(file, {}, State::fileHead(text), text);
 }
 
 void ObjectOutputStream::saveTextToFile(const std::filesystem::path& file, std::string_view text) {
     refuseDirectory(file);
-    replaceFile(file, State::fileHead(text), text);
+    replaceFile(file, {}, State::fileHead(text), text);
+}
+
+void ObjectOutputStream::saveTextToFile(const std::filesystem::path& file, std::string_view text,
+                                        std::string_view prefix, const std::filesystem::path& temporary) {
+    refuseDirectory(file);
+    refuseDirectory(temporary);
+    replaceFile(file, prefix, State::fileHead(text), text, &temporary);
 }
 
 }  // namespace orvik::object

@@ -59,6 +59,12 @@ public:
     // Replaces the file whole, as saveToFile does, with the file form of a
     // document given as its JSON text.
     static void saveTextToFile(const std::filesystem::path& file, std::string_view text);
+    // The same with `prefix` (fields of a file format's own) before the file
+    // form, written through the given temporary file, which is made or
+    // emptied (a link there is replaced, not followed) and renamed over the
+    // file; it must lie in the file's folder.
+    static void saveTextToFile(const std::filesystem::path& file, std::string_view text, std::string_view prefix,
+                               const std::filesystem::path& temporary);
 
     // Every object that has a record in the document, in record order.
     const std::vector<runtime::ObjectPtr>& writtenObjects() const;

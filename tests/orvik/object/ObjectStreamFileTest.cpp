@@ -57,6 +57,32 @@ TEST(ObjectStreamFile, SaveToFileReplacesTheFileWholeAndLeavesNothingBeside) {
     EXPECT_EQ(ObjectInputStream::readFromFile(path)->readString("settings"), "é");
 }
 
+TEST(ObjectStreamFile, SaveTextToFileWritesAPrefixThroughTheNamedTemporaryFile) {
+    std::string path = tempFile("requests.json");
+    std::string temporary = tempFile("requests.tmp.json");
+    std::string elsewhere = tempFile("elsewhere.json");
+    {
+        std::ofstream f(temporary);
+        f << std::string(100, 'x');  // left by a save that never finished
+    }
+    ObjectOutputStream out;
+    out.writeInt(4, "n");
+    const std::string text = out.saveToJSONString();
+    ObjectOutputStream::saveTextToFile(path, text, std::string("SEED", 4), temporary);
+    EXPECT_EQ(contents(path), "SEED" + fileForm(out));
+    EXPECT_FALSE(fs::exists(temporary));
+    // A link where the temporary file goes is replaced, never written through.
+    {
+        std::ofstream f(elsewhere);
+        f << "kept";
+    }
+    fs::create_symlink(elsewhere, temporary);
+    ObjectOutputStream::saveTextToFile(path, text, "", temporary);
+    EXPECT_EQ(contents(path), fileForm(out));
+    EXPECT_EQ(contents(elsewhere), "kept");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+}
+
 TEST(ObjectStreamFile, SaveToFileKeepsTheFilesPermissionsAndFollowsLinks) {
     std::string path = tempFile("players.json");
     std::string link = tempFile("link.json");

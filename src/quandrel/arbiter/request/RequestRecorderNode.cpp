@@ -89,8 +89,12 @@ std::string RequestRecorderNode::encodeRecordedRequests() const {
 }
 
 void RequestRecorderNode::saveRecordedRequests(const std::filesystem::path& file) {
+    orvik::object::ObjectOutputStream::saveTextToFile(file, encodedRecordedRequests());
+}
+
+const std::string& RequestRecorderNode::encodedRecordedRequests() {
     if (!_encoder) _encoder = std::make_unique<RequestLogEncoder>();
-    orvik::object::ObjectOutputStream::saveTextToFile(file, _encoder->encode(_requests));
+    return _encoder->encode(_requests);
 }
 
 std::shared_ptr<Request> RequestRecorderNode::getNextRequest(const player::PlayerNode& player) const {

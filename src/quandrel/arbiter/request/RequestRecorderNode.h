@@ -74,6 +74,10 @@ public:
     // since the last one plus the file write. The errors of
     // ObjectOutputStream::saveTextToFile.
     void saveRecordedRequests(const std::filesystem::path& file);
+    // The text of encodeRecordedRequests(), made as saveRecordedRequests
+    // makes it (answers encoded by an earlier call are not encoded again),
+    // for save files with a layout of their own; valid until the next call.
+    const std::string& encodedRecordedRequests();
 
     // The answer of the seat's entry with the index requestIndex; argument
     // error "request for index <i> not found for player '<name>'" otherwise.

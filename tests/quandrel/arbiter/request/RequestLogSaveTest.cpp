@@ -137,6 +137,22 @@ TEST_F(RequestLogSave, TheFileIsTheWholeEncodingAfterEveryAnswerOfALongGame) {
     EXPECT_EQ(saves, 400);
 }
 
+TEST_F(RequestLogSave, TheEncodedTextIsTheWholeEncodingForFilesOfAnotherLayout) {
+    ToyGame game(true, 40);
+    auto arbiter = game.addArbiter<ArbiterNode>("Arbiter");
+    game.recorder->addEventListener(RequestRecorderEvent::REQUEST_RECORDED, Listener::keyed(this, [&] {
+                                        ASSERT_EQ(game.recorder->encodedRecordedRequests(),
+                                                  game.recorder->encodeRecordedRequests());
+                                        ++saves;
+                                    }));
+    game.pushGame();
+    TraceCapture quiet;
+    arbiter->beginExecution();
+    EXPECT_EQ(saves, 40);
+    game.recorder->trimLastRequests(7);
+    EXPECT_EQ(game.recorder->encodedRecordedRequests(), game.recorder->encodeRecordedRequests());
+}
+
 TEST_F(RequestLogSave, AnswersWithGraphsSeatsWithEscapedNamesTrimsAndReadLogs) {
     auto recorder = Node::create<RequestRecorderNode>();
     saveAndCompare(*recorder, "empty log");
