@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "quandrel/arbiter/state/StateContainerNode.h"
 #include "quandrel/core/Node.h"
+#include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
 #include "tavimore/logic/support/LocalGame.h"
 
 namespace {
@@ -39,6 +41,7 @@ void BM_ResumeOfAWholeRecordedGame(benchmark::State& state) {
         root->loadSavedPlayerData();
         game.add(root);
         answers = root->recorder()->requestCount();
+        if (root->states()->stateCount() != 0) state.SkipWithError("the recorded game did not reach its end");
         state.PauseTiming();
         root->removeFromParent();
         root.reset();

@@ -25,6 +25,8 @@
 #include "support/ExpectError.h"
 #include "tavimore/TutorialUIGameRootNode.h"
 #include "tavimore/UIGameRootNode.h"
+#include "tavimore/concurrency/AsyncConcurrencyProviderNode.h"
+#include "tavimore/concurrency/ConcurrencyProviderNode.h"
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
 #include "tavimore/logic/player/auto/AutoPlayerProxyNode.h"
@@ -271,6 +273,12 @@ TEST_F(UIGameRootNodeTest, AfterTheAddTheLiveArbiterIsPausedOnceAndOneResumeStar
                                                "StateContainer", "PlayerContainer", "Controllers", "Updaters",
                                                "RequestRecorder", "ConcurrencyProvider", "GameModel", "GameRules",
                                                "Arbiter", "UIClones"}));
+    EXPECT_EQ(&root->concurrencyProvider()->getClass(), &tavimore::concurrency::ConcurrencyProviderNode::staticClass());
+    // Built async, the root's computer decisions go to the background worker.
+    auto async = Node::create<UIGameRootNode>(1, true, UIGameRootNode::GameOptions{}, game.storage());
+    EXPECT_NE(std::dynamic_pointer_cast<tavimore::concurrency::AsyncConcurrencyProviderNode>(
+                  async->concurrencyProvider()),
+              nullptr);
     EXPECT_ARBITER_PAUSED_BY(*root->arbiter(), 1);
     EXPECT_EQ(root->recorder()->arbiter(), root->arbiter());
     quandrel::QuandrelInternal::step(*game.scene, 1.0 / 60);
@@ -333,8 +341,10 @@ TEST_F(UIGameRootNodeTest, NoPlasmaMissilesIsToldBeforeTheDealAndTheTutorialIgno
     EXPECT_FALSE(tutorial->catalogue()->technologies().noPlasmaMissiles());
 }
 
-TEST_F(UIGameRootNodeTest, ComputerSeatsAreNamedAfterTheirSpecies) {
-    auto root = newGame();
+TEST_F(UIGameRootNodeTest, ComputerSeatsAreNamedAfterTheirSpeciesAndOtherRowsArePeople) {
+    auto rows = logic_test_support::mixedRows(3);
+    rows[2].type = PlayerRow::REMOTE;
+    auto root = newGame(rows);
     for (const auto& player : *root->gameModel()->playerModels()) {
         auto profile = std::dynamic_pointer_cast<tavimore::model::player::AIPlayerProfile>(player->profile());
         if (player->color() == PlayerColor::Second()) {
