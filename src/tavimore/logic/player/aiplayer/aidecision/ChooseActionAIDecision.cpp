@@ -158,10 +158,10 @@ void ChooseActionAIDecision::compute(const model::player::PlayerModelPtr& player
 
     // Follow-ups only when an action of the verdict's kind was chosen: after
     // the fallback to Pass (or no action at all) the game asks nothing more.
-    auto request = holdsAny(chosen) ? std::dynamic_pointer_cast<request::action::ChooseActionRequest>(chosen->at(0))
-                                    : nullptr;
+    auto choice = holdsAny(chosen) ? std::dynamic_pointer_cast<request::action::ChooseActionRequest>(chosen->at(0))
+                                   : nullptr;
     const auto& actions = RulesSupport::present(player.availableActions());
-    const int32_t index = request ? request->choseActionIndex() : request::action::ChooseActionRequest::unsetIndex();
+    const int32_t index = choice ? choice->choseActionIndex() : request::action::ChooseActionRequest::unsetIndex();
     if (index < 0 || index >= actions.size() || !actions.at(index) ||
         !choose->isAIVerdict(verdictType, *actions.at(index))) {
         return;
