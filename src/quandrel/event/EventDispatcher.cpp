@@ -1,6 +1,7 @@
 #include "quandrel/event/EventDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
@@ -107,14 +108,17 @@ void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, cons
             continue;
         }
         std::shared_ptr<ListenerList>& list = entry.second;
-        auto found = std::find(list->items.begin(), list->items.end(), listener);
-        if (found == list->items.end()) {
+        // A list holds a listener once; searched from the end, as the
+        // listeners that go first are mostly the last that came (the states
+        // of the turn engine's stack).
+        auto found = std::find(list->items.rbegin(), list->items.rend(), listener);
+        if (found == list->items.rend()) {
             return;
         }
         if (list->busy == 0) {
             // No dispatch walks this list: it can shrink in place, which keeps
             // the references' constant rewiring free of copies.
-            list->items.erase(found);
+            list->items.erase(std::next(found).base());
             return;
         }
         // A dispatch walks this list: it goes on over the old one, which it

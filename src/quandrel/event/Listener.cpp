@@ -45,18 +45,6 @@ void Listener::operator()(Event& event) const {
     _thunk(*this, event);
 }
 
-bool Listener::operator==(const Listener& other) const noexcept {
-    if (_kind != other._kind || _object != other._object) {
-        return false;
-    }
-    // A keyed listener is known by its key alone; the others also by the
-    // shape of the call, which tells apart member pointers of unrelated types.
-    if (_kind != Kind::Keyed && _thunk != other._thunk) {
-        return false;
-    }
-    return std::memcmp(_method, other._method, kMethodSize) == 0;
-}
-
 void Listener::wrongEventClass(const Event& event) {
     throw runtime::error::TypeError("Type Coercion failed: cannot convert " + event.toString() + " (" +
                                     event.getClass().name() + ") to the listener's event class");

@@ -73,14 +73,47 @@ public:
     // The same listener, watching `owner` in place of the object it was made
     // from (the framework's references watch the node that declared them).
     Listener guardedBy(std::weak_ptr<const runtime::Object> owner) &&;
+    // of(object, method) watching `owner` in place of the object, made without
+    // looking at the object's ownership first.
+    template <class T, class E>
+    static Listener guarded(T* object, void (T::*method)(E&), const std::weak_ptr<const runtime::Object>& owner) {
+        static_assert(std::is_base_of_v<Event, E>, "a listener takes an Event or an Event subclass");
+        requireObject(object);
+        Listener l(Kind::Member, object, &memberThunk<T, E>);
+        l.storeMethod(method);
+        l._guard = owner;
+        l._guarded = true;
+        return l;
+    }
+    // Only the identity of of(object, method), watching nothing: for naming a
+    // listener to remove, never for adding one.
+    template <class T, class E>
+    static Listener identity(T* object, void (T::*method)(E&)) {
+        static_assert(std::is_base_of_v<Event, E>, "a listener takes an Event or an Event subclass");
+        requireObject(object);
+        Listener l(Kind::Member, object, &memberThunk<T, E>);
+        l.storeMethod(method);
+        return l;
+    }
 
     // Calls the listener with the event, unless the object it watches is gone.
     void operator()(Event& event) const;
 
     explicit operator bool() const noexcept { return _thunk != nullptr; }
     // Identity: the same member function of the same object, the same free
-    // function, or the same key and slot.
-    bool operator==(const Listener& other) const noexcept;
+    // function, or the same key and slot. Inline: listener lists are scanned
+    // with it on every addition and removal.
+    bool operator==(const Listener& other) const noexcept {
+        if (_kind != other._kind || _object != other._object) {
+            return false;
+        }
+        // A keyed listener is known by its key alone; the others also by the
+        // shape of the call, which tells apart member pointers of unrelated types.
+        if (_kind != Kind::Keyed && _thunk != other._thunk) {
+            return false;
+        }
+        return std::memcmp(_method, other._method, kMethodSize) == 0;
+    }
 
 private:
     enum class Kind : uint8_t { None, Member, Function, Keyed };

@@ -41,7 +41,7 @@ DisplayReference::DisplayReference(core::Node& referencing, std::string property
     if (referencing.sceneNode()) {
         enterScene();
     } else {
-        listen(referencing, Event::ADDED_TO_SCENE, &DisplayReference::onAddedToScene);
+        listen(referencing, addedToSceneType(), &DisplayReference::onAddedToScene);
     }
 }
 
@@ -184,7 +184,7 @@ void DisplayReference::stopListeningOnRoot() {
 
 void DisplayReference::enterScene() {
     core::Node& self = referencing();
-    listen(self, Event::REMOVED_FROM_SCENE, &DisplayReference::onRemovedFromScene);
+    listen(self, removedFromSceneType(), &DisplayReference::onRemovedFromScene);
     SceneNode* scene = self.sceneNode();
     if (!scene) {
         return;
@@ -220,13 +220,13 @@ void DisplayReference::detachRoot() {
 }
 
 void DisplayReference::onAddedToScene(Event&) {
-    unlisten(referencing(), Event::ADDED_TO_SCENE, &DisplayReference::onAddedToScene);
+    unlisten(referencing(), addedToSceneType(), &DisplayReference::onAddedToScene);
     enterScene();
 }
 
 void DisplayReference::onRemovedFromScene(Event&) {
     core::Node& self = referencing();
-    unlisten(self, Event::REMOVED_FROM_SCENE, &DisplayReference::onRemovedFromScene);
+    unlisten(self, removedFromSceneType(), &DisplayReference::onRemovedFromScene);
     if (SceneNode* scene = _scene.get()) {
         if (_root.isSet()) {
             unlisten(*scene, SceneObjectEvent::OBJECT_REMOVED_FROM_SCENE, &DisplayReference::onObjectRemoved);
@@ -236,7 +236,7 @@ void DisplayReference::onRemovedFromScene(Event&) {
     }
     detachRoot();
     _scene.reset();
-    listen(self, Event::ADDED_TO_SCENE, &DisplayReference::onAddedToScene);
+    listen(self, addedToSceneType(), &DisplayReference::onAddedToScene);
 }
 
 void DisplayReference::onObjectAdded(SceneObjectEvent& event) {
@@ -297,8 +297,8 @@ void DisplayReference::onTargetRemovedFromStage() {
 
 void DisplayReference::dispose() {
     core::Node& self = referencing();
-    unlisten(self, Event::ADDED_TO_SCENE, &DisplayReference::onAddedToScene);
-    unlisten(self, Event::REMOVED_FROM_SCENE, &DisplayReference::onRemovedFromScene);
+    unlisten(self, addedToSceneType(), &DisplayReference::onAddedToScene);
+    unlisten(self, removedFromSceneType(), &DisplayReference::onRemovedFromScene);
     if (SceneNode* scene = _scene.get()) {
         unlisten(*scene, SceneObjectEvent::OBJECT_ADDED_TO_SCENE, &DisplayReference::onObjectAdded);
         unlisten(*scene, SceneObjectEvent::OBJECT_REMOVED_FROM_SCENE, &DisplayReference::onObjectRemoved);

@@ -19,66 +19,66 @@ ORVIK_DEFINE_CLASS(GlobalReference, "quandrel.core.reference::GlobalReference", 
 
 using event::Event;
 
-// A path as parsed once: every node of a class declares the same few paths,
-// and a simulated battle makes states by the thousand. Kept per thread, like
-// the registered reference kinds; the classes it points at are registered
-// for good before start-up.
+// The root and the compiled segments of one argument. Kept per thread, like
+// the registered reference kinds, and shared by the references that use it;
+// the classes it points at are registered for good before start-up.
 struct GlobalReference::ParsedPath {
     bool relativeToRoot = false;
     int32_t rootType = 0;
     const runtime::ClassInfo* rootClass = nullptr;
     std::string rootName;
+    // The path after the root, as the reference reports it.
     std::string path;
-    std::vector<CompiledReferenceSegment> segments;
+    std::shared_ptr<const CompiledPath> segments;
 };
 
-GlobalReference::GlobalReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
-    : NodeReference(referencing, std::move(propertyName), path, std::move(setter)) {
-    thread_local std::map<std::string, ParsedPath, std::less<>> parsedPaths;
-    auto known = parsedPaths.find(path);
-    if (known == parsedPaths.end()) {
-        parse(path);
-        known = parsedPaths.emplace(path, ParsedPath{_relativeToRoot, _rootType, _rootClass, _rootName, _path,
-                                                     _compiledSegments})
-                    .first;
-    } else {
-        const ParsedPath& parsed = known->second;
-        _relativeToRoot = parsed.relativeToRoot;
-        _rootType = parsed.rootType;
-        _rootClass = parsed.rootClass;
-        _rootName = parsed.rootName;
-        _path = parsed.path;
-        _compiledSegments = parsed.segments;
-    }
+GlobalReference::GlobalReference(Node& referencing, std::string propertyName, const std::string& path,
+                                 PropertySetter setter)
+    : NodeReference(referencing, std::move(propertyName), std::string(), std::move(setter)),
+      _parsed(parsedPath(path)) {
+    _path = _parsed->path;
+    useCompiledPath(_parsed->segments);
 
     if (!referencing.sceneNode()) {
-        listen(referencing, Event::ADDED_TO_SCENE, &GlobalReference::onAddedToScene);
+        listen(referencing, addedToSceneType(), &GlobalReference::onAddedToScene);
     } else {
         enterScene();
     }
 }
 
-void GlobalReference::parse(const std::string& path) {
+std::shared_ptr<const GlobalReference::ParsedPath> GlobalReference::parsedPath(const std::string& path) {
+    thread_local std::map<std::string, std::shared_ptr<const ParsedPath>, std::less<>> parsedPaths;
+    auto known = parsedPaths.find(path);
+    if (known == parsedPaths.end()) {
+        known = parsedPaths.emplace(path, parse(path)).first;
+    }
+    return known->second;
+}
+
+std::shared_ptr<const GlobalReference::ParsedPath> GlobalReference::parse(const std::string& path) {
+    auto parsed = std::make_shared<ParsedPath>();
+    parsed->path = path;
     std::optional<std::string> below = path;
     const size_t separator = path.find(ROOT_PATH_SEPARATOR);
     if (separator != std::string::npos) {
-        _relativeToRoot = true;
+        parsed->relativeToRoot = true;
         const std::string root = path.substr(0, separator);
         const CompiledReferenceSegment compiled = compileSegment(root);
-        _rootType = compiled.type;
-        _rootClass = compiled.clazz;
-        _rootName = compiled.name;
+        parsed->rootType = compiled.type;
+        parsed->rootClass = compiled.clazz;
+        parsed->rootName = compiled.name;
         below = path.substr(separator + std::char_traits<char>::length(ROOT_PATH_SEPARATOR));
-        _path = *below;
+        parsed->path = *below;
         if (below->empty()) {
             below.reset();
         }
     }
-    compilePath(below);
+    parsed->segments = compile(below);
+    return parsed;
 }
 
 bool GlobalReference::matchesRoot(const Node& node) const noexcept {
-    return _rootType == CLASS ? _rootClass->isInstance(node) : node.name() == _rootName;
+    return _parsed->rootType == CLASS ? _parsed->rootClass->isInstance(node) : node.name() == _parsed->rootName;
 }
 
 Node* GlobalReference::findReferencedNode(ContainerNode& container, Node* nodeToIgnore) {
@@ -86,7 +86,7 @@ Node* GlobalReference::findReferencedNode(ContainerNode& container, Node* nodeTo
         throw runtime::error::ArgumentError(
             "SceneNode has to be passed as 'container' to findReferencedNode() for GlobalReferences");
     }
-    if (!_relativeToRoot) {
+    if (!_parsed->relativeToRoot) {
         return searchPath(container, nodeToIgnore);
     }
     Node& self = referencing();
@@ -100,7 +100,7 @@ Node* GlobalReference::findReferencedNode(ContainerNode& container, Node* nodeTo
     if (!root) {
         return nullptr;
     }
-    if (_compiledSegments.empty()) {
+    if (compiledSegments().empty()) {
         return root;
     }
     ContainerNode* rootContainer = root->asContainer();
@@ -109,17 +109,17 @@ Node* GlobalReference::findReferencedNode(ContainerNode& container, Node* nodeTo
 
 void GlobalReference::setTarget(Node* target) {
     setReferenced(target);
-    listen(*target, Event::REMOVED_FROM_SCENE, &GlobalReference::onReferencedRemovedFromScene);
+    listen(*target, removedFromSceneType(), &GlobalReference::onReferencedRemovedFromScene);
 }
 
 void GlobalReference::waitOnScene(SceneNode& scene) {
     _waitingOnScene = true;
-    listen(scene, Event::ADDED_TO_PARENT, &GlobalReference::onNodeAddedToScene);
+    listen(scene, addedToParentType(), &GlobalReference::onNodeAddedToScene);
 }
 
 void GlobalReference::enterScene() {
     Node& self = referencing();
-    listen(self, Event::REMOVED_FROM_SCENE, &GlobalReference::onRemovedFromScene);
+    listen(self, removedFromSceneType(), &GlobalReference::onRemovedFromScene);
     SceneNode* scene = self.sceneNode();
     if (!scene) {
         return;
@@ -133,7 +133,7 @@ void GlobalReference::enterScene() {
 }
 
 void GlobalReference::onAddedToScene(Event&) {
-    unlisten(referencing(), Event::ADDED_TO_SCENE, &GlobalReference::onAddedToScene);
+    unlisten(referencing(), addedToSceneType(), &GlobalReference::onAddedToScene);
     enterScene();
 }
 
@@ -146,7 +146,7 @@ void GlobalReference::onNodeAddedToScene(Event&) {
     if (!found) {
         return;
     }
-    unlisten(*scene, Event::ADDED_TO_PARENT, &GlobalReference::onNodeAddedToScene);
+    unlisten(*scene, addedToParentType(), &GlobalReference::onNodeAddedToScene);
     _waitingOnScene = false;
     setTarget(found);
 }
@@ -163,7 +163,7 @@ void GlobalReference::onReferencedRemovedFromScene(Event& event) {
         return;
     }
     if (old) {
-        unlisten(*old, Event::REMOVED_FROM_SCENE, &GlobalReference::onReferencedRemovedFromScene);
+        unlisten(*old, removedFromSceneType(), &GlobalReference::onReferencedRemovedFromScene);
     }
     SceneNode* scene = _scene.get();
     Node* replacement = scene ? findReferencedNode(*scene, old) : nullptr;
@@ -177,32 +177,32 @@ void GlobalReference::onReferencedRemovedFromScene(Event& event) {
 
 void GlobalReference::onRemovedFromScene(Event&) {
     Node& self = referencing();
-    unlisten(self, Event::REMOVED_FROM_SCENE, &GlobalReference::onRemovedFromScene);
+    unlisten(self, removedFromSceneType(), &GlobalReference::onRemovedFromScene);
     // Only a waiting reference listens on its scene (waitOnScene sets the
     // flag, whoever stops the listening clears it).
     if (SceneNode* scene = _waitingOnScene ? _scene.get() : nullptr) {
-        unlisten(*scene, Event::ADDED_TO_PARENT, &GlobalReference::onNodeAddedToScene);
+        unlisten(*scene, addedToParentType(), &GlobalReference::onNodeAddedToScene);
     }
     _waitingOnScene = false;
     _scene.reset();
     if (isReferencedSet()) {
         if (Node* target = referenced()) {
-            unlisten(*target, Event::REMOVED_FROM_SCENE, &GlobalReference::onReferencedRemovedFromScene);
+            unlisten(*target, removedFromSceneType(), &GlobalReference::onReferencedRemovedFromScene);
         }
         setReferenced(nullptr);
     }
-    listen(self, Event::ADDED_TO_SCENE, &GlobalReference::onAddedToScene);
+    listen(self, addedToSceneType(), &GlobalReference::onAddedToScene);
 }
 
 void GlobalReference::dispose() {
     Node& self = referencing();
-    unlisten(self, Event::ADDED_TO_SCENE, &GlobalReference::onAddedToScene);
-    unlisten(self, Event::REMOVED_FROM_SCENE, &GlobalReference::onRemovedFromScene);
+    unlisten(self, addedToSceneType(), &GlobalReference::onAddedToScene);
+    unlisten(self, removedFromSceneType(), &GlobalReference::onRemovedFromScene);
     if (SceneNode* scene = _scene.get()) {
-        unlisten(*scene, Event::ADDED_TO_PARENT, &GlobalReference::onNodeAddedToScene);
+        unlisten(*scene, addedToParentType(), &GlobalReference::onNodeAddedToScene);
     }
     if (Node* target = referenced()) {
-        unlisten(*target, Event::REMOVED_FROM_SCENE, &GlobalReference::onReferencedRemovedFromScene);
+        unlisten(*target, removedFromSceneType(), &GlobalReference::onReferencedRemovedFromScene);
     }
 }
 

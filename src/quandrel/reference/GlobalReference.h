@@ -32,7 +32,8 @@ public:
     static constexpr int32_t CLASS = 1;
     static constexpr int32_t NODE_NAME = 2;
 
-    GlobalReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    GlobalReference(core::Node& referencing, std::string propertyName, const std::string& path,
+                    PropertySetter setter);
 
     // Argument error "SceneNode has to be passed as 'container' to
     // findReferencedNode() for GlobalReferences" for another container.
@@ -41,8 +42,10 @@ public:
 
 private:
     struct ParsedPath;
-    // Fills the root and the compiled segments from the path given.
-    void parse(const std::string& path);
+    // The path parsed once per thread: every node of a class declares the
+    // same few paths, and a simulated battle makes states by the thousand.
+    static std::shared_ptr<const ParsedPath> parsedPath(const std::string& path);
+    static std::shared_ptr<const ParsedPath> parse(const std::string& path);
     bool matchesRoot(const core::Node& node) const noexcept;
     void enterScene();
     void setTarget(core::Node* target);
@@ -53,10 +56,7 @@ private:
     void onReferencedRemovedFromScene(event::Event& event);
     void onRemovedFromScene(event::Event& event);
 
-    bool _relativeToRoot = false;
-    int32_t _rootType = 0;
-    const runtime::ClassInfo* _rootClass = nullptr;
-    std::string _rootName;
+    std::shared_ptr<const ParsedPath> _parsed;
     Link<core::SceneNode> _scene;
     bool _waitingOnScene = false;
 };

@@ -17,7 +17,7 @@ LocalReference::LocalReference(Node& referencing, std::string propertyName, std:
     : NodeReference(referencing, std::move(propertyName), path, std::move(setter)) {
     compilePath(path);
     if (!referencing.parentNode()) {
-        listen(referencing, Event::ADDED_TO_PARENT, &LocalReference::onAddedToParent);
+        listen(referencing, addedToParentType(), &LocalReference::onAddedToParent);
     } else {
         attach();
     }
@@ -30,24 +30,24 @@ Node* LocalReference::search(Node* nodeToIgnore) {
 
 void LocalReference::setTarget(Node* target) {
     setReferenced(target);
-    listen(*target, Event::REMOVED_FROM_PARENT, &LocalReference::onTargetRemovedFromParent);
-    listen(*target, Event::REMOVED_FROM_SCENE, &LocalReference::onTargetRemovedFromScene);
+    listen(*target, removedFromParentType(), &LocalReference::onTargetRemovedFromParent);
+    listen(*target, removedFromSceneType(), &LocalReference::onTargetRemovedFromScene);
 }
 
 void LocalReference::stopTarget(Node& target) {
-    unlisten(target, Event::REMOVED_FROM_PARENT, &LocalReference::onTargetRemovedFromParent);
-    unlisten(target, Event::REMOVED_FROM_SCENE, &LocalReference::onTargetRemovedFromScene);
+    unlisten(target, removedFromParentType(), &LocalReference::onTargetRemovedFromParent);
+    unlisten(target, removedFromSceneType(), &LocalReference::onTargetRemovedFromScene);
 }
 
 void LocalReference::waitOnParent() {
     if (ContainerNode* parent = referencing().parentNode()) {
         _waitingOn = Link<ContainerNode>(parent);
-        listen(*parent, Event::ADDED_TO_PARENT, &LocalReference::onParentChildAdded);
+        listen(*parent, addedToParentType(), &LocalReference::onParentChildAdded);
     }
 }
 
 void LocalReference::attach() {
-    listen(referencing(), Event::REMOVED_FROM_PARENT, &LocalReference::onRemovedFromParent);
+    listen(referencing(), removedFromParentType(), &LocalReference::onRemovedFromParent);
     if (Node* found = search()) {
         setTarget(found);
     } else {
@@ -60,7 +60,7 @@ void LocalReference::onAddedToParent(Event& event) {
     if (event.target() != &referencing()) {
         return;
     }
-    unlisten(referencing(), Event::ADDED_TO_PARENT, &LocalReference::onAddedToParent);
+    unlisten(referencing(), addedToParentType(), &LocalReference::onAddedToParent);
     attach();
 }
 
@@ -74,7 +74,7 @@ void LocalReference::onParentChildAdded(Event& event) {
     if (!found) {
         return;
     }
-    unlisten(*parent, Event::ADDED_TO_PARENT, &LocalReference::onParentChildAdded);
+    unlisten(*parent, addedToParentType(), &LocalReference::onParentChildAdded);
     _waitingOn.reset();
     setTarget(found);
 }
@@ -119,9 +119,9 @@ void LocalReference::onRemovedFromParent(Event& event) {
     if (event.target() != &self) {
         return;
     }
-    unlisten(self, Event::REMOVED_FROM_PARENT, &LocalReference::onRemovedFromParent);
+    unlisten(self, removedFromParentType(), &LocalReference::onRemovedFromParent);
     if (ContainerNode* parent = _waitingOn.get()) {
-        unlisten(*parent, Event::ADDED_TO_PARENT, &LocalReference::onParentChildAdded);
+        unlisten(*parent, addedToParentType(), &LocalReference::onParentChildAdded);
     }
     _waitingOn.reset();
     if (isReferencedSet()) {
@@ -130,15 +130,15 @@ void LocalReference::onRemovedFromParent(Event& event) {
         }
         setReferenced(nullptr);
     }
-    listen(self, Event::ADDED_TO_PARENT, &LocalReference::onAddedToParent);
+    listen(self, addedToParentType(), &LocalReference::onAddedToParent);
 }
 
 void LocalReference::dispose() {
     Node& self = referencing();
-    unlisten(self, Event::ADDED_TO_PARENT, &LocalReference::onAddedToParent);
-    unlisten(self, Event::REMOVED_FROM_PARENT, &LocalReference::onRemovedFromParent);
+    unlisten(self, addedToParentType(), &LocalReference::onAddedToParent);
+    unlisten(self, removedFromParentType(), &LocalReference::onRemovedFromParent);
     if (ContainerNode* parent = _waitingOn.get()) {
-        unlisten(*parent, Event::ADDED_TO_PARENT, &LocalReference::onParentChildAdded);
+        unlisten(*parent, addedToParentType(), &LocalReference::onParentChildAdded);
     }
     if (Node* target = referenced()) {
         stopTarget(*target);

@@ -16,7 +16,10 @@ using core::NodePtr;
 ORVIK_DEFINE_CLASS(NodeReference, "quandrel.core.reference::NodeReference", Reference)
 
 NodeReference::NodeReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
-    : Reference(referencing, std::move(propertyName), std::move(path), std::move(setter)) {}
+    : Reference(referencing, std::move(propertyName), std::move(path), std::move(setter)) {
+    static const std::shared_ptr<const CompiledPath> none = std::make_shared<const CompiledPath>();
+    _segments = none;
+}
 
 bool NodeReference::CompiledReferenceSegment::matches(const Node& node) const noexcept {
     return type == CLASS ? clazz->isInstance(node) : node.name() == name;
@@ -32,20 +35,24 @@ NodeReference::CompiledReferenceSegment NodeReference::compileSegment(const std:
     return CompiledReferenceSegment{NODE_NAME, nullptr, segment};
 }
 
-void NodeReference::compilePath(const std::optional<std::string>& path) {
-    _compiledSegments.clear();
-    if (!path) {
-        return;
-    }
-    size_t begin = 0;
-    while (true) {
-        size_t slash = path->find('/', begin);
-        _compiledSegments.push_back(compileSegment(path->substr(begin, slash - begin)));
-        if (slash == std::string::npos) {
-            break;
+std::shared_ptr<const NodeReference::CompiledPath> NodeReference::compile(const std::optional<std::string>& path) {
+    auto segments = std::make_shared<CompiledPath>();
+    if (path) {
+        size_t begin = 0;
+        while (true) {
+            size_t slash = path->find('/', begin);
+            segments->push_back(compileSegment(path->substr(begin, slash - begin)));
+            if (slash == std::string::npos) {
+                break;
+            }
+            begin = slash + 1;
         }
-        begin = slash + 1;
     }
+    return segments;
+}
+
+void NodeReference::compilePath(const std::optional<std::string>& path) {
+    _segments = compile(path);
 }
 
 Node* NodeReference::findReferencedNode(ContainerNode& container, Node* nodeToIgnore) {
@@ -57,11 +64,12 @@ Node* NodeReference::searchPath(ContainerNode& container, Node* nodeToIgnore) co
 }
 
 Node* NodeReference::searchSegment(ContainerNode& container, size_t index, Node* nodeToIgnore) const {
-    if (index >= _compiledSegments.size()) {
+    const CompiledPath& segments = *_segments;
+    if (index >= segments.size()) {
         return nullptr;
     }
-    const CompiledReferenceSegment& segment = _compiledSegments[index];
-    const bool last = index + 1 == _compiledSegments.size();
+    const CompiledReferenceSegment& segment = segments[index];
+    const bool last = index + 1 == segments.size();
     for (const NodePtr& child : container.nodes()) {
         if (QuandrelInternal::isBeingRemoved(*child) || child.get() == nodeToIgnore || !segment.matches(*child)) {
             continue;

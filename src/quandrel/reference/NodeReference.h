@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,20 +46,26 @@ protected:
         bool matches(const core::Node& node) const noexcept;
     };
 
+    using CompiledPath = std::vector<CompiledReferenceSegment>;
+
     // Parses the path (none gives no segment). Reference error for a class
     // name that the registry lacks.
     void compilePath(const std::optional<std::string>& path);
+    static std::shared_ptr<const CompiledPath> compile(const std::optional<std::string>& path);
+    // Takes a path parsed before; parsed paths never change, so references
+    // with one argument share one.
+    void useCompiledPath(std::shared_ptr<const CompiledPath> segments) noexcept { _segments = std::move(segments); }
+    const CompiledPath& compiledSegments() const noexcept { return *_segments; }
     static CompiledReferenceSegment compileSegment(const std::string& segment);
     core::Node* searchPath(core::ContainerNode& container, core::Node* nodeToIgnore) const;
     // Sets (a node) or clears (null) the target. Uninitialized-state error
     // "referenced object is not added to parent" for a node without parent.
     void setReferenced(core::Node* value);
 
-    std::vector<CompiledReferenceSegment> _compiledSegments;
-
 private:
     core::Node* searchSegment(core::ContainerNode& container, size_t index, core::Node* nodeToIgnore) const;
 
+    std::shared_ptr<const CompiledPath> _segments;
     Link<core::Node> _referenced;
     bool _isSet = false;
 };

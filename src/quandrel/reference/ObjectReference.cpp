@@ -32,7 +32,7 @@ ObjectReference::ObjectReference(Node& referencing, std::string propertyName, st
         _value = path;
     }
     if (!referencing.sceneNode()) {
-        listen(referencing, Event::ADDED_TO_SCENE, &ObjectReference::onAddedToScene);
+        listen(referencing, addedToSceneType(), &ObjectReference::onAddedToScene);
     } else {
         enterScene();
     }
@@ -111,7 +111,7 @@ void ObjectReference::clearReferenced() {
 
 void ObjectReference::enterScene() {
     Node& self = referencing();
-    listen(self, Event::REMOVED_FROM_SCENE, &ObjectReference::onRemovedFromScene);
+    listen(self, removedFromSceneType(), &ObjectReference::onRemovedFromScene);
     SceneNode* scene = self.sceneNode();
     if (!scene) {
         return;
@@ -127,7 +127,7 @@ void ObjectReference::enterScene() {
 }
 
 void ObjectReference::onAddedToScene(Event&) {
-    unlisten(referencing(), Event::ADDED_TO_SCENE, &ObjectReference::onAddedToScene);
+    unlisten(referencing(), addedToSceneType(), &ObjectReference::onAddedToScene);
     enterScene();
 }
 
@@ -163,7 +163,7 @@ void ObjectReference::onObjectRemoved(SceneObjectEvent& event) {
 
 void ObjectReference::onRemovedFromScene(Event&) {
     Node& self = referencing();
-    unlisten(self, Event::REMOVED_FROM_SCENE, &ObjectReference::onRemovedFromScene);
+    unlisten(self, removedFromSceneType(), &ObjectReference::onRemovedFromScene);
     if (SceneNode* scene = _scene.get()) {
         if (!_isSet) {
             unlisten(*scene, SceneObjectEvent::OBJECT_ADDED_TO_SCENE, &ObjectReference::onObjectAdded);
@@ -175,13 +175,13 @@ void ObjectReference::onRemovedFromScene(Event&) {
         clearReferenced();
     }
     _scene.reset();
-    listen(self, Event::ADDED_TO_SCENE, &ObjectReference::onAddedToScene);
+    listen(self, addedToSceneType(), &ObjectReference::onAddedToScene);
 }
 
 void ObjectReference::dispose() {
     Node& self = referencing();
-    unlisten(self, Event::ADDED_TO_SCENE, &ObjectReference::onAddedToScene);
-    unlisten(self, Event::REMOVED_FROM_SCENE, &ObjectReference::onRemovedFromScene);
+    unlisten(self, addedToSceneType(), &ObjectReference::onAddedToScene);
+    unlisten(self, removedFromSceneType(), &ObjectReference::onRemovedFromScene);
     if (SceneNode* scene = _scene.get()) {
         unlisten(*scene, SceneObjectEvent::OBJECT_ADDED_TO_SCENE, &ObjectReference::onObjectAdded);
         unlisten(*scene, SceneObjectEvent::OBJECT_REMOVED_FROM_SCENE, &ObjectReference::onObjectRemoved);

@@ -1,6 +1,7 @@
 #include "quandrel/reference/Reference.h"
 
 #include "quandrel/core/Node.h"
+#include "quandrel/event/Event.h"
 #include "quandrel/reference/ReferenceHandler.h"
 #include "runtime/ClassBuilder.h"
 
@@ -20,6 +21,26 @@ Reference::Reference(Node& referencing, std::string propertyName, std::string pa
 Reference::~Reference() = default;
 
 void Reference::dispose() {}
+
+const std::string& Reference::addedToParentType() {
+    static const std::string type = event::Event::ADDED_TO_PARENT;
+    return type;
+}
+
+const std::string& Reference::removedFromParentType() {
+    static const std::string type = event::Event::REMOVED_FROM_PARENT;
+    return type;
+}
+
+const std::string& Reference::addedToSceneType() {
+    static const std::string type = event::Event::ADDED_TO_SCENE;
+    return type;
+}
+
+const std::string& Reference::removedFromSceneType() {
+    static const std::string type = event::Event::REMOVED_FROM_SCENE;
+    return type;
+}
 
 void Reference::refreshReferenceHandlers(bool isSet) {
     for (const auto& handler : QuandrelInternal::referenceHandlers(*_referencing)) {

@@ -69,6 +69,14 @@ protected:
         bool _owned = false;
     };
 
+    // The tree events' types as texts made once: references start and stop
+    // listening whenever their node moves, and a text made from the constant
+    // on each call would be allocated on each call.
+    static const std::string& addedToParentType();
+    static const std::string& removedFromParentType();
+    static const std::string& addedToSceneType();
+    static const std::string& removedFromSceneType();
+
     // Tells each of the node's handlers that observe the property, in order.
     void refreshReferenceHandlers(bool isSet);
     void assignProperty(const runtime::Value& value);
@@ -81,7 +89,8 @@ protected:
     }
     template <class R, class E>
     void unlisten(event::EventDispatcher& on, const std::string& type, void (R::*method)(E&)) {
-        QuandrelInternal::removeReferenceEventListener(on, type, bound(method));
+        QuandrelInternal::removeReferenceEventListener(on, type,
+                                                       event::Listener::identity(static_cast<R*>(this), method));
     }
 
     std::string _path;
@@ -89,7 +98,7 @@ protected:
 private:
     template <class R, class E>
     event::Listener bound(void (R::*method)(E&)) {
-        return event::Listener::of(static_cast<R*>(this), method).guardedBy(_owner);
+        return event::Listener::guarded(static_cast<R*>(this), method, _owner);
     }
 
     core::Node* _referencing;

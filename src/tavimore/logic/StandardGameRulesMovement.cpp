@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "orvik/collection/CollectionUtil.h"
 #include "orvik/collection/HashSet.h"
 #include "orvik/collection/TypedMap.h"
 #include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassInfo.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
@@ -42,14 +42,22 @@ bool holdsCentreDefence(const GameRulesNode::Sector& sector) {
 }
 
 // Whether the colour's species has the ancient-ally ability (the ancients themselves have none).
+// Asked on every retreat and pinning question of a battle, so the abilities
+// are told apart by their registered class chain rather than by a cast each.
 bool isAncientAlly(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& playerColor,
                    const GameRulesNode::GameModel& gameModel) {
     RulesSupport::present(playerColor);
     auto profile = std::dynamic_pointer_cast<model::species::PlayerSpeciesProfile>(
         gameModel.speciesProfileForPlayerColor(playerColor));
     if (!profile || !profile->speciesAbilities()) return false;
-    return orvik::collection::CollectionUtil::findObjectOfClass<model::speciesability::AncientAllySpeciesAbility>(
-               *profile->speciesAbilities()) != nullptr;
+    const runtime::ClassInfo& ally = model::speciesability::AncientAllySpeciesAbility::staticClass();
+    for (const auto& ability : *profile->speciesAbilities()) {
+        if (!ability) continue;
+        for (const runtime::ClassInfo* c = &ability->getClass(); c; c = c->superclass()) {
+            if (c == &ally) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

@@ -7,9 +7,33 @@
 #include "quandrel/arbiter/request/Request.h"
 #include "quandrel/arbiter/state/StateContainerNode.h"
 #include "quandrel/arbiter/state/StateNode.h"
+#include "runtime/ClassInfo.h"
 #include "runtime/error/Error.h"
 
 namespace quandrel::arbiter::phase {
+
+namespace {
+
+// The result's object as a T when its registered class is T or derives from
+// it, else null: the engine reads every result so, and walking the class
+// chain is far cheaper than a failed dynamic cast. Every object's class is
+// registered, and T is a class (not an interface) that objects derive from
+// once, non-virtually.
+template <class T>
+std::shared_ptr<T> resultAs(const runtime::Value& result) {
+    if (!result.isObject() || !result.object()) {
+        return nullptr;
+    }
+    const runtime::ClassInfo& wanted = T::staticClass();
+    for (const runtime::ClassInfo* c = &result.object()->getClass(); c; c = c->superclass()) {
+        if (c == &wanted) {
+            return std::static_pointer_cast<T>(result.object());
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ExecuteStatePhase::ExecuteStatePhase() = default;
 
@@ -35,7 +59,8 @@ runtime::Value ExecuteStatePhase::executeState(ArbiterNode& arbiter, state::Stat
     } clear{state};
     state.setArbiter(ArbiterInternal::shared(arbiter));
     runtime::Value result = state.execute();
-    ArbiterInternal::dispatchDidExecuteState(arbiter, state.selfAs<state::StateNode>());
+    // The state is a StateNode: no cast needed to name it.
+    ArbiterInternal::dispatchDidExecuteState(arbiter, std::static_pointer_cast<state::StateNode>(state.self()));
     return result;
 }
 
@@ -55,10 +80,10 @@ std::shared_ptr<ExecutionPhase> ExecuteStatePhase::interpretResult(ArbiterNode& 
             change->setStates(_state, ArbiterInternal::requireStates(arbiter)->previousState());
             return change;
         }
-    } else if (auto next = _result.as<state::StateNode>()) {
+    } else if (auto next = resultAs<state::StateNode>(_result)) {
         change->setStates(_state, std::move(next));
         return change;
-    } else if (auto request = _result.as<request::Request>()) {
+    } else if (auto request = resultAs<request::Request>(_result)) {
         const std::shared_ptr<SendRequestPhase>& send = ArbiterInternal::sendRequestPhase(arbiter);
         send->setRequest(std::move(request));
         return send;

@@ -22,7 +22,8 @@ runtime::Value ExecuteStateWithResponsePhase::executeState(ArbiterNode& arbiter,
     state.setArbiter(ArbiterInternal::shared(arbiter));
     state.setRequest(_response);
     runtime::Value result = state.executeWithResponse();
-    ArbiterInternal::dispatchDidExecuteStateWithResponse(arbiter, state.selfAs<state::StateNode>());
+    ArbiterInternal::dispatchDidExecuteStateWithResponse(arbiter,
+                                                         std::static_pointer_cast<state::StateNode>(state.self()));
     return result;
 }
 

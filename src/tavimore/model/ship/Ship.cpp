@@ -44,11 +44,25 @@ const TypedList<ShipPartAbility>& abilitiesOf(const ShipPart& part) {
     return *abilities;
 }
 
+// The ability as an A when its registered class is A or derives from it, else
+// null. Every ability class declares its class, so the superclass chain
+// answers what a dynamic_cast would, without the cast's cost: the battle
+// statistics ask this for every part of every ship on every salvo.
+template <class A>
+const A* abilityAs(const ShipPartAbility& ability) noexcept {
+    const runtime::ClassInfo& wanted = A::staticClass();
+    for (const runtime::ClassInfo* c = &ability.getClass(); c; c = c->superclass()) {
+        if (c == &wanted) return static_cast<const A*>(&ability);
+    }
+    return nullptr;
+}
+
 // Calls f(ability) for every listing of an ability of class A (or a subclass) in the part.
 template <class A, class F>
 void forEachAbility(const ShipPart& part, F&& f) {
     for (const ShipPartAbilityPtr& ability : abilitiesOf(part)) {
-        if (auto* a = dynamic_cast<A*>(ability.get())) f(*a, ability);
+        if (!ability) continue;
+        if (const A* a = abilityAs<A>(*ability)) f(*a, ability);
     }
 }
 
