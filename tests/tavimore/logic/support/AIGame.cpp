@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "quandrel/arbiter/ArbiterPlayerEvent.h"
 #include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/concurrency/NoticeQueue.h"
 #include "quandrel/QuandrelInternal.h"
@@ -132,6 +133,12 @@ void AIGame::play() {
             _seatLines.emplace_back(line);
         }
     });
+    if (_lastRound > 0) {
+        arbiter->addEventListener(quandrel::arbiter::ArbiterPlayerEvent::DID_PROCESS_REQUEST,
+                                  quandrel::event::Listener::keyed(this, [this] {
+                                      if (model->currentRound() > _lastRound) arbiter->stopExecution();
+                                  }));
+    }
     try {
         arbiter->beginExecution();
         if (_worker) runWorkerGame();

@@ -41,9 +41,12 @@ public:
     AIGame(const std::vector<Seat>& seats, double seed, bool worker);
     ~AIGame();
 
-    // Runs the game until the arbiter has nothing left to do (a plain error
-    // when a worker game stays paused for five minutes).
+    // Runs the game until the arbiter has nothing left to do, or until the
+    // first answer given after the last round set (a plain error when a
+    // worker game stays paused for five minutes).
     void play();
+    // A shorter game: it stops after the round (0: the whole game).
+    void setLastRound(int32_t round) noexcept { _lastRound = round; }
 
     std::string log() const { return recorder->encodeRecordedRequests(); }
     bool isOver() const { return states->stateCount() == 0 && gameState && gameState->endGameDone(); }
@@ -74,6 +77,7 @@ private:
     void runWorkerGame();
 
     bool _worker;
+    int32_t _lastRound = 0;
     int32_t _computations = 0;
     int32_t _resumes = 0;
     std::vector<std::string> _seatLines;

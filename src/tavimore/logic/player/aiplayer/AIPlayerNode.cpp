@@ -9,6 +9,7 @@
 #include "tavimore/logic/player/aiplayer/AIPlayerAutomatedResponsePluginNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerBankruptcyRequestPluginNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerBattleRetreatRequestPluginNode.h"
+#include "tavimore/logic/player/aiplayer/AIPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerCleanupPopulationRequestPluginNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerDiplomacyReplyRequestPluginNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerDiscoveryRequestPluginNode.h"
@@ -39,6 +40,7 @@ AIPlayerNode::AIPlayerNode(std::shared_ptr<model::player::PlayerModel> playerMod
       _aiShipSetFactory(std::move(aiShipSetFactory)),
       _aiUpgradeScheduleFactory(std::move(aiUpgradeScheduleFactory)) {
     // The order of the search for a plugin.
+    registerPlugin(Node::create<AIPlayerChooseActionRequestPluginNode>());
     registerPlugin(Node::create<AIPlayerDiscoveryRequestPluginNode>());
     registerPlugin(Node::create<AIPlayerDiplomacyReplyRequestPluginNode>());
     registerPlugin(Node::create<AIPlayerAssignHitsRequestPluginNode>());

@@ -28,8 +28,10 @@
 #include "tavimore/logic/player/aiplayer/AIConcurrencyPluginNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerTakeControlRequestPluginNode.h"
+#include "tavimore/logic/player/aiplayer/aidecision/ChooseActionAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/TakeControlAIDecision.h"
+#include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/action/InfluenceRequest.h"
 #include "tavimore/logic/request/combat/AssignHitsRequest.h"
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
@@ -50,7 +52,11 @@
 #include "tavimore/model/discovery/ResourceDiscovery.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/aiplayer/aidecision/AIShipSetFactory.h"
+#include "tavimore/model/player/aiplayer/aidecision/AIUpgradeScheduleFactory.h"
 #include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/TradeSpeciesAbility.h"
 
 using logic_test_support::AIScenario;
 using logic_test_support::QuestionsState;
@@ -71,6 +77,10 @@ using tavimore::logic::request::combat::AssignPlanetHitsRequest;
 using tavimore::logic::request::combat::TakeControlRequest;
 using tavimore::logic::request::discovery::DiscoveryRequest;
 using tavimore::model::player::PlayerColor;
+using tavimore::logic::player::aiplayer::aidecision::ChooseActionAIDecision;
+using tavimore::logic::request::action::ChooseActionRequest;
+using tavimore::model::player::aiplayer::aidecision::AIShipSetFactory;
+using tavimore::model::player::aiplayer::aidecision::AIUpgradeScheduleFactory;
 using RequestPtr = std::shared_ptr<Request>;
 
 namespace {
@@ -154,7 +164,7 @@ struct SeatRig {
         root->addNode(s.model());
         root->addNode(s.rules());
         root->addNode(provider);
-        seat = Node::create<AIPlayerNode>(s.player(first), nullptr, nullptr);
+        seat = Node::create<AIPlayerNode>(s.player(first), shipSets, schedules);
         players->registerPlayer(seat);
         root->addNode(arbiter);
     }
@@ -198,6 +208,8 @@ struct SeatRig {
     }
 
     AIScenario s;
+    std::shared_ptr<AIShipSetFactory> shipSets = std::make_shared<AIShipSetFactory>();
+    std::shared_ptr<AIUpgradeScheduleFactory> schedules = std::make_shared<AIUpgradeScheduleFactory>();
     std::shared_ptr<quandrel::core::SceneNode> scene = Node::create<quandrel::core::SceneNode>("Scene");
     std::shared_ptr<logic_test_support::TestGameRootNode> root = Node::create<logic_test_support::TestGameRootNode>(3);
     std::shared_ptr<quandrel::arbiter::state::StateContainerNode> states =
@@ -235,7 +247,8 @@ TEST(AIPlayerNode, IsNamedAfterItsColourAndRegistersItsPluginsInOrder) {
     std::vector<std::string> names;
     for (int32_t i = 0; i < rig.seat->nodeCount(); ++i) names.push_back(rig.seat->getNodeAt(i)->name());
     EXPECT_EQ(names, (std::vector<std::string>{
-                         "AIPlayerDiscoveryRequestPluginNode", "AIPlayerDiplomacyReplyRequestPluginNode",
+                         "AIPlayerChooseActionRequestPluginNode", "AIPlayerDiscoveryRequestPluginNode",
+                         "AIPlayerDiplomacyReplyRequestPluginNode",
                          "AIPlayerAssignHitsRequestPluginNode", "AIPlayerAssignPlanetHitsRequestPluginNode",
                          "AIPlayerBattleRetreatRequestPluginNode", "AIPlayerTakeControlRequestPluginNode",
                          "AIPlayerBankruptcyRequestPluginNode", "AIPlayerCleanupPopulationRequestPluginNode",
@@ -459,4 +472,22 @@ TEST(AIPlayerNode, AFollowUpWithNoAnswerQueuedFindsNoPlugin) {
     rig.seat->addResponseForRequest(discoveryAnswer(true));
     EXPECT_ERROR(rig.ask(std::make_shared<InfluenceRequest>()), runtime::error::Error,
                  "infinite loop detected - no plugin can handle the request");
+}
+
+TEST(AIPlayerNode, AnActionChoiceCarriesTheSeatsFactoriesAndFallsBackToPass) {
+    TraceLines trace;
+    auto provider = Node::create<ScriptedProvider>(std::vector<std::vector<RequestPtr>>{{}});
+    SeatRig rig(provider);
+    auto actions = rig.s.player(first)->availableActions();
+    actions->clear();
+    actions->add(std::make_shared<tavimore::model::speciesability::coreability::TradeSpeciesAbility>());
+    actions->add(std::make_shared<tavimore::model::speciesability::coreability::PassSpeciesAbility>());
+    auto answers = rig.run({[] { return std::make_shared<ChooseActionRequest>(first); }});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(std::static_pointer_cast<ChooseActionRequest>(answers[0])->choseActionIndex(), 1);
+    ASSERT_EQ(provider->decisions.size(), 1u);
+    auto decision = std::dynamic_pointer_cast<ChooseActionAIDecision>(provider->decisions[0]);
+    ASSERT_TRUE(decision);
+    EXPECT_EQ(decision->aiShipSetFactory(), rig.shipSets);
+    EXPECT_EQ(decision->aiUpgradeScheduleFactory(), rig.schedules);
 }
