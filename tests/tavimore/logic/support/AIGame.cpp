@@ -18,6 +18,7 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
+#include "tavimore/logic/request/check/AnswerCheck.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -138,6 +139,30 @@ void AIGame::play() {
                                   quandrel::event::Listener::keyed(this, [this] {
                                       if (model->currentRound() > _lastRound) arbiter->stopExecution();
                                   }));
+    }
+    if (_checkAnswers) {
+        using quandrel::arbiter::ArbiterPlayerEvent;
+        arbiter->addEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
+                                  quandrel::event::Listener::keyed(this, [this](quandrel::event::Event& event) {
+                                      _asked = dynamic_cast<ArbiterPlayerEvent&>(event).request();
+                                  }));
+        arbiter->addEventListener(
+            ArbiterPlayerEvent::DID_PROCESS_REQUEST,
+            quandrel::event::Listener::keyed(this, 1, [this](quandrel::event::Event& e) {
+                auto& event = dynamic_cast<ArbiterPlayerEvent&>(e);
+                const auto& answer = event.request();
+                if (!_asked || !answer || !event.player()) return;
+                for (const auto& seat : seats) {
+                    if (seat->name() != event.player()->name()) continue;
+                    auto& rules = *root->getNodeByName("GameRules")->selfAs<tavimore::logic::GameRulesNode>();
+                    std::string fault = tavimore::logic::request::check::AnswerCheck::fault(
+                        *_asked, *answer, seat->playerModel()->color(), model, rules);
+                    if (!fault.empty()) {
+                        _answerFaults.push_back("answer " + std::to_string(recorder->requestCount()) + " of " +
+                                                seat->name() + ": " + fault + " in " + answer->toString());
+                    }
+                }
+            }));
     }
     try {
         arbiter->beginExecution();

@@ -47,6 +47,11 @@ public:
     void play();
     // A shorter game: it stops after the round (0: the whole game).
     void setLastRound(int32_t round) noexcept { _lastRound = round; }
+    // Puts every answer through the library's answer check before the state
+    // applies it, and keeps what the check finds.
+    void setCheckAnswers(bool check) noexcept { _checkAnswers = check; }
+    // "answer <n> of <seat>: <fault> in <answer>", in order.
+    const std::vector<std::string>& answerFaults() const noexcept { return _answerFaults; }
 
     std::string log() const { return recorder->encodeRecordedRequests(); }
     bool isOver() const { return states->stateCount() == 0 && gameState && gameState->endGameDone(); }
@@ -78,6 +83,9 @@ private:
 
     bool _worker;
     int32_t _lastRound = 0;
+    bool _checkAnswers = false;
+    std::shared_ptr<quandrel::arbiter::request::Request> _asked;
+    std::vector<std::string> _answerFaults;
     int32_t _computations = 0;
     int32_t _resumes = 0;
     std::vector<std::string> _seatLines;
