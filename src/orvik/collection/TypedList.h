@@ -12,6 +12,8 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/CollectionSupport.h"
 #include "orvik/collection/error/ConcurrentModificationError.h"
+#include "orvik/memory/Arena.h"
+#include "orvik/memory/ArenaAllocator.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -46,7 +48,8 @@ class TypedList final : public ArrayList {
 public:
     using Element = std::shared_ptr<T>;
 
-    TypedList(Owned key, int32_t capacity) : ArrayList(key, OwnStore{}) {
+    TypedList(Owned key, int32_t capacity)
+        : ArrayList(key, OwnStore{}), _items(memory::ArenaAllocator<Element>(memory::Arena::current())) {
         if (capacity < 0) throw runtime::error::ArgumentError("Illegal Capacity: " + std::to_string(capacity));
         _capacity = capacity;
     }
@@ -311,6 +314,18 @@ public:
         }
         return true;
     }
+    // addAll of another list of T, picked whenever the argument's type is
+    // known to be one (the model's copies): its elements as they are, in one
+    // step, with the same counter, capacity and result.
+    bool addAll(const TypedList& other) {
+        if (&other == this) return addAll(static_cast<const Collection&>(other));
+        if (other._size == 0) return false;
+        reserveFor(int64_t(_size) + other._size);
+        _items.insert(_items.end(), other._items.begin(), other._items.end());
+        _size += other._size;
+        if (_filled < _size) _filled = _size;
+        return true;
+    }
     bool addAllAt(int32_t index, const Collection& c) override {
         if (index > _size || index < 0) throw runtime::error::RangeError(outOfBoundsMsg(index));
         if (c.isEmpty()) return false;
@@ -430,7 +445,8 @@ private:
         return finish();
     }
 
-    std::vector<Element> _items;
+    // A list made in an arena keeps its elements there too (see memory::ArenaScope).
+    std::vector<Element, memory::ArenaAllocator<Element>> _items;
     // The stored form's backing array: its length, and how many of its
     // slots were ever filled (those beyond the size are null when written,
     // the rest unset), as ArrayList keeps them.

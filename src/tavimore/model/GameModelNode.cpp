@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "orvik/memory/ArenaScope.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -269,8 +271,8 @@ GameModelNodePtr GameModelNode::smartPartialCopy() const {
     copy->_technologies = _technologies;
     copy->_currentPlayerColor = _currentPlayerColor;
     copy->_traitorPlayerColor = _traitorPlayerColor;
-    copy->_hits = std::make_shared<combat::HitList>();
-    copy->_lastBattleResult = std::make_shared<combat::BattleResult>();
+    copy->_hits = orvik::memory::makeShared<combat::HitList>();
+    copy->_lastBattleResult = orvik::memory::makeShared<combat::BattleResult>();
     copy->_gamePhase = _gamePhase;
     copy->_currentDiscoveryIndex = _currentDiscoveryIndex;
     copy->_playerOrder = shallowClone(_playerOrder);
@@ -283,6 +285,9 @@ GameModelNodePtr GameModelNode::smartPartialCopy() const {
 }
 
 GameModelNodePtr GameModelNode::smartPartialCopyForBattle(const GameModelNode& model) {
+    // The copy's records and lists in one arena: a search makes and drops
+    // copies by the thousand.
+    orvik::memory::ArenaScope arena;
     auto copy = model.smartPartialCopy();
     copy->_researchTrack = model._researchTrack;
     for (const PlayerModelPtr& source : *model._playerModels) {
@@ -297,6 +302,7 @@ GameModelNodePtr GameModelNode::smartPartialCopyForBattle(const GameModelNode& m
 }
 
 GameModelNodePtr GameModelNode::smartPartialCopyForUI(const GameModelNode& model) {
+    orvik::memory::ArenaScope arena;
     auto copy = model.smartPartialCopy();
     copy->_researchTrack = model._researchTrack
                                ? std::static_pointer_cast<research::ResearchTrack>(model._researchTrack->clone(nullptr))

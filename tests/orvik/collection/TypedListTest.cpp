@@ -123,6 +123,18 @@ TEST(TypedList, FollowsArrayListStepByStep) {
                  source->add(a);
                  l.addAll(*source);
              }},
+            {"addAll typed, read typed",
+             [&](ArrayList& l) {
+                 auto source = Items::create(2);
+                 source->add(a);
+                 source->add(nullptr);
+                 // The typed list takes its own overload; the plain one the list operation.
+                 if (auto* typed = dynamic_cast<Items*>(&l)) {
+                     typed->addAll(*source);
+                 } else {
+                     l.addAll(*source);
+                 }
+             }},
             {"removeAll", [&](ArrayList& l) { l.removeAll(*arrayList({c})); }},
             {"retainAll", [&](ArrayList& l) { l.retainAll(*arrayList({a, b})); }},
             {"subList clear", [&](ArrayList& l) { l.subList(0, 1)->clear(); }},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "GameModelTestSupport.h"
 #include "tavimore/model/GameModelNode.h"
@@ -244,6 +245,29 @@ TEST(GameModelNodeCopy, TilesChangeApartInTheSourceAndTheCopy) {
             EXPECT_EQ(alsoListed->shipsPerPlayerAndType(*PlayerColor::Second(), *ShipType::Dreadnought()),
                       changeTheCopy ? 0 : 3);
         }
+    }
+}
+
+// A copy's records are cut from one arena: what is kept of a copy stays
+// whole after the copy is dropped, grows, and may be dropped on another thread.
+TEST(GameModelNodeCopy, PartsOfADroppedCopyLiveOnAndGrow) {
+    using Copy = GameModelNodePtr (*)(const GameModelNode&);
+    for (Copy make : {&GameModelNode::smartPartialCopyForBattle, &GameModelNode::smartPartialCopyForUI}) {
+        Factories factories;
+        auto model = source(factories);
+        auto copy = make(*model);
+        auto stack = copy->outerSectors();
+        auto cell = copy->boardModel()->hexModels()->at(1);
+        auto player = copy->playerModels()->at(0);
+        const auto before = std::static_pointer_cast<Sector>(stack->at(0)->clone());
+        copy.reset();
+        for (int i = 0; i < 20; ++i) stack->add(std::static_pointer_cast<Sector>(stack->at(0)->clone(nullptr)));
+        changeTile(*stack->at(0));
+        EXPECT_EQ(stack->at(0)->spaceStructureForType(*SpaceStructureType::Orbital()), 1);
+        EXPECT_TRUE(stack->at(stack->size() - 1)->equals(Value(before)));
+        EXPECT_EQ(cell->boardModel(), nullptr);
+        EXPECT_EQ(player->color(), model->playerModels()->at(0)->color());
+        std::thread([kept = std::move(stack)]() mutable { kept.reset(); }).join();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -187,7 +188,7 @@ std::shared_ptr<sector::PopulationPlace> BoardModel::findPopulationPlace(int32_t
 }
 
 runtime::ObjectPtr BoardModel::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<BoardModel>();
+    auto copy = orvik::memory::makeShared<BoardModel>();
     // Recorded so that the board can also be copied through ObjectUtil::clone.
     if (context) context->registerClone(Value(self()), Value(copy));
     // Room for every cell and tile up front: each list then allocates once.
@@ -195,7 +196,7 @@ runtime::ObjectPtr BoardModel::clone(orvik::object::CloningContext* context) con
     copy->_sectors->reserveStorage(_sectors->size());
     for (int32_t i = 0; i < _registeredHexModels->size(); ++i) {
         const auto& source = ModelUtil::required(_registeredHexModels->at(i), i);
-        auto cell = std::make_shared<HexModel>(source.hexModelType());
+        auto cell = orvik::memory::makeShared<HexModel>(source.hexModelType());
         cell->setColumn(source.column());
         cell->setRow(source.row());
         copy->registerHexModel(cell, copy);

@@ -7,6 +7,7 @@
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/player/PlayerColor.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
@@ -30,7 +31,7 @@ void requireFleet(const FleetPtr& fleet, const char* side) {
 
 InitiativeQueuePtr copyOf(const InitiativeQueuePtr& queue) {
     if (!queue) return nullptr;
-    auto copy = std::make_shared<InitiativeQueue>();
+    auto copy = orvik::memory::makeShared<InitiativeQueue>();
     copy->initializeWithInitiativeQueue(*queue);
     return copy;
 }
@@ -80,7 +81,7 @@ void BattleModel::initializeWithAttackerFleet(const std::shared_ptr<player::Play
 
 std::shared_ptr<BattleModel> BattleModel::smartPartialCopyWithBattleModel(
     const std::shared_ptr<board::BoardModel>& boardModel) const {
-    auto copy = std::make_shared<BattleModel>();
+    auto copy = orvik::memory::makeShared<BattleModel>();
     copy->_isLastBattleOnHexModel = _isLastBattleOnHexModel;
     copy->_isMissilesProcessed = _isMissilesProcessed;
     copy->_isSpaceFightProcessed = _isSpaceFightProcessed;
@@ -90,11 +91,11 @@ std::shared_ptr<BattleModel> BattleModel::smartPartialCopyWithBattleModel(
     copy->_attackerColor = _attackerColor;
     copy->_defenderColor = _defenderColor;
     if (_attackerFleet) {
-        copy->_attackerFleet = std::make_shared<Fleet>();
+        copy->_attackerFleet = orvik::memory::makeShared<Fleet>();
         copy->_attackerFleet->initializeWithFleet(*_attackerFleet);
     }
     if (_defenderFleet) {
-        copy->_defenderFleet = std::make_shared<Fleet>();
+        copy->_defenderFleet = orvik::memory::makeShared<Fleet>();
         copy->_defenderFleet->initializeWithFleet(*_defenderFleet);
     }
     if (_battlePlaceHexModel) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "tavimore/model/ModelUtil.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -39,7 +40,7 @@ int32_t InfluenceTrack::influenceSize() const {
 }
 
 runtime::ObjectPtr InfluenceTrack::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<InfluenceTrack>(_influencePattern);
+    auto copy = orvik::memory::makeShared<InfluenceTrack>(_influencePattern);
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_influenceIndex = _influenceIndex;
     copy->_influenceStartIndex = _influenceStartIndex;

@@ -8,6 +8,7 @@
 #include "tavimore/model/speciesability/MoveSpeciesAbility.h"
 #include "tavimore/model/speciesability/ResearchSpeciesAbility.h"
 #include "tavimore/model/speciesability/UpgradeSpeciesAbility.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/record/FieldTable.h"
@@ -212,7 +213,7 @@ Value PlayerModel::userDataForKey(const std::string& key) const {
 }
 
 PlayerModelPtr PlayerModel::smartPartialCopy() const {
-    auto copy = std::make_shared<PlayerModel>();
+    auto copy = orvik::memory::makeShared<PlayerModel>();
     copy->_color = _color;
     copy->_profile = _profile;
     copy->_loser = _loser;

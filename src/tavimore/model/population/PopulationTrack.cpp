@@ -1,6 +1,7 @@
 #include "tavimore/model/population/PopulationTrack.h"
 
 #include "tavimore/model/ModelUtil.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -105,7 +106,7 @@ int32_t PopulationTrack::incomeForResourceType(const std::shared_ptr<ResourceTyp
 }
 
 runtime::ObjectPtr PopulationTrack::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<PopulationTrack>(_populationPattern);
+    auto copy = orvik::memory::makeShared<PopulationTrack>(_populationPattern);
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_moneyIncomeIndex = _moneyIncomeIndex;
     copy->_scienceIncomeIndex = _scienceIncomeIndex;

@@ -5,6 +5,7 @@
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationTile.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -141,7 +142,7 @@ void ReputationTrack::optimizeReputationTilesOnReputationTrack() {
 }
 
 runtime::ObjectPtr ReputationTrack::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<ReputationTrack>();
+    auto copy = orvik::memory::makeShared<ReputationTrack>();
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_reputationPattern = _reputationPattern;
     copy->_reputationTrack = ModelUtil::typedCopyOf<ReputationTileAbstract>(_reputationTrack.get());

@@ -1,5 +1,6 @@
 #include "tavimore/model/research/ResearchTrack.h"
 
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -70,7 +71,7 @@ TechnologyPtr ResearchTrack::technologyWithName(std::string_view name) const {
 
 runtime::ObjectPtr ResearchTrack::clone(orvik::object::CloningContext* context) const {
     requireLive();
-    auto copy = std::make_shared<ResearchTrack>();
+    auto copy = orvik::memory::makeShared<ResearchTrack>();
     // Recorded so that a track can also be copied through ObjectUtil::clone.
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->initializeForClone(*_technologies, *_nameToTechnology);

@@ -11,6 +11,7 @@
 #include "tavimore/model/ship/shippartability/MissileShipPartAbility.h"
 #include "tavimore/model/ship/shippartability/ShieldShipPartAbility.h"
 #include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -85,7 +86,7 @@ void Ship::initializeForCopy(const Ship& other) {
 }
 
 runtime::ObjectPtr Ship::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<Ship>();
+    auto copy = orvik::memory::makeShared<Ship>();
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->initializeForCopy(*this);
     return copy;

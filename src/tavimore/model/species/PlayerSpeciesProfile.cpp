@@ -8,6 +8,7 @@
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 #include "tavimore/model/structure/MonolithStructure.h"
 #include "tavimore/model/structure/OrbitalStructure.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -102,7 +103,7 @@ const structure::SpaceStructurePtr& PlayerSpeciesProfile::spacesStructureForType
 }
 
 runtime::ObjectPtr PlayerSpeciesProfile::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<PlayerSpeciesProfile>(name());
+    auto copy = orvik::memory::makeShared<PlayerSpeciesProfile>(name());
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->initialize(*this);
     copy->_startInfluenceIndex = _startInfluenceIndex;
@@ -125,7 +126,7 @@ runtime::ObjectPtr PlayerSpeciesProfile::clone(orvik::object::CloningContext* co
             // indexOfClass matched the exact class.
             auto source = std::static_pointer_cast<speciesability::BuildSpeciesAbility>(abilities->at(build));
             abilities->removeAt(build);
-            abilities->add(std::make_shared<speciesability::BuildSpeciesAbility>(source->buildFactor()));
+            abilities->add(orvik::memory::makeShared<speciesability::BuildSpeciesAbility>(source->buildFactor()));
         }
         copy->_speciesAbilities = abilities;
     }

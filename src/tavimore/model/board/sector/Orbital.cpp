@@ -3,6 +3,7 @@
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "runtime/ClassBuilder.h"
 
@@ -17,13 +18,13 @@ Orbital::Orbital() {
     auto types = orvik::collection::TypedList<ResourceType>::create(2);
     types->add(ResourceType::Science());
     types->add(ResourceType::Money());
-    auto place = std::make_shared<PopulationPlace>();
+    auto place = orvik::memory::makeShared<PopulationPlace>();
     place->initialize(*types, false);
     _populationPlaces->add(place);
 }
 
 runtime::ObjectPtr Orbital::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<Orbital>();
+    auto copy = orvik::memory::makeShared<Orbital>();
     if (context) context->registerClone(Value(self()), Value(copy));
     const auto& places = copy->_populationPlaces;
     for (int32_t i = 0; i < places->size() && i < _populationPlaces->size(); ++i) {

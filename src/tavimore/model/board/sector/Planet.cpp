@@ -2,6 +2,7 @@
 
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -42,7 +43,7 @@ int32_t Planet::occupiedPopulationPlacesCount() const {
 
 runtime::ObjectPtr Planet::clone(orvik::object::CloningContext* context) const {
     // Made without a list of its own: the copy's list has the source's size as its capacity.
-    auto copy = std::make_shared<Planet>(WithoutList{});
+    auto copy = orvik::memory::makeShared<Planet>(WithoutList{});
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_populationPlaces = TypedList<PopulationPlace>::create(_populationPlaces->size());
     copy->_populationPlaces->reserveStorage(_populationPlaces->size());

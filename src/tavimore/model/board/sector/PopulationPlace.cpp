@@ -2,6 +2,7 @@
 
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/ResourceType.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -37,7 +38,7 @@ bool PopulationPlace::isResourceTypeAccepted(const ResourceType& resourceType) c
 }
 
 runtime::ObjectPtr PopulationPlace::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<PopulationPlace>();
+    auto copy = orvik::memory::makeShared<PopulationPlace>();
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->initializeForClone(_acceptedResourcesTypes, _isAdvanced);
     copy->_isOccupied = _isOccupied;

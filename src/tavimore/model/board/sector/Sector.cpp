@@ -11,6 +11,7 @@
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -304,7 +305,7 @@ bool Sector::isSectorWithoutMoneyAndWithUniversalAndOccupied() const {
 }
 
 runtime::ObjectPtr Sector::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<Sector>();
+    auto copy = orvik::memory::makeShared<Sector>();
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_sectorNumber = _sectorNumber;
     copy->_direction = _direction;

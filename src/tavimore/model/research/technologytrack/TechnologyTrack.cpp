@@ -1,6 +1,7 @@
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 
 #include "tavimore/model/ModelUtil.h"
+#include "orvik/memory/MakeShared.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -142,7 +143,7 @@ int32_t TechnologyTrack::nanoTrackSize() const {
 }
 
 runtime::ObjectPtr TechnologyTrack::clone(orvik::object::CloningContext* context) const {
-    auto copy = std::make_shared<TechnologyTrack>(_technologyTrackPattern);
+    auto copy = orvik::memory::makeShared<TechnologyTrack>(_technologyTrackPattern);
     if (context) context->registerClone(Value(self()), Value(copy));
     copy->_militaryTrack->addAll(*_militaryTrack);
     copy->_gridTrack->addAll(*_gridTrack);
