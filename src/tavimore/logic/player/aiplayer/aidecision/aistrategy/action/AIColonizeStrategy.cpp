@@ -51,7 +51,7 @@ AIStrategy::RequestsPtr AIColonizeStrategy::requestsWithConditions(const std::sh
         count -= player.maximalColonyShips();
     }
     const bool isCanceled = player.currentColonyShips() <= 0 || RulesSupport::present(kept).isEmpty();
-    result->add(colonizeRequestWithIsCanceled(isCanceled, kept, count));
+    result->add(colonizeRequestWithIsCanceled(isCanceled, kept, player.currentColonyShips(), count));
     return result;
 }
 
@@ -102,11 +102,12 @@ bool AIColonizeStrategy::isSufficientIncomeWithAcceptedResources(const ResourceT
 }
 
 request::action::ColonizeRequestPtr AIColonizeStrategy::colonizeRequestWithIsCanceled(
-    bool isCanceled, const std::shared_ptr<ColonizationInfos>& colonizations, int32_t colonyShipsCount) {
+    bool isCanceled, const std::shared_ptr<ColonizationInfos>& colonizations, int32_t colonyShipsCount,
+    int32_t shipsToUse) {
     auto request = std::make_shared<ColonizeRequest>(colonyShipsCount);
     request->setIsCanceled(isCanceled);
     if (isCanceled || !colonizations) return request;
-    const int32_t count = std::min(colonyShipsCount, colonizations->size());
+    const int32_t count = std::min(shipsToUse, colonizations->size());
     for (int32_t i = 0; i < count; ++i) {
         const auto& info = RulesSupport::present(colonizations->at(i));
         request->colonize(info.hexIndex(), info.planetIndex(), info.populationPlaceIndex(), info.resourceType());

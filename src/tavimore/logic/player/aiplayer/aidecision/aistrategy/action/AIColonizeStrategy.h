@@ -51,10 +51,17 @@ public:
     // that player (of the planning copy).
     virtual bool isSufficientIncomeWithAcceptedResources(const ResourceTypes& acceptedResources,
                                                          const model::player::PlayerModel& playerModel);
-    // The request for that many colony ships with the first places of the
-    // list, as many as the count allows (none when cancelled).
+    // The request as the colonize state sends it (with the seat's colony
+    // ship count, which the answer must keep) with the first places of the
+    // list, as many as shipsToUse allows (none when cancelled).
     virtual request::action::ColonizeRequestPtr colonizeRequestWithIsCanceled(
-        bool isCanceled, const std::shared_ptr<ColonizationInfos>& colonizations, int32_t colonyShipsCount);
+        bool isCanceled, const std::shared_ptr<ColonizationInfos>& colonizations, int32_t colonyShipsCount,
+        int32_t shipsToUse);
+    // The same, every ship used.
+    request::action::ColonizeRequestPtr colonizeRequestWithIsCanceled(
+        bool isCanceled, const std::shared_ptr<ColonizationInfos>& colonizations, int32_t colonyShipsCount) {
+        return colonizeRequestWithIsCanceled(isCanceled, colonizations, colonyShipsCount, colonyShipsCount);
+    }
     // The first fulfilled colonisation condition of the route (the
     // after-influence one included); null for none.
     virtual std::shared_ptr<decisiontree::aicondition::NotFullyColonizedSystemAICondition>

@@ -1,5 +1,6 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -55,7 +56,11 @@ AIStrategy::RequestsPtr AIInfluenceStrategy::requestsWithConditions(const std::s
             .influenceFactor();
     auto toRemove = hexIndexesFromHexModels(condition->availableHexesToRemove(), factor);
     factor -= toRemove->size();
-    auto toAdd = hexIndexesFromHexModels(condition->availableHexesToInfluence(), factor);
+    // Each added disc comes off the track after the one the action itself
+    // takes; the discs taken back return to it first.
+    const auto& track = RulesSupport::present(player.influenceTrack());
+    const int32_t discs = track.influenceMaxIndex() - track.influenceIndex() - 1 + toRemove->size();
+    auto toAdd = hexIndexesFromHexModels(condition->availableHexesToInfluence(), std::min(factor, discs));
     result->add(influenceRequestWithHexIndexesToAdd(std::move(toAdd), std::move(toRemove)));
     return result;
 }

@@ -130,8 +130,9 @@ TEST_F(Colonize, AfterAnInfluenceActionOnlyTheShipsBeyondTheMaximumAreUsed) {
     const int32_t maximum = s.player(first)->maximalColonyShips();
     ships(maximum + 2);
     auto afterInfluence = condition<NotFullyColonizedSystemAfterInfluenceActionAICondition>();
+    // The request keeps the count the state sends.
     expectRequests(*requestsWith({afterInfluence}),
-                   {colonize(2, false, {{hex, 0, 0, Science()}, {hex, 0, 1, Science()}})});
+                   {colonize(maximum + 2, false, {{hex, 0, 0, Science()}, {hex, 0, 1, Science()}})});
     // The ordinary condition uses every ship.
     expectRequests(*requestsWith({condition()}), {colonize(maximum + 2, false,
                                                            {{hex, 0, 0, Science()},

@@ -114,6 +114,17 @@ TEST_F(InfluenceAction, DiscsTakenBackLeaveFewerToPlace) {
     expectRequests(*requestsWith({condition<GivingUpCondition>(5)}), {influence({best}, {own})});
 }
 
+TEST_F(InfluenceAction, NoMoreDiscsArePlacedThanTheTrackHoldsAfterTheActionsOwn) {
+    const int32_t last = s.player(first)->influenceTrack()->influenceMaxIndex();
+    // Two discs left: the action takes one, one hex gets the other.
+    s.seat(first).influenceIndex(last - 2);
+    expectRequests(*requestsWith({condition<AvailableHexesToInfluenceAICondition>(5)}), {influence({best}, {})});
+    // One left: the action's own; a disc taken back is placed again.
+    s.seat(first).influenceIndex(last - 1);
+    expectRequests(*requestsWith({condition<AvailableHexesToInfluenceAICondition>(5)}), {influence({}, {})});
+    expectRequests(*requestsWith({condition<GivingUpCondition>(5)}), {influence({best}, {own})});
+}
+
 TEST_F(InfluenceAction, TheFirstFulfilledInfluenceConditionOfTheRouteIsRead) {
     s.tile(good).occupy(0, 0);  // one free place: not a must-have
     auto requests = requestsWith({condition<AvailableHexesToInfluenceAICondition>(1),
