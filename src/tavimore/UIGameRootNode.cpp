@@ -30,6 +30,7 @@
 #include "tavimore/logic/player/TavimorePlayerNode.h"
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
+#include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/state/game/GameStateNode.h"
 #include "tavimore/model/GameModelNode.h"
@@ -273,8 +274,9 @@ UIGameRootNode::SeatPtr UIGameRootNode::setupHumanPlayer(const PlayerModelPtr&) 
     throw runtime::error::IllegalOperationError("human seats are not available in this build");
 }
 
-UIGameRootNode::SeatPtr UIGameRootNode::setupAIPlayer(const PlayerModelPtr&) {
-    throw runtime::error::IllegalOperationError("computer seats are not available in this build");
+UIGameRootNode::SeatPtr UIGameRootNode::setupAIPlayer(const PlayerModelPtr& playerModel) {
+    return Node::create<logic::player::aiplayer::AIPlayerNode>(playerModel, _aiShipSetFactory,
+                                                               _aiUpgradeScheduleFactory);
 }
 
 void UIGameRootNode::onRequestRecorded(RequestRecorderEvent& event) {

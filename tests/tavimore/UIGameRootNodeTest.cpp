@@ -29,6 +29,7 @@
 #include "tavimore/concurrency/ConcurrencyProviderNode.h"
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
+#include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
 #include "tavimore/logic/player/auto/AutoPlayerProxyNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/support/LocalGame.h"
@@ -519,3 +520,28 @@ TEST_F(UIGameRootNodeTest, ADamagedSaveIsKeptAsideAndANewGameOffered) {
 }
 
 }  // namespace
+
+// The root's own seats for computer rows: each a computer seat inside its
+// playback proxy, deciding in place and saved after its answers.
+TEST_F(UIGameRootNodeTest, ComputerRowsAreComputerSeatsThatPlayAndSave) {
+    auto root = Node::create<UIGameRootNode>(1, false, UIGameRootNode::GameOptions{}, game.storage());
+    root->setSeed(4242);
+    auto rows = logic_test_support::mixedRows(2);
+    rows[0] = PlayerRow{PlayerRow::AI, std::nullopt, rows[0].color, rows[0].species,
+                        tavimore::model::player::AICharacter::Hard()};
+    root->playerData() = rows;
+    root->savePlayerData();
+    game.add(root);
+    for (const auto& proxy : root->players()->nodes()) {
+        ASSERT_NE(std::dynamic_pointer_cast<tavimore::logic::player::TavimoreRequestPlaybackProxyNode>(proxy), nullptr);
+        auto seat = innerSeat(dynamic_cast<const quandrel::core::ContainerNode&>(*proxy));
+        ASSERT_NE(std::dynamic_pointer_cast<tavimore::logic::player::aiplayer::AIPlayerNode>(seat), nullptr);
+        EXPECT_EQ(seat->name(), proxy->name());
+    }
+    root->arbiter()->resumeExecution();
+    for (int step = 0; step < 2000 && root->recorder()->requestCount() < 12; ++step) {
+        quandrel::QuandrelInternal::step(*game.scene, 1.0 / 60);
+    }
+    ASSERT_GE(root->recorder()->requestCount(), 12);
+    EXPECT_GE(savedAnswers(game.fileBytes(REQUESTS)), 10);
+}
