@@ -33,7 +33,7 @@ fs::path homeFolder() {
 StorageFolder::StorageFolder(fs::path path) : _path(std::move(path)) {}
 
 StorageFolder StorageFolder::application() {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is ignored, as the XDG convention says.
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data && fs::path(data).is_absolute()) return StorageFolder(fs::path(data) / "tavimore");
     return StorageFolder(homeFolder() / ".local" / "share" / "tavimore");
