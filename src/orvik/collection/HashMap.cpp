@@ -12,6 +12,7 @@
 #include "orvik/collection/HashMapItr.h"
 #include "orvik/collection/HashMapKeySet.h"
 #include "orvik/collection/HashMapValues.h"
+#include "orvik/collection/error/ConcurrentModificationError.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -149,6 +150,21 @@ bool HashMap::keysMatch(const Value& given, const Value& stored) {
     }
     // Between primitives ObjectUtil's equality adds nothing to identity.
     return sameKey(given, stored);
+}
+
+HashMapEntryPtr HashMap::firstEntryFrom(size_t& index) const {
+    const auto& slots = table->items();
+    while (index < slots.size()) {
+        const runtime::Value& slot = slots[index++];
+        if (slot.isObject()) {
+            return std::static_pointer_cast<HashMapEntry>(slot.object());
+        }
+    }
+    return nullptr;
+}
+
+void HashMap::throwConcurrentModification() {
+    throw error::ConcurrentModificationError();
 }
 
 HashMapEntry* HashMap::findEntry(const Value& key) const {

@@ -116,6 +116,25 @@ public:
     iterator::IteratorPtr newKeyIterator() const;
     iterator::IteratorPtr newValueIterator() const;
     iterator::IteratorPtr newEntryIterator() const;
+    // Calls f(key, value) for each entry in the order of the entry iterator,
+    // as a walk over entrySet() would, without its iterator objects and
+    // casts. A change of the map by f is the iterator's concurrent
+    // modification error when the iterator would meet it: before the next
+    // entry, not after the last.
+    template <class F>
+    void forEachEntry(F&& f) const {
+        if (_size == 0) return;
+        auto keep = self();
+        const int32_t expected = modCount;
+        size_t index = 0;
+        HashMapEntryPtr next = firstEntryFrom(index);
+        while (next) {
+            HashMapEntryPtr e = std::move(next);
+            next = e->next ? e->next : firstEntryFrom(index);
+            f(e->key, e->value);
+            if (next && modCount != expected) throwConcurrentModification();
+        }
+    }
 
 protected:
     // The empty map that clone fills (a subclass gives one of its own class).
@@ -131,6 +150,10 @@ protected:
     void transfer(runtime::Array& newTable);
 
 private:
+    // The entry heading the first filled bucket at index or after it (index
+    // moves past it), or null.
+    HashMapEntryPtr firstEntryFrom(size_t& index) const;
+    [[noreturn]] static void throwConcurrentModification();
     HashMapEntry* findEntry(const runtime::Value& key) const;
     // Unlinks e (whose predecessor is prev, or none when it heads bucket i).
     HashMapEntryPtr unlink(int32_t i, HashMapEntry* prev, HashMapEntry* e);

@@ -103,10 +103,9 @@ public:
     void set(const K& key, const V& value) { HashMap::put(MapSlot<K>::toValue(key), MapSlot<V>::toValue(value)); }
     // Calls f(key, value) for every entry in the map's order.
     void forEach(const std::function<void(const K&, const V&)>& f) const {
-        for (const runtime::Value& e : *entrySet()) {
-            auto entry = e.template as<MapEntry>();
-            f(typedKey(entry->getKey()), typedValue(entry->getValue()));
-        }
+        forEachEntry([&f](const runtime::Value& key, const runtime::Value& value) {
+            f(typedKey(key), typedValue(value));
+        });
     }
 
     // The Map operations, checked: another kind is the runtime's type

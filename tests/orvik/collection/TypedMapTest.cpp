@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "CollectionTestSupport.h"
+#include "orvik/collection/MapEntry.h"
 #include "orvik/collection/TypedMap.h"
+#include "orvik/collection/error/ConcurrentModificationError.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/error/TypeError.h"
@@ -49,6 +51,41 @@ TEST(TypedMap, KeepsTheHashMapsOrderAndStoredForm) {
     EXPECT_EQ(typed->valueFor("gamma"), 2);
     EXPECT_EQ(typed->valueFor("beta", -1), -1);
     EXPECT_TRUE(typed->has("zeta"));
+}
+
+// A change made while walking fails where the map's own iterator fails:
+// before the next entry, never after the last one.
+TEST(TypedMap, ChangesWhileWalkingFailAsTheIteratorDoes) {
+    for (int32_t at = 0; at < 3; ++at) {
+        auto typed = Counts::create();
+        auto plain = HashMap::create();
+        for (const char* key : {"a", "b", "c"}) {
+            typed->set(key, 1);
+            plain->put(Value(key), Value(1));
+        }
+        int32_t seen = 0;
+        bool typedFailed = false;
+        try {
+            typed->forEach([&](const std::string& key, int32_t) {
+                if (seen++ == at) typed->set(key + "+", 2);
+            });
+        } catch (const orvik::collection::error::ConcurrentModificationError&) {
+            typedFailed = true;
+        }
+        int32_t plainSeen = 0;
+        bool plainFailed = false;
+        try {
+            for (const Value& e : *plain->entrySet()) {
+                auto entry = e.as<orvik::collection::MapEntry>();
+                if (plainSeen++ == at) plain->put(Value(entry->getKey().string() + "+"), Value(2));
+            }
+        } catch (const orvik::collection::error::ConcurrentModificationError&) {
+            plainFailed = true;
+        }
+        EXPECT_EQ(typedFailed, plainFailed) << at;
+        EXPECT_EQ(typedFailed, at < 2) << at;
+        EXPECT_EQ(seen, plainSeen) << at;
+    }
 }
 
 TEST(TypedMap, RefusesAnotherKindAndChangesNothing) {
