@@ -50,7 +50,7 @@ public:
     template <class A>
     static const A* registeredAs(const runtime::Object* object) noexcept {
         if (!object) return nullptr;
-        const runtime::ClassInfo& wanted = A::staticClass();
+        static const runtime::ClassInfo& wanted = A::staticClass();
         for (const runtime::ClassInfo* c = &object->getClass(); c; c = c->superclass()) {
             if (c == &wanted) return static_cast<const A*>(object);
         }

@@ -137,7 +137,7 @@ FleetUnit* Fleet::unitIn(const Value& v) {
     if (v.isNull()) return nullptr;
     runtime::Object* object = v.isObject() ? v.get() : nullptr;
     if (object) {
-        const runtime::ClassInfo& unitClass = FleetUnit::staticClass();
+        static const runtime::ClassInfo& unitClass = FleetUnit::staticClass();
         for (const runtime::ClassInfo* c = &object->getClass(); c; c = c->superclass()) {
             if (c == &unitClass) return static_cast<FleetUnit*>(object);
         }

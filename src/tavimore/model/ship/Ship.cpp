@@ -50,7 +50,8 @@ const TypedList<ShipPartAbility>& abilitiesOf(const ShipPart& part) {
 // statistics ask this for every part of every ship on every salvo.
 template <class A>
 const A* abilityAs(const ShipPartAbility& ability) noexcept {
-    const runtime::ClassInfo& wanted = A::staticClass();
+    // Looked up once: the class never changes, and the look-up is a call per ability.
+    static const runtime::ClassInfo& wanted = A::staticClass();
     for (const runtime::ClassInfo* c = &ability.getClass(); c; c = c->superclass()) {
         if (c == &wanted) return static_cast<const A*>(&ability);
     }
