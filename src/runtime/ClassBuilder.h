@@ -49,10 +49,12 @@ public:
     explicit ClassBuilder(std::string qualifiedName) {
         _spec.qualifiedName = std::move(qualifiedName);
         if constexpr (!std::is_void_v<Super>) {
+            // Casts by the registered chain rely on it.
+            static_assert(std::is_base_of_v<Super, T>, "a class registers one of its own bases as its superclass");
             _spec.superclass = &Super::staticClass();
         }
         if constexpr (std::is_base_of_v<Object, T>) {
-            _spec.isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
+            _spec.isInstance = [](const Object& o) { return objectCast<const T>(&o) != nullptr; };
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
                 if constexpr (requires {
                                   { T::template create<T>() } -> std::convertible_to<std::shared_ptr<T>>;

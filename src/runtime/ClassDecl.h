@@ -11,8 +11,11 @@ class ClassInfo;
 #define ORVIK_CONCAT(a, b) ORVIK_CONCAT_INNER(a, b)
 
 // In a class body: declares the class's metadata accessor and its own getClass.
+// OrvikDeclaredClass tells a class that declares its own metadata from one
+// that inherits its base's.
 #define ORVIK_CLASS(T)                                                  \
 public:                                                                 \
+    using OrvikDeclaredClass = T;                                       \
     static const ::runtime::ClassInfo& staticClass();                   \
     const ::runtime::ClassInfo& getClass() const override { return staticClass(); }
 

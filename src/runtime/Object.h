@@ -32,7 +32,7 @@ public:
     ObjectPtr self() const;
     template <class T>
     std::shared_ptr<T> selfAs() const {
-        return std::dynamic_pointer_cast<T>(self());
+        return objectPointerCast<T>(self());
     }
 
     // A serial number that stays the same while the object lives and differs

@@ -42,6 +42,15 @@ thread_local std::vector<ObjectPtr> tDeferred;
 thread_local size_t tDeferredCount = 0;
 }  // namespace
 
+bool isInRegisteredChain(const Object& object, const ClassInfo& wanted) noexcept {
+    for (const ClassInfo* c = &object.getClass(); c; c = c->superclass()) {
+        if (c == &wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Value::releaseObject() noexcept {
     ObjectPtr& p = std::get<ObjectPtr>(_v);
     if (p.use_count() != 1) {

@@ -12,6 +12,47 @@ namespace runtime {
 class Object;
 class ClassInfo;
 using ObjectPtr = std::shared_ptr<Object>;
+class ClassInfo;
+
+namespace detail {
+// A class that declares its own registered class (ORVIK_CLASS): an instance
+// whose registered class chain holds it is one, as a class registers one of
+// its own bases as superclass.
+template <class T>
+concept DeclaredClass = requires { typename T::OrvikDeclaredClass; } &&
+                        std::is_same_v<typename T::OrvikDeclaredClass, std::remove_cv_t<T>>;
+// T can be told from U by the registered chain and reached by a static cast.
+template <class T, class U>
+concept ChainCastable = DeclaredClass<T> && std::is_base_of_v<Object, std::remove_cv_t<U>> &&
+                        requires(U* u) { static_cast<T*>(u); };
+}  // namespace detail
+
+// Whether the object's registered class is the class or one registered below it.
+bool isInRegisteredChain(const Object& object, const ClassInfo& wanted) noexcept;
+
+// dynamic_cast<T*>(object). A walk up the registered class chain finds most
+// instances of a declared class; the dynamic_cast, whose failures cost name
+// comparisons, is left for the rest (interfaces, classes registered under a
+// more distant base). For code run for every state, request or salvo.
+template <class T, class U>
+T* objectCast(U* object) noexcept {
+    if constexpr (detail::ChainCastable<T, U>) {
+        if (object && isInRegisteredChain(*object, T::staticClass())) {
+            return static_cast<T*>(object);
+        }
+    }
+    return dynamic_cast<T*>(object);
+}
+// std::dynamic_pointer_cast<T>(object), the same way.
+template <class T, class U>
+std::shared_ptr<T> objectPointerCast(const std::shared_ptr<U>& object) noexcept {
+    if constexpr (detail::ChainCastable<T, U>) {
+        if (object && isInRegisteredChain(*object, T::staticClass())) {
+            return std::static_pointer_cast<T>(object);
+        }
+    }
+    return std::dynamic_pointer_cast<T>(object);
+}
 
 // A value of any kind: no value at all (a missing entry or an unset array
 // place, `undefined`), null, a boolean, a number (always a 64-bit real), a
@@ -80,7 +121,7 @@ public:
     template <class T>
     std::shared_ptr<T> as() const noexcept {
         if (auto* p = std::get_if<ObjectPtr>(&_v)) {
-            return std::dynamic_pointer_cast<T>(*p);
+            return objectPointerCast<T>(*p);
         }
         return nullptr;
     }

@@ -5,6 +5,8 @@
 
 #include "runtime/Array.h"
 #include "runtime/BuiltinClasses.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/ClassDecl.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Object.h"
 #include "runtime/PlainObject.h"
@@ -14,6 +16,37 @@
 #include "support/ExpectError.h"
 
 using runtime::Value;
+
+namespace {
+
+class CastBase : public runtime::Object {
+    ORVIK_CLASS(CastBase)
+};
+class CastDerived : public CastBase {
+    ORVIK_CLASS(CastDerived)
+};
+// No metadata of its own: it reads as a CastDerived.
+class CastUndeclared : public CastDerived {};
+// Registered under a more distant base than its own.
+class CastDistant : public CastDerived {
+    ORVIK_CLASS(CastDistant)
+};
+class ICast {
+    ORVIK_INTERFACE(ICast)
+public:
+    virtual ~ICast() = default;
+};
+class CastImplementer : public CastBase, public ICast {
+    ORVIK_CLASS(CastImplementer)
+};
+
+}  // namespace
+
+ORVIK_DEFINE_CLASS(CastBase, "runtime.tests::CastBase", runtime::Object)
+ORVIK_DEFINE_CLASS(CastDerived, "runtime.tests::CastDerived", CastBase)
+ORVIK_DEFINE_CLASS(CastDistant, "runtime.tests::CastDistant", CastBase)
+ORVIK_DEFINE_CLASS(ICast, "runtime.tests::ICast", void)
+ORVIK_DEFINE_CLASS(CastImplementer, "runtime.tests::CastImplementer", CastBase, .implements<ICast>())
 
 namespace {
 
@@ -55,6 +88,37 @@ TEST(Value, AsAndCast) {
     EXPECT_EQ(Value(nullptr).cast<runtime::Array>(), nullptr);
     EXPECT_THROW(v.cast<runtime::Array>(), runtime::error::TypeError);
     EXPECT_THROW(Value(5).string(), runtime::error::TypeError);
+}
+
+// Casts by the registered chain give what dynamic_cast gives, whichever
+// way a class declares itself.
+TEST(Value, CastsAgreeWithDynamicCast) {
+    auto base = std::make_shared<CastBase>();
+    auto derived = std::make_shared<CastDerived>();
+    auto undeclared = std::make_shared<CastUndeclared>();
+    auto distant = std::make_shared<CastDistant>();
+    auto implementer = std::make_shared<CastImplementer>();
+
+    EXPECT_EQ(Value(derived).as<CastBase>(), derived);
+    EXPECT_EQ(Value(derived).as<CastDerived>(), derived);
+    EXPECT_EQ(Value(base).as<CastDerived>(), nullptr);
+    EXPECT_EQ(Value(undeclared).as<CastDerived>(), undeclared);
+    // Undeclared shares CastDerived's metadata: only a dynamic_cast tells them apart.
+    EXPECT_EQ(Value(derived).as<CastUndeclared>(), nullptr);
+    EXPECT_EQ(Value(undeclared).as<CastUndeclared>(), undeclared);
+    EXPECT_EQ(Value(distant).as<CastDerived>(), distant);
+    EXPECT_EQ(Value(implementer).as<CastDerived>(), nullptr);
+
+    EXPECT_EQ(runtime::objectCast<ICast>(implementer.get()), static_cast<ICast*>(implementer.get()));
+    EXPECT_EQ(runtime::objectCast<ICast>(derived.get()), nullptr);
+    EXPECT_EQ(runtime::objectCast<const CastDerived>(static_cast<const runtime::Object*>(distant.get())),
+              distant.get());
+    EXPECT_EQ(runtime::objectPointerCast<CastDistant>(std::shared_ptr<CastBase>(derived)), nullptr);
+
+    EXPECT_TRUE(CastDerived::staticClass().isInstance(*distant));
+    EXPECT_TRUE(CastDerived::staticClass().isInstance(*undeclared));
+    EXPECT_FALSE(CastDerived::staticClass().isInstance(*base));
+    EXPECT_TRUE(ICast::staticClass().isInstance(*implementer));
 }
 
 }  // namespace

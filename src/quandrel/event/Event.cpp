@@ -1,5 +1,7 @@
 #include "quandrel/event/Event.h"
 
+#include "quandrel/event/EventDispatcher.h"
+
 #include "runtime/ClassBuilder.h"
 
 namespace quandrel::event {
@@ -10,10 +12,16 @@ Event::Event(std::string type, bool bubbles) : _type(std::move(type)), _bubbles(
 
 Event& Event::reset() noexcept {
     _target = nullptr;
+    _targetDispatcher = nullptr;
     _currentTarget = nullptr;
     _stopsPropagation = false;
     _stopsImmediatePropagation = false;
     return *this;
+}
+
+void Event::setTarget(EventDispatcher* target) noexcept {
+    _target = target;
+    _targetDispatcher = target;
 }
 
 std::string Event::toString() const {

@@ -44,6 +44,9 @@ public:
     // The dispatcher on which dispatchEvent was called (none before the first
     // dispatch and after reset).
     IEventDispatcher* target() const noexcept { return _target; }
+    // The same dispatcher as the framework's class, so that the framework can
+    // tell its nodes by their registered class without a cross cast.
+    EventDispatcher* targetDispatcher() const noexcept { return _targetDispatcher; }
     // The dispatcher whose listeners are running.
     IEventDispatcher* currentTarget() const noexcept { return _currentTarget; }
     // The target as the class that sends the event, or null.
@@ -63,12 +66,13 @@ private:
     friend class EventDispatcher;
     friend class ::quandrel::QuandrelInternal;
 
-    void setTarget(IEventDispatcher* target) noexcept { _target = target; }
+    void setTarget(EventDispatcher* target) noexcept;
     void setCurrentTarget(IEventDispatcher* target) noexcept { _currentTarget = target; }
     bool stopsPropagation() const noexcept { return _stopsPropagation; }
     bool stopsImmediatePropagation() const noexcept { return _stopsImmediatePropagation; }
 
     IEventDispatcher* _target = nullptr;
+    EventDispatcher* _targetDispatcher = nullptr;
     IEventDispatcher* _currentTarget = nullptr;
     std::string _type;
     bool _bubbles = false;

@@ -69,7 +69,7 @@ const std::shared_ptr<EventDispatcher::ListenerList>* EventDispatcher::find(cons
 
 bool EventDispatcher::holdsAny(const ListenerMap& map, const std::string& type) noexcept {
     const auto* list = find(map, type);
-    return list && !(*list)->items.empty();
+    return list && (*list)->listed() > 0;
 }
 
 void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener listener) {
@@ -80,25 +80,23 @@ void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener 
         if (entry.first != type) {
             continue;
         }
-        std::shared_ptr<ListenerList>& list = entry.second;
-        if (std::find(list->items.begin(), list->items.end(), listener) != list->items.end()) {
-            return;
+        ListenerList& list = *entry.second;
+        for (const ListenerEntry& e : list.items) {
+            if (e.removedAt == 0 && e.listener == listener) {
+                return;
+            }
         }
-        if (list->busy > 0) {
-            // A dispatch walks this list: it goes on over the old one, which
-            // it holds, and never sees the newcomer.
-            auto grown = std::make_shared<ListenerList>();
-            grown->items.reserve(list->items.size() + 1);
-            grown->items = list->items;
-            grown->items.push_back(std::move(listener));
-            list = std::move(grown);
-        } else {
-            list->items.push_back(std::move(listener));
-        }
+        // A running dispatch took the length before: it never sees the newcomer.
+        list.items.push_back(ListenerEntry{std::move(listener)});
         return;
     }
     auto list = std::make_shared<ListenerList>();
-    list->items.push_back(std::move(listener));
+    // Room for the few listeners a node's references keep on one type.
+    list->items.reserve(4);
+    list->items.push_back(ListenerEntry{std::move(listener)});
+    if (map.empty()) {
+        map.reserve(4);
+    }
     map.emplace_back(type, std::move(list));
 }
 
@@ -107,30 +105,23 @@ void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, cons
         if (entry.first != type) {
             continue;
         }
-        std::shared_ptr<ListenerList>& list = entry.second;
+        ListenerList& list = *entry.second;
         // A list holds a listener once; searched from the end, as the
         // listeners that go first are mostly the last that came (the states
         // of the turn engine's stack).
-        auto found = std::find(list->items.rbegin(), list->items.rend(), listener);
-        if (found == list->items.rend()) {
+        auto found = std::find_if(list.items.rbegin(), list.items.rend(), [&](const ListenerEntry& e) {
+            return e.removedAt == 0 && e.listener == listener;
+        });
+        if (found == list.items.rend()) {
             return;
         }
-        if (list->busy == 0) {
-            // No dispatch walks this list: it can shrink in place, which keeps
-            // the references' constant rewiring free of copies.
-            list->items.erase(std::next(found).base());
+        if (list.busy == 0) {
+            list.items.erase(std::next(found).base());
             return;
         }
-        // A dispatch walks this list: it goes on over the old one, which it
-        // holds, and still calls the removed listener if its turn has not come.
-        auto rest = std::make_shared<ListenerList>();
-        rest->items.reserve(list->items.size() - 1);
-        for (const Listener& l : list->items) {
-            if (!(l == listener)) {
-                rest->items.push_back(l);
-            }
-        }
-        list = std::move(rest);
+        // The walks under way still call it if its turn has not come.
+        found->removedAt = list.clock++;
+        ++list.removed;
         return;
     }
 }
@@ -167,7 +158,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
     if (!event.bubbles() && !find(_eventListeners, event.type()) && !find(_referenceEventListeners, event.type())) {
         return;
     }
-    IEventDispatcher* earlier = event.target();
+    EventDispatcher* earlier = event.targetDispatcher();
     event.setTarget(this);
     {
         DispatchDepth depth(event._dispatchDepth);
@@ -183,32 +174,44 @@ void EventDispatcher::dispatchEvent(Event& event) {
     }
 }
 
-namespace {
-
-// Marks a listener list as walked, so that an addition meanwhile builds a
-// new list and leaves this one as the walk found it.
-class Walk {
+// Marks a listener list as walked; the entries removed meanwhile go when the
+// last walk over it ends.
+class EventDispatcher::Walk {
 public:
-    explicit Walk(int& busy) noexcept : _busy(busy) { ++_busy; }
-    ~Walk() { --_busy; }
+    explicit Walk(ListenerList& list) noexcept : _list(list), _startedAt(list.clock) { ++_list.busy; }
+    ~Walk() {
+        if (--_list.busy == 0 && _list.removed > 0) {
+            std::erase_if(_list.items, [](const auto& e) { return e.removedAt != 0; });
+            _list.removed = 0;
+        }
+    }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
+    // Whether this walk calls the entry: listed, or removed since the walk began.
+    bool calls(const ListenerEntry& entry) const noexcept {
+        return entry.removedAt == 0 || entry.removedAt >= _startedAt;
+    }
+
 private:
-    int& _busy;
+    ListenerList& _list;
+    uint64_t _startedAt;
 };
 
-}  // namespace
 
 bool EventDispatcher::invokeEvent(Event& event) {
     if (const auto* found = find(_referenceEventListeners, event.type())) {
         std::shared_ptr<ListenerList> list = *found;
         const size_t count = list->items.size();
-        if (count > 0) {
-            Walk walk(list->busy);
+        if (list->listed() > 0) {
+            Walk walk(*list);
             event.setCurrentTarget(this);
             for (size_t i = 0; i < count; ++i) {
-                list->items[i](event);
+                // By index: a listener may add to the list, which may move it.
+                if (!walk.calls(list->items[i])) {
+                    continue;
+                }
+                list->items[i].listener(event);
                 if (event.stopsPropagation() || event.stopsImmediatePropagation()) {
                     throw runtime::error::Error("reference listener cannot stop event propagation");
                 }
@@ -221,13 +224,16 @@ bool EventDispatcher::invokeEvent(Event& event) {
     }
     std::shared_ptr<ListenerList> list = *found;
     const size_t count = list->items.size();
-    if (count == 0) {
+    if (list->listed() == 0) {
         return false;
     }
-    Walk walk(list->busy);
+    Walk walk(*list);
     event.setCurrentTarget(this);
     for (size_t i = 0; i < count; ++i) {
-        list->items[i](event);
+        if (!walk.calls(list->items[i])) {
+            continue;
+        }
+        list->items[i].listener(event);
         if (event.stopsImmediatePropagation()) {
             return true;
         }

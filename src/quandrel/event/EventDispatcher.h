@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,12 +25,14 @@ class Event;
 // run first and may not stop the event.
 //
 // Listener lists keep the order of addition and hold a listener at most
-// once. Removal from a list that a dispatch is walking builds a new list
-// (copy on remove; an idle list shrinks in place) and addition appends past
-// the length that a running dispatch took, so a dispatch neither copies a
-// list nor sees listeners added during it, and still calls those removed
-// during it whose turn has not come. A dispatch allocates nothing in the
-// steady state: bubble chains come from a pool of the calling thread.
+// once. A dispatch sees the list as it was when the dispatch began there:
+// addition appends past the length that it took, and removal from a list
+// that a dispatch is walking only stamps the entry, so that dispatch still
+// calls a removed listener whose turn has not come while later ones pass it
+// over; the stamped entries go when the last walk over the list ends (an
+// idle list shrinks at once). A dispatch allocates nothing in the steady
+// state and copies no list: bubble chains come from a pool of the calling
+// thread.
 class EventDispatcher : public runtime::Object, public IEventDispatcher {
     ORVIK_CLASS(EventDispatcher)
 public:
@@ -51,11 +54,22 @@ protected:
 private:
     friend class ::quandrel::QuandrelInternal;
 
-    struct ListenerList {
-        std::vector<Listener> items;
-        // Dispatches running over this list; an addition then builds a new list.
-        int busy = 0;
+    struct ListenerEntry {
+        Listener listener;
+        // 0 while listed; else the list's clock when it was removed during a walk.
+        uint64_t removedAt = 0;
     };
+    struct ListenerList {
+        std::vector<ListenerEntry> items;
+        // Dispatches walking this list; while there are any, removal stamps entries.
+        int busy = 0;
+        // Stamped entries still in items.
+        size_t removed = 0;
+        // Advanced by each removal during a walk; a walk notes it when it begins.
+        uint64_t clock = 1;
+        size_t listed() const noexcept { return items.size() - removed; }
+    };
+    class Walk;
     using ListenerMap = std::vector<std::pair<std::string, std::shared_ptr<ListenerList>>>;
 
     void addReferenceEventListener(const std::string& type, Listener listener);

@@ -1,11 +1,13 @@
 #include "quandrel/reference/GlobalReference.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/ClassInfo.h"
 #include "runtime/Trace.h"
 #include "runtime/error/ArgumentError.h"
 
@@ -23,6 +25,8 @@ using event::Event;
 // the registered reference kinds, and shared by the references that use it;
 // the classes it points at are registered for good before start-up.
 struct GlobalReference::ParsedPath {
+    // The whole argument, root included.
+    std::string argument;
     bool relativeToRoot = false;
     int32_t rootType = 0;
     const runtime::ClassInfo* rootClass = nullptr;
@@ -47,16 +51,33 @@ GlobalReference::GlobalReference(Node& referencing, std::string propertyName, co
 }
 
 std::shared_ptr<const GlobalReference::ParsedPath> GlobalReference::parsedPath(const std::string& path) {
+    // The arguments come from the classes' tag data, which stays put: the
+    // last few are known by their address (checked against the text, as an
+    // address may be reused) before the map is searched.
+    struct Recent {
+        const std::string* argument = nullptr;
+        std::shared_ptr<const ParsedPath> parsed;
+    };
     thread_local std::map<std::string, std::shared_ptr<const ParsedPath>, std::less<>> parsedPaths;
+    thread_local std::array<Recent, 8> recent;
+    thread_local size_t next = 0;
+    for (const Recent& r : recent) {
+        if (r.argument == &path && r.parsed && r.parsed->argument == path) {
+            return r.parsed;
+        }
+    }
     auto known = parsedPaths.find(path);
     if (known == parsedPaths.end()) {
         known = parsedPaths.emplace(path, parse(path)).first;
     }
+    recent[next] = Recent{&path, known->second};
+    next = (next + 1) % recent.size();
     return known->second;
 }
 
 std::shared_ptr<const GlobalReference::ParsedPath> GlobalReference::parse(const std::string& path) {
     auto parsed = std::make_shared<ParsedPath>();
+    parsed->argument = path;
     parsed->path = path;
     std::optional<std::string> below = path;
     const size_t separator = path.find(ROOT_PATH_SEPARATOR);
@@ -81,30 +102,59 @@ bool GlobalReference::matchesRoot(const Node& node) const noexcept {
     return _parsed->rootType == CLASS ? _parsed->rootClass->isInstance(node) : node.name() == _parsed->rootName;
 }
 
+Node* GlobalReference::searchBase(ContainerNode& scene, Node* nodeToIgnore) const {
+    if (!_parsed->relativeToRoot) {
+        return &scene;
+    }
+    Node& self = referencing();
+    for (Node* n = self.asContainer() ? &self : self.parentNode(); n; n = n->parentNode()) {
+        if (n != nodeToIgnore && matchesRoot(*n)) {
+            return n;
+        }
+    }
+    return nullptr;
+}
+
 Node* GlobalReference::findReferencedNode(ContainerNode& container, Node* nodeToIgnore) {
     if (!container.asScene()) {
         throw runtime::error::ArgumentError(
             "SceneNode has to be passed as 'container' to findReferencedNode() for GlobalReferences");
     }
-    if (!_parsed->relativeToRoot) {
-        return searchPath(container, nodeToIgnore);
-    }
-    Node& self = referencing();
-    Node* root = nullptr;
-    for (Node* n = self.asContainer() ? &self : self.parentNode(); n; n = n->parentNode()) {
-        if (n != nodeToIgnore && matchesRoot(*n)) {
-            root = n;
-            break;
-        }
-    }
-    if (!root) {
+    Node* base = searchBase(container, nodeToIgnore);
+    if (!base) {
         return nullptr;
     }
-    if (compiledSegments().empty()) {
-        return root;
+    if (_parsed->relativeToRoot && compiledSegments().empty()) {
+        return base;
     }
-    ContainerNode* rootContainer = root->asContainer();
-    return rootContainer ? searchPath(*rootContainer, nodeToIgnore) : nullptr;
+    ContainerNode* baseContainer = base->asContainer();
+    return baseContainer ? searchPath(*baseContainer, nodeToIgnore) : nullptr;
+}
+
+bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) const {
+    const event::EventDispatcher* target = event.targetDispatcher();
+    if (!target || !target->getClass().isSubclassOf(Node::staticClass())) {
+        return true;
+    }
+    const Node* added = static_cast<const Node*>(target);
+    // Names and classes never change and the referencing node has been in
+    // the scene all along, so only a node that lies on the path, no deeper
+    // below the base than the path is long, can complete it.
+    const Node* base = searchBase(scene, nullptr);
+    if (!base) {
+        return false;
+    }
+    const Node* n = added;
+    for (size_t depth = compiledSegments().size(); depth > 0; --depth) {
+        n = n->parentNode();
+        if (!n) {
+            return false;
+        }
+        if (n == base) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GlobalReference::setTarget(Node* target) {
@@ -137,9 +187,9 @@ void GlobalReference::onAddedToScene(Event&) {
     enterScene();
 }
 
-void GlobalReference::onNodeAddedToScene(Event&) {
+void GlobalReference::onNodeAddedToScene(Event& event) {
     SceneNode* scene = _scene.get();
-    if (!scene || !_waitingOnScene) {
+    if (!scene || !_waitingOnScene || !mayCompletePath(event, *scene)) {
         return;
     }
     Node* found = findReferencedNode(*scene);

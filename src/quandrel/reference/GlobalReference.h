@@ -47,6 +47,11 @@ private:
     static std::shared_ptr<const ParsedPath> parsedPath(const std::string& path);
     static std::shared_ptr<const ParsedPath> parse(const std::string& path);
     bool matchesRoot(const core::Node& node) const noexcept;
+    // Where the path is searched from: the nearest matching ancestor for a
+    // path with a root, else the scene; null when no ancestor matches.
+    core::Node* searchBase(core::ContainerNode& scene, core::Node* nodeToIgnore) const;
+    // Whether the node whose addition the event tells can have completed the path.
+    bool mayCompletePath(const event::Event& event, core::SceneNode& scene) const;
     void enterScene();
     void setTarget(core::Node* target);
     void waitOnScene(core::SceneNode& scene);

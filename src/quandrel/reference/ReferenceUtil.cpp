@@ -26,7 +26,8 @@ struct ReferenceKind {
 struct ReferenceData {
     std::string propertyName;
     std::string referencePath;
-    std::string tag;
+    // The registered kind; a later registration under the tag replaces it in place.
+    const ReferenceKind* kind;
     Reference::PropertySetter setter;
 };
 
@@ -66,8 +67,10 @@ std::map<std::string, ReferenceKind>& kinds() {
     return map;
 }
 
-std::map<std::string, std::shared_ptr<const ClassReferenceData>>& classData() {
-    thread_local std::map<std::string, std::shared_ptr<const ClassReferenceData>> map;
+// Keyed by the class itself, only ever looked up: every node made asks, and
+// a simulated battle makes nodes by the thousand.
+std::map<const runtime::ClassInfo*, std::shared_ptr<const ClassReferenceData>>& classData() {
+    thread_local std::map<const runtime::ClassInfo*, std::shared_ptr<const ClassReferenceData>> map;
     return map;
 }
 
@@ -100,8 +103,12 @@ std::shared_ptr<const ClassReferenceData> readClass(const runtime::ClassInfo& cl
     // Fields first, then accessor properties.
     for (auto kind : {runtime::MemberTag::Kind::Field, runtime::MemberTag::Kind::Property}) {
         for (const runtime::MemberTag& t : tags) {
-            if (t.kind == kind && registered.count(t.name)) {
-                data->references.push_back(ReferenceData{t.member, t.argument, t.name, t.setter});
+            if (t.kind != kind) {
+                continue;
+            }
+            auto registeredKind = registered.find(t.name);
+            if (registeredKind != registered.end()) {
+                data->references.push_back(ReferenceData{t.member, t.argument, &registeredKind->second, t.setter});
             }
         }
     }
@@ -128,11 +135,11 @@ void ReferenceUtil::injectReferences(Node& node) {
 
     const runtime::ClassInfo& clazz = node.getClass();
     auto& cache = classData();
-    auto it = cache.find(clazz.qualifiedName());
+    auto it = cache.find(&clazz);
     if (it == cache.end()) {
-        it = cache.emplace(clazz.qualifiedName(), readClass(clazz)).first;
+        it = cache.emplace(&clazz, readClass(clazz)).first;
     }
-    const std::shared_ptr<const ClassReferenceData> data = it->second;
+    const ClassReferenceData* data = it->second.get();
 
     // Handlers come first, so that a reference that resolves at once finds them.
     if (!data->handlers.empty()) {
@@ -148,13 +155,8 @@ void ReferenceUtil::injectReferences(Node& node) {
     if (!data->references.empty()) {
         node._hasReferenceList = true;
         node._references.reserve(data->references.size());
-        const auto& registered = kinds();
         for (const ReferenceData& r : data->references) {
-            auto kind = registered.find(r.tag);
-            if (kind == registered.end()) {
-                continue;
-            }
-            node._references.push_back(kind->second.factory(node, r.propertyName, r.referencePath, r.setter));
+            node._references.push_back(r.kind->factory(node, r.propertyName, r.referencePath, r.setter));
         }
     }
 }

@@ -109,6 +109,46 @@ TEST(EventDispatcher, ListenerRemovedDuringDeliveryIsStillCalledThen) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"first", "second t ?", "first"}));
 }
 
+// A delivery that starts inside another one on the same list sees the list
+// as it is then; the outer one goes on with the list as it found it.
+TEST(EventDispatcher, NestedDeliveryOnTheSameListSeesRemovalsAndAdditionsMadeBeforeIt) {
+    auto d = std::make_shared<EventDispatcher>();
+    EventLog log;
+    Listener second = log.listener("second");
+    Listener third = log.listener("third");
+    Listener late = log.listener("late");
+    int depth = 0;
+    d->addEventListener("t", Listener::keyed(&log, 100, [&](Event&) {
+        log.lines.push_back("first " + std::to_string(depth));
+        if (depth++ > 0) return;
+        d->removeEventListener("t", third);
+        d->addEventListener("t", late);
+        Event nested("t");
+        d->dispatchEvent(nested);
+        // Removed and listed again: a new entry at the end.
+        d->addEventListener("t", third);
+    }));
+    d->addEventListener("t", second);
+    d->addEventListener("t", third);
+    Event e("t");
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"first 0", "first 1", "second t ?", "late t ?", "second t ?",
+                                                   "third t ?"}));
+    log.lines.clear();
+    d->dispatchEvent(e);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"first 2", "second t ?", "late t ?", "third t ?"}));
+    // Every listener removed during a delivery: none is left once it ends.
+    d->addEventListener("u", Listener::keyed(&log, 200, [&](Event&) {
+        d->removeEventListener("u", Listener::keyed(&log, 200, [] {}));
+        d->removeEventListener("u", second);
+        EXPECT_FALSE(d->hasEventListener("u"));
+    }));
+    d->addEventListener("u", second);
+    Event u("u");
+    d->dispatchEvent(u);
+    EXPECT_FALSE(d->hasEventListener("u"));
+}
+
 TEST(EventDispatcher, ListenerMayRemoveItself) {
     auto d = std::make_shared<EventDispatcher>();
     EventLog log;

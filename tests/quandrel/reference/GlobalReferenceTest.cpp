@@ -160,6 +160,28 @@ TEST(GlobalReference, DeepPathFollowsTheNamedContainers) {
     EXPECT_EQ(watcher->target, board.get());
 }
 
+TEST(GlobalReference, WaitingPathIsCompletedByAWholeBranchAndNotByNodesOffIt) {
+    GameTree t;
+    auto watcher = Node::create<ControllerWatcher>("w");
+    t.updaters->addNode(watcher);
+    t.scene->addNode(t.root);
+    // Off the path: too deep, or beside it.
+    auto other = Node::create<ContainerNode>("Other");
+    auto deepControllers = Node::create<ContainerNode>("Controllers");
+    deepControllers->addNode(Node::create<Node>("BoardController"));
+    other->addNode(deepControllers);
+    t.root->addNode(other);
+    t.updaters->addNode(Node::create<Node>("BoardController"));
+    t.scene->addNode(Node::create<Node>("Controllers"));
+    EXPECT_EQ(watcher->target, nullptr);
+    // A branch that holds the whole path arrives at once.
+    auto controllers = Node::create<ContainerNode>("Controllers");
+    auto board = Node::create<Node>("BoardController");
+    controllers->addNode(board);
+    t.root->addNode(controllers);
+    EXPECT_EQ(watcher->target, board.get());
+}
+
 TEST(GlobalReference, FollowsATargetThatIsReplaced) {
     GameTree t;
     auto watcher = Node::create<GameModelWatcher>("w");

@@ -28,7 +28,7 @@ void PlayerContainerNode::unregisterPlayer(const std::shared_ptr<PlayerNode>& pl
 }
 
 std::shared_ptr<PlayerNode> PlayerContainerNode::getPlayer(int32_t index) const {
-    return std::dynamic_pointer_cast<PlayerNode>(getNodeAt(index));
+    return runtime::objectPointerCast<PlayerNode>(getNodeAt(index));
 }
 
 }  // namespace quandrel::arbiter::player

@@ -24,7 +24,7 @@ runtime::Value PlayerPluginNode::processRequest() {
 }
 
 PluggablePlayerNode* PlayerPluginNode::player() const noexcept {
-    return dynamic_cast<PluggablePlayerNode*>(parentNode());
+    return runtime::objectCast<PluggablePlayerNode>(parentNode());
 }
 
 void PlayerPluginNode::activate() {}

@@ -48,7 +48,7 @@ runtime::Value PluggablePlayerNode::processRequest() {
     for (int32_t budget = MAX_SELECTION_PASSES + 1; --budget > 0;) {
         const int32_t scanned = std::min(count, nodeCount());
         for (int32_t i = 0; i < scanned; ++i) {
-            auto plugin = std::dynamic_pointer_cast<PlayerPluginNode>(nodes()[static_cast<size_t>(i)]);
+            auto plugin = runtime::objectPointerCast<PlayerPluginNode>(nodes()[static_cast<size_t>(i)]);
             if (!plugin || !plugin->canHandleRequest(request())) {
                 continue;
             }
