@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "runtime/ClassInfo.h"
-#include "runtime/Object.h"
-
 namespace tavimore::model {
 class GameModelNode;
 }
@@ -42,20 +39,6 @@ public:
         const std::shared_ptr<model::player::PlayerColor>& color, const model::GameModelNode& gameModel);
 
     [[noreturn]] static void throwNullReference();
-
-    // The object as an A when its registered class is A or derives from it,
-    // else null (null for null): what a dynamic_cast answers, by the class
-    // chain, for the tests every die makes. Only for classes derived once,
-    // non-virtually, that declare their class with its true base.
-    template <class A>
-    static const A* registeredAs(const runtime::Object* object) noexcept {
-        if (!object) return nullptr;
-        static const runtime::ClassInfo& wanted = A::staticClass();
-        for (const runtime::ClassInfo* c = &object->getClass(); c; c = c->superclass()) {
-            if (c == &wanted) return static_cast<const A*>(object);
-        }
-        return nullptr;
-    }
 };
 
 }  // namespace tavimore::logic

@@ -42,7 +42,7 @@ namespace {
 
 int32_t weaponDamagesOf(const GameRulesNode::Hit& hit) {
     const auto* weapon =
-        RulesSupport::registeredAs<model::ship::shippartability::WeaponShipPartAbility>(hit.weapon().get());
+        runtime::objectCast<const model::ship::shippartability::WeaponShipPartAbility>(hit.weapon().get());
     return weapon ? weapon->damages() : 0;
 }
 

@@ -135,12 +135,8 @@ orvik::collection::CollectionPtr Fleet::allFleetUnits() const { return _fleetUni
 
 FleetUnit* Fleet::unitIn(const Value& v) {
     if (v.isNull()) return nullptr;
-    runtime::Object* object = v.isObject() ? v.get() : nullptr;
-    if (object) {
-        static const runtime::ClassInfo& unitClass = FleetUnit::staticClass();
-        for (const runtime::ClassInfo* c = &object->getClass(); c; c = c->superclass()) {
-            if (c == &unitClass) return static_cast<FleetUnit*>(object);
-        }
+    if (v.isObject()) {
+        if (auto* unit = runtime::objectCast<FleetUnit>(v.get())) return unit;
     }
     throw runtime::error::TypeError("Type Coercion failed: cannot convert " + v.toString() + " (" +
                                     orvik::object::ObjectUtil::getClass(v).name() + ") to the requested class");

@@ -58,7 +58,7 @@ runtime::Value HitsResolverStateNode::execute() {
                                                                  target.ownerColor());
         if (!rules->isHit(hit, design, gameModel)) return;
         const auto* weapon =
-            RulesSupport::registeredAs<model::ship::shippartability::WeaponShipPartAbility>(hit->weapon().get());
+            runtime::objectCast<const model::ship::shippartability::WeaponShipPartAbility>(hit->weapon().get());
         unit->setDamages(model::ModelUtil::addInt(unit->damages(), RulesSupport::present(weapon).damages()));
     });
     return pushStateResult(Node::create<CasualtiesStateNode>(RulesSupport::present(_attackerFleet).ownerColor(),
