@@ -698,7 +698,7 @@ void TreeMap::checkStoredTree(const TreeMapEntryPtr& top, int32_t size, const ob
     if (top) {
         if (top->parent.lock()) throw RangeError("the root entry of the tree has a parent");
         std::vector<const TreeMapEntry*> path;
-        auto enter = [&path](const TreeMapEntry* e) {
+        auto enter = [](const TreeMapEntry* e) {
             if (e->inMap) throw RangeError("an entry of the tree belongs to another map");
             if (e->left && e->left == e->right) {
                 throw RangeError("an entry of the tree holds one entry as both children");

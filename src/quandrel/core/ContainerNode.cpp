@@ -1,6 +1,7 @@
 #include "quandrel/core/ContainerNode.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
@@ -43,6 +44,13 @@ std::vector<Listening>& broadcastListeners() {
     return list;
 }
 
+// Program-wide, so that a container made where another one was never
+// repeats its marks.
+uint64_t nextChildrenStamp() noexcept {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 class CutBack {
 public:
     CutBack(std::vector<Listening>& list) noexcept : _list(list), _mark(list.size()) {}
@@ -76,8 +84,13 @@ ContainerNode::ContainerNode(std::string name)
       _addedToSceneEvent(std::make_shared<Event>(Event::ADDED_TO_SCENE, false)),
       _removedFromSceneEvent(std::make_shared<Event>(Event::REMOVED_FROM_SCENE, false)),
       _addedToParentEvent(std::make_shared<Event>(Event::ADDED_TO_PARENT, true)),
-      _removedFromParentEvent(std::make_shared<Event>(Event::REMOVED_FROM_PARENT, true)) {
+      _removedFromParentEvent(std::make_shared<Event>(Event::REMOVED_FROM_PARENT, true)),
+      _childrenStamp(nextChildrenStamp()) {
     setKind(this, nullptr);
+}
+
+void ContainerNode::touchChildren() noexcept {
+    _childrenStamp = nextChildrenStamp();
 }
 
 ContainerNode::~ContainerNode() {
@@ -128,6 +141,7 @@ void ContainerNode::addNodeAt(NodePtr node, int32_t index) {
     node->removeFromParent();
     const size_t at = std::min(static_cast<size_t>(index), _nodes.size());
     _nodes.insert(_nodes.begin() + static_cast<std::ptrdiff_t>(at), node);
+    touchChildren();
     node->setParentNode(this);
 
     std::shared_ptr<Event> added = treeEvent(_addedToParentEvent);
@@ -159,6 +173,7 @@ void ContainerNode::removeNodeAt(int32_t index) {
     std::shared_ptr<runtime::Object> keepSelf = weak_from_this().lock();
     NodePtr child = _nodes[static_cast<size_t>(index)];
     child->_beingRemoved = true;
+    touchChildren();
 
     // The child is still linked and listed while these are delivered.
     std::shared_ptr<Event> removed = treeEvent(_removedFromParentEvent);
@@ -183,8 +198,13 @@ void ContainerNode::removeNodeAt(int32_t index) {
     auto it = std::find(_nodes.begin(), _nodes.end(), child);
     if (it != _nodes.end()) {
         _nodes.erase(it);
+        touchChildren();
     }
     child->_beingRemoved = false;
+    if (ContainerNode* now = child->_parentNode; now && now != this) {
+        // Moved meanwhile: its new container's searches see it from now on.
+        now->touchChildren();
+    }
 }
 
 void ContainerNode::removeNodes(int32_t beginIndex, int32_t endIndex) {
@@ -220,6 +240,7 @@ void ContainerNode::setNodeIndex(const Node* node, int32_t index) {
     _nodes.erase(_nodes.begin() + current);
     const size_t at = std::min(static_cast<size_t>(index), _nodes.size());
     _nodes.insert(_nodes.begin() + static_cast<std::ptrdiff_t>(at), std::move(moved));
+    touchChildren();
 }
 
 void ContainerNode::swapNodes(const Node* nodeA, const Node* nodeB) {
@@ -239,6 +260,7 @@ void ContainerNode::swapNodesAt(int32_t indexA, int32_t indexB) {
         outOfRange(indexB, _nodes.size());
     }
     std::swap(_nodes[static_cast<size_t>(indexA)], _nodes[static_cast<size_t>(indexB)]);
+    touchChildren();
 }
 
 NodePtr ContainerNode::getNodeAt(int32_t index) const {

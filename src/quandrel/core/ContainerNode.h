@@ -86,6 +86,10 @@ public:
 
     // The children as they stand; a view for walking, not to keep across changes.
     const std::vector<NodePtr>& nodes() const noexcept { return _nodes; }
+    // A mark of the children's list and of their removal marks, new with
+    // every change and never given twice in the program, so that what a
+    // search of the children found may be reused while the mark stands.
+    uint64_t childrenStamp() const noexcept { return _childrenStamp; }
 
 protected:
     // Called by addNodeAt before anything changes, for a node that is not a
@@ -100,7 +104,10 @@ private:
     std::shared_ptr<event::Event> _removedFromSceneEvent;
     std::shared_ptr<event::Event> _addedToParentEvent;
     std::shared_ptr<event::Event> _removedFromParentEvent;
+    void touchChildren() noexcept;
+
     std::vector<NodePtr> _nodes;
+    uint64_t _childrenStamp;
 };
 
 using ContainerNodePtr = std::shared_ptr<ContainerNode>;

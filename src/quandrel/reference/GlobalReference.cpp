@@ -34,6 +34,12 @@ struct GlobalReference::ParsedPath {
     // The path after the root, as the reference reports it.
     std::string path;
     std::shared_ptr<const CompiledPath> segments;
+    // The last search of a one-segment path among a base's children, good
+    // while the base's children stamp stands: every state pushed under a
+    // root looks for the same few children of it.
+    mutable const ContainerNode* searchedBase = nullptr;
+    mutable uint64_t searchedStamp = 0;
+    mutable Node* found = nullptr;
 };
 
 GlobalReference::GlobalReference(Node& referencing, std::string propertyName, const std::string& path,
@@ -128,7 +134,19 @@ Node* GlobalReference::findReferencedNode(ContainerNode& container, Node* nodeTo
         return base;
     }
     ContainerNode* baseContainer = base->asContainer();
-    return baseContainer ? searchPath(*baseContainer, nodeToIgnore) : nullptr;
+    if (!baseContainer) {
+        return nullptr;
+    }
+    if (nodeToIgnore || compiledSegments().size() != 1) {
+        return searchPath(*baseContainer, nodeToIgnore);
+    }
+    const ParsedPath& parsed = *_parsed;
+    if (parsed.searchedBase != baseContainer || parsed.searchedStamp != baseContainer->childrenStamp()) {
+        parsed.found = searchPath(*baseContainer, nullptr);
+        parsed.searchedBase = baseContainer;
+        parsed.searchedStamp = baseContainer->childrenStamp();
+    }
+    return parsed.found;
 }
 
 bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) const {
@@ -138,23 +156,28 @@ bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) cons
     }
     const Node* added = static_cast<const Node*>(target);
     // Names and classes never change and the referencing node has been in
-    // the scene all along, so only a node that lies on the path, no deeper
-    // below the base than the path is long, can complete it.
+    // the scene all along, so only a node that lies on the path can complete
+    // it: no deeper below the base than the path is long, and matching the
+    // path's segments from the base down to it.
     const Node* base = searchBase(scene, nullptr);
     if (!base) {
         return false;
     }
-    const Node* n = added;
-    for (size_t depth = compiledSegments().size(); depth > 0; --depth) {
-        n = n->parentNode();
-        if (!n) {
+    const CompiledPath& segments = compiledSegments();
+    size_t depth = 0;
+    for (const Node* n = added; n != base; n = n->parentNode()) {
+        if (!n || depth == segments.size()) {
             return false;
         }
-        if (n == base) {
-            return true;
+        ++depth;
+    }
+    const Node* n = added;
+    for (size_t i = depth; i > 0; --i, n = n->parentNode()) {
+        if (!segments[i - 1].matches(*n)) {
+            return false;
         }
     }
-    return false;
+    return true;
 }
 
 void GlobalReference::setTarget(Node* target) {

@@ -173,6 +173,9 @@ TEST(GlobalReference, WaitingPathIsCompletedByAWholeBranchAndNotByNodesOffIt) {
     t.root->addNode(other);
     t.updaters->addNode(Node::create<Node>("BoardController"));
     t.scene->addNode(Node::create<Node>("Controllers"));
+    auto widgets = Node::create<ContainerNode>("Widgets");
+    t.root->addNode(widgets);
+    widgets->addNode(Node::create<Node>("BoardController"));
     EXPECT_EQ(watcher->target, nullptr);
     // A branch that holds the whole path arrives at once.
     auto controllers = Node::create<ContainerNode>("Controllers");
@@ -180,6 +183,36 @@ TEST(GlobalReference, WaitingPathIsCompletedByAWholeBranchAndNotByNodesOffIt) {
     controllers->addNode(board);
     t.root->addNode(controllers);
     EXPECT_EQ(watcher->target, board.get());
+}
+
+// References that enter later search again whenever the root's children
+// changed: order, removal, a child moved away and back.
+TEST(GlobalReference, LaterSearchesSeeEveryChangeOfTheRootsChildren) {
+    GameTree t;
+    auto first = Node::create<GameModelNode>();
+    auto second = Node::create<GameModelNode>();
+    t.root->addNode(first);
+    t.root->addNode(second);
+    t.scene->addNode(t.root);
+    auto enter = [&t] {
+        auto watcher = Node::create<GameModelWatcher>("w");
+        t.updaters->addNode(watcher);
+        Node* target = watcher->target;
+        t.updaters->removeNode(watcher.get());
+        return target;
+    };
+    EXPECT_EQ(enter(), first.get());
+    EXPECT_EQ(enter(), first.get());
+    t.root->swapNodes(first.get(), second.get());
+    EXPECT_EQ(enter(), second.get());
+    t.root->setNodeIndex(second.get(), t.root->nodeCount() - 1);
+    EXPECT_EQ(enter(), first.get());
+    t.root->removeNode(first.get());
+    EXPECT_EQ(enter(), second.get());
+    t.updaters->addNode(second);
+    EXPECT_EQ(enter(), nullptr);
+    t.root->addNode(second);
+    EXPECT_EQ(enter(), second.get());
 }
 
 TEST(GlobalReference, FollowsATargetThatIsReplaced) {
