@@ -425,7 +425,9 @@ public:
 
 protected:
     // Steps of the two assignments. Each sort makes a new list in the shared
-    // stable order and leaves its input as it is.
+    // stable order and leaves its input as it is. The ship assignment itself
+    // runs these steps on a table of the units made once per call (the
+    // fleet-taking ones are its step-by-step form, kept in agreement by test).
     // Applies an assignment to a fleet: each die that hits its unit adds its
     // damage, and a unit whose damage exceeds its hull leaves the fleet.
     virtual void assignDamagesToFleet(const Ptr<Fleet>& fleet,

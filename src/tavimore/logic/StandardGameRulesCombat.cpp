@@ -91,7 +91,7 @@ void StandardGameRules::destroyShips(const Ptr<ShipType>& shipType, int32_t coun
 
 bool StandardGameRules::isHit(const Ptr<Hit>& hit, const Ptr<Ship>& destinationShip, const Ptr<GameModel>&) {
     const Hit& die = RulesSupport::present(hit);
-    if (!dynamic_cast<const WeaponShipPartAbility*>(die.weapon().get())) return false;
+    if (!runtime::objectCast<const WeaponShipPartAbility>(die.weapon().get())) return false;
     if (die.value() == 1) return false;
     if (die.value() == 6) return true;
     return die.value() + RulesSupport::present(die.sourceShip()).computers() -
@@ -101,7 +101,7 @@ bool StandardGameRules::isHit(const Ptr<Hit>& hit, const Ptr<Ship>& destinationS
 
 bool StandardGameRules::isPlanetHit(const Ptr<Hit>& hit, const Ptr<GameModel>&) {
     const Hit& die = RulesSupport::present(hit);
-    if (!dynamic_cast<const CannonShipPartAbility*>(die.weapon().get())) return false;
+    if (!runtime::objectCast<const CannonShipPartAbility>(die.weapon().get())) return false;
     // A 1 misses population as it misses ships.
     if (die.value() == 1) return false;
     if (die.value() == 6) return true;

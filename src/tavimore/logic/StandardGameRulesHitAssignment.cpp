@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "orvik/collection/CollectionUtil.h"
+#include "orvik/collection/HashMap.h"
 #include "orvik/collection/TypedMap.h"
+#include "orvik/object/ObjectUtil.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/comparator/FleetUnitByDamagesComparator.h"
 #include "tavimore/logic/comparator/FleetUnitBySizeComparator.h"
@@ -23,7 +25,9 @@
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/HitList.h"
+#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/Ship.h"
+#include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
 
 namespace tavimore::logic {
@@ -37,16 +41,18 @@ using orvik::collection::TypedMap;
 namespace {
 
 int32_t weaponDamagesOf(const GameRulesNode::Hit& hit) {
-    auto* weapon = dynamic_cast<const model::ship::shippartability::WeaponShipPartAbility*>(hit.weapon().get());
+    const auto* weapon =
+        runtime::objectCast<const model::ship::shippartability::WeaponShipPartAbility>(hit.weapon().get());
     return weapon ? weapon->damages() : 0;
 }
 
-// A unit of the working copy with its owner's design and that design's hull, looked up once.
-struct Target {
-    GameRulesNode::Ptr<FleetUnit> unit;
-    GameRulesNode::Ptr<GameRulesNode::Ship> design;
-    int32_t hull;
-};
+GameRulesNode::Ptr<GameRulesNode::Ship> designOf(const FleetUnit& unit, const GameRulesNode::GameModel& model) {
+    auto owner = unit.ownerColor();
+    RulesSupport::present(owner);
+    auto design = model.shipDesignForTypeAndPlayerColor(RulesSupport::present(unit.shipType()), owner);
+    RulesSupport::present(design);
+    return design;
+}
 
 // Whether each die of a salvo hits a design, asked of the rules once per die
 // and design: a salvo meets only the few designs of one fleet, and the
@@ -79,35 +85,143 @@ private:
     std::vector<Entry> _entries;
 };
 
-GameRulesNode::Ptr<GameRulesNode::Ship> designOf(const FleetUnit& unit, const GameRulesNode::GameModel& model) {
-    auto owner = unit.ownerColor();
-    RulesSupport::present(owner);
-    auto design = model.shipDesignForTypeAndPlayerColor(RulesSupport::present(unit.shipType()), owner);
-    RulesSupport::present(design);
-    return design;
+// One unit of the working copy of the fleet shot at: what the assignment
+// reads of it, and its design and hull once they are looked up.
+struct WorkUnit {
+    int32_t id;
+    int32_t damages;
+    int32_t hull;
+    int32_t size;
+    const model::ship::ShipType* type;
+    GameRulesNode::Ptr<GameRulesNode::Ship> design;
+    bool alive = true;
+};
+
+// The place of each ship type in the size order, smallest first (-1 for any other).
+int32_t sizeOf(const model::ship::ShipType* type) {
+    using model::ship::ShipType;
+    const ShipType* order[] = {ShipType::Interceptor().get(), ShipType::Starbase().get(), ShipType::Cruiser().get(),
+                               ShipType::Dreadnought().get()};
+    for (int32_t i = 0; i < 4; ++i) {
+        if (order[i] == type) return i;
+    }
+    return -1;
 }
 
-// The targets of the units, with each design and hull looked up once per
-// owner and type: a hull is a walk over the design's parts.
-class Targets {
-public:
-    explicit Targets(const GameRulesNode::GameModel& model) : _model(model) {}
+int32_t hullLeftOf(const WorkUnit& unit) {
+    return ModelUtil::addInt(unit.hull, -int64_t(unit.damages));
+}
 
-    Target of(GameRulesNode::Ptr<FleetUnit> unit) {
-        for (const Target& known : _known) {
-            if (known.unit->shipType() == unit->shipType() && known.unit->ownerColor() == unit->ownerColor()) {
-                return {std::move(unit), known.design, known.hull};
+int32_t byHullLeft(const WorkUnit& a, const WorkUnit& b) {
+    int32_t first = hullLeftOf(a);
+    int32_t second = hullLeftOf(b);
+    if (first < second) return -1;
+    return first > second ? 1 : 0;
+}
+
+int32_t bySize(const WorkUnit& a, const WorkUnit& b) {
+    if (a.size > b.size) return -1;
+    if (a.size < b.size) return 1;
+    return byHullLeft(a, b);
+}
+
+// The working copy of a fleet: its units in the order a new fleet copied
+// from it would walk them. Such a copy puts the units, in the source's
+// order, into a new unit map, whose walk goes bucket by bucket, each chain
+// from its newest entry; while the map cannot have grown, that order follows
+// from the buckets alone, and a bigger copy asks a map made the same way.
+class WorkFleet {
+public:
+    WorkFleet(const model::combat::Fleet& fleet, const GameRulesNode::GameModel& model) : _model(model), _owner(fleet.ownerColor()) {
+        struct Source {
+            const FleetUnit* unit;
+            int32_t id;
+        };
+        std::vector<Source> inserted;
+        fleet.forEachFleetUnit([&](const FleetUnit& unit) {
+            // A second unit under one id takes the first one's place, as in a map.
+            auto same = std::find_if(inserted.begin(), inserted.end(),
+                                     [&](const Source& s) { return s.id == unit.ID(); });
+            if (same != inserted.end()) {
+                same->unit = &unit;
+            } else {
+                inserted.push_back({&unit, unit.ID()});
+            }
+        });
+        std::vector<uint32_t> order = copyOrder(inserted.size(), [&](size_t i) { return inserted[i].id; });
+        _units.reserve(order.size());
+        for (uint32_t i : order) {
+            const FleetUnit& unit = *inserted[i].unit;
+            _units.push_back({unit.ID(), unit.damages(), 0, sizeOf(unit.shipType().get()), unit.shipType().get(), nullptr, true});
+        }
+    }
+
+    // The unit's design and hull, looked up once per ship type.
+    void resolveDesign(WorkUnit& unit) {
+        if (unit.design) return;
+        RulesSupport::present(_owner);
+        for (const WorkUnit& other : _units) {
+            if (other.design && other.type == unit.type) {
+                unit.design = other.design;
+                unit.hull = other.hull;
+                return;
             }
         }
-        auto design = designOf(*unit, _model);
-        int32_t hull = design->hull();
-        _known.push_back({unit, design, hull});
-        return {std::move(unit), std::move(design), hull};
+        if (!unit.type) RulesSupport::throwNullReference();
+        auto design = _model.shipDesignForTypeAndPlayerColor(*unit.type, _owner);
+        RulesSupport::present(design);
+        unit.hull = design->hull();
+        unit.design = std::move(design);
+    }
+
+    void resolveDesigns() {
+        for (WorkUnit& unit : _units) resolveDesign(unit);
+    }
+
+    WorkUnit* unit(int32_t id) {
+        for (WorkUnit& unit : _units) {
+            if (unit.alive && unit.id == id) return &unit;
+        }
+        return nullptr;
+    }
+
+    // The units still in the copy, in its order, sorted stably by compare.
+    template <class Compare>
+    std::vector<WorkUnit*> sortedAlive(Compare compare) {
+        std::vector<WorkUnit*> alive;
+        for (WorkUnit& unit : _units) {
+            if (unit.alive) alive.push_back(&unit);
+        }
+        CollectionUtil::sortVector(alive, [&](const WorkUnit* a, const WorkUnit* b) { return compare(*a, *b); });
+        return alive;
     }
 
 private:
+    template <class IdAt>
+    static std::vector<uint32_t> copyOrder(size_t n, IdAt idAt) {
+        using orvik::collection::HashMap;
+        std::vector<uint32_t> order;
+        order.reserve(n);
+        const auto threshold = static_cast<size_t>(HashMap::DEFAULT_INITIAL_CAPACITY * HashMap::DEFAULT_LOAD_FACTOR);
+        if (n <= threshold) {
+            std::vector<int32_t> buckets(n);
+            for (size_t i = 0; i < n; ++i) {
+                buckets[i] = HashMap::indexFor(HashMap::hash(orvik::object::ObjectUtil::hashCode(runtime::Value(idAt(i)))),
+                                               HashMap::DEFAULT_INITIAL_CAPACITY);
+            }
+            for (size_t i = n; i-- > 0;) order.push_back(static_cast<uint32_t>(i));
+            CollectionUtil::sortVector(order, [&](uint32_t a, uint32_t b) { return buckets[a] - buckets[b]; });
+            return order;
+        }
+        auto map = TypedMap<int32_t, int32_t>::create();
+        for (size_t i = 0; i < n; ++i) map->set(idAt(i), static_cast<int32_t>(i));
+        map->forEach([&](const int32_t&, const int32_t& i) { order.push_back(static_cast<uint32_t>(i)); });
+        return order;
+    }
+
     const GameRulesNode::GameModel& _model;
-    std::vector<Target> _known;
+    const GameRulesNode::Ptr<model::player::PlayerColor>& _owner;
+    std::vector<WorkUnit> _units;
 };
 
 void eraseDie(std::vector<int32_t>& dice, int32_t hitIndex) {
@@ -122,8 +236,7 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
                                                      const Ptr<GameModel>& gameModel) -> HitAssignmentPtr {
     const GameModel& model = RulesSupport::present(gameModel);
     const auto& hits = RulesSupport::present(model.hits());
-    auto copy = std::make_shared<Fleet>();
-    copy->initializeWithFleet(RulesSupport::present(fleetTarget));
+    const Fleet& fleet = RulesSupport::present(fleetTarget);
     auto result = TypedMap<int32_t, int32_t>::create();
 
     std::vector<int32_t> dice;
@@ -132,27 +245,41 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
     bool hasEarlier = lastAssignedHits && !lastAssignedHits->isEmpty();
     if (hasEarlier) {
         lastAssignedHits->forEach([&](const int32_t& hitIndex, const int32_t&) { eraseDie(dice, hitIndex); });
-        assignDamagesToFleet(copy, *lastAssignedHits, gameModel);
+    }
+    // The copy of the fleet shot at: nothing here changes the real one.
+    WorkFleet copy(fleet, model);
+    if (hasEarlier) {
+        // The earlier dice land first, in the map's order.
+        lastAssignedHits->forEach([&](const int32_t& hitIndex, const int32_t& unitID) {
+            WorkUnit* unit = copy.unit(unitID);
+            if (!unit) return;
+            copy.resolveDesign(*unit);
+            const auto& hit = hits.hitForIndex(hitIndex);
+            if (isHit(hit, unit->design, gameModel)) {
+                unit->damages = ModelUtil::addInt(unit->damages, weaponDamagesOf(*hit));
+            }
+            if (unit->damages > unit->hull) unit->alive = false;
+        });
     }
     bool anyDice = !dice.empty();
     dice = sortAscendingHitIndexes(dice, gameModel);
+    copy.resolveDesigns();
 
     HitTable table(*this, hits, gameModel);
-    Targets targets(model);
-    std::vector<Target> biggestFirst;
-    for (auto& unit : sortFromBiggerToSmallerFleetUnits(copy, gameModel)) biggestFirst.push_back(targets.of(unit));
+    std::vector<WorkUnit*> biggestFirst = copy.sortedAlive(bySize);
 
     // Kill pass: the lowest dice that together destroy a unit, biggest unit first.
     std::vector<int32_t> setAside;
     for (auto target = biggestFirst.begin(); target != biggestFirst.end() && !dice.empty();) {
+        WorkUnit& unit = **target;
         setAside.clear();
-        int32_t running = target->unit->damages();
+        int32_t running = unit.damages;
         bool destroyed = false;
         for (int32_t hitIndex : dice) {
-            if (!table.hits(hitIndex, target->design)) continue;
+            if (!table.hits(hitIndex, unit.design)) continue;
             setAside.push_back(hitIndex);
             running = ModelUtil::addInt(running, weaponDamagesOf(*hits.hitForIndex(hitIndex)));
-            if (running > target->hull) {
+            if (running > unit.hull) {
                 destroyed = true;
                 break;
             }
@@ -162,25 +289,20 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
             continue;
         }
         for (int32_t hitIndex : setAside) {
-            result->set(hitIndex, target->unit->ID());
+            result->set(hitIndex, unit.id);
             eraseDie(dice, hitIndex);
         }
-        copy->removeFleetUnit(target->unit->ID());
+        unit.alive = false;
         target = biggestFirst.erase(target);
     }
 
     // Rest pass: each unit in turn takes every die left that can hit it.
     if (anyDice) {
-        std::vector<Target> restOrder;
-        if (isAncientsMethod) {
-            restOrder = std::move(biggestFirst);
-        } else {
-            for (auto& unit : sortFromWeakerToStrongerFleetUnits(copy, gameModel)) restOrder.push_back(targets.of(unit));
-        }
-        for (const Target& target : restOrder) {
+        std::vector<WorkUnit*> restOrder = isAncientsMethod ? std::move(biggestFirst) : copy.sortedAlive(byHullLeft);
+        for (const WorkUnit* unit : restOrder) {
             for (auto die = dice.begin(); die != dice.end();) {
-                if (table.hits(*die, target.design)) {
-                    result->set(*die, target.unit->ID());
+                if (table.hits(*die, unit->design)) {
+                    result->set(*die, unit->id);
                     die = dice.erase(die);
                 } else {
                     ++die;

@@ -31,10 +31,40 @@ AbstractStateNode::AbstractStateNode(std::string name) : StateNode(std::move(nam
 
 AbstractStateNode::~AbstractStateNode() = default;
 
-void AbstractStateNode::setGameRootValue(const runtime::Value& value) {
+namespace {
+
+// The root a state was last given on this thread and its generator
+// interface: every push and pop of a state sets the reference again, and
+// the cross-cast to the interface is dear. Held weakly, so a root that is
+// gone is never answered for a new one at the same address.
+struct LastRoot {
+    std::weak_ptr<runtime::Object> node;
+    std::weak_ptr<IGameRoot> root;
+};
+
+std::shared_ptr<IGameRoot> gameRootOf(const runtime::Value& value) {
+    thread_local LastRoot last;
+    const runtime::Object* node = value.isObject() ? value.get() : nullptr;
+    if (node) {
+        auto known = last.node.lock();
+        if (known.get() == node) {
+            if (auto root = last.root.lock()) return root;
+        }
+    }
     // A root that cannot give the generator is the runtime's coercion error,
     // as any reference to a node of the wrong class.
     std::shared_ptr<IGameRoot> root = value.cast<IGameRoot>();
+    if (node && root) {
+        last.node = value.object();
+        last.root = root;
+    }
+    return root;
+}
+
+}  // namespace
+
+void AbstractStateNode::setGameRootValue(const runtime::Value& value) {
+    std::shared_ptr<IGameRoot> root = gameRootOf(value);
     _gameRoot = root;
     _gameRootNode = value.as<runtime::Object>();
     _random = root ? root->logicRandom() : nullptr;

@@ -81,10 +81,9 @@ void Fleet::initializeWithFleet(const Fleet& fleet) {
     auto self = selfAs<Fleet>();
     _ownerColor = fleet._ownerColor;
     _currentID = fleet._currentID;
-    fleet._fleetUnits->forEach([&](int32_t, const FleetUnitPtr& source) {
-        if (!source) return;
+    fleet.forEachFleetUnit([&](const FleetUnit& source) {
         auto unit = std::make_shared<FleetUnit>();
-        unit->initializeWithFleetUnit(*source);
+        unit->initializeWithFleetUnit(source);
         unit->setFleet(self);
         _fleetUnits->set(unit->ID(), unit);
     });
@@ -115,23 +114,33 @@ void Fleet::removeFleetUnits(const std::shared_ptr<ship::ShipType>& shipType) {
 
 int32_t Fleet::shipCount(const std::shared_ptr<ship::ShipType>& shipType) const {
     int32_t count = 0;
-    _fleetUnits->forEach([&](int32_t, const FleetUnitPtr& unit) {
-        if (unit && unit->shipType() == shipType) ++count;
+    forEachFleetUnit([&](const FleetUnit& unit) {
+        if (unit.shipType() == shipType) ++count;
     });
     return count;
 }
 
 TypedListPtr<FleetUnit> Fleet::fleetUnits(const std::shared_ptr<ship::ShipType>& shipType) const {
     TypedListPtr<FleetUnit> result;
-    _fleetUnits->forEach([&](int32_t, const FleetUnitPtr& unit) {
-        if (!unit || unit->shipType() != shipType) return;
+    for (const Value& v : *_fleetUnits->values()) {
+        FleetUnit* unit = unitIn(v);
+        if (!unit || unit->shipType() != shipType) continue;
         if (!result) result = TypedList<FleetUnit>::create();
-        result->add(unit);
-    });
+        result->add(FleetUnitPtr(v.object(), unit));
+    }
     return result;
 }
 
 orvik::collection::CollectionPtr Fleet::allFleetUnits() const { return _fleetUnits->values(); }
+
+FleetUnit* Fleet::unitIn(const Value& v) {
+    if (v.isNull()) return nullptr;
+    if (v.isObject()) {
+        if (auto* unit = runtime::objectCast<FleetUnit>(v.get())) return unit;
+    }
+    throw runtime::error::TypeError("Type Coercion failed: cannot convert " + v.toString() + " (" +
+                                    orvik::object::ObjectUtil::getClass(v).name() + ") to the requested class");
+}
 
 void Fleet::clearFleet() { _fleetUnits->clear(); }
 

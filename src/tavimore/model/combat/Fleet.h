@@ -65,6 +65,15 @@ public:
     orvik::collection::TypedListPtr<FleetUnit> fleetUnits(const std::shared_ptr<ship::ShipType>& shipType) const;
     // The live collection of every unit, in map order.
     orvik::collection::CollectionPtr allFleetUnits() const;
+    // Calls f(FleetUnit&) for every unit in map order. The battle asks this
+    // on every salvo, so it walks the map's values without the typed map's
+    // per-entry casts; f must not add or remove units.
+    template <class F>
+    void forEachFleetUnit(F&& f) const {
+        for (const runtime::Value& v : *_fleetUnits->values()) {
+            if (FleetUnit* unit = unitIn(v)) f(*unit);
+        }
+    }
     // Removes every unit; currentID stays, so ids are not reused.
     void clearFleet();
 
@@ -81,6 +90,10 @@ public:
 
 private:
     static const orvik::record::FieldTable<Fleet>& fields();
+    // The unit a value of the unit map holds, or null for null; any other
+    // value (only an entry changed behind the map's back) is the typed map's
+    // coercion error.
+    static FleetUnit* unitIn(const runtime::Value& v);
 
     std::shared_ptr<player::PlayerColor> _ownerColor;
     int32_t _currentID = 0;

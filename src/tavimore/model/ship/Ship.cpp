@@ -50,7 +50,8 @@ const TypedList<ShipPartAbility>& abilitiesOf(const ShipPart& part) {
 // statistics ask this for every part of every ship on every salvo.
 template <class A>
 const A* abilityAs(const ShipPartAbility& ability) noexcept {
-    const runtime::ClassInfo& wanted = A::staticClass();
+    // Looked up once: the class never changes, and the look-up is a call per ability.
+    static const runtime::ClassInfo& wanted = A::staticClass();
     for (const runtime::ClassInfo* c = &ability.getClass(); c; c = c->superclass()) {
         if (c == &wanted) return static_cast<const A*>(&ability);
     }
@@ -130,8 +131,12 @@ TypedListPtr<ShipPart> Ship::allShipParts(const TypedListPtr<ShipPart>& result) 
 
 template <class F>
 void Ship::forEachPart(F&& f) const {
+    // The part in effect of each slot, as shipPartAtIndex gives it, without
+    // copying its owner: the battle sums a design's parts on every salvo.
     for (int32_t i = 0, n = size(); i < n; ++i) {
-        if (auto part = shipPartAtIndex(i)) f(*part);
+        const ShipPartPtr& upgrade = _shipParts->at(i);
+        const ShipPart* part = upgrade ? upgrade.get() : _basicShipParts->at(i).get();
+        if (part) f(*part);
     }
     for (const ShipPartPtr& part : *_immutableShipParts) {
         if (part) f(*part);
@@ -179,6 +184,23 @@ TypedListPtr<Ability> Ship::filter() const {
     });
     return result;
 }
+
+template <class Ability>
+bool Ship::has() const {
+    bool found = false;
+    forEachPart([&](const ShipPart& part) {
+        // Every part is still checked, as the filters check it.
+        if (found) {
+            abilitiesOf(part);
+            return;
+        }
+        forEachAbility<Ability>(part, [&](const Ability&, const ShipPartAbilityPtr&) { found = true; });
+    });
+    return found;
+}
+
+bool Ship::hasCannonAbilities() const { return has<CannonShipPartAbility>(); }
+bool Ship::hasMissileAbilities() const { return has<MissileShipPartAbility>(); }
 
 TypedListPtr<WeaponShipPartAbility> Ship::filterWeaponAbilities() const { return filter<WeaponShipPartAbility>(); }
 TypedListPtr<CannonShipPartAbility> Ship::filterCannonAbilities() const { return filter<CannonShipPartAbility>(); }

@@ -94,6 +94,9 @@ public:
     orvik::collection::TypedListPtr<shippartability::WeaponShipPartAbility> filterWeaponAbilities() const;
     orvik::collection::TypedListPtr<shippartability::CannonShipPartAbility> filterCannonAbilities() const;
     orvik::collection::TypedListPtr<shippartability::MissileShipPartAbility> filterMissileAbilities() const;
+    // Whether the matching filter would find anything, without making its list.
+    bool hasCannonAbilities() const;
+    bool hasMissileAbilities() const;
     // The fixed parts without an initiative ability, in order, or null.
     orvik::collection::TypedListPtr<ShipPart> filterImmutableShipPartsWithoutInitiativeParts() const;
     // Ascending indexes of the free slots, or null when every slot holds a part.
@@ -122,6 +125,8 @@ private:
     int32_t sumOfFixed(int32_t (Ability::*value)() const) const;
     template <class Ability>
     orvik::collection::TypedListPtr<Ability> filter() const;
+    template <class Ability>
+    bool has() const;
     template <class F>
     void forEachPart(F&& f) const;
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "orvik/collection/TypedMap.h"
+#include "orvik/random/Random.h"
+#include "quandrel/core/Node.h"
 #include "tavimore/logic/comparator/FleetUnitBySizeComparator.h"
 #include "tavimore/logic/comparator/OccupiedPlanetBySizeComparator.h"
 #include "tavimore/logic/rules/RulesTestSupport.h"
@@ -18,6 +20,7 @@
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/HitList.h"
+#include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
 
 using namespace logic_test_support::scenario;
 using namespace logic_test_support::battle;
@@ -40,6 +43,85 @@ orvik::collection::TypedMapPtr<int32_t, int32_t> typed(const Assignment& entries
     for (const auto& [k, v] : entries) map->set(k, v);
     return map;
 }
+
+// The ship assignment written step by step on a real copy of the fleet, with
+// the rules' own sorting and damage steps: the operation must agree with it.
+class LiteralHitRules : public tavimore::logic::StandardGameRules {
+public:
+    Assignment literalAssign(const std::vector<int32_t>& hitIndexes, const std::shared_ptr<Fleet>& fleetTarget,
+                             const Assignment* earlier, bool ancients, const Ptr<GameModel>& gameModel) {
+        const auto& hits = *gameModel->hits();
+        auto copy = std::make_shared<Fleet>();
+        copy->initializeWithFleet(*fleetTarget);
+        std::vector<int32_t> dice = hitIndexes;
+        auto drop = [&](int32_t d) {
+            for (auto it = dice.begin(); it != dice.end(); ++it) {
+                if (*it == d) {
+                    dice.erase(it);
+                    return;
+                }
+            }
+        };
+        auto earlierMap = earlier ? typed(*earlier) : nullptr;
+        if (earlier && !earlier->empty()) {
+            earlierMap->forEach([&](const int32_t& d, const int32_t&) { drop(d); });
+            assignDamagesToFleet(copy, *earlierMap, gameModel);
+        }
+        bool anyDice = !dice.empty();
+        dice = sortAscendingHitIndexes(dice, gameModel);
+        auto design = [&](const tavimore::model::combat::FleetUnit& unit) {
+            return gameModel->shipDesignForTypeAndPlayerColor(*unit.shipType(), copy->ownerColor());
+        };
+        auto damagesOf = [&](int32_t d) {
+            return std::dynamic_pointer_cast<tavimore::model::ship::shippartability::WeaponShipPartAbility>(
+                       hits.hitForIndex(d)->weapon())
+                ->damages();
+        };
+        Assignment result;
+        auto biggest = sortFromBiggerToSmallerFleetUnits(copy, gameModel);
+        for (auto unit = biggest.begin(); unit != biggest.end() && !dice.empty();) {
+            std::vector<int32_t> aside;
+            int32_t running = (*unit)->damages();
+            bool destroyed = false;
+            for (int32_t d : dice) {
+                if (!isHit(hits.hitForIndex(d), design(**unit), gameModel)) continue;
+                aside.push_back(d);
+                running += damagesOf(d);
+                if (running > design(**unit)->hull()) {
+                    destroyed = true;
+                    break;
+                }
+            }
+            if (!destroyed) {
+                ++unit;
+                continue;
+            }
+            for (int32_t d : aside) {
+                result[d] = (*unit)->ID();
+                drop(d);
+            }
+            copy->removeFleetUnit((*unit)->ID());
+            unit = biggest.erase(unit);
+        }
+        if (anyDice) {
+            auto rest = ancients ? biggest : sortFromWeakerToStrongerFleetUnits(copy, gameModel);
+            for (const auto& unit : rest) {
+                for (auto d = dice.begin(); d != dice.end();) {
+                    if (isHit(hits.hitForIndex(*d), design(*unit), gameModel)) {
+                        result[*d] = unit->ID();
+                        d = dice.erase(d);
+                    } else {
+                        ++d;
+                    }
+                }
+            }
+        }
+        if (earlier) {
+            for (const auto& [d, id] : *earlier) result[d] = id;
+        }
+        return result;
+    }
+};
 
 // Second's fleet is shot at by dice recorded in the game's hit list.
 class HitAssignmentRulesTest : public ::testing::Test {
@@ -139,6 +221,53 @@ TEST_F(HitAssignmentRulesTest, AnEarlierAssignmentCountsAndComesBackUnchanged) {
     Assignment earlier{{placed, 2}, {missed, 1}};
     EXPECT_EQ(assign({placed, missed, next, last}, fleet, &earlier),
               (Assignment{{placed, 2}, {missed, 1}, {next, 2}, {last, 1}}));
+}
+
+// Random fleets of every size (up to the 18 ships of a player, with ids past
+// the first 16 and gaps from removed units), damaged units, shields,
+// computers, earlier assignments and both methods.
+TEST_F(HitAssignmentRulesTest, TheAssignmentAgreesWithTheStepByStepOneOnRandomFleets) {
+    auto literal = quandrel::core::Node::create<LiteralHitRules>();
+    orvik::random::Random random(4242);
+    const std::vector<std::shared_ptr<ShipType>> types{ShipType::Interceptor(), ShipType::Cruiser(),
+                                                       ShipType::Dreadnought(), ShipType::Starbase()};
+    for (int round = 0; round < 300; ++round) {
+        for (const auto& type : types) {
+            setDesign(*game.model, PlayerColor::Second(), type,
+                      {hull(random.nextIntegerInRange(0, 3)), shield(random.nextIntegerInRange(0, 2))});
+        }
+        auto fleet = std::make_shared<Fleet>();
+        fleet->initializeWithPlayerColor(PlayerColor::Second());
+        int32_t made = random.nextIntegerInRange(0, 24);
+        for (int32_t i = 0; i < made; ++i) fleet->addFleetUnit(types[static_cast<size_t>(random.nextIntegerInRange(0, 3))]);
+        for (int32_t id = 1; id <= made; ++id) {
+            int32_t roll = random.nextIntegerInRange(0, 9);
+            if (roll < 3 && fleet->allFleetUnits()->size() > 1) {
+                fleet->removeFleetUnit(id);
+            } else if (roll < 5 && fleet->fleetUnit(id)) {
+                fleet->fleetUnit(id)->setDamages(random.nextIntegerInRange(0, 2));
+            }
+        }
+        std::vector<int32_t> dice;
+        int32_t count = random.nextIntegerInRange(0, 10);
+        for (int32_t i = 0; i < count; ++i) {
+            auto weapon = cannon(random.nextIntegerInRange(1, 4));
+            dice.push_back(game.model->hits()->recordHit(std::make_shared<Hit>(
+                makeShip({weapon, computer(random.nextIntegerInRange(0, 2))}), 1, hex, weapon,
+                random.nextIntegerInRange(1, 6))));
+        }
+        Assignment earlier;
+        bool withEarlier = random.nextIntegerInRange(0, 2) == 0;
+        if (withEarlier) {
+            for (int32_t d : dice) {
+                if (random.nextIntegerInRange(0, 2) == 0) earlier[d] = random.nextIntegerInRange(1, made + 1);
+            }
+        }
+        bool ancients = random.nextIntegerInRange(0, 1) == 1;
+        EXPECT_EQ(assign(dice, fleet, withEarlier ? &earlier : nullptr, ancients),
+                  literal->literalAssign(dice, fleet, withEarlier ? &earlier : nullptr, ancients, game.model))
+            << "round " << round;
+    }
 }
 
 TEST_F(HitAssignmentRulesTest, PlanetHitsGoToTheBiggestPopulationFirst) {

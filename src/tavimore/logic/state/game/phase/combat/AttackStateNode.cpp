@@ -50,17 +50,17 @@ runtime::Value AttackStateNode::execute() {
     auto design = gameModel->shipDesignForTypeAndPlayerColor(RulesSupport::present(_shipType), attacker.ownerColor());
     RulesSupport::present(design);
     auto weapons = design->filterWeaponAbilities();
-    auto units = attacker.fleetUnits(_shipType);
     auto dice = orvik::collection::ArrayList::create();
-    if (weapons && units) {
-        for (const auto& unit : *units) {
+    if (weapons) {
+        attacker.forEachFleetUnit([&](const FleetUnit& unit) {
+            if (unit.shipType() != _shipType) return;
             for (const auto& weapon : *weapons) {
                 // Exactly the class asked for: a subclass of it is another weapon.
                 if (!weapon || &weapon->getClass() != _weaponClass) continue;
                 int32_t die = rules->roll6DieWithLogicRandom(random, gameModel);
-                dice->add(runtime::Value(std::make_shared<Hit>(design, unit->ID(), _battlePlaceHexModel, weapon, die)));
+                dice->add(runtime::Value(std::make_shared<Hit>(design, unit.ID(), _battlePlaceHexModel, weapon, die)));
             }
-        }
+        });
     }
     if (dice->isEmpty()) return previousStateResult();
     auto hitIndexes = RulesSupport::present(gameModel->hits()).recordHits(*dice);

@@ -279,8 +279,7 @@ auto BattleStateNode::shipsQueueForPlayerColor(const PlayerColorPtr& playerColor
         auto design = gameModel->shipDesignForTypeAndPlayerColor(*type, playerColor);
         RulesSupport::present(design);
         if (isWithMissiles) {
-            auto missiles = design->filterMissileAbilities();
-            if (!missiles || missiles->size() == 0) continue;
+            if (!design->hasMissileAbilities()) continue;
         }
         if (!queue) {
             queue = std::make_shared<InitiativeQueue>();
@@ -320,8 +319,7 @@ bool BattleStateNode::isStalemate() {
     for (const auto& node : *queue->initiativeQueueNodes()) {
         auto design = gameModel->shipDesignForTypeAndPlayerColor(RulesSupport::present(node->shipType()),
                                                                  node->shipOwnerColor());
-        auto cannons = RulesSupport::present(design).filterCannonAbilities();
-        if (cannons && cannons->size() > 0) return false;
+        if (RulesSupport::present(design).hasCannonAbilities()) return false;
     }
     return true;
 }
@@ -358,8 +356,7 @@ bool BattleStateNode::isAnyShipsCanFightForPlayerColor(const PlayerColorPtr& pla
         if (node->shipOwnerColor() != playerColor) continue;
         auto design =
             gameModel->shipDesignForTypeAndPlayerColor(RulesSupport::present(node->shipType()), playerColor);
-        auto cannons = RulesSupport::present(design).filterCannonAbilities();
-        if (cannons && cannons->size() > 0) return true;
+        if (RulesSupport::present(design).hasCannonAbilities()) return true;
     }
     return false;
 }

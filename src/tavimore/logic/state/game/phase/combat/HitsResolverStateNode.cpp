@@ -57,8 +57,8 @@ runtime::Value HitsResolverStateNode::execute() {
         auto design = gameModel->shipDesignForTypeAndPlayerColor(RulesSupport::present(unit->shipType()),
                                                                  target.ownerColor());
         if (!rules->isHit(hit, design, gameModel)) return;
-        auto* weapon =
-            dynamic_cast<const model::ship::shippartability::WeaponShipPartAbility*>(hit->weapon().get());
+        const auto* weapon =
+            runtime::objectCast<const model::ship::shippartability::WeaponShipPartAbility>(hit->weapon().get());
         unit->setDamages(model::ModelUtil::addInt(unit->damages(), RulesSupport::present(weapon).damages()));
     });
     return pushStateResult(Node::create<CasualtiesStateNode>(RulesSupport::present(_attackerFleet).ownerColor(),
