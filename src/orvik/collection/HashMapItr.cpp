@@ -16,15 +16,7 @@ HashMapItr::HashMapItr(std::shared_ptr<HashMap> map) : map(std::move(map)), expe
 }
 
 void HashMapItr::advanceToNextBucket() {
-    const auto& slots = map->table->items();
-    auto length = static_cast<int32_t>(slots.size());
-    while (index < length) {
-        const runtime::Value& slot = slots[static_cast<size_t>(index++)];
-        if (slot.isObject()) {
-            _next = std::static_pointer_cast<HashMapEntry>(slot.object());
-            return;
-        }
-    }
+    _next = map->firstEntryFrom(index);
 }
 
 runtime::Value HashMapItr::next() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -38,7 +39,7 @@ private:
     std::shared_ptr<HashMap> map;
     HashMapEntryPtr _next;
     int32_t expectedModCount;
-    int32_t index = 0;
+    size_t index = 0;
     HashMapEntryPtr current;
 };
 

@@ -151,7 +151,7 @@ Node* GlobalReference::findReferencedNode(ContainerNode& container, Node* nodeTo
 
 bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) const {
     const event::EventDispatcher* target = event.targetDispatcher();
-    if (!target || !target->getClass().isSubclassOf(Node::staticClass())) {
+    if (!target || !runtime::isInRegisteredChain(*target, Node::staticClass())) {
         return true;
     }
     const Node* added = static_cast<const Node*>(target);

@@ -52,10 +52,7 @@ bool isAncientAlly(const GameRulesNode::Ptr<GameRulesNode::PlayerColor>& playerC
     if (!profile || !profile->speciesAbilities()) return false;
     const runtime::ClassInfo& ally = model::speciesability::AncientAllySpeciesAbility::staticClass();
     for (const auto& ability : *profile->speciesAbilities()) {
-        if (!ability) continue;
-        for (const runtime::ClassInfo* c = &ability->getClass(); c; c = c->superclass()) {
-            if (c == &ally) return true;
-        }
+        if (ability && runtime::isInRegisteredChain(*ability, ally)) return true;
     }
     return false;
 }

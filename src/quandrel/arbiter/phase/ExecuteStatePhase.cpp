@@ -24,13 +24,9 @@ std::shared_ptr<T> resultAs(const runtime::Value& result) {
     if (!result.isObject() || !result.object()) {
         return nullptr;
     }
-    const runtime::ClassInfo& wanted = T::staticClass();
-    for (const runtime::ClassInfo* c = &result.object()->getClass(); c; c = c->superclass()) {
-        if (c == &wanted) {
-            return std::static_pointer_cast<T>(result.object());
-        }
-    }
-    return nullptr;
+    // Not Value::as: a result that is not a T needs no dynamic cast to say so.
+    return runtime::isInRegisteredChain(*result.object(), T::staticClass()) ? std::static_pointer_cast<T>(result.object())
+                                                                            : nullptr;
 }
 
 }  // namespace

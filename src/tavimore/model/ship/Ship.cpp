@@ -52,10 +52,7 @@ template <class A>
 const A* abilityAs(const ShipPartAbility& ability) noexcept {
     // Looked up once: the class never changes, and the look-up is a call per ability.
     static const runtime::ClassInfo& wanted = A::staticClass();
-    for (const runtime::ClassInfo* c = &ability.getClass(); c; c = c->superclass()) {
-        if (c == &wanted) return static_cast<const A*>(&ability);
-    }
-    return nullptr;
+    return runtime::isInRegisteredChain(ability, wanted) ? static_cast<const A*>(&ability) : nullptr;
 }
 
 // Calls f(ability) for every listing of an ability of class A (or a subclass) in the part.
