@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <vector>
 
 #include "engine/displaylist/Stage.h"
 #include "engine/notice/EnterFrameNotice.h"
@@ -295,6 +296,49 @@ void HtmlWebView::scrollToFragment(const std::string& fragment) {
         }
     } catch (const std::exception&) {
         // A selector litehtml cannot read finds nothing.
+    }
+}
+
+std::optional<Rectangle> HtmlWebView::elementBox(const std::string& selector) const {
+    if (!_page) {
+        return std::nullopt;
+    }
+    try {
+        litehtml::element::ptr root = _page->document->root();
+        litehtml::element::ptr found = root ? root->select_one(selector) : nullptr;
+        if (!found) {
+            return std::nullopt;
+        }
+        // An inline element has no box of its own: its words have.
+        bool any = false;
+        double left = 0, top = 0, right = 0, bottom = 0;
+        std::vector<litehtml::element::ptr> open{found};
+        while (!open.empty()) {
+            litehtml::element::ptr e = open.back();
+            open.pop_back();
+            litehtml::position p = e->get_placement();
+            if (p.width > 0 || p.height > 0) {
+                if (!any) {
+                    left = p.x, top = p.y, right = p.right(), bottom = p.bottom();
+                    any = true;
+                } else {
+                    left = std::min(left, double(p.x));
+                    top = std::min(top, double(p.y));
+                    right = std::max(right, double(p.right()));
+                    bottom = std::max(bottom, double(p.bottom()));
+                }
+            }
+            for (size_t i = e->get_children_count(); i-- > 0;) {
+                open.push_back(e->get_child(static_cast<int>(i)));
+            }
+        }
+        if (!any) {
+            litehtml::position p = found->get_placement();
+            return Rectangle(p.x, p.y, 0, 0);
+        }
+        return Rectangle(left, top, right - left, bottom - top);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

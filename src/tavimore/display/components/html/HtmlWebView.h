@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,9 @@ public:
     double contentHeight() const noexcept { return _contentHeight; }
     // The page as drawn.
     const HtmlCanvas& canvas() const noexcept { return _canvas; }
+    // The box (page space, points) around the first element a CSS selector
+    // finds in what shows and all it holds, or none.
+    std::optional<runtime::geom::Rectangle> elementBox(const std::string& selector) const;
 
     runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(const runtime::geom::Point& localPoint, bool forTouch = false) override;
