@@ -9,9 +9,9 @@ namespace tavimore::display::components {
 
 ORVIK_DEFINE_CLASS(NativeHTMLViewer, "com.veltrane.display.components::NativeHTMLViewer", engine::displaylist::Sprite)
 
-NativeHTMLViewer::NativeHTMLViewer(const StorageFolder& storage, const engine::assets::AssetStore& assets)
-    : _storage(storage),
-      _webView(std::make_shared<html::HtmlWebView>(html::HtmlFolder(storage.file("html")),
+NativeHTMLViewer::NativeHTMLViewer(std::filesystem::path storageFolder, const engine::assets::AssetStore& assets)
+    : _storage(std::move(storageFolder)),
+      _webView(std::make_shared<html::HtmlWebView>(html::HtmlFolder(_storage / "html"),
                                                    std::make_shared<const html::HtmlFonts>(assets))) {
     // Leaving the stage hides the page at once.
     addNoticeListener(engine::notice::Notice::REMOVED_FROM_STAGE,
@@ -38,7 +38,7 @@ void NativeHTMLViewer::setViewport(double x, double y, double width, double heig
 
 void NativeHTMLViewer::loadLocal(const std::string& path) {
     _path = path;
-    const std::string file = _storage.file(path).string();
+    const std::string file = (_storage / std::filesystem::path(path)).string();
     const std::string address = "file://" + file;
     runtime::Trace::line("manualFile:" + file);
     runtime::Trace::line("fileURI:" + address);

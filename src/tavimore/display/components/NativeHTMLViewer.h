@@ -1,11 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/displaylist/Sprite.h"
-#include "tavimore/StorageFolder.h"
 #include "tavimore/display/components/html/HtmlWebView.h"
 
 namespace engine::assets {
@@ -30,9 +30,10 @@ namespace tavimore::display::components {
 class NativeHTMLViewer : public engine::displaylist::Sprite {
     ORVIK_CLASS(NativeHTMLViewer)
 public:
-    // The pages are read from the storage folder's "html" folder and drawn in
-    // the asset store's page fonts (an argument error when none is loaded).
-    NativeHTMLViewer(const StorageFolder& storage, const engine::assets::AssetStore& assets);
+    // The pages are read from the "html" folder of the storage folder (the
+    // path of the application's StorageFolder) and drawn in the asset store's
+    // page fonts (an argument error when none is loaded).
+    NativeHTMLViewer(std::filesystem::path storageFolder, const engine::assets::AssetStore& assets);
     ~NativeHTMLViewer() override;
 
     // The page's rectangle in stage coordinates (whole numbers): divided by
@@ -52,7 +53,7 @@ public:
     const std::shared_ptr<html::HtmlWebView>& webView() const noexcept { return _webView; }
 
 private:
-    StorageFolder _storage;
+    std::filesystem::path _storage;
     std::shared_ptr<html::HtmlWebView> _webView;
     std::optional<std::string> _path;
 };

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/assets/AssetStore.h"
-#include "tavimore/StorageFolder.h"
 
 namespace displaytest {
 
@@ -37,7 +36,7 @@ public:
 
     // Beside the storage folder (outside "html").
     const std::filesystem::path& base() const noexcept { return _base; }
-    tavimore::StorageFolder storage() const { return tavimore::StorageFolder(_base / "storage"); }
+    std::filesystem::path storage() const { return _base / "storage"; }
     std::filesystem::path html() const { return _base / "storage" / "html"; }
     void write(const std::filesystem::path& file, const std::string& text) const {
         std::filesystem::create_directories(file.parent_path());
