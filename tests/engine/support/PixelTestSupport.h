@@ -68,12 +68,10 @@ private:
 
 // Same size, and no pixel further than `tolerance` from the reference in
 // any channel, but for at most `allowedPixels` (edges that software
-// rasterisers may place one pixel apart). The reference is
-// <folder>/<name>.png, the folder relative to tests/.
-inline ::testing::AssertionResult matchesReferenceIn(const std::string& folder, const engine::texture::Bitmap& actual,
-                                                     const std::string& name, int tolerance = 8,
-                                                     int allowedPixels = 4) {
-    const std::string reference = std::string(TAVIMORE_TESTS_DIR) + "/" + folder + "/" + name + ".png";
+// rasterisers may place one pixel apart).
+inline ::testing::AssertionResult matchesReference(const engine::texture::Bitmap& actual, const std::string& name,
+                                                   int tolerance = 8, int allowedPixels = 4) {
+    const std::string reference = std::string(TAVIMORE_TESTS_DIR) + "/engine/pixel/reference/" + name + ".png";
     if (std::getenv("TAVIMORE_WRITE_PIXEL_REFERENCES")) {
         engine::texture::PngCodec::writeFile(reference, actual);
         return ::testing::AssertionSuccess() << "wrote " << reference;
@@ -118,11 +116,6 @@ inline ::testing::AssertionResult matchesReferenceIn(const std::string& folder, 
         return fail(std::to_string(bad) + " pixels differ, " + first);
     }
     return ::testing::AssertionSuccess();
-}
-
-inline ::testing::AssertionResult matchesReference(const engine::texture::Bitmap& actual, const std::string& name,
-                                                   int tolerance = 8, int allowedPixels = 4) {
-    return matchesReferenceIn("engine/pixel/reference", actual, name, tolerance, allowedPixels);
 }
 
 }  // namespace enginetest

@@ -44,7 +44,7 @@ TEST(HtmlPixel, ASamplePageInTheViewer) {
         GTEST_SKIP() << "no headless GL here: " << s.scene.why();
     }
     s.viewer->loadLocal("html/index.html");
-    EXPECT_TRUE(enginetest::matchesReferenceIn(kReferences, s.scene.capture(), "sample_page"));
+    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "sample_page", 8, 4, kReferences));
     // Text, fills and the image of the bands that show: a handful of calls.
     EXPECT_LE(s.scene.engine->lastDrawCalls(), 8);
 }
@@ -56,5 +56,5 @@ TEST(HtmlPixel, AMissingPagesMessage) {
         GTEST_SKIP() << "no headless GL here: " << s.scene.why();
     }
     s.viewer->loadLocal("html/tutorial_first_explore.html");
-    EXPECT_TRUE(enginetest::matchesReferenceIn(kReferences, s.scene.capture(), "missing_page"));
+    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "missing_page", 8, 4, kReferences));
 }
