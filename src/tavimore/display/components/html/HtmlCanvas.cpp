@@ -20,6 +20,7 @@ void HtmlCanvas::clear() {
     dispose();
     _bands.clear();
     _numQuads = 0;
+    _bottom = 0;
 }
 
 double HtmlCanvas::snapped(double v) const noexcept {
@@ -48,6 +49,7 @@ HtmlCanvas::Band& HtmlCanvas::bandAt(double y, double bottom) {
 void HtmlCanvas::append(const engine::displaylist::Quad& quad, const engine::texture::Texture* texture, double y,
                         double bottom) {
     Band& band = bandAt(y, bottom);
+    _bottom = std::max(_bottom, bottom);
     engine::displaylist::QuadBatch::appendQuad(band.batches, quad, 1, texture,
                                                engine::render::TextureSmoothing::Bilinear,
                                                quad.transformationMatrix(), engine::render::BlendMode::Normal);
@@ -159,32 +161,6 @@ int32_t HtmlCanvas::numBatches(double top, double bottom) const {
         }
     }
     return count;
-}
-
-Rectangle HtmlCanvas::bounds() const {
-    bool any = false;
-    double left = 0, top = 0, right = 0, bottom = 0;
-    for (const Band& band : _bands) {
-        for (const auto& batch : band.batches) {
-            Rectangle b = batch->getBounds(batch.get());
-            if (b.isEmpty()) {
-                continue;
-            }
-            if (!any) {
-                left = b.x;
-                top = b.y;
-                right = b.x + b.width;
-                bottom = b.y + b.height;
-                any = true;
-            } else {
-                left = std::min(left, b.x);
-                top = std::min(top, b.y);
-                right = std::max(right, b.x + b.width);
-                bottom = std::max(bottom, b.y + b.height);
-            }
-        }
-    }
-    return any ? Rectangle(left, top, right - left, bottom - top) : Rectangle();
 }
 
 void HtmlCanvas::dispose() {

@@ -53,8 +53,8 @@ public:
     int32_t numBands() const noexcept { return static_cast<int32_t>(_bands.size()); }
     // Batches of the bands that meet top … bottom (the draw calls a frame of them takes).
     int32_t numBatches(double top, double bottom) const;
-    // The box around everything drawn (empty when nothing is).
-    runtime::geom::Rectangle bounds() const;
+    // The lowest edge of anything drawn (0 when nothing is).
+    double bottom() const noexcept { return _bottom; }
     // Frees the GPU buffers (the quads stay).
     void dispose();
 
@@ -74,6 +74,7 @@ private:
     double _pixelScale;
     std::vector<Band> _bands;
     int32_t _numQuads = 0;
+    double _bottom = 0;
     // Scratch quads, reused for every glyph and box.
     std::optional<engine::displaylist::Image> _image;
     bool _fillCoords = false;

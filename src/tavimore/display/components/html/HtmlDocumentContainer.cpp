@@ -160,12 +160,12 @@ void HtmlDocumentContainer::draw_text(litehtml::uint_ptr, const litehtml::tchar_
     double pen = pos.x;
     int32_t previous = 0;
     for (size_t at = 0; at < s.size();) {
-        const engine::text::BitmapFont::Glyph* g = HtmlFonts::glyph(*face.font, HtmlFonts::next(s, at));
+        const engine::text::BitmapFont::Glyph* g = HtmlFonts::glyph(face, HtmlFonts::next(s, at));
         if (!g) {
             continue;
         }
         if (previous) {
-            pen += face.font->kerning(previous, g->code) * face.scale;
+            pen += HtmlFonts::kerning(face, previous, g->code) * face.scale;
         }
         _canvas->addGlyph(*g, pen + g->xOffset * face.scale, lineTop + g->yOffset * face.scale, face.scale, tint,
                           alpha);

@@ -1,5 +1,6 @@
 #include "tavimore/display/components/html/HtmlFonts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -14,6 +15,8 @@ using engine::text::BitmapFont;
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kTabledGlyphs = 0x100;
+constexpr int32_t kTabledKerning = 256;
 // Drawn at its own size when the size asked for is this close (share of it).
 constexpr double kSnap = 0.15;
 
@@ -112,6 +115,25 @@ HtmlFonts::HtmlFonts(const engine::assets::AssetStore& assets) {
     if (_entries.empty()) {
         throw runtime::error::ArgumentError("no page fonts (page_…) are loaded");
     }
+    _tables.resize(_entries.size());
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        Table& t = _tables[i];
+        t.font = _entries[i].font.get();
+        t.glyphs.resize(kTabledGlyphs);
+        for (char32_t code = 0; code < kTabledGlyphs; ++code) {
+            t.glyphs[code] = glyph(*t.font, code);
+        }
+        t.kerningStart.assign(kTabledKerning + 1, 0);
+        for (const auto& [pair, amount] : t.font->kernings()) {
+            if (pair.first >= 0 && pair.first < kTabledKerning) {
+                t.kerning.emplace_back(pair.second, amount);
+                ++t.kerningStart[static_cast<size_t>(pair.first) + 1];
+            }
+        }
+        for (int32_t first = 0; first < kTabledKerning; ++first) {
+            t.kerningStart[static_cast<size_t>(first) + 1] += t.kerningStart[static_cast<size_t>(first)];
+        }
+    }
     for (const Entry& entry : _entries) {
         const BitmapFont::Glyph* block = entry.font->glyph(0x2588);
         if (block && block->texture) {
@@ -161,6 +183,7 @@ HtmlFonts::Face HtmlFonts::face(std::string_view families, double size, int32_t 
         }
     }
     Face f;
+    f.table = &_tables[static_cast<size_t>(best - _entries.data())];
     f.font = best->font.get();
     const double own = f.font->size();
     f.scale = std::abs(own - size) <= size * kSnap ? 1 : size / own;
@@ -194,20 +217,38 @@ const BitmapFont::Glyph* HtmlFonts::glyph(const BitmapFont& font, char32_t code)
     return font.glyph('?');
 }
 
+const BitmapFont::Glyph* HtmlFonts::glyph(const Face& face, char32_t code) noexcept {
+    if (face.table && code < face.table->glyphs.size()) {
+        return face.table->glyphs[code];
+    }
+    return glyph(*face.font, code);
+}
+
+double HtmlFonts::kerning(const Face& face, int32_t first, int32_t second) noexcept {
+    if (!face.table || first < 0 || first >= kTabledKerning) {
+        return face.font->kerning(first, second);
+    }
+    // The pairs of one first code are few and in order of the second.
+    const auto& pairs = face.table->kerning;
+    auto begin = pairs.begin() + face.table->kerningStart[static_cast<size_t>(first)];
+    auto end = pairs.begin() + face.table->kerningStart[static_cast<size_t>(first) + 1];
+    auto found = std::lower_bound(begin, end, second, [](const auto& p, int32_t s) { return p.first < s; });
+    return found != end && found->first == second ? found->second : 0;
+}
+
 double HtmlFonts::width(const Face& face, std::string_view text) {
     double pen = 0;
-    char32_t previous = 0;
+    int32_t previous = 0;
     for (size_t at = 0; at < text.size();) {
-        char32_t code = next(text, at);
-        const BitmapFont::Glyph* g = glyph(*face.font, code);
+        const BitmapFont::Glyph* g = glyph(face, next(text, at));
         if (!g) {
             continue;
         }
         if (previous) {
-            pen += face.font->kerning(static_cast<int32_t>(previous), g->code);
+            pen += kerning(face, previous, g->code);
         }
         pen += g->xAdvance;
-        previous = static_cast<char32_t>(g->code);
+        previous = g->code;
     }
     return pen * face.scale;
 }

@@ -23,8 +23,18 @@ namespace tavimore::display::components::html {
 // further from every font is drawn scaled from the nearest, which blurs.
 class HtmlFonts {
 public:
+    // A font's glyphs and kerning in tables for the layout's inner loops:
+    // glyphs by code (stand-ins resolved) below U+0100, kerning by first
+    // code below 256.
+    struct Table {
+        const engine::text::BitmapFont* font = nullptr;
+        std::vector<const engine::text::BitmapFont::Glyph*> glyphs;
+        std::vector<uint32_t> kerningStart;
+        std::vector<std::pair<int32_t, double>> kerning;
+    };
     // A font at the size it is drawn in, with the metrics the layout uses (points).
     struct Face {
+        const Table* table = nullptr;
         const engine::text::BitmapFont* font = nullptr;
         double scale = 1;
         double size = 0;
@@ -45,6 +55,9 @@ public:
     // The glyph drawn for a code point: the font's own, a plain stand-in for
     // typographic marks it lacks, else "?" (null when even that is missing).
     static const engine::text::BitmapFont::Glyph* glyph(const engine::text::BitmapFont& font, char32_t code);
+    static const engine::text::BitmapFont::Glyph* glyph(const Face& face, char32_t code) noexcept;
+    // The kerning of a pair of glyph codes in the font's own points.
+    static double kerning(const Face& face, int32_t first, int32_t second) noexcept;
     // The width of a UTF-8 text in a face, kerning included.
     static double width(const Face& face, std::string_view text);
     // The next code point of a UTF-8 text from `at` (moved past it); a
@@ -66,6 +79,8 @@ private:
         bool italic = false;
     };
     std::vector<Entry> _entries;
+    // One per entry, made once: faces point into it.
+    std::vector<Table> _tables;
     engine::texture::TexturePtr _fill;
     double _pixelScale = 1;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -65,6 +66,110 @@ std::string escapedName(const std::string& name) {
         out += "\xE2\x80\xA6";
     }
     return out;
+}
+
+bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+        if (name == n) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the elements of an HTML text nest deeper than `limit`, counted
+// roughly as a parser opens them: void and self-closed elements open
+// nothing, the text of scripts and styles is passed over, list items, table
+// rows and cells and the like end where their next sibling begins and a
+// paragraph where a block begins. litehtml
+// takes time that grows much faster than the nesting, so a page nested past
+// any real page's depth is refused before it is parsed.
+bool nestedDeeperThan(std::string_view html, size_t limit) {
+    std::vector<std::string> open;
+    size_t i = 0;
+    while ((i = html.find('<', i)) != std::string_view::npos) {
+        if (html.substr(i, 4) == "<!--") {
+            i = html.find("-->", i + 4);
+            if (i == std::string_view::npos) {
+                break;
+            }
+            i += 3;
+            continue;
+        }
+        const bool closing = i + 1 < html.size() && html[i + 1] == '/';
+        const size_t start = i + 1 + (closing ? 1 : 0);
+        size_t end = start;
+        while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) {
+            ++end;
+        }
+        if (end == start) {
+            ++i;
+            continue;
+        }
+        std::string name(html.substr(start, end - start));
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        const size_t close = html.find('>', end);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        const bool selfClosed = html[close - 1] == '/';
+        i = close + 1;
+        if (closing) {
+            for (size_t k = open.size(); k-- > 0;) {
+                if (open[k] == name) {
+                    open.resize(k);
+                    break;
+                }
+            }
+            continue;
+        }
+        if (selfClosed || isOneOf(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",
+                                         "param", "source", "track", "wbr"})) {
+            continue;
+        }
+        if (isOneOf(name, {"script", "style", "textarea", "title", "xmp"})) {
+            // Their text holds no elements: on to the first "</" after it.
+            const size_t after = html.find("</", i);
+            i = after == std::string_view::npos ? html.size() : after;
+            continue;
+        }
+        // Elements whose end tag may be left out end where their next sibling
+        // begins, and a paragraph where any block begins.
+        auto closeBack = [&open](std::initializer_list<const char*> closed, std::initializer_list<const char*> within) {
+            for (size_t k = open.size(); k-- > 0;) {
+                if (isOneOf(open[k], within)) {
+                    return;
+                }
+                if (isOneOf(open[k], closed)) {
+                    open.resize(k);
+                    return;
+                }
+            }
+        };
+        if (name == "li") {
+            closeBack({"li"}, {"ul", "ol", "menu"});
+        } else if (name == "dt" || name == "dd") {
+            closeBack({"dt", "dd"}, {"dl"});
+        } else if (name == "tr") {
+            closeBack({"tr"}, {"table", "thead", "tbody", "tfoot"});
+        } else if (name == "td" || name == "th") {
+            closeBack({"td", "th"}, {"tr", "table"});
+        } else if (name == "option") {
+            closeBack({"option"}, {"select"});
+        }
+        if (!open.empty() && open.back() == "p" &&
+            isOneOf(name, {"p", "div", "ul", "ol", "dl", "li", "h1", "h2", "h3", "h4", "h5", "h6", "table",
+                           "blockquote", "pre", "figure", "section", "article", "header", "footer", "nav", "aside"})) {
+            open.pop_back();
+        }
+        open.push_back(std::move(name));
+        if (open.size() > limit) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A path as the address of a link: every byte but plain ones percent-escaped.
@@ -190,8 +295,25 @@ void HtmlWebView::open(const HtmlFolder::Target& target) {
         case HtmlFolder::Fault::TooLarge: showMessage(Problem::TooLarge, name); return;
         case HtmlFolder::Fault::Unreadable: showMessage(Problem::Unreadable, name); return;
     }
+    // litehtml reads the page up to its first NUL: read on past them as HTML does.
+    if (text.find('\0') != std::string::npos) {
+        std::string clean;
+        clean.reserve(text.size() + 64);
+        for (char c : text) {
+            if (c == '\0') {
+                clean += "\xEF\xBF\xBD";
+            } else {
+                clean += c;
+            }
+        }
+        text = std::move(clean);
+    }
     if (blank(text)) {
         showMessage(Problem::Empty, name);
+        return;
+    }
+    if (nestedDeeperThan(text, kMaxNesting)) {
+        showMessage(Problem::TooDeep, name);
         return;
     }
     if (!build(text, _file)) {
@@ -245,7 +367,7 @@ void HtmlWebView::draw() {
     _page->container.setCanvas(&_canvas);
     _page->document->draw(0, 0, 0, nullptr);
     _page->container.setCanvas(nullptr);
-    _contentHeight = std::max(_contentHeight, _canvas.bounds().y + _canvas.bounds().height);
+    _contentHeight = std::max(_contentHeight, _canvas.bottom());
 }
 
 void HtmlWebView::showMessage(Problem problem, const std::string& name) {
@@ -259,6 +381,7 @@ void HtmlWebView::showMessage(Problem problem, const std::string& name) {
         case Problem::Unreadable: sentence = "The page " + shown + " could not be read."; break;
         case Problem::Empty: sentence = "The page " + shown + " is empty."; break;
         case Problem::Broken: sentence = "The page " + shown + " could not be laid out."; break;
+        case Problem::TooDeep: sentence = "The page " + shown + " is nested too deeply to show."; break;
     }
     std::string html =
         "<html><head><title>Page not available</title></head><body><h2>Page not available</h2><p>" + sentence +

@@ -37,8 +37,9 @@ class HtmlDocumentContainer;
 // of the folder (HtmlFolder). The page is read, laid out and drawn into an
 // HtmlCanvas once; frames then only draw the bands that show, clipped to the
 // view port. A page that cannot be shown (an address outside the folder, a
-// missing, unreadable, empty or too large file, a document litehtml fails
-// on) shows a message saying so, with a link back to the last page shown.
+// missing, unreadable, empty, too large or too deeply nested file, a
+// document litehtml fails on) shows a message saying so, with a link back to
+// the last page shown.
 //
 // Input: a touch (or the mouse, dragged) scrolls the page once it moved more
 // than kDragThreshold points, and flings on when let go moving; the wheel
@@ -72,8 +73,10 @@ class HtmlWebView : public engine::displaylist::DisplayObject {
 public:
     static constexpr double kDragThreshold = 6;
     static constexpr double kWheelStep = 48;
-    // Pages larger than this are refused.
-    static constexpr std::size_t kMaxPageBytes = 4u << 20;
+    // Pages larger than this, or nested deeper, are refused (litehtml's time
+    // grows fast with both; real pages are a few dozen levels deep).
+    static constexpr std::size_t kMaxPageBytes = 1u << 20;
+    static constexpr std::size_t kMaxNesting = 200;
 
     enum class Content { None, Page, Message };
 
@@ -126,7 +129,7 @@ public:
 
 private:
     struct Page;
-    enum class Problem { Outside, Missing, NotAFile, TooLarge, Unreadable, Empty, Broken };
+    enum class Problem { Outside, Missing, NotAFile, TooLarge, Unreadable, Empty, Broken, TooDeep };
 
     void open(const HtmlFolder::Target& target);
     void reset();

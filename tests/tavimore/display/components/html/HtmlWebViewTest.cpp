@@ -293,3 +293,51 @@ TEST(HtmlWebView, ImagesAndStyleSheetsOutsideTheFolderAreNotRead) {
     }
     EXPECT_TRUE(drewPicture);
 }
+
+TEST(HtmlWebView, HostilePagesNeitherCrashNorHang) {
+    WebViewScene s(300, 120);
+    std::string nestedBlocks, nestedInlines, garbage;
+    for (int i = 0; i < 20000; ++i) {
+        nestedBlocks += "<div>";
+        nestedInlines += "<b><i>";
+    }
+    nestedBlocks += "deep";
+    nestedInlines += "deep";
+    for (int i = 0; i < 4096; ++i) {
+        garbage += static_cast<char>((i * 7919) & 0xFF);
+    }
+    // A long list of items that close themselves, as pages write them, is no nesting.
+    std::string items = "<ul>";
+    for (int i = 0; i < 400; ++i) {
+        items += "<li><p>item " + std::to_string(i);
+    }
+    struct Case {
+        std::string name;
+        std::string text;
+        HtmlWebView::Content content;
+    };
+    const std::vector<Case> pages = {
+        {"blocks.html", nestedBlocks, HtmlWebView::Content::Message},
+        {"inlines.html", nestedInlines, HtmlWebView::Content::Message},
+        {"items.html", items, HtmlWebView::Content::Page},
+        {"garbage.html", garbage, HtmlWebView::Content::Page},
+        {"unclosed.html", "<table><tr><td><ul><li><p><a href=\"x\"><img src=\"images/planet.png\" width=\"-5\">",
+         HtmlWebView::Content::Page},
+        {"sizes.html",
+         "<p style=\"font-size: 100000px; width: -100px; margin: 99999999px\">big</p>"
+         "<p style=\"font-size: 0px\">none</p><p style=\"line-height: -4\">odd</p>",
+         HtmlWebView::Content::Page},
+    };
+    for (const Case& c : pages) {
+        SCOPED_TRACE(c.name);
+        s.pages.write(s.pages.html() / c.name, c.text);
+        s.load(c.name);
+        EXPECT_EQ(s.view->content(), c.content);
+        if (c.content == HtmlWebView::Content::Message) {
+            EXPECT_EQ(s.view->message(), "The page \xE2\x80\x9C" + c.name + "\xE2\x80\x9D is nested too deeply to show.");
+        }
+        s.frame();
+        s.view->setScrollPosition(1e12);
+        s.frame();
+    }
+}
