@@ -12,6 +12,7 @@ header, footer, nav, aside, main, figure, figcaption, hr, center, form, fieldset
 head, style, script, title, link, meta, base, template, noscript { display: none; }
 li { display: list-item; }
 img { display: inline-block; }
+br { display: block; }
 table { display: table; border-collapse: separate; border-spacing: 0; }
 caption { display: table-caption; }
 thead { display: table-header-group; }
@@ -57,8 +58,6 @@ u, ins { text-decoration: underline; }
 s, strike, del { text-decoration: line-through; }
 code, kbd, samp { color: #F5D68A; }
 mark { color: #0A1422; background-color: #87D9F8; }
-sub { vertical-align: sub; font-size: 13px; }
-sup { vertical-align: super; font-size: 13px; }
 
 hr { height: 0; border-top: 1px solid #2F5F7A; margin: 14px 0 14px 0; }
 blockquote { margin: 0 0 12px 0; padding: 2px 0 2px 14px; border-left: 3px solid #2F5F7A; color: #A8C3D4; }

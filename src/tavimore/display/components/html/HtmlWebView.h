@@ -49,16 +49,19 @@ class HtmlDocumentContainer;
 //
 // HTML and CSS that pages may use and the view draws well:
 // - elements: headings h1 to h4, p, br, div, span, a (href), ul/ol/li (nested
-//   lists too), dl/dt/dd, b/strong, i/em, u, s, small, sub, sup, code, hr,
-//   blockquote, pre, img (PNG files of the folder, with width and height),
-//   figure/figcaption, simple tables without spans, <style> in the head and
-//   <link rel="stylesheet"> to a sheet of the folder;
+//   lists too), dl/dt/dd, b/strong, i/em, u, s, small, code, hr, blockquote,
+//   pre, img (PNG files of the folder, with width and height; float: left or
+//   right puts text beside them), figure/figcaption, simple tables without
+//   spans, <style> in the head and <link rel="stylesheet"> to a sheet of
+//   the folder;
 // - properties: color, background-color, font-size, font-weight (normal,
 //   bold), font-style (normal, italic), font-family (serif, sans-serif),
 //   text-align, text-decoration (underline, line-through), text-transform,
-//   line-height, margin, padding, width, height, border (solid, drawn square),
-//   list-style-type (disc, circle, square, decimal and the other counters),
-//   list-style-image, white-space, vertical-align, display;
+//   line-height, margin, padding, width, height, float, border (solid, drawn
+//   square), list-style-type (disc, circle, square, decimal and the other
+//   counters), list-style-image, white-space, display;
+// - litehtml may break a line between two inline elements that touch
+//   ("H<b>2</b>"), and does not raise sub and sup: write such text plain;
 // - sizes: 13, 15, 18, 22 and 28 px are the page fonts' own and draw crisp
 //   (within 15% counts); others are scaled from the nearest font and blur.
 //   Every page starts from HtmlStyles' sheet: 15 px text on 22 px lines,

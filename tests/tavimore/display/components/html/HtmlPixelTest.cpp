@@ -49,6 +49,17 @@ TEST(HtmlPixel, ASamplePageInTheViewer) {
     EXPECT_LE(s.scene.engine->lastDrawCalls(), 8);
 }
 
+// Every element and property the viewer's header lists for pages, once.
+TEST(HtmlPixel, TheSubsetPagesMayUse) {
+    ViewerScene s(520, 760);
+    if (!s.scene.available()) {
+        GTEST_SKIP() << "no headless GL here: " << s.scene.why();
+    }
+    s.viewer->loadLocal("html/subset.html");
+    EXPECT_EQ(s.viewer->webView()->content(), tavimore::display::components::html::HtmlWebView::Content::Page);
+    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "subset_page", 8, 4, kReferences));
+}
+
 // A page that is not there says so in the view.
 TEST(HtmlPixel, AMissingPagesMessage) {
     ViewerScene s(420, 160);
