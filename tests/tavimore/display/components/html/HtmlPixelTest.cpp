@@ -60,6 +60,18 @@ TEST(HtmlPixel, TheSubsetPagesMayUse) {
     EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "subset_page", 8, 4, kReferences));
 }
 
+// Scrolled to show the seam of two bands (256 points into the page) and
+// clipped at the view port's edges: lines across the seam are whole.
+TEST(HtmlPixel, AScrolledPageAcrossTheSeamOfTwoBands) {
+    ViewerScene s(520, 240);
+    if (!s.scene.available()) {
+        GTEST_SKIP() << "no headless GL here: " << s.scene.why();
+    }
+    s.viewer->loadLocal("html/subset.html");
+    s.viewer->webView()->setScrollPosition(180);
+    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "subset_scrolled", 8, 4, kReferences));
+}
+
 // A page that is not there says so in the view.
 TEST(HtmlPixel, AMissingPagesMessage) {
     ViewerScene s(420, 160);

@@ -10,6 +10,7 @@
 #include "engine/displaylist/Stage.h"
 #include "engine/platform/MemoryPlatform.h"
 #include "runtime/Trace.h"
+#include "support/AllocationCounter.h"
 #include "tavimore/display/components/html/HtmlWebView.h"
 #include "tavimore/display/support/SamplePages.h"
 
@@ -152,6 +153,22 @@ TEST(HtmlWebView, FramesDrawTheBandsThatShowClippedToTheViewPort) {
     EXPECT_EQ(s.view->scrollPosition(), s.view->maxScrollPosition());
     s.frame();
     EXPECT_LE(s.platform->recordingRenderer().draws().size(), 3u);
+    // Scrolled frames draw from the batches made at load: they allocate nothing.
+    s.platform->recordingRenderer().setRecording(false);
+    s.view->setScrollPosition(0);
+    s.frame();
+    const long before = tavimore::test::allocationCount();
+    for (int i = 0; i < 20; ++i) {
+        s.view->setScrollPosition(i * 9.5);
+        s.frame();
+    }
+    EXPECT_EQ(tavimore::test::allocationCount(), before);
+    // A new graphics context: the page's buffers and picture are made again.
+    s.platform->recordingRenderer().setRecording(true);
+    s.view->setScrollPosition(0);
+    s.platform->recreateGraphicsContext();
+    s.frame();
+    EXPECT_EQ(s.platform->recordingRenderer().draws().size(), top);
     // Detached, nothing shows.
     s.view->detach();
     s.frame();
