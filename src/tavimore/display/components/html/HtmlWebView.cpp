@@ -35,6 +35,13 @@ constexpr double kFlingStop = 20;
 constexpr double kFlingFriction = 3.5;
 // A touch let go after resting this long (seconds) does not fling.
 constexpr double kFlingRest = 0.1;
+// The scroll bar: its width, its inset from the view port's edges, its least
+// length (points), colour and opacity.
+constexpr double kBarWidth = 3;
+constexpr double kBarInset = 3;
+constexpr double kBarLeast = 24;
+constexpr uint32_t kBarColor = 0x87D9F8;
+constexpr double kBarAlpha = 0.5;
 
 bool blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
@@ -201,7 +208,9 @@ struct HtmlWebView::Page {
 HtmlWebView::HtmlWebView(HtmlFolder folder, std::shared_ptr<const HtmlFonts> fonts)
     : _folder(std::move(folder)),
       _fonts(fonts ? std::move(fonts) : throw runtime::error::ArgumentError("fonts must not be null")),
-      _canvas(_fonts->fill(), _fonts->pixelScale()) {
+      _canvas(_fonts->fill(), _fonts->pixelScale()),
+      _bar(kBarWidth, kBarLeast, kBarColor) {
+    _bar.setAlpha(kBarAlpha);
     _context.load_master_stylesheet(HtmlStyles::master());
     addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) { onTouch(n); });
     addNoticeListener(engine::notice::WheelNotice::MOUSE_WHEEL, [this](engine::notice::Notice& n) { onWheel(n); });
@@ -519,6 +528,18 @@ void HtmlWebView::render(engine::render::RenderState& state, double parentAlpha)
     const runtime::geom::Matrix content = runtime::geom::Matrix(1, 0, 0, 1, 0, -scroll).then(mv);
     state.pushClipRect(Rectangle(minX, minY, maxX - minX, maxY - minY));
     _canvas.render(state, content, scroll, scroll + _viewPort.height, parentAlpha * alpha());
+    const double max = maxScrollPosition();
+    const double track = _viewPort.height - 2 * kBarInset;
+    if (max > 0 && track > kBarLeast && _contentHeight > 0) {
+        const double length = std::max(kBarLeast, track * _viewPort.height / _contentHeight);
+        _bar.setPosition(_viewPort.width - kBarInset - kBarWidth,
+                         std::round(kBarInset + (track - length) * (_scroll / max)));
+        _bar.setScaleY(length / kBarLeast);
+        state.pushMatrix();
+        state.prependMatrix(_bar.transformationMatrix());
+        state.batchQuad(_bar, parentAlpha * alpha(), nullptr, engine::render::TextureSmoothing::Bilinear);
+        state.popMatrix();
+    }
     state.popClipRect();
 }
 

@@ -10,6 +10,7 @@
 #include <litehtml/litehtml.h>
 
 #include "engine/displaylist/DisplayObject.h"
+#include "engine/displaylist/Quad.h"
 #include "runtime/geom/Rectangle.h"
 #include "tavimore/display/components/html/HtmlCanvas.h"
 #include "tavimore/display/components/html/HtmlFolder.h"
@@ -40,6 +41,9 @@ class HtmlDocumentContainer;
 // missing, unreadable, empty, too large or too deeply nested file, a
 // document litehtml fails on) shows a message saying so, with a link back to
 // the last page shown.
+//
+// A page taller than the view port shows a thin cyan bar at its right edge
+// that tells where the view is in it.
 //
 // Input: a touch (or the mouse, dragged) scrolls the page once it moved more
 // than kDragThreshold points, and flings on when let go moving; the wheel
@@ -153,6 +157,7 @@ private:
     litehtml::context _context;
     std::unique_ptr<Page> _page;
     HtmlCanvas _canvas;
+    engine::displaylist::Quad _bar;
     runtime::geom::Rectangle _viewPort;
     Content _content = Content::None;
     std::filesystem::path _file;
