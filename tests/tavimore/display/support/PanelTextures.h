@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/texture/Bitmap.h"
@@ -16,8 +18,8 @@ namespace displaytest {
 //   "gradient"  8 × 34 at (16, 0): one texel of magenta around a vertical
 //               run from red (row 1) to blue (row 32);
 //   "stripes"   4 × 256 at (32, 0): rows alternately white and black, every 2;
-//   "frame"     26 × 26 at (40, 0): a white ring 3 texels wide, clear inside;
-//   "dot"       8 × 8 at (40, 32): white;
+//   "frame"     26 × 26 at (40, 0): a soft white ring around a clear middle;
+//   "dot"       8 × 8 at (40, 32): a round white dot;
 //   "icon"      20 × 10 at (0, 40): green.
 inline engine::texture::TextureAtlasPtr panelAtlas() {
     engine::texture::Bitmap b(64, 256, 0);
@@ -43,14 +45,26 @@ inline engine::texture::TextureAtlasPtr panelAtlas() {
             b.setPixel(32 + x, y, (y / 2) % 2 == 0 ? 0xFFFFFFFF : 0x000000FF);
         }
     }
+    // A soft ring: full at 5.5 texels from the edge, fading over 5 texels either side.
     for (int y = 0; y < 26; ++y) {
         for (int x = 0; x < 26; ++x) {
-            bool ring = x < 3 || y < 3 || x >= 23 || y >= 23;
-            b.setPixel(40 + x, y, ring ? 0xFFFFFFFF : 0);
+            double px = x + 0.5, py = y + 0.5;
+            double dx = std::max({5.5 - px, 0.0, px - 20.5});
+            double dy = std::max({5.5 - py, 0.0, py - 20.5});
+            double outside = std::sqrt(dx * dx + dy * dy);
+            double inside = std::min({px - 5.5, 20.5 - px, py - 5.5, 20.5 - py});
+            double d = outside > 0 ? outside : std::max(0.0, inside);
+            double a = std::max(0.0, 1 - d / 5);
+            b.setPixel(40 + x, y, 0xFFFFFF00 | static_cast<uint32_t>(255 * a * a + 0.5));
         }
     }
+    // A round dot with a soft rim.
     for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) b.setPixel(40 + x, 32 + y, 0xFFFFFFFF);
+        for (int x = 0; x < 8; ++x) {
+            double d = std::hypot(x + 0.5 - 4, y + 0.5 - 4);
+            double a = std::clamp(3.8 - d, 0.0, 1.0);
+            b.setPixel(40 + x, 32 + y, 0xFFFFFF00 | static_cast<uint32_t>(255 * a + 0.5));
+        }
     }
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 20; ++x) b.setPixel(x, 40 + y, 0x00FF00FF);

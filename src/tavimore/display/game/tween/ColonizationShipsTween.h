@@ -14,6 +14,8 @@ public:
     static ColonizationShipsTween& instance();
 
     double angle() const noexcept { return _angle; }
+    // Seconds into the current turn, in [0, DURATION).
+    double time() const noexcept { return _time; }
     // Moves on by `seconds` (nothing for a negative or non-finite step).
     void advanceTime(double seconds) noexcept;
 

@@ -17,12 +17,13 @@ public:
     static PulseTween& instance();
 
     double pulse() const noexcept { return _pulse; }
+    // Seconds into the current back-and-forth, in [0, 2 × DURATION).
+    double time() const noexcept { return _time; }
     // Moves on by `seconds` (nothing for a negative or non-finite step).
     void advanceTime(double seconds) noexcept;
 
 private:
     PulseTween() = default;
-    // Seconds into the current back-and-forth, in [0, 2 × DURATION).
     double _time = 0;
     double _pulse = FROM;
 };

@@ -13,7 +13,7 @@ using tavimore::display::components::NativeHTMLViewer;
 
 namespace {
 
-const char* kReferences = "tavimore/display/components/html/reference";
+const char* kReferences = "tavimore/display/reference";
 
 // The viewer over a panel of the game's dark blue, as the manual shows it.
 struct ViewerScene {
@@ -44,7 +44,7 @@ TEST(HtmlPixel, ASamplePageInTheViewer) {
         GTEST_SKIP() << "no headless GL here: " << s.scene.why();
     }
     s.viewer->loadLocal("html/index.html");
-    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "sample_page", 8, 4, kReferences));
+    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "html_sample_page", 8, 4, kReferences));
     // Text, fills and the image of the bands that show: a handful of calls.
     EXPECT_LE(s.scene.engine->lastDrawCalls(), 8);
 }
@@ -57,7 +57,7 @@ TEST(HtmlPixel, TheSubsetPagesMayUse) {
     }
     s.viewer->loadLocal("html/subset.html");
     EXPECT_EQ(s.viewer->webView()->content(), tavimore::display::components::html::HtmlWebView::Content::Page);
-    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "subset_page", 8, 4, kReferences));
+    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "html_subset_page", 8, 4, kReferences));
 }
 
 // Scrolled to show the seam of two bands (256 points into the page) and
@@ -69,7 +69,7 @@ TEST(HtmlPixel, AScrolledPageAcrossTheSeamOfTwoBands) {
     }
     s.viewer->loadLocal("html/subset.html");
     s.viewer->webView()->setScrollPosition(180);
-    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "subset_scrolled", 8, 4, kReferences));
+    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "html_subset_scrolled", 8, 4, kReferences));
 }
 
 // A page that is not there says so in the view.
@@ -79,5 +79,5 @@ TEST(HtmlPixel, AMissingPagesMessage) {
         GTEST_SKIP() << "no headless GL here: " << s.scene.why();
     }
     s.viewer->loadLocal("html/tutorial_first_explore.html");
-    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "missing_page", 8, 4, kReferences));
+    EXPECT_TRUE(enginetest::matchesReference(s.scene.capture(), "html_missing_page", 8, 4, kReferences));
 }
