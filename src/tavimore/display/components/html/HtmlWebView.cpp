@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
-#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "runtime/Trace.h"
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/display/components/html/HtmlDocumentContainer.h"
+#include "tavimore/display/components/html/HtmlNesting.h"
 #include "tavimore/display/components/html/HtmlStyles.h"
 
 namespace tavimore::display::components::html {
@@ -45,155 +45,6 @@ constexpr double kBarAlpha = 0.5;
 
 bool blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
-
-// A name as a page may show it: printable, escaped for HTML, not endless.
-std::string escapedName(const std::string& name) {
-    std::string out;
-    size_t shown = 0;
-    for (size_t at = 0; at < name.size() && shown < 120; ++shown) {
-        char32_t c = HtmlFonts::next(name, at);
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default:
-                if (c < 0x20 || c == 0x7F || c > 0xFF) {
-                    out += '?';
-                } else if (c < 0x80) {
-                    out += static_cast<char>(c);
-                } else {
-                    out += static_cast<char>(0xC0 | (c >> 6));
-                    out += static_cast<char>(0x80 | (c & 0x3F));
-                }
-        }
-    }
-    if (shown == 120) {
-        out += "\xE2\x80\xA6";
-    }
-    return out;
-}
-
-bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
-    for (const char* n : names) {
-        if (name == n) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the elements of an HTML text nest deeper than `limit`, counted
-// roughly as a parser opens them: void and self-closed elements open
-// nothing, the text of scripts and styles is passed over, list items, table
-// rows and cells and the like end where their next sibling begins and a
-// paragraph where a block begins. litehtml
-// takes time that grows much faster than the nesting, so a page nested past
-// any real page's depth is refused before it is parsed.
-bool nestedDeeperThan(std::string_view html, size_t limit) {
-    std::vector<std::string> open;
-    size_t i = 0;
-    while ((i = html.find('<', i)) != std::string_view::npos) {
-        if (html.substr(i, 4) == "<!--") {
-            i = html.find("-->", i + 4);
-            if (i == std::string_view::npos) {
-                break;
-            }
-            i += 3;
-            continue;
-        }
-        const bool closing = i + 1 < html.size() && html[i + 1] == '/';
-        const size_t start = i + 1 + (closing ? 1 : 0);
-        size_t end = start;
-        while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) {
-            ++end;
-        }
-        if (end == start) {
-            ++i;
-            continue;
-        }
-        std::string name(html.substr(start, end - start));
-        for (char& c : name) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        const size_t close = html.find('>', end);
-        if (close == std::string_view::npos) {
-            break;
-        }
-        const bool selfClosed = html[close - 1] == '/';
-        i = close + 1;
-        if (closing) {
-            for (size_t k = open.size(); k-- > 0;) {
-                if (open[k] == name) {
-                    open.resize(k);
-                    break;
-                }
-            }
-            continue;
-        }
-        if (selfClosed || isOneOf(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",
-                                         "param", "source", "track", "wbr"})) {
-            continue;
-        }
-        if (isOneOf(name, {"script", "style", "textarea", "title", "xmp"})) {
-            // Their text holds no elements: on to the first "</" after it.
-            const size_t after = html.find("</", i);
-            i = after == std::string_view::npos ? html.size() : after;
-            continue;
-        }
-        // Elements whose end tag may be left out end where their next sibling
-        // begins, and a paragraph where any block begins.
-        auto closeBack = [&open](std::initializer_list<const char*> closed, std::initializer_list<const char*> within) {
-            for (size_t k = open.size(); k-- > 0;) {
-                if (isOneOf(open[k], within)) {
-                    return;
-                }
-                if (isOneOf(open[k], closed)) {
-                    open.resize(k);
-                    return;
-                }
-            }
-        };
-        if (name == "li") {
-            closeBack({"li"}, {"ul", "ol", "menu"});
-        } else if (name == "dt" || name == "dd") {
-            closeBack({"dt", "dd"}, {"dl"});
-        } else if (name == "tr") {
-            closeBack({"tr"}, {"table", "thead", "tbody", "tfoot"});
-        } else if (name == "td" || name == "th") {
-            closeBack({"td", "th"}, {"tr", "table"});
-        } else if (name == "option") {
-            closeBack({"option"}, {"select"});
-        }
-        if (!open.empty() && open.back() == "p" &&
-            isOneOf(name, {"p", "div", "ul", "ol", "dl", "li", "h1", "h2", "h3", "h4", "h5", "h6", "table",
-                           "blockquote", "pre", "figure", "section", "article", "header", "footer", "nav", "aside"})) {
-            open.pop_back();
-        }
-        open.push_back(std::move(name));
-        if (open.size() > limit) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A path as the address of a link: every byte but plain ones percent-escaped.
-std::string hrefOf(const std::string& path) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out = "file://";
-    for (char c : path) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[u >> 4];
-            out += kHex[u & 0xF];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -321,7 +172,7 @@ void HtmlWebView::open(const HtmlFolder::Target& target) {
         showMessage(Problem::Empty, name);
         return;
     }
-    if (nestedDeeperThan(text, kMaxNesting)) {
+    if (HtmlNesting::deeperThan(text, kMaxNesting)) {
         showMessage(Problem::TooDeep, name);
         return;
     }
@@ -380,30 +231,11 @@ void HtmlWebView::draw() {
 }
 
 void HtmlWebView::showMessage(Problem problem, const std::string& name) {
-    const std::string shown = "\xE2\x80\x9C" + escapedName(name) + "\xE2\x80\x9D";
-    std::string sentence;
-    switch (problem) {
-        case Problem::Outside: sentence = shown + " is not one of the game\xE2\x80\x99s pages."; break;
-        case Problem::Missing: sentence = "The page " + shown + " could not be found."; break;
-        case Problem::NotAFile: sentence = shown + " is not a page file."; break;
-        case Problem::TooLarge: sentence = "The page " + shown + " is too large to show."; break;
-        case Problem::Unreadable: sentence = "The page " + shown + " could not be read."; break;
-        case Problem::Empty: sentence = "The page " + shown + " is empty."; break;
-        case Problem::Broken: sentence = "The page " + shown + " could not be laid out."; break;
-        case Problem::TooDeep: sentence = "The page " + shown + " is nested too deeply to show."; break;
-    }
-    std::string html =
-        "<html><head><title>Page not available</title></head><body><h2>Page not available</h2><p>" + sentence +
-        "</p>";
-    if (!_lastShown.empty() && _lastShown != _file) {
-        html += "<p><a href=\"" + hrefOf(_lastShown.string()) + "\">Back to the last page</a></p>";
-    }
-    html += "</body></html>";
+    const std::string sentence = HtmlMessage::sentence(problem, name);
     runtime::Trace::line("html page " + name + " is not shown: " + sentence);
-    const fs::path file = _file;
-    const std::string message = sentence;
-    build(html, file);
-    _message = message;
+    const fs::path back = !_lastShown.empty() && _lastShown != _file ? _lastShown : fs::path();
+    build(HtmlMessage::page(sentence, back), _file);
+    _message = sentence;
     _content = Content::Message;
 }
 

@@ -15,6 +15,7 @@
 #include "tavimore/display/components/html/HtmlCanvas.h"
 #include "tavimore/display/components/html/HtmlFolder.h"
 #include "tavimore/display/components/html/HtmlFonts.h"
+#include "tavimore/display/components/html/HtmlMessage.h"
 
 namespace engine::displaylist {
 class Stage;
@@ -136,7 +137,7 @@ public:
 
 private:
     struct Page;
-    enum class Problem { Outside, Missing, NotAFile, TooLarge, Unreadable, Empty, Broken, TooDeep };
+    using Problem = HtmlMessage::Problem;
 
     void open(const HtmlFolder::Target& target);
     void reset();
