@@ -45,7 +45,8 @@ std::string manualPage(int words) {
     int written = 0;
     int chapter = 0;
     while (written < words) {
-        html += "<h2 id=\"c" + std::to_string(++chapter) + "\">Chapter " + std::to_string(chapter) + "</h2>\n";
+        ++chapter;
+        html += "<h2 id=\"c" + std::to_string(chapter) + "\">Chapter " + std::to_string(chapter) + "</h2>\n";
         for (int p = 0; p < 4 && written < words; ++p) {
             html += "<p>";
             const int length = 50 + static_cast<int>(next(40));
