@@ -16,6 +16,8 @@ packages=(
   # The build makes the bitmap fonts from the DejaVu faces with FreeType, and
   # the sounds with a Python script.
   libfreetype-dev fonts-dejavu-core python3
+  # The HTML viewer's layout of the game's own pages (credits, manual, tutorial).
+  liblitehtml-dev
   # The libFuzzer targets (fuzz/): clang with its fuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
 )

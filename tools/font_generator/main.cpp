@@ -10,8 +10,11 @@
 // with its page, which the atlas packer then packs into the atlas. Looks:
 // "plain" (white glyphs), "glow" (white glyphs in a soft halo, to be tinted
 // and drawn additively) and "gradient" (light to deep blue from the top of
-// the letters to the baseline). Glyph sets: "text" (printable ASCII) and
-// "digits" (digits, blank and + - % / . x).
+// the letters to the baseline). Glyph sets: "text" (printable ASCII),
+// "digits" (digits, blank and + - % / . x) and "page" (for the HTML pages:
+// printable ASCII, Latin-1, typographic dashes, quotes, bullets, arrows and
+// the full block whose middle the pages fill their boxes with; a code the
+// face lacks is left out).
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -63,9 +66,9 @@ std::vector<FontSpec> readList(const std::string& path) {
         }
         if (!(words >> f.face >> f.size >> f.look >> f.glyphs >> f.atlas) || !(f.size > 0) ||
             (f.look != "plain" && f.look != "glow" && f.look != "gradient") ||
-            (f.glyphs != "text" && f.glyphs != "digits")) {
+            (f.glyphs != "text" && f.glyphs != "digits" && f.glyphs != "page")) {
             throw runtime::error::Error(path + " line " + std::to_string(number) +
-                                        ": expected <name> <face> <size> plain|glow|gradient text|digits <atlas>");
+                                        ": expected <name> <face> <size> plain|glow|gradient text|digits|page <atlas>");
         }
         out.push_back(f);
     }
@@ -80,6 +83,15 @@ std::vector<int32_t> glyphSet(const std::string& set) {
         }
     } else {
         for (int32_t c = 32; c < 127; ++c) {
+            codes.push_back(c);
+        }
+    }
+    if (set == "page") {
+        for (int32_t c = 0xA0; c <= 0xFF; ++c) {
+            codes.push_back(c);
+        }
+        for (int32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190, 0x2192, 0x2122,
+                          0x20AC, 0x2212, 0x25AA, 0x25E6, 0x2588}) {
             codes.push_back(c);
         }
     }
@@ -150,7 +162,10 @@ Rendered render(FT_Library library, const FontSpec& spec, const std::string& fac
     d.baseline = ascender;
     d.scale = scale;
     d.atlas = spec.atlas;
-    const std::vector<int32_t> codes = glyphSet(spec.glyphs);
+    std::vector<int32_t> codes = glyphSet(spec.glyphs);
+    if (spec.glyphs == "page") {
+        std::erase_if(codes, [face](int32_t code) { return FT_Get_Char_Index(face, static_cast<FT_ULong>(code)) == 0; });
+    }
     for (int32_t code : codes) {
         if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER)) {
             throw runtime::error::Error("the face " + file + " has no glyph " + std::to_string(code));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/displaylist/Stage.h"
+#include "engine/notice/WheelNotice.h"
 
 namespace engine::input {
 
@@ -36,6 +37,19 @@ void TouchProcessor::send(const std::shared_ptr<Touch>& touch) {
     _notice._touches.clear();
 }
 
+void TouchProcessor::sendWheel(double x, double y, double deltaX, double deltaY) {
+    if (deltaX == 0 && deltaY == 0) {
+        return;
+    }
+    displaylist::DisplayObject* hit = _stage.hitTest(runtime::geom::Point(x, y), true);
+    if (!hit) {
+        return;
+    }
+    std::shared_ptr<runtime::Object> keep = hit->self();
+    notice::WheelNotice wheel(x, y, deltaX, deltaY);
+    hit->dispatchNotice(wheel);
+}
+
 void TouchProcessor::process(const std::vector<PointerEvent>& events, const runtime::geom::Rectangle& viewPort,
                              double time) {
     const double sx = viewPort.width > 0 ? _stage.stageWidth() / viewPort.width : 1;
@@ -43,6 +57,10 @@ void TouchProcessor::process(const std::vector<PointerEvent>& events, const runt
     for (const PointerEvent& e : events) {
         const double x = (e.x - viewPort.x) * sx;
         const double y = (e.y - viewPort.y) * sy;
+        if (e.kind == PointerEvent::Kind::Wheel) {
+            sendWheel(x, y, e.deltaX, e.deltaY);
+            continue;
+        }
         std::shared_ptr<Touch> touch;
         for (const auto& t : _touches) {
             if (t->id() == e.id) {

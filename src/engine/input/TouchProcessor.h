@@ -21,6 +21,8 @@ namespace engine::input {
 // itself takes what meets nothing) and keeps that target; every change then
 // sends a "touch" notice (notice::TouchNotice), bubbling from the target.
 // Without multitouch only the first pointer down counts until it goes up.
+// A wheel turn goes, as a bubbling "mouseWheel" notice (notice::WheelNotice),
+// to the object hit at the mouse's place.
 class TouchProcessor {
 public:
     explicit TouchProcessor(displaylist::Stage& stage);
@@ -47,6 +49,7 @@ private:
         int32_t count;
     };
     void send(const std::shared_ptr<Touch>& touch);
+    void sendWheel(double x, double y, double deltaX, double deltaY);
 
     displaylist::Stage& _stage;
     std::vector<std::shared_ptr<Touch>> _touches;

@@ -35,6 +35,10 @@ public:
     void pointerDown(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Down, id, x, y}); }
     void pointerMove(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Move, id, x, y}); }
     void pointerUp(int32_t id, double x, double y) { queuePointer({input::PointerEvent::Kind::Up, id, x, y}); }
+    // The mouse wheel turned by notches (positive deltaY: away from the user) with the mouse at a point.
+    void wheel(double x, double y, double deltaY, double deltaX = 0) {
+        queuePointer({input::PointerEvent::Kind::Wheel, 0, x, y, deltaX, deltaY});
+    }
     // Typing, as the window's text input reports it.
     void typeText(std::string text) { sendText(std::move(text)); }
     void pressKey(input::Key key) { sendKey(key); }

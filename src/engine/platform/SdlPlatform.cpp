@@ -48,6 +48,9 @@ struct SdlPlatform::Impl {
     uint64_t frequency = 1;
     uint64_t lastFrame = 0;
     bool mouseDown = false;
+    // Where the mouse is (window units), for the wheel's turns.
+    double mouseX = 0;
+    double mouseY = 0;
     // Fingers down, by SDL's id; a finger's pointer id is 1 + its place here.
     std::vector<SDL_FingerID> fingers;
 
@@ -220,13 +223,27 @@ void SdlPlatform::handle(const void* sdlEvent) {
             // Touches come as finger events; SDL's mouse copies of them are passed over.
             if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) {
                 _impl->mouseDown = ev.type == SDL_MOUSEBUTTONDOWN;
+                _impl->mouseX = ev.button.x;
+                _impl->mouseY = ev.button.y;
                 queuePointer({_impl->mouseDown ? input::PointerEvent::Kind::Down : input::PointerEvent::Kind::Up, 0,
                               double(ev.button.x), double(ev.button.y)});
             }
             break;
         case SDL_MOUSEMOTION:
-            if (ev.motion.which != SDL_TOUCH_MOUSEID && _impl->mouseDown) {
-                queuePointer({input::PointerEvent::Kind::Move, 0, double(ev.motion.x), double(ev.motion.y)});
+            if (ev.motion.which != SDL_TOUCH_MOUSEID) {
+                _impl->mouseX = ev.motion.x;
+                _impl->mouseY = ev.motion.y;
+                if (_impl->mouseDown) {
+                    queuePointer({input::PointerEvent::Kind::Move, 0, double(ev.motion.x), double(ev.motion.y)});
+                }
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (ev.wheel.which != SDL_TOUCH_MOUSEID) {
+                // "Natural" scrolling reports flipped turns; undo that so a positive y always means away from the user.
+                const double flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                queuePointer({input::PointerEvent::Kind::Wheel, 0, _impl->mouseX, _impl->mouseY,
+                              flip * double(ev.wheel.preciseX), flip * double(ev.wheel.preciseY)});
             }
             break;
         case SDL_FINGERDOWN:

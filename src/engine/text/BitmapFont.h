@@ -97,6 +97,8 @@ public:
     // The glyph of a code point, or null.
     const Glyph* glyph(int32_t code) const noexcept;
     double kerning(int32_t first, int32_t second) const noexcept;
+    // Every kerning pair (first, second) with its amount, in code order.
+    const std::map<std::pair<int32_t, int32_t>, double>& kernings() const noexcept { return _kernings; }
     int32_t numGlyphs() const noexcept { return static_cast<int32_t>(_glyphs.size()); }
 
     // One placed glyph of a laid-out text: its glyph and its top-left corner

@@ -9,6 +9,7 @@
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/notice/TouchNotice.h"
+#include "engine/notice/WheelNotice.h"
 #include "engine/support/TouchTestSupport.h"
 #include "runtime/error/ArgumentError.h"
 #include "support/ExpectError.h"
@@ -22,6 +23,7 @@ using engine::input::TapRecognizer;
 using engine::input::TouchPhase;
 using engine::notice::Notice;
 using engine::notice::TouchNotice;
+using engine::notice::WheelNotice;
 using enginetest::TouchScene;
 
 namespace {
@@ -150,6 +152,48 @@ TEST(Touch, WindowPointsMapToTheStageAndTapsInARowAreCounted) {
     s.platform->deactivate();
     EXPECT_EQ(ids, (std::vector<int>{3, 3}));
     EXPECT_TRUE(s.engine->touchProcessor().touches().empty());
+}
+
+TEST(Touch, WheelTurnsBubbleFromTheObjectUnderTheMouseAndTouchNothing) {
+    TouchScene s;
+    s.engine->stage()->setStageWidth(100);
+    s.engine->stage()->setStageHeight(50);
+    s.engine->setViewPort(runtime::geom::Rectangle(0, 0, 200, 100));
+    auto panel = std::make_shared<Sprite>();
+    panel->setPosition(20, 10);
+    auto list = quad(0, 0, 30, 20);  // stage (20, 10) … (50, 30)
+    panel->addChild(list);
+    s.root->addChild(panel);
+    std::vector<std::string> lines;
+    auto note = [&lines](DisplayObject& o, const std::string& name) {
+        o.addNoticeListener(WheelNotice::MOUSE_WHEEL, [&o, name, &lines](Notice& n) {
+            auto& w = static_cast<WheelNotice&>(n);
+            auto p = w.location(o);
+            lines.push_back(name + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + " " +
+                            std::to_string(w.deltaX()).substr(0, 4) + " " + std::to_string(w.deltaY()).substr(0, 4));
+        });
+    };
+    note(*list, "list");
+    note(*panel, "panel");
+    int touches = 0;
+    s.engine->stage()->addNoticeListener(TouchNotice::TOUCH, [&](Notice&) { ++touches; });
+
+    s.platform->wheel(60, 40, 1.5);  // window (60, 40): stage (30, 20)
+    s.platform->wheel(60, 40, 0);    // no turn: no notice
+    s.platform->wheel(150, 80, 0, -2);  // over nothing but the stage
+    s.frame();
+    EXPECT_EQ(lines, (std::vector<std::string>{"list 10,10 0.00 1.50", "panel 10,10 0.00 1.50"}));
+    EXPECT_EQ(touches, 0);
+    EXPECT_TRUE(s.engine->touchProcessor().touches().empty());
+
+    // A turn during a drag leaves the drag's touch as it is.
+    lines.clear();
+    s.down(0, 60, 40);
+    s.platform->wheel(60, 40, -1);
+    s.move(0, 70, 40);
+    EXPECT_EQ(lines, (std::vector<std::string>{"list 10,10 0.00 -1.0", "panel 10,10 0.00 -1.0"}));
+    EXPECT_EQ(s.engine->touchProcessor().touches().size(), 1u);
+    s.up(0, 70, 40);
 }
 
 TEST(Gestures, APanFollowsOneFilteredTouchFromBeganToEnded) {

@@ -1,0 +1,11 @@
+#include "engine/notice/WheelNotice.h"
+
+#include "engine/displaylist/DisplayObject.h"
+
+namespace engine::notice {
+
+runtime::geom::Point WheelNotice::location(const displaylist::DisplayObject& space) const {
+    return space.globalToLocal(runtime::geom::Point(_x, _y));
+}
+
+}  // namespace engine::notice

@@ -1,0 +1,48 @@
+#include "tavimore/display/components/NativeHTMLViewer.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/displaylist/Stage.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Trace.h"
+
+namespace tavimore::display::components {
+
+ORVIK_DEFINE_CLASS(NativeHTMLViewer, "com.veltrane.display.components::NativeHTMLViewer", engine::displaylist::Sprite)
+
+NativeHTMLViewer::NativeHTMLViewer(std::filesystem::path storageFolder, const engine::assets::AssetStore& assets)
+    : _storage(std::move(storageFolder)),
+      _webView(std::make_shared<html::HtmlWebView>(html::HtmlFolder(_storage / "html"),
+                                                   std::make_shared<const html::HtmlFonts>(assets))) {
+    // Leaving the stage hides the page at once.
+    addNoticeListener(engine::notice::Notice::REMOVED_FROM_STAGE,
+                      [this](engine::notice::Notice&) { _webView->detach(); });
+}
+
+NativeHTMLViewer::~NativeHTMLViewer() {
+    _webView->detach();
+}
+
+void NativeHTMLViewer::setViewport(double x, double y, double width, double height) {
+    engine::displaylist::Stage* on = stage();
+    const double factor = on ? html::HtmlWebView::contentScaleFactor(*on) : 1;
+    _webView->setViewPort(runtime::geom::Rectangle(x / factor, y / factor, width / factor, height / factor));
+    if (on) {
+        _webView->attach(*on);
+    } else {
+        _webView->detach();
+    }
+    if (_path) {
+        loadLocal(*_path);
+    }
+}
+
+void NativeHTMLViewer::loadLocal(const std::string& path) {
+    _path = path;
+    const std::string file = (_storage / std::filesystem::path(path)).string();
+    const std::string address = "file://" + file;
+    runtime::Trace::line("manualFile:" + file);
+    runtime::Trace::line("fileURI:" + address);
+    _webView->loadURL(address);
+}
+
+}  // namespace tavimore::display::components
