@@ -19,6 +19,9 @@ AnimationState::AnimationState(SkeletonDataPtr data) : _data(std::move(data)) {
     if (!_data) {
         throw runtime::error::ArgumentError("skeleton data must not be null");
     }
+    // Room for a few tracks' events, so that steady updates never grow the lists.
+    _pending.reserve(16);
+    _dispatching.reserve(16);
 }
 
 const Animation& AnimationState::animationNamed(std::string_view name) const {

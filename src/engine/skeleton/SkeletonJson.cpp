@@ -28,6 +28,12 @@ using Json = rapidjson::Value;
 
 constexpr size_t kMaxMeshVertices = 65535;
 
+std::string numberText(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
 class Reader {
 public:
     Reader(const std::string& name, double scale, const texture::TextureAtlas* atlas)
@@ -144,7 +150,7 @@ private:
         }
         double version = number(header, "version", 1, "skeleton");
         if (version != 1) {
-            fail("unknown version " + std::to_string(version));
+            fail("unknown version " + numberText(version));
         }
     }
 
@@ -272,7 +278,7 @@ private:
             setup.triangles.reserve(triangles.size());
             for (double t : triangles) {
                 if (t < 0 || t >= static_cast<double>(n) || t != std::floor(t)) {
-                    fail(where + ": triangle index " + std::to_string(t) + " outside the mesh's vertices");
+                    fail(where + ": triangle index " + numberText(t) + " outside the mesh's vertices");
                 }
                 setup.triangles.push_back(static_cast<uint16_t>(t));
             }
