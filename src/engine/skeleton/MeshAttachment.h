@@ -35,8 +35,6 @@ public:
     const std::vector<uint16_t>& triangles() const noexcept { return _setup.triangles; }
     const Rgba& color() const noexcept { return _setup.color; }
     const texture::TexturePtr& texture() const noexcept { return _texture; }
-    // The texture coordinates in the texture's root (the atlas page), u0, v0, …
-    const std::vector<float>& rootUvs() const noexcept { return _rootUvs; }
 
     // Appends the vertices through a bone's world transformation: x0, y0, …
     void computeWorldVertices(const runtime::geom::Matrix& boneWorld, std::vector<double>& out) const;
@@ -44,7 +42,6 @@ public:
 private:
     Setup _setup;
     texture::TexturePtr _texture;
-    std::vector<float> _rootUvs;
 };
 
 }  // namespace engine::skeleton

@@ -4,10 +4,8 @@
 #include <limits>
 
 #include "engine/render/RenderState.h"
-#include "engine/render/Renderer.h"
 #include "engine/skeleton/MeshAttachment.h"
 #include "engine/skeleton/RegionAttachment.h"
-#include "engine/texture/ConcreteTexture.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 
@@ -83,81 +81,24 @@ runtime::geom::Rectangle SkeletonDisplay::getBounds(const DisplayObject* targetS
     return runtime::geom::Rectangle(minX, minY, maxX - minX, maxY - minY);
 }
 
-bool SkeletonDisplay::prepareMeshes(double alpha) {
-    _meshVertices.clear();
-    _meshIndices.clear();
-    _meshRuns.clear();
-    if (!_meshesEnabled || !(alpha > 0)) {
-        return false;
+displaylist::Image& SkeletonDisplay::scratchImage(std::vector<std::shared_ptr<displaylist::Image>>& images,
+                                                  size_t index, const texture::TexturePtr& texture) {
+    if (index >= images.size()) {
+        images.resize(index + 1);
     }
-    const auto& slots = _skeleton.slots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const Slot& slot = slots[i];
-        const Attachment* a = slot.attachment().get();
-        if (!a || a->kind() != Attachment::Kind::Mesh) {
-            continue;
-        }
-        const auto& mesh = static_cast<const MeshAttachment&>(*a);
-        Rgba tint = _skeleton.color * slot.color * mesh.color();
-        size_t base = _meshVertices.size() / 9;
-        if (!mesh.texture() || !(tint.a > 0) || base + static_cast<size_t>(mesh.numVertices()) > 65535) {
-            continue;
-        }
-        _scratch.clear();
-        mesh.computeWorldVertices(slot.bone().world(), _scratch);
-        const std::vector<float>& uvs = mesh.rootUvs();
-        for (size_t v = 0; v + 1 < _scratch.size(); v += 2) {
-            _meshVertices.insert(_meshVertices.end(),
-                                 {static_cast<float>(_scratch[v]), static_cast<float>(_scratch[v + 1]), 0.0f,
-                                  static_cast<float>(tint.r), static_cast<float>(tint.g), static_cast<float>(tint.b),
-                                  static_cast<float>(tint.a), uvs[v], uvs[v + 1]});
-        }
-        auto first = static_cast<int32_t>(_meshIndices.size());
-        for (uint16_t index : mesh.triangles()) {
-            _meshIndices.push_back(static_cast<uint16_t>(base + index));
-        }
-        _meshRuns.push_back({i, first, static_cast<int32_t>(mesh.triangles().size())});
+    std::shared_ptr<displaylist::Image>& image = images[index];
+    if (!image) {
+        image = std::make_shared<displaylist::Image>(texture);
+    } else if (image->texture() != texture) {
+        image->setTexture(texture);
     }
-    return !_meshRuns.empty();
-}
-
-void SkeletonDisplay::drawMeshRun(render::RenderState& state, const MeshRun& run, double alpha) {
-    const auto& mesh = static_cast<const MeshAttachment&>(*_skeleton.slots()[run.slot].attachment());
-    render::Renderer& renderer = state.renderer();
-    render::DrawCall call;
-    call.program = state.meshProgram(true);
-    call.vertexBuffer = &_vertexBuffer;
-    call.layout = &render::VertexLayout::mesh();
-    call.indexBuffer = &_indexBuffer;
-    call.firstIndex = run.firstIndex;
-    call.indexCount = run.indexCount;
-    call.texture = &mesh.texture()->root().gpuHandle(renderer);
-    call.smoothing = render::TextureSmoothing::Bilinear;
-    call.repeat = mesh.texture()->root().repeat();
-    call.blendMode = state.blendMode();
-    call.blend = render::blendFactors(call.blendMode, true);
-    call.mvp = state.mvpMatrix();
-    auto a = static_cast<float>(alpha);
-    call.alpha = {a, a, a, a};
-    call.modelview = state.modelviewMatrix();
-    call.label = "skeleton";
-    state.draw(call);
+    return *image;
 }
 
 void SkeletonDisplay::render(render::RenderState& state, double parentAlpha) {
     double alpha = parentAlpha * this->alpha();
-    render::Renderer& renderer = state.renderer();
-    bool meshes = prepareMeshes(alpha) && renderer.hasContext();
-    if (meshes) {
-        if (!_vertexBuffer.isValidIn(renderer) || !_indexBuffer.isValidIn(renderer)) {
-            renderer.createBuffer(_vertexBuffer, render::GpuHandle::Kind::VertexBuffer);
-            renderer.createBuffer(_indexBuffer, render::GpuHandle::Kind::IndexBuffer);
-        }
-        renderer.uploadBuffer(_vertexBuffer, _meshVertices.data(), _meshVertices.size() * sizeof(float));
-        renderer.uploadBuffer(_indexBuffer, _meshIndices.data(), _meshIndices.size() * sizeof(uint16_t));
-    }
     const render::BlendMode inForce = state.blendMode();
-    size_t nextRun = 0;
+    size_t nextTriangle = 0;
     auto& slots = _skeleton.slots();
     for (size_t i = 0; i < slots.size(); ++i) {
         const Slot& slot = slots[i];
@@ -172,22 +113,38 @@ void SkeletonDisplay::render(render::RenderState& state, double parentAlpha) {
             if (!region.texture() || !(tint.a > 0)) {
                 continue;
             }
-            std::shared_ptr<displaylist::Image>& image = _regionImages[i];
-            if (!image) {
-                image = std::make_shared<displaylist::Image>(region.texture());
-            } else if (image->texture() != region.texture()) {
-                image->setTexture(region.texture());
-            }
+            displaylist::Image& image = scratchImage(_regionImages, i, region.texture());
             std::array<double, 8> corners;
             region.computeWorldVertices(slot.bone().world(), corners);
-            image->setColor(tint.rgb());
+            image.setColor(tint.rgb());
             for (int32_t v = 0; v < 4; ++v) {
-                image->setVertexPosition(v, corners[static_cast<size_t>(v * 2)], corners[static_cast<size_t>(v * 2 + 1)]);
-                image->setVertexAlpha(v, tint.a);
+                image.setVertexPosition(v, corners[static_cast<size_t>(v * 2)], corners[static_cast<size_t>(v * 2 + 1)]);
+                image.setVertexAlpha(v, tint.a);
             }
-            state.batchQuad(*image, alpha, image->texture().get(), image->smoothing());
-        } else if (meshes && nextRun < _meshRuns.size() && _meshRuns[nextRun].slot == i) {
-            drawMeshRun(state, _meshRuns[nextRun++], alpha);
+            state.batchQuad(image, alpha, image.texture().get(), image.smoothing());
+        } else if (a->kind() == Attachment::Kind::Mesh && _meshesEnabled) {
+            const auto& mesh = static_cast<const MeshAttachment&>(*a);
+            Rgba tint = _skeleton.color * slot.color * mesh.color();
+            if (!mesh.texture() || !(tint.a > 0)) {
+                continue;
+            }
+            _scratch.clear();
+            mesh.computeWorldVertices(slot.bone().world(), _scratch);
+            const std::vector<double>& uvs = mesh.setup().uvs;
+            const std::vector<uint16_t>& triangles = mesh.triangles();
+            // Each triangle joins the quad batches as a quad whose last two
+            // corners coincide (its second triangle has no area).
+            for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                displaylist::Image& image = scratchImage(_triangleImages, nextTriangle++, mesh.texture());
+                image.setColor(tint.rgb());
+                for (int32_t v = 0; v < 4; ++v) {
+                    size_t corner = triangles[t + static_cast<size_t>(v < 3 ? v : 2)];
+                    image.setVertexPosition(v, _scratch[corner * 2], _scratch[corner * 2 + 1]);
+                    image.setTexCoords(v, uvs[corner * 2], uvs[corner * 2 + 1]);
+                    image.setVertexAlpha(v, tint.a);
+                }
+                state.batchQuad(image, alpha, image.texture().get(), image.smoothing());
+            }
         }
     }
     state.setBlendMode(inForce);
@@ -199,9 +156,8 @@ void SkeletonDisplay::compileInto(std::vector<std::shared_ptr<displaylist::QuadB
 }
 
 void SkeletonDisplay::dispose() {
-    _vertexBuffer.release();
-    _indexBuffer.release();
     _regionImages.assign(_regionImages.size(), nullptr);
+    _triangleImages.clear();
     DisplayObject::dispose();
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/displaylist/DisplayObject.h"
 #include "engine/displaylist/Image.h"
-#include "engine/render/GpuHandle.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -21,9 +20,10 @@ namespace engine::skeleton {
 // on, poses the skeleton and updates its world transformations. A pose set
 // by hand shows after `updateWorldTransform` of the skeleton.
 //
-// Regions join the render state's quad batches (with everything else of their
-// texture page and blend mode); each run of meshes of one texture is drawn
-// in a call of its own from buffers the display keeps and fills every frame.
+// Everything joins the render state's quad batches, with whatever else
+// shares its texture page and blend mode: a region is one quad, a mesh one
+// quad per triangle (its last two corners one point). So the ships of a
+// battle draw in a few calls, and no buffer is filled per skeleton.
 class SkeletonDisplay : public displaylist::DisplayObject {
     ORVIK_CLASS(SkeletonDisplay)
 public:
@@ -52,26 +52,18 @@ public:
     void dispose() override;
 
 private:
-    struct MeshRun {
-        size_t slot;
-        int32_t firstIndex;
-        int32_t indexCount;
-    };
-    // Fills the mesh buffers' data for this frame; false when there is no mesh to draw.
-    bool prepareMeshes(double alpha);
-    void drawMeshRun(render::RenderState& state, const MeshRun& run, double alpha);
+    // The image kept at a place of a list for drawing one piece, made or
+    // given the texture as needed.
+    static displaylist::Image& scratchImage(std::vector<std::shared_ptr<displaylist::Image>>& images, size_t index,
+                                            const texture::TexturePtr& texture);
 
     Skeleton _skeleton;
     AnimationState _state;
     bool _meshesEnabled = true;
-    // One image per slot, reused to draw the slot's region.
+    // One image per slot for its region, and one per mesh triangle drawn in a frame.
     std::vector<std::shared_ptr<displaylist::Image>> _regionImages;
-    std::vector<float> _meshVertices;
-    std::vector<uint16_t> _meshIndices;
-    std::vector<MeshRun> _meshRuns;
+    std::vector<std::shared_ptr<displaylist::Image>> _triangleImages;
     std::vector<double> _scratch;
-    render::GpuHandle _vertexBuffer;
-    render::GpuHandle _indexBuffer;
 };
 
 using SkeletonDisplayPtr = std::shared_ptr<SkeletonDisplay>;

@@ -28,26 +28,29 @@ TEST(SkeletonDisplay, DrawsSlotsInOrderWithTheirBlendModesAndNoBoundingBox) {
     auto display = chainDisplay(*atlas);
     enginetest::RecordedFrame frame(64, 64);
     frame.draw(*display);
+    // The mesh (each triangle a quad whose last corners coincide) and the arm
+    // share a batch; the additive hand takes a second call.
     EXPECT_EQ(frame.renderer.drawLog(), (std::vector<std::string>{
-                                            "draw engine.mesh.textured skeleton texture=chain blend=normal triangles=2",
-                                            "draw engine.image texture=chain blend=normal triangles=2",
+                                            "draw engine.image texture=chain blend=normal triangles=6",
                                             "draw engine.image.untinted texture=chain blend=add triangles=2",
                                         }));
     const auto& draws = frame.renderer.draws();
-    ASSERT_EQ(draws.size(), 3u);
-    // The mesh: a 12 × 24 box left of the root at (32, 32).
-    ASSERT_EQ(draws[0].positions.size(), 4u);
+    ASSERT_EQ(draws.size(), 2u);
+    // The mesh: a 12 × 24 box left of the root at (32, 32), two triangles.
+    ASSERT_EQ(draws[0].positions.size(), 12u);
     EXPECT_EQ(draws[0].positions[0].x, 20);
+    EXPECT_EQ(draws[0].positions[0].y, 20);
     EXPECT_EQ(draws[0].positions[2].y, 44);
+    EXPECT_EQ(draws[0].positions[3].y, 44);
+    EXPECT_EQ(draws[0].colors[0], 0xFFFFFFFFu);
     // The arm's region, tinted by its slot colour: (36, 28) to (52, 36).
-    ASSERT_EQ(draws[1].positions.size(), 4u);
-    EXPECT_EQ(draws[1].positions[0].x, 36);
-    EXPECT_EQ(draws[1].positions[0].y, 28);
-    EXPECT_EQ(draws[1].positions[3].x, 52);
-    EXPECT_EQ(draws[1].colors[0], 0xFF8080FFu);
+    EXPECT_EQ(draws[0].positions[8].x, 36);
+    EXPECT_EQ(draws[0].positions[8].y, 28);
+    EXPECT_EQ(draws[0].positions[11].x, 52);
+    EXPECT_EQ(draws[0].colors[8], 0xFF8080FFu);
     // The hand's 16 × 16 glow at half scale around (52, 32).
-    EXPECT_EQ(draws[2].positions[0].x, 48);
-    EXPECT_EQ(draws[2].positions[3].y, 36);
+    EXPECT_EQ(draws[1].positions[0].x, 48);
+    EXPECT_EQ(draws[1].positions[3].y, 36);
 
     auto bounds = display->getBounds(display.get());
     EXPECT_EQ(bounds.x, 20);
