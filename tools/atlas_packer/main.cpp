@@ -1,12 +1,15 @@
 // tavimore_atlas_packer: packs PNG images into one atlas page with its descriptor.
 //
 //   tavimore_atlas_packer --name UI --scale 2 --out <dir> [--max-size 4096]
-//                         [--sheets <dir>] <input>...
+//                         [--sheets <dir>] [--list <file>] <input>...
 //
 // An input is a folder (every PNG below it, named by its path relative to
 // the folder without ".png": "ui/dot") or a sheet descriptor (".atlas", whose
 // regions are taken as images under their names); `--sheets` adds every
-// sheet descriptor of a folder. Writes <dir>/<name>.atlas and <dir>/<name>.png.
+// sheet descriptor of a folder, `--list` the images a list file names, one
+// "<name> <png file>" a line (the build's rendered art: exactly the images
+// of the sources that exist, whatever else a work folder still holds).
+// Writes <dir>/<name>.atlas and <dir>/<name>.png.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -46,6 +49,23 @@ void addFolder(const fs::path& folder, std::vector<AtlasPacker::Item>& items) {
     }
 }
 
+void addList(const std::string& listFile, std::vector<AtlasPacker::Item>& items) {
+    std::istringstream lines(readFile(listFile));
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        const size_t blank = line.find(' ');
+        if (blank == std::string::npos || blank == 0 || blank + 1 == line.size()) {
+            throw runtime::error::Error(listFile + " line " + std::to_string(number) + ": expected <name> <png file>");
+        }
+        items.push_back({line.substr(0, blank), engine::texture::PngCodec::readFile(line.substr(blank + 1))});
+    }
+}
+
 void addSheet(const fs::path& descriptor, std::vector<AtlasPacker::Item>& items) {
     auto d = engine::texture::TextureAtlas::parseDescriptor(readFile(descriptor.string()), descriptor.string());
     auto page = engine::texture::PngCodec::readFile((descriptor.parent_path() / d.page).string());
@@ -59,6 +79,7 @@ int run(int argc, char** argv) {
     double scale = 1;
     AtlasPacker::Options options;
     std::vector<std::string> inputs;
+    std::vector<std::string> lists;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -75,6 +96,8 @@ int run(int argc, char** argv) {
             out = value();
         } else if (a == "--max-size") {
             options.maxSize = std::stoi(value());
+        } else if (a == "--list") {
+            lists.push_back(value());
         } else if (a == "--sheets") {
             std::string dir = value();
             std::vector<std::string> sheets;
@@ -96,10 +119,13 @@ int run(int argc, char** argv) {
             inputs.push_back(a);
         }
     }
-    if (name.empty() || out.empty() || inputs.empty()) {
+    if (name.empty() || out.empty() || (inputs.empty() && lists.empty())) {
         throw runtime::error::Error("usage: tavimore_atlas_packer --name <atlas> --scale <s> --out <dir> <input>...");
     }
     std::vector<AtlasPacker::Item> items;
+    for (const std::string& list : lists) {
+        addList(list, items);
+    }
     for (const std::string& input : inputs) {
         if (fs::is_directory(input)) {
             addFolder(input, items);
