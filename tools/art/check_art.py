@@ -158,8 +158,8 @@ def check(rows, sources):
         listed = sorted((r.name for r in names if r.name.startswith(f.name)), key=name_order_key)
         claimed.update(members)
         if len(members) != f.count:
-            faults.append("family %s needs %d textures, has %d%s" % (
-                f.name, f.count, len(members), (": " + ", ".join(members)) if members else ""))
+            faults.append("family %s needs %d texture%s, has %d%s" % (
+                f.name, f.count, "" if f.count == 1 else "s", len(members), (": " + ", ".join(members)) if members else ""))
         if listed and set(listed) != set(members):
             extra = sorted(set(members) - set(listed))
             faults.append("family %s holds textures its rows do not list: %s" % (f.name, ", ".join(extra)))

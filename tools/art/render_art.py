@@ -2,7 +2,7 @@
 """Renders the SVG sources of one atlas at one scale, only where needed.
 
     render_art.py --art assets/art --atlas UI --scale 2 --out <work>/art/2x/UI
-                  --list <work>/2x/UI-art.list [--rsvg rsvg-convert] [--jobs N]
+                  --list <work>/2x/UI-art.list [--stamp FILE] [--rsvg rsvg-convert] [--jobs N]
 
 Every assets/art/<atlas>/<name>.svg (but the shared "_*.svg" files) becomes
 <out>/<name>.png, drawn by rsvg-convert with the palette stylesheet at the
@@ -11,7 +11,10 @@ of the SVG's folder is kept: an unchanged source is never rendered again.
 Renders go to a temporary file that is renamed into place, so a failed or
 interrupted render never leaves a broken PNG that looks up to date; PNGs of
 removed sources are deleted. The list file names every image of the atlas,
-"<name> <png file>" a line, for the atlas packer.
+"<name> <png file>" a line, for the atlas packer; it is rewritten only when
+it changes, so that its time says when the set of images last changed (the
+packer repacks when the list or an image is newer than its page). The stamp
+file is touched on every run.
 """
 import argparse
 import concurrent.futures
@@ -61,6 +64,7 @@ def main():
     parser.add_argument("--scale", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--list", required=True)
+    parser.add_argument("--stamp")
     parser.add_argument("--rsvg", default="rsvg-convert")
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     args = parser.parse_args()
@@ -91,9 +95,18 @@ def main():
                     os.remove(path)
     lines = "".join("%s %s\n" % (name, png) for png, name in sorted(wanted.items(), key=lambda kv: kv[1]))
     os.makedirs(os.path.dirname(os.path.abspath(args.list)), exist_ok=True)
-    with open(args.list + ".tmp", "w") as f:
-        f.write(lines)
-    os.replace(args.list + ".tmp", args.list)
+    try:
+        with open(args.list) as f:
+            current = f.read()
+    except FileNotFoundError:
+        current = None
+    if current != lines:
+        with open(args.list + ".tmp", "w") as f:
+            f.write(lines)
+        os.replace(args.list + ".tmp", args.list)
+    if args.stamp:
+        with open(args.stamp, "w") as f:
+            f.write("%d\n" % len(found))
     print("art %s %sx: %d of %d sources rendered" % (args.atlas, args.scale, len(todo), len(found)))
     return 0
 

@@ -9,8 +9,12 @@
 // sheet descriptor of a folder, `--list` the images a list file names, one
 // "<name> <png file>" a line (the build's rendered art: exactly the images
 // of the sources that exist, whatever else a work folder still holds).
-// Writes <dir>/<name>.atlas and <dir>/<name>.png.
+// Writes <dir>/<name>.atlas and <dir>/<name>.png. With `--keep-if-current`
+// a page newer than every input (and than this program) is kept and only
+// touched, so that the build repacks an atlas only when one of its images
+// changed.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -66,6 +70,28 @@ void addList(const std::string& listFile, std::vector<AtlasPacker::Item>& items)
     }
 }
 
+// The newest modification time among the packer's inputs and itself.
+fs::file_time_type newestInput(const std::vector<std::string>& lists, const std::vector<std::string>& inputs) {
+    auto newest = fs::last_write_time("/proc/self/exe");
+    auto see = [&](const fs::path& p) { newest = std::max(newest, fs::last_write_time(p)); };
+    for (const std::string& list : lists) {
+        see(list);
+        std::istringstream lines(readFile(list));
+        for (std::string line; std::getline(lines, line);) {
+            if (const size_t blank = line.find(' '); blank != std::string::npos) see(line.substr(blank + 1));
+        }
+    }
+    for (const std::string& input : inputs) {
+        if (fs::is_directory(input)) {
+            for (const auto& entry : fs::recursive_directory_iterator(input)) see(entry.path());
+        } else {
+            see(input);
+            see(fs::path(input).replace_extension(".png"));
+        }
+    }
+    return newest;
+}
+
 void addSheet(const fs::path& descriptor, std::vector<AtlasPacker::Item>& items) {
     auto d = engine::texture::TextureAtlas::parseDescriptor(readFile(descriptor.string()), descriptor.string());
     auto page = engine::texture::PngCodec::readFile((descriptor.parent_path() / d.page).string());
@@ -80,6 +106,7 @@ int run(int argc, char** argv) {
     AtlasPacker::Options options;
     std::vector<std::string> inputs;
     std::vector<std::string> lists;
+    bool keepIfCurrent = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -96,6 +123,8 @@ int run(int argc, char** argv) {
             out = value();
         } else if (a == "--max-size") {
             options.maxSize = std::stoi(value());
+        } else if (a == "--keep-if-current") {
+            keepIfCurrent = true;
         } else if (a == "--list") {
             lists.push_back(value());
         } else if (a == "--sheets") {
@@ -122,6 +151,15 @@ int run(int argc, char** argv) {
     if (name.empty() || out.empty() || (inputs.empty() && lists.empty())) {
         throw runtime::error::Error("usage: tavimore_atlas_packer --name <atlas> --scale <s> --out <dir> <input>...");
     }
+    const fs::path pagePath = fs::path(out) / (name + ".png");
+    const fs::path descriptorPath = fs::path(out) / (name + ".atlas");
+    if (keepIfCurrent && fs::exists(pagePath) && fs::exists(descriptorPath) &&
+        newestInput(lists, inputs) < std::min(fs::last_write_time(pagePath), fs::last_write_time(descriptorPath))) {
+        const auto now = fs::file_time_type::clock::now();
+        fs::last_write_time(pagePath, now);
+        fs::last_write_time(descriptorPath, now);
+        return 0;
+    }
     std::vector<AtlasPacker::Item> items;
     for (const std::string& list : lists) {
         addList(list, items);
@@ -137,9 +175,8 @@ int run(int argc, char** argv) {
     }
     AtlasPacker::Result result = AtlasPacker::pack(std::move(items), options, name + ".png", scale);
     fs::create_directories(out);
-    engine::texture::PngCodec::writeFile((fs::path(out) / (name + ".png")).string(), result.page);
-    std::ofstream((fs::path(out) / (name + ".atlas")).string(), std::ios::binary)
-        << engine::texture::TextureAtlas::writeDescriptor(result.descriptor);
+    engine::texture::PngCodec::writeFile(pagePath.string(), result.page);
+    std::ofstream(descriptorPath.string(), std::ios::binary) << engine::texture::TextureAtlas::writeDescriptor(result.descriptor);
     return 0;
 }
 
