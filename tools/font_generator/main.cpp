@@ -10,11 +10,12 @@
 // with its page, which the atlas packer then packs into the atlas. Looks:
 // "plain" (white glyphs), "glow" (white glyphs in a soft halo, to be tinted
 // and drawn additively) and "gradient" (light to deep blue from the top of
-// the letters to the baseline). Glyph sets: "text" (printable ASCII),
-// "digits" (digits, blank and + - % / . x) and "page" (for the HTML pages:
-// printable ASCII, Latin-1, typographic dashes, quotes, bullets, arrows and
-// the full block whose middle the pages fill their boxes with; a code the
-// face lacks is left out).
+// the letters to the baseline). Glyph sets: "text" (printable ASCII and the
+// typographic marks good English text uses: curly quotes and apostrophe,
+// dashes, ellipsis, bullet, middle dot, multiplication sign, degree, no-break
+// space), "digits" (digits, blank and + - % / . x) and "page" (for the HTML
+// pages: the text set, Latin-1, arrows and the full block whose middle the
+// pages fill their boxes with; a code the face lacks is left out).
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -85,6 +86,12 @@ std::vector<int32_t> glyphSet(const std::string& set) {
         for (int32_t c = 32; c < 127; ++c) {
             codes.push_back(c);
         }
+        // Accented letters are folded to plain ones before drawing
+        // (orvik::util::DiacriticsRemove); these marks are not.
+        for (int32_t c : {0x00A0, 0x00B0, 0x00B7, 0x00D7, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                          0x2026}) {
+            codes.push_back(c);
+        }
     }
     if (set == "page") {
         for (int32_t c = 0xA0; c <= 0xFF; ++c) {
@@ -95,7 +102,14 @@ std::vector<int32_t> glyphSet(const std::string& set) {
             codes.push_back(c);
         }
     }
-    return codes;
+    // The page set repeats some of the text set's marks: keep each code once.
+    std::vector<int32_t> unique;
+    for (int32_t c : codes) {
+        if (std::find(unique.begin(), unique.end(), c) == unique.end()) {
+            unique.push_back(c);
+        }
+    }
+    return unique;
 }
 
 // A box blur, three passes each way: close to a Gaussian of that radius.
