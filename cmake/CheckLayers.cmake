@@ -14,6 +14,7 @@ set(LAYERS
   "quandrel display: quandrel/display"
   "locale: tavimore/locale"
   "game model: tavimore/model"
+  "game display: tavimore/display"
   "game packages: tavimore"
 )
 

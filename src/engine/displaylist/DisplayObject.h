@@ -112,7 +112,15 @@ public:
     // Takes the object out of its container (with the notices); returns it, or null without a parent.
     std::shared_ptr<DisplayObject> removeFromParent();
 
-    // The object's own transformation (into its parent's space); kept until a property changes.
+    // The object's own transformation (into its parent's space); kept until a
+    // property changes. A point p of the object's space lands at
+    // (x, y) + rotation(scale × (p − pivot)) in the parent: the pivot is a
+    // point of the object's own space that sits at (x, y), and a negative
+    // scale mirrors the object around it (a box (0, 0, w, h) scaled by -1 on
+    // x, pivot 0, spans x − w to x). So the images of two opposite corners of a
+    // box span the box's exact bounds under translations, scales, mirrors and
+    // quarter turns: the rule by which widgets with a declared size report
+    // their bounds.
     const runtime::geom::Matrix& transformationMatrix() const noexcept;
     // From this object's space into the target's space; null: into the
     // space of the top-most ancestor (the stage's for an object on stage).

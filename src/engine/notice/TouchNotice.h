@@ -15,6 +15,8 @@ namespace engine::notice {
 // "touch": sent, bubbling, to the target of a touch that changed, with the
 // touches that changed in that step. A listener picks its own with
 // touch(object, phase): the touches whose target lies inside the object.
+// A listener that stops the propagation keeps the notice from the
+// ancestors above it (a button inside a panel that pans).
 class TouchNotice : public Notice {
 public:
     static constexpr const char* TOUCH = "touch";

@@ -21,7 +21,9 @@ namespace engine::text {
 // no draw call of their own, and widgets that batch their content append it
 // (`quadBatch()`). Auto-sizing fits the box to the text (after line breaks
 // at the box's width for `Vertical`). The box is the text field's bounds and
-// hit area.
+// hit area. A new field draws at the font's own size (font size 0: glyphs
+// neither scaled nor blurred), centred both ways in its box, in the blend
+// mode in force where it is drawn (its own, else its parent's).
 class TextField : public displaylist::DisplayObject {
     ORVIK_CLASS(TextField)
 public:

@@ -13,8 +13,10 @@ namespace engine::ui {
 // A texture cut into slices so that it stretches without distorting its
 // edges: its size (width and height set the size, not the scale) is met by
 // stretching only the middle slices. When the size is below the fixed
-// slices' own, they shrink and the middle vanishes. Drawn as quads of the
-// texture's page, so it joins its parent's batch (and can be flattened).
+// slices' own, they shrink and the middle vanishes. Slice sizes are texture
+// points (texels ÷ the texture's scale). Drawn as quads of the texture's
+// page, so it joins its parent's batch (and can be flattened); its pivot,
+// rotation and scale apply to the laid-out size as to any object.
 class SliceImage : public displaylist::DisplayObject {
     ORVIK_CLASS(SliceImage)
 public:

@@ -385,3 +385,35 @@ TEST(DisplayTree, DisplayClassesAreRegistered) {
     EXPECT_TRUE(spriteClass->isSubclassOf(DisplayObject::staticClass()));
     EXPECT_EQ(std::make_shared<Sprite>()->getClass().qualifiedName(), "engine.display::Sprite");
 }
+
+// Widgets with a declared size take their bounds from the images of two
+// opposite corners; pivots and mirrors must place those images as documented.
+TEST(DisplayTree, PivotsAndMirrorsPlaceTheCornersOfABox) {
+    struct Case {
+        double x, y, scaleX, scaleY, rotation, pivotX, pivotY;
+        double x0, y0, x1, y1;  // images of (0, 0) and (50, 20)
+    };
+    const double quarter = std::numbers::pi / 2;
+    const Case cases[] = {
+        {100, 0, -1, 1, 0, 0, 0, 100, 0, 50, 20},        // mirrored: spans x − w … x
+        {100, 0, -1, 1, 0, 10, 0, 110, 0, 60, 20},       // around its pivot
+        {0, 100, 1, -2, 0, 0, 5, 0, 110, 50, 70},
+        {30, 40, 1, 1, quarter, 0, 0, 30, 40, 10, 90},   // clockwise: +x goes down
+        {30, 40, -1, 1, quarter, 0, 0, 30, 40, 10, -10}, // mirrored, then turned
+    };
+    for (const auto& c : cases) {
+        auto parent = sprite("parent"), box = sprite("box");
+        parent->addChild(box);
+        box->setPosition(c.x, c.y);
+        box->setScaleX(c.scaleX);
+        box->setScaleY(c.scaleY);
+        box->setRotation(c.rotation);
+        box->setPivotX(c.pivotX);
+        box->setPivotY(c.pivotY);
+        runtime::geom::Matrix m = box->getTransformationMatrix(parent.get());
+        EXPECT_NEAR(m.transformX(0, 0), c.x0, 1e-9);
+        EXPECT_NEAR(m.transformY(0, 0), c.y0, 1e-9);
+        EXPECT_NEAR(m.transformX(50, 20), c.x1, 1e-9);
+        EXPECT_NEAR(m.transformY(50, 20), c.y1, 1e-9);
+    }
+}

@@ -255,3 +255,26 @@ TEST(UiKit, ATextInputTakesTheFocusAndTypedText) {
     label.setWidth(20);
     EXPECT_EQ(label.textField()->boxHeight(), 24);
 }
+
+// Slice sizes are texture points: on a page of scale 2 a 12 × 12 texel
+// texture is 6 points wide, and its 1-point regions are 2 texels.
+TEST(UiKit, SliceRegionsAreTexturePointsAndTheCrossAxisStretchesWhole) {
+    auto texture = std::make_shared<engine::texture::SubTexture>(enginetest::page(24, 24, "ui", 0xFFFFFFFF, 2),
+                                                                 Rectangle(0, 0, 6, 6));
+    engine::ui::ThreeSliceImage edge(texture, 3, 1);
+    EXPECT_EQ(edge.layoutWidth(), 6);
+    edge.setWidth(40);
+    const auto& s = edge.slices();
+    EXPECT_EQ(s[1]->x(), 3);
+    EXPECT_EQ(s[1]->width(), 40 - 3 - 2);
+    EXPECT_EQ(s[2]->x(), 38);
+    edge.setHeight(12);  // across the axis: the whole texture stretches
+    EXPECT_EQ(s[0]->height(), 12);
+    EXPECT_EQ(s[1]->height(), 12);
+
+    engine::ui::NineSliceImage frame(texture, Rectangle(2, 2, 2, 2));
+    frame.setSize(20, 10);
+    EXPECT_EQ(frame.slices()[4]->width(), 16);
+    EXPECT_EQ(frame.slices()[4]->height(), 6);
+    EXPECT_EQ(frame.slices()[8]->x(), 18);
+}
