@@ -100,8 +100,9 @@ TEST(TouchesManager, WithoutAHierarchyAdapterATouchReachesItsObjectAndItsAncesto
     noteTaps(onShip, "ship", events);
     noteTaps(onRoot, "root", events);
     m.s.tap(15, 15);
+    // Outside the ship the stage itself is hit: the root lies below it, not above.
     m.s.tap(150, 50);
-    EXPECT_EQ(events, (std::vector<std::string>{"ship", "root", "root"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"ship", "root"}));
 }
 
 TEST(TouchesManager, AHierarchyOfTheObjectAloneKeepsTouchesFromItsAncestors) {
