@@ -1,6 +1,7 @@
 #include "tavimore/AssetWaves.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "runtime/Number.h"
 #include "runtime/error/RangeError.h"

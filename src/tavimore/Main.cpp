@@ -1,5 +1,6 @@
 #include "tavimore/Main.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"

@@ -1,6 +1,7 @@
 #include "tavimore/ScreenScales.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace tavimore {
 

@@ -41,8 +41,8 @@ protected:
         writeText(app / "locale/en_US/menu.txt", "PLAY_TEXT=Play\n");
         writeText(app / "html/credits.html", "<p>credits</p>");
         writeText(app / "html/manual/rules.html", "<p>rules</p>");
-        engine::texture::PngCodec::writeFile((app / "1x/UI.png").string(), engine::texture::Bitmap(16, 16, 0xFFFFFFFF));
         writeText(app / "1x/UI.atlas", "tavimore-atlas 1\npage UI.png 16 16 1\nregion ui/dot 0 0 8 8\n");
+        engine::texture::PngCodec::writeFile((app / "1x/UI.png").string(), engine::texture::Bitmap(16, 16, 0xFFFFFFFF));
         writeText(app / "sound/default/click.wav", "");
         writeText(app / "music/default/menutheme.ogg", "");
     }

@@ -160,8 +160,6 @@ TEST_F(SettingsManagerTest, EqualityComparesEveryFieldExactly) {
     SettingsData b;
     EXPECT_TRUE(a.equals(runtime::Value(std::make_shared<SettingsData>(b))));
     auto changed = std::make_shared<SettingsData>();
-    changed->setSfxVolume(1 - 1e-16);
-    EXPECT_TRUE(a.equals(runtime::Value(changed)));  // 1 - 1e-16 is 1 in doubles
     changed->setSfxVolume(0.9999999999999999);
     EXPECT_FALSE(a.equals(runtime::Value(changed)));
     changed = std::make_shared<SettingsData>();

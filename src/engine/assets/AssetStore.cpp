@@ -244,11 +244,16 @@ void AssetStore::loadQueuedAsset(const QueuedAsset& asset) {
     std::error_code ec;
     const bool folder = fs::is_directory(p, ec);
     const std::string extension = p.extension().string();
-    if (!folder && extension != ".atlas" && extension != ".font" && extension != ".png" && !isSoundFile(p)) {
+    const bool known = extension == ".atlas" || extension == ".font" || extension == ".png" || isSoundFile(p);
+    // A path without extension may name a folder that is missing.
+    if (!folder && !known && !extension.empty()) {
         throw runtime::error::ArgumentError("unknown kind of asset: " + path);
     }
     if (!fs::exists(p, ec)) {
         throw runtime::error::IOError("the asset " + path + " does not exist");
+    }
+    if (!folder && !known) {
+        throw runtime::error::ArgumentError("unknown kind of asset: " + path);
     }
     if (folder) {
         if (!filesOf(path, isSoundFile).empty()) {
