@@ -204,6 +204,9 @@ void Main::onAssetsLoaded() {
     _scene->addObject(runtime::Value(_audio), std::string(TavimoreAudioManager::NAME));
     _audio->addSoundsOf(*_assets);
     _phase = Phase::Running;
+    runtime::Trace::line("assets: " + std::to_string(_assets->textureNames().size()) + " textures, " +
+                         std::to_string(_assets->fontNames().size()) + " fonts, " +
+                         std::to_string(_assets->soundNames().size()) + " sounds");
     // The main menu starts its music when it is made; until the menus
     // exist, the start-up plays it in the menu's place.
     _audio->playMusic(AudioIDs::MENU_THEME_MUSIC_ID);
