@@ -68,10 +68,11 @@ private:
 
 // Same size, and no pixel further than `tolerance` from the reference in
 // any channel, but for at most `allowedPixels` (edges that software
-// rasterisers may place one pixel apart).
+// rasterisers may place one pixel apart). References live in `folder` (of tests/).
 inline ::testing::AssertionResult matchesReference(const engine::texture::Bitmap& actual, const std::string& name,
-                                                   int tolerance = 8, int allowedPixels = 4) {
-    const std::string reference = std::string(TAVIMORE_TESTS_DIR) + "/engine/pixel/reference/" + name + ".png";
+                                                   int tolerance = 8, int allowedPixels = 4,
+                                                   const std::string& folder = "engine/pixel/reference") {
+    const std::string reference = std::string(TAVIMORE_TESTS_DIR) + "/" + folder + "/" + name + ".png";
     if (std::getenv("TAVIMORE_WRITE_PIXEL_REFERENCES")) {
         engine::texture::PngCodec::writeFile(reference, actual);
         return ::testing::AssertionSuccess() << "wrote " << reference;
