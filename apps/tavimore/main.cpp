@@ -1,19 +1,24 @@
-// The game program: brings the display plugin up on a new scene, starts the
-// scene and runs the frame loop in a resizable window until it is closed.
-// The display root steps the scene once per frame.
+// The game program: starts the application (tavimore::Main) in a resizable
+// window and runs the frame loop until the window is closed. An error that
+// escapes an event or a frame goes to a crash log, and the loop goes on.
+
+#include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/displaylist/Stage.h"
 #include "engine/platform/SdlPlatform.h"
-#include "quandrel/core/SceneNode.h"
-#include "quandrel/display/ArbitraryScalePolicy.h"
 #include "quandrel/display/DisplayPlugin.h"
-#include "quandrel/display/QuandrelRoot.h"
+#include "runtime/Trace.h"
 #include "runtime/error/Error.h"
+#include "tavimore/Main.h"
 
 namespace {
 
@@ -26,6 +31,21 @@ constexpr bool kDebugBuild = false;
 constexpr bool kDebugBuild = true;
 #endif
 
+// The application folder: $TAVIMORE_ASSET_FOLDER, else the build's.
+std::string assetFolder() {
+    const char* folder = std::getenv("TAVIMORE_ASSET_FOLDER");
+    return folder && *folder ? folder : TAVIMORE_BUILT_ASSETS_DIR;
+}
+
+std::shared_ptr<engine::audio::AudioDevice> openAudio() {
+    try {
+        return std::make_shared<engine::audio::MixerAudioDevice>();
+    } catch (const runtime::error::Error& e) {
+        runtime::Trace::line("audio: " + e.toString() + "; the game plays without sound");
+        return std::make_shared<engine::audio::RecordingAudioDevice>();
+    }
+}
+
 int run() {
     engine::platform::SdlPlatform::Options options;
     options.title = "Tavimore";
@@ -37,18 +57,33 @@ int run() {
                 platform->renderer().description());
     std::fflush(stdout);
 
-    auto scene = quandrel::core::Node::create<quandrel::core::SceneNode>();
-    auto plugin = std::make_shared<quandrel::display::DisplayPlugin>(
-        quandrel::display::QuandrelRoot::staticClass(), platform,
-        std::make_shared<quandrel::display::ArbitraryScalePolicy>(1), false, kDebugBuild);
-    plugin->setSuspendOnDeactivate(true);
-    scene->registerPlugin(plugin);
-    scene->start();
-    // The engine exists once the plugin is active; the scene starts at its first frame.
-    plugin->engine()->stage()->setColor(kBackgroundColor);
+    tavimore::Main::Options startup;
+    startup.platform = platform;
+    startup.audioDevice = openAudio();
+    startup.assetFolder = assetFolder();
+    startup.operatingSystem = SDL_GetPlatform();
+    startup.debugRuntime = kDebugBuild;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+        startup.screenWidth = mode.w * platform->contentScaleFactor();
+        startup.screenHeight = mode.h * platform->contentScaleFactor();
+    }
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi) == 0) startup.dpi = dpi;
 
-    platform->run();
-    plugin->deactivate();
+    tavimore::Main app(std::move(startup));
+    app.start();
+    // The engine exists once the plugin is active; the scene starts at its first frame.
+    app.displayPlugin()->engine()->stage()->setColor(kBackgroundColor);
+    for (;;) {
+        try {
+            platform->run();
+            break;
+        } catch (...) {
+            app.handleUncaughtError(std::current_exception());
+        }
+    }
+    app.displayPlugin()->deactivate();
     return 0;
 }
 

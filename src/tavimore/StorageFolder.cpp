@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "orvik/object/ObjectOutputStream.h"
 #include "runtime/error/IOError.h"
 
 namespace tavimore {
@@ -101,6 +102,16 @@ std::string StorageFolder::read(std::string_view name) const {
     // A file that changed size meanwhile is read as far as it goes.
     bytes.resize(done);
     return bytes;
+}
+
+void StorageFolder::write(std::string_view name, std::string_view bytes) const {
+    create();
+    orvik::object::ObjectOutputStream::saveBytesToFile(file(name), bytes);
+}
+
+std::string StorageFolder::setAside(std::string_view name) const {
+    std::string kept = std::string(name) + ".bad";
+    return rename(name, kept) ? kept : std::string();
 }
 
 }  // namespace tavimore

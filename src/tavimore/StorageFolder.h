@@ -6,10 +6,11 @@
 
 namespace tavimore {
 
-// The folder where the application keeps its files (the saved games). On
-// Linux it is "$XDG_DATA_HOME/tavimore", or "~/.local/share/tavimore" when
-// that variable is unset, empty or not an absolute path. Nothing is made
-// until a file is written. Tests give the game roots a folder of their own.
+// The folder where the application keeps its files (settings, saved games,
+// crash logs). On Linux it is "$XDG_DATA_HOME/tavimore", or
+// "~/.local/share/tavimore" when that variable is unset, empty or not an
+// absolute path. Nothing is made until a file is written. Tests give the
+// game roots and the settings a folder of their own.
 class StorageFolder {
 public:
     explicit StorageFolder(std::filesystem::path path);
@@ -36,6 +37,13 @@ public:
     // "Error #2038: File I/O Error." for one that is no regular file or
     // cannot be read.
     std::string read(std::string_view name) const;
+    // Replaces a file of the folder whole with the bytes, through a
+    // temporary file renamed over it (the folder is made when missing);
+    // input-output errors as ObjectOutputStream::saveToFile's.
+    void write(std::string_view name, std::string_view bytes) const;
+    // Keeps a damaged file out of the way as "<name>.bad", replacing an
+    // older one; the name of the kept file, or empty when there was no file.
+    std::string setAside(std::string_view name) const;
 
 private:
     std::filesystem::path _path;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -78,5 +79,25 @@ TEST(StorageFolder, FilesAreMadeReadMovedAndDeletedInsideIt) {
     std::filesystem::create_directory(folder.file("dir"));
     EXPECT_FALSE(folder.contains("dir"));
     EXPECT_ERROR(folder.read("dir"), runtime::error::IOError, "Error #2038: File I/O Error.");
+    std::filesystem::remove_all(base);
+}
+
+TEST(StorageFolder, WritesReplaceFilesWholeAndDamagedFilesAreSetAside) {
+    const auto base = std::filesystem::temp_directory_path() / ("tavimore-storage-w-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(base);
+    StorageFolder folder(base / "tavimore");
+    folder.write("log.txt", "first, and longer");
+    folder.write("log.txt", "second");
+    EXPECT_EQ(folder.read("log.txt"), "second");
+    // Only the file itself is left: the temporary was renamed over it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    EXPECT_EQ(folder.setAside("log.txt"), "log.txt.bad");
+    EXPECT_FALSE(folder.contains("log.txt"));
+    EXPECT_EQ(folder.read("log.txt.bad"), "second");
+    EXPECT_EQ(folder.setAside("log.txt"), "");
+    folder.write("log.txt", "third");
+    EXPECT_EQ(folder.setAside("log.txt"), "log.txt.bad");
+    EXPECT_EQ(folder.read("log.txt.bad"), "third");
     std::filesystem::remove_all(base);
 }

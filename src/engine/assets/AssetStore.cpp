@@ -57,7 +57,7 @@ std::vector<std::string> filesOf(const std::string& folder, const std::function<
 
 }  // namespace
 
-AssetStore::AssetStore() = default;
+AssetStore::AssetStore(double scaleFactor, bool useMipMaps) : _scaleFactor(scaleFactor), _useMipMaps(useMipMaps) {}
 
 AssetStore::~AssetStore() = default;
 
@@ -204,37 +204,72 @@ void AssetStore::loadSoundFolder(const std::string& folder, audio::SoundKind kin
 }
 
 void AssetStore::enqueue(const std::string& path, audio::SoundKind soundKind) {
-    _queue.emplace_back(path, soundKind);
+    _queue.push_back(QueuedAsset{path, soundKind, {}, _scaleFactor});
+}
+
+void AssetStore::enqueueTexture(const std::string& path, const std::string& name, double scale) {
+    _queue.push_back(QueuedAsset{path, audio::SoundKind::Effect, name, scale});
+}
+
+double AssetStore::queueProgress() const noexcept {
+    return _queue.empty() ? 1 : static_cast<double>(_next) / static_cast<double>(_queue.size());
 }
 
 void AssetStore::loadQueue(const std::function<void(double)>& progress) {
-    std::vector<std::pair<std::string, audio::SoundKind>> queue;
-    queue.swap(_queue);
-    for (size_t i = 0; i < queue.size(); ++i) {
-        const auto& [path, kind] = queue[i];
-        fs::path p(path);
-        std::error_code ec;
-        if (fs::is_directory(p, ec)) {
-            bool sounds = !filesOf(path, isSoundFile).empty();
-            if (sounds) {
-                loadSoundFolder(path, kind);
-            } else {
-                loadScaleFolder(path);
-            }
-        } else if (p.extension() == ".atlas") {
-            loadAtlas(path);
-        } else if (p.extension() == ".font") {
-            loadFont(path);
-        } else if (isSoundFile(p)) {
-            loadSound(path, kind);
-        } else if (p.extension() == ".png") {
-            loadTexture(stem(path), path);
+    while (loadNext(progress)) {
+    }
+}
+
+bool AssetStore::loadNext(const std::function<void(double)>& progress) {
+    if (_next >= _queue.size()) {
+        return false;
+    }
+    // A copy: the step may queue more (a later wave) or fail.
+    const QueuedAsset asset = _queue[_next++];
+    const double done = queueProgress();
+    if (_next == _queue.size()) {
+        _queue.clear();
+        _next = 0;
+    }
+    loadQueuedAsset(asset);
+    if (progress) {
+        progress(done);
+    }
+    return true;
+}
+
+void AssetStore::loadQueuedAsset(const QueuedAsset& asset) {
+    const std::string& path = asset.path;
+    fs::path p(path);
+    std::error_code ec;
+    const bool folder = fs::is_directory(p, ec);
+    const std::string extension = p.extension().string();
+    const bool known = extension == ".atlas" || extension == ".font" || extension == ".png" || isSoundFile(p);
+    // A path without extension may name a folder that is missing.
+    if (!folder && !known && !extension.empty()) {
+        throw runtime::error::ArgumentError("unknown kind of asset: " + path);
+    }
+    if (!fs::exists(p, ec)) {
+        throw runtime::error::IOError("the asset " + path + " does not exist");
+    }
+    if (!folder && !known) {
+        throw runtime::error::ArgumentError("unknown kind of asset: " + path);
+    }
+    if (folder) {
+        if (!filesOf(path, isSoundFile).empty()) {
+            loadSoundFolder(path, asset.soundKind);
         } else {
-            throw runtime::error::ArgumentError("unknown kind of asset: " + path);
+            loadScaleFolder(path);
         }
-        if (progress) {
-            progress(static_cast<double>(i + 1) / static_cast<double>(queue.size()));
-        }
+    } else if (extension == ".atlas") {
+        loadAtlas(path, _useMipMaps);
+    } else if (extension == ".font") {
+        loadFont(path);
+    } else if (extension == ".png") {
+        texture::TexturePtr t = texture::ConcreteTexture::fromPngFile(path, asset.textureScale, _useMipMaps);
+        addTexture(asset.textureName.empty() ? stem(path) : asset.textureName, t);
+    } else {
+        loadSound(path, asset.soundKind);
     }
 }
 

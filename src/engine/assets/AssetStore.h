@@ -28,8 +28,23 @@ namespace engine::assets {
 class AssetStore : public runtime::Object {
     ORVIK_CLASS(AssetStore)
 public:
-    AssetStore();
+    // One entry of the load queue: a file or a folder, with the sound kind
+    // of its sounds and, for a picture of its own, the texture's name (empty:
+    // the file's name without folder and extension) and scale.
+    struct QueuedAsset {
+        std::string path;
+        audio::SoundKind soundKind = audio::SoundKind::Effect;
+        std::string textureName;
+        double textureScale = 1;
+    };
+
+    // `scaleFactor`: the scale of pictures queued without one; `useMipMaps`
+    // for the textures the queue makes.
+    explicit AssetStore(double scaleFactor = 1, bool useMipMaps = false);
     ~AssetStore() override;
+
+    double scaleFactor() const noexcept { return _scaleFactor; }
+    bool useMipMaps() const noexcept { return _useMipMaps; }
 
     // Sounds are decoded by this device (none: sounds cannot be loaded).
     void setAudioDevice(std::shared_ptr<audio::AudioDevice> device) { _device = std::move(device); }
@@ -66,12 +81,29 @@ public:
     // Every sound file (.wav, .ogg, .mp3, .flac) of a folder, in name order.
     void loadSoundFolder(const std::string& folder, audio::SoundKind kind);
 
-    // A queue of folders and files loaded in order (atlases, fonts and
-    // sounds by their extension; folders as by loadScaleFolder), reporting the
-    // share done (0 … 1) after each. An error stops the load; what was loaded stays.
+    // A queue of folders and files loaded in order (atlases, fonts, sounds
+    // and PNG pictures by their extension; a folder of sounds as by
+    // loadSoundFolder, any other as by loadScaleFolder), reporting after each
+    // the share done (0 … 1) of what was queued since the queue was last
+    // empty. An asset that does not exist is the input-output error "the
+    // asset <path> does not exist"; an error stops the load with that entry
+    // dropped, the rest still queued and what was loaded kept.
     void enqueue(const std::string& path, audio::SoundKind soundKind = audio::SoundKind::Effect);
+    // A picture registered as a texture of that name and scale.
+    void enqueueTexture(const std::string& path, const std::string& name, double scale);
+    // Loads the whole queue now.
     void loadQueue(const std::function<void(double)>& progress = {});
-    size_t queued() const noexcept { return _queue.size(); }
+    // Loads the next entry (for loads spread over frames); false when the
+    // queue was empty.
+    bool loadNext(const std::function<void(double)>& progress = {});
+    size_t queued() const noexcept { return _queue.size() - _next; }
+    // The share of the queue loaded, 1 when it is empty.
+    double queueProgress() const noexcept;
+
+protected:
+    // The step that loads one entry; a subclass may take some kinds of file
+    // itself and leave the others to this one.
+    virtual void loadQueuedAsset(const QueuedAsset& asset);
 
 private:
     using NameOrder = texture::TextureAtlas::NameOrder;
@@ -80,7 +112,10 @@ private:
     std::map<std::string, texture::TextureAtlasPtr, NameOrder> _atlases;
     std::map<std::string, text::BitmapFontPtr, NameOrder> _fonts;
     std::map<std::string, audio::SoundPtr, NameOrder> _sounds;
-    std::vector<std::pair<std::string, audio::SoundKind>> _queue;
+    double _scaleFactor;
+    bool _useMipMaps;
+    std::vector<QueuedAsset> _queue;
+    size_t _next = 0;
 };
 
 using AssetStorePtr = std::shared_ptr<AssetStore>;

@@ -7,6 +7,10 @@
 #include "engine/displaylist/DisplayObjectContainer.h"
 #include "runtime/geom/Rectangle.h"
 
+namespace engine::input {
+class Touch;
+}
+
 namespace engine::displaylist {
 
 // The top of the engine's display tree. Its logical size (stage units) is
@@ -44,6 +48,13 @@ public:
     // Told whether text input is wanted when the focus changes (the engine sets it).
     void setFocusHandler(std::function<void(bool)> handler) { _focusHandler = std::move(handler); }
 
+    // Hears every touch that changes, just before its notice is sent, whatever
+    // the notice's listeners then stop: the feed of the gesture input. One
+    // at a time (empty: none).
+    using TouchObserver = std::function<void(const std::shared_ptr<input::Touch>&)>;
+    void setTouchObserver(TouchObserver observer) { _touchObserver = std::move(observer); }
+    const TouchObserver& touchObserver() const noexcept { return _touchObserver; }
+
     // The stage's extent (0, 0, stageWidth, stageHeight), whatever its children draw.
     runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;
     // A child hit at the point, else the stage itself within its extent (touches
@@ -61,6 +72,7 @@ private:
     double _nativeContentScaleFactor = 1;
     std::weak_ptr<DisplayObject> _focus;
     std::function<void(bool)> _focusHandler;
+    TouchObserver _touchObserver;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

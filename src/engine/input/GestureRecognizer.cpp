@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/displaylist/DisplayObject.h"
+#include "engine/input/TouchesManager.h"
 #include "engine/notice/TouchNotice.h"
 #include "runtime/error/ArgumentError.h"
 
@@ -12,6 +13,11 @@ namespace engine::input {
 GestureRecognizer::GestureRecognizer(const std::shared_ptr<displaylist::DisplayObject>& target) : _target(target) {
     if (!target) {
         throw runtime::error::ArgumentError("target must not be null");
+    }
+    if (auto manager = TouchesManager::current()) {
+        _manager = manager;
+        manager->add(*this);
+        return;
     }
     _listener = target->addNoticeListener(notice::TouchNotice::TOUCH, [this](notice::Notice& n) {
         if (auto* touch = dynamic_cast<notice::TouchNotice*>(&n)) {
@@ -25,9 +31,13 @@ GestureRecognizer::~GestureRecognizer() {
 }
 
 void GestureRecognizer::dispose() {
-    if (auto target = _target.lock()) {
+    if (auto manager = _manager.lock()) {
+        manager->remove(*this);
+    } else if (auto target = _target.lock(); target && _listener) {
         target->removeNoticeListener(_listener);
     }
+    _manager.reset();
+    _listener = 0;
     _target.reset();
     _followed.clear();
     _state = State::Possible;
@@ -81,31 +91,38 @@ void GestureRecognizer::onTouch(notice::TouchNotice& n) {
         return;
     }
     for (const auto& touch : n.touches()) {
-        auto followed = std::find(_followed.begin(), _followed.end(), touch->id());
-        if (touch->phase() == TouchPhase::Began) {
-            if (followed != _followed.end() || !touch->isTouching(*target)) {
-                continue;
-            }
-            if (_filter && !_filter(*touch)) {
-                continue;
-            }
-            if (touchBegan(*touch)) {
-                _followed.push_back(touch->id());
-            }
+        if (touch->phase() == TouchPhase::Began && !touch->isTouching(*target)) {
             continue;
         }
-        if (followed == _followed.end()) {
-            continue;
-        }
-        if (touch->phase() == TouchPhase::Ended) {
-            _followed.erase(followed);
-            touchEnded(*touch);
-        } else {
-            touchMoved(*touch);
-        }
+        takeTouch(*touch);
         if (!_enabled) {
             return;
         }
+    }
+}
+
+void GestureRecognizer::takeTouch(const Touch& touch) {
+    if (!_enabled || _target.expired()) {
+        return;
+    }
+    auto followed = std::find(_followed.begin(), _followed.end(), touch.id());
+    if (touch.phase() == TouchPhase::Began) {
+        if (followed != _followed.end() || (_filter && !_filter(touch))) {
+            return;
+        }
+        if (touchBegan(touch)) {
+            _followed.push_back(touch.id());
+        }
+        return;
+    }
+    if (followed == _followed.end()) {
+        return;
+    }
+    if (touch.phase() == TouchPhase::Ended) {
+        _followed.erase(followed);
+        touchEnded(touch);
+    } else {
+        touchMoved(touch);
     }
 }
 

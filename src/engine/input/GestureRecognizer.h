@@ -21,6 +21,7 @@ class TouchNotice;
 namespace engine::input {
 
 class GestureRecognizer;
+class TouchesManager;
 
 // A gesture's progress, sent on its recogniser: "gestureBegan",
 // "gestureChanged", "gestureEnded", "gestureCancelled" (continuous
@@ -41,7 +42,9 @@ private:
 };
 
 // Watches the touches on a target (the target's own and its descendants'
-// "touch" notices) and recognises a gesture in them. Several recognisers
+// "touch" notices, or, when a TouchesManager is installed on the thread as
+// the recogniser is made, the touches that manager offers it) and
+// recognises a gesture in them. Several recognisers
 // may watch one target; each sees every touch and decides for itself. A
 // touch filter, when set, is asked for every new touch while the recogniser
 // is enabled; a refused touch is not followed at all. Disabling the
@@ -83,9 +86,14 @@ protected:
     bool inProgress() const noexcept { return _state == State::Began || _state == State::Changed; }
 
 private:
+    friend class TouchesManager;
     void onTouch(notice::TouchNotice& notice);
+    // One changed touch: a touch that begins is followed when the filter
+    // and touchBegan take it; the others only when followed.
+    void takeTouch(const Touch& touch);
 
     std::weak_ptr<displaylist::DisplayObject> _target;
+    std::weak_ptr<TouchesManager> _manager;
     notice::NoticeDispatcher::ListenerId _listener = 0;
     TouchFilter _filter;
     std::vector<int32_t> _followed;

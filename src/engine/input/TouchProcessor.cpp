@@ -13,6 +13,11 @@ TouchProcessor::TouchProcessor(displaylist::Stage& stage) : _stage(stage) {
 }
 
 void TouchProcessor::send(const std::shared_ptr<Touch>& touch) {
+    if (const auto& observer = _stage.touchObserver()) {
+        // A copy: the observer may replace itself.
+        auto observe = observer;
+        observe(touch);
+    }
     displaylist::DisplayObject* target = touch->target();
     if (!target) {
         return;

@@ -478,4 +478,9 @@ void ObjectOutputStream::saveTextToFile(const std::filesystem::path& file, std::
     replaceFile(file, prefix, State::fileHead(text), text, &temporary);
 }
 
+void ObjectOutputStream::saveBytesToFile(const std::filesystem::path& file, std::string_view bytes) {
+    refuseDirectory(file);
+    replaceFile(file, {}, {}, bytes);
+}
+
 }  // namespace orvik::object

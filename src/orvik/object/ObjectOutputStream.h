@@ -65,6 +65,9 @@ public:
     // file; it must lie in the file's folder.
     static void saveTextToFile(const std::filesystem::path& file, std::string_view text, std::string_view prefix,
                                const std::filesystem::path& temporary);
+    // Replaces the file whole, as saveToFile does, with exactly these bytes
+    // (a plain file of no stream format: a log, a copied page).
+    static void saveBytesToFile(const std::filesystem::path& file, std::string_view bytes);
 
     // Every object that has a record in the document, in record order.
     const std::vector<runtime::ObjectPtr>& writtenObjects() const;

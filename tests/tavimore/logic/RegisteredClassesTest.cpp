@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -10,8 +11,9 @@
 #include "runtime/ClassRegistry.h"
 
 // Qualified class names are part of every stored document. The names this
-// suite registers beyond those of the game model's suite (whose committed
-// list tests/tavimore/model/golden/registered_classes.txt guards) are
+// suite registers beyond those of the game model's and the display code's
+// suites (whose committed lists tests/tavimore/model/golden/ and
+// tests/tavimore/display/golden/registered_classes.txt guard) are
 // committed here; regenerate (only for added classes) with
 // TAVIMORE_WRITE_GOLDEN=1.
 
@@ -31,22 +33,25 @@ std::string fileText(const std::filesystem::path& file) {
 }  // namespace
 
 TEST(RegisteredClasses, TheRulesAndFlowNamesAreTheCommittedOnes) {
-    std::set<std::string> modelNames;
-    std::istringstream model(fileText(testsDir() / "tavimore/model/golden/registered_classes.txt"));
-    for (std::string line; std::getline(model, line);) modelNames.insert(line);
-    ASSERT_FALSE(modelNames.empty());
+    std::set<std::string> knownElsewhere;
+    for (const char* list : {"tavimore/model/golden/registered_classes.txt",
+                             "tavimore/display/golden/registered_classes.txt"}) {
+        std::istringstream names(fileText(testsDir() / list));
+        for (std::string line; std::getline(names, line);) knownElsewhere.insert(line);
+    }
+    ASSERT_FALSE(knownElsewhere.empty());
 
     std::string actual;
     for (const std::string& name : runtime::ClassRegistry::instance().qualifiedNames()) {
         if (name.rfind("tests.", 0) == 0) continue;
-        if (modelNames.count(name)) {
-            modelNames.erase(name);
+        if (knownElsewhere.count(name)) {
+            knownElsewhere.erase(name);
         } else {
             actual += name + "\n";
         }
     }
-    // Everything the model suite registers is linked here too.
-    EXPECT_TRUE(modelNames.empty()) << "missing here: " << *modelNames.begin();
+    // Everything the model and display suites register is linked here too.
+    EXPECT_TRUE(knownElsewhere.empty()) << "missing here: " << *knownElsewhere.begin();
 
     auto file = testsDir() / "tavimore/logic/golden/registered_classes.txt";
     if (std::getenv("TAVIMORE_WRITE_GOLDEN")) {

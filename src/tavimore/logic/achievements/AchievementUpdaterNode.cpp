@@ -1,5 +1,7 @@
 #include "tavimore/logic/achievements/AchievementUpdaterNode.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,25 +46,23 @@ ORVIK_DEFINE_CLASS(
 
 namespace {
 
-const std::string& speciesAchievement(const std::string& speciesName) {
-    static const std::string none;
-    if (SpeciesFactory::isTerranSpeciesName(speciesName)) return AchievementID::terranConqueror();
-    if (speciesName == SpeciesFactory::zadurSpecies()) return AchievementID::zadurConqueror();
-    if (speciesName == SpeciesFactory::dazeroSpecies()) return AchievementID::dazeroConqueror();
-    if (speciesName == SpeciesFactory::duduzSpecies()) return AchievementID::duduzConqueror();
-    if (speciesName == SpeciesFactory::rerudoSpecies()) return AchievementID::rerudoConqueror();
-    if (speciesName == SpeciesFactory::vedevizSpecies()) return AchievementID::vedevizConqueror();
-    if (speciesName == SpeciesFactory::zidevaradSpecies()) return AchievementID::zidevaradConqueror();
-    return none;
+std::string_view speciesAchievement(const std::string& speciesName) {
+    if (SpeciesFactory::isTerranSpeciesName(speciesName)) return AchievementID::ACH_TERRAN_CONQUEROR;
+    if (speciesName == SpeciesFactory::zadurSpecies()) return AchievementID::ACH_ZADUR_CONQUEROR;
+    if (speciesName == SpeciesFactory::dazeroSpecies()) return AchievementID::ACH_DAZERO_CONQUEROR;
+    if (speciesName == SpeciesFactory::duduzSpecies()) return AchievementID::ACH_DUDUZ_CONQUEROR;
+    if (speciesName == SpeciesFactory::rerudoSpecies()) return AchievementID::ACH_RERUDO_CONQUEROR;
+    if (speciesName == SpeciesFactory::vedevizSpecies()) return AchievementID::ACH_VEDEVIZ_CONQUEROR;
+    if (speciesName == SpeciesFactory::zidevaradSpecies()) return AchievementID::ACH_ZIDEVARAD_CONQUEROR;
+    return {};
 }
 
-const std::string& beatenComputerAchievement(const AIPlayerProfile& opponent) {
-    static const std::string none;
+std::string_view beatenComputerAchievement(const AIPlayerProfile& opponent) {
     const auto& character = opponent.character();
-    if (character == AICharacter::Beginner()) return AchievementID::aiEasyDefeated();
-    if (character == AICharacter::Medium()) return AchievementID::aiMediumDefeated();
-    if (character == AICharacter::Hard()) return AchievementID::aiHardDefeated();
-    return none;
+    if (character == AICharacter::Beginner()) return AchievementID::ACH_AI_EASY_DEFEATED;
+    if (character == AICharacter::Medium()) return AchievementID::ACH_AI_MEDIUM_DEFEATED;
+    if (character == AICharacter::Hard()) return AchievementID::ACH_AI_HARD_DEFEATED;
+    return {};
 }
 
 // The last player at place 1, in the places map's order, whose profile is
@@ -131,19 +131,20 @@ void AchievementUpdaterNode::onGameEnd() {
         if (!std::dynamic_pointer_cast<model::player::RemotePlayerProfile>(profile)) remoteOpponents = false;
     }
     if (playerCount == 2 && computerOpponents) {
-        const std::string& id = beatenComputerAchievement(*computerOpponent);
-        if (!id.empty()) awards.addAchievement(id);
+        const std::string_view id = beatenComputerAchievement(*computerOpponent);
+        if (!id.empty()) awards.addAchievement(std::string(id));
     } else if (playerCount >= 2 && playerCount <= 6 && computerOpponents) {
-        awards.addAchievement(AchievementID::theBestOf(playerCount));
+        awards.addAchievement(std::string(AchievementID::theBestOf(playerCount)));
     } else if (playerCount >= 2 && playerCount <= 6 && remoteOpponents) {
-        awards.addAchievement(AchievementID::theBestOfOnline(playerCount));
+        awards.addAchievement(std::string(AchievementID::theBestOfOnline(playerCount)));
     }
 
     const auto& species = achiever->species();
-    const std::string& speciesId = speciesAchievement(species ? species->name() : std::string());
-    if (!speciesId.empty()) awards.addAchievement(speciesId);
+    const std::string_view speciesId = speciesAchievement(species ? species->name() : std::string());
+    if (!speciesId.empty()) awards.addAchievement(std::string(speciesId));
 
-    awards.addAchievementBasedOnCompleted(AchievementID::allOnlineAchievements(), AchievementID::onlineWins());
+    awards.addAchievementBasedOnCompleted(std::string(AchievementID::ACH_ALL_ONLINE_ACHIEVEMENTS),
+                                          AchievementID::onlineWins());
 }
 
 }  // namespace tavimore::logic::achievements

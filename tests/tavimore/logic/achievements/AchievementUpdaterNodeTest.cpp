@@ -225,7 +225,7 @@ TEST(AchievementUpdaterNodeTest, TheCollectionCountsOnlineWinsConfirmedSinceTheL
     EXPECT_EQ(g.backend->sent, (Ids{"THE_BEST_OF_2_ONLINE", "ZADUR_CONQUEROR"}));
     g.backend->confirmSent();
     g.updater->onGameEnd();
-    EXPECT_EQ(g.backend->calls.back(), AchievementID::allOnlineAchievements());
+    EXPECT_EQ(g.backend->calls.back(), AchievementID::ACH_ALL_ONLINE_ACHIEVEMENTS);
     EXPECT_EQ(g.backend->sent, (Ids{"ALL_ONLINE_ACHIEVEMENTS"}));
 }
 
