@@ -52,10 +52,11 @@ std::vector<Queued> AssetWaves::wave(int number, const fs::path& assetFolder, do
     };
     switch (number) {
         case 1:
-            return {at(game, "Background.atlas"), at(game, "GameAndFonts.atlas"), at(ui, "Battle.atlas"),
-                    at(ui, "UIAndFonts.atlas"), at(ui, "Menu.atlas")};
+            // The build packs each atlas with the fonts drawn on its page, so
+            // the fonts' own files (wave 3) only name their glyph regions.
+            return {at(game, "Background.atlas"), at(ui, "Battle.atlas"), at(ui, "Menu.atlas")};
         case 2:
-            return {at(game, "BoardFonts.atlas"), at(game, "Game.atlas"), at(ui, "Fonts.atlas"), at(ui, "UI.atlas")};
+            return {at(game, "Game.atlas"), at(ui, "UI.atlas")};
         case 3: {
             std::vector<Queued> entries;
             for (const char* font : {"board_hero_glow_11pt", "board_hero_glow_14pt", "board_hero_glow_18pt"}) {
@@ -68,7 +69,7 @@ std::vector<Queued> AssetWaves::wave(int number, const fs::path& assetFolder, do
                   "hero_glow_30pt"}) {
                 entries.push_back(at(ui, std::string(font) + ".font"));
             }
-            entries.push_back(at(assetFolder, "animations"));
+            entries.push_back(at(assetFolder, "skeletons"));
             entries.push_back(at(assetFolder, "sound/default"));
             entries.push_back(at(assetFolder, "music/default", engine::audio::SoundKind::Music));
             return entries;

@@ -11,13 +11,12 @@ namespace tavimore {
 // The application's assets in the three waves the start-up loads one after
 // the other (each once the one before has reached progress 1), with paths
 // under the asset folder:
-//   1. the atlases with pages of their own: "Background" and "GameAndFonts"
-//      at the game scale, "Battle", "UIAndFonts" and "Menu" at the UI asset
-//      scale;
-//   2. the atlases on those pages: "BoardFonts" and "Game" at the game
-//      scale, "Fonts" and "UI" at the UI asset scale;
+//   1. the atlases shown first: "Background" at the game scale, "Battle"
+//      and "Menu" at the UI asset scale;
+//   2. the other atlases: "Game" at the game scale and "UI" at the UI asset
+//      scale (the build draws each font's glyphs on its atlas's page);
 //   3. the bitmap fonts (the board's three at the game scale, the other
-//      sixteen at the UI asset scale), the folder "animations", and the
+//      sixteen at the UI asset scale), the folder "skeletons", and the
 //      folders "sound/default" (effects) and "music/default" (music), whose
 //      sounds are named by their file names.
 // A scale's folder is "<scale>x" ("1x", "1.4x", "1.75x", "2x"); when the

@@ -173,17 +173,15 @@ TEST(AssetWavesTest, TheWavesListTheAtlasesThenThoseOnTheirPagesThenFontsAndSoun
         }
         return out;
     };
-    EXPECT_EQ(paths(1), (std::vector<std::string>{"2x/Background.atlas", "2x/GameAndFonts.atlas", "1.4x/Battle.atlas",
-                                                  "1.4x/UIAndFonts.atlas", "1.4x/Menu.atlas"}));
-    EXPECT_EQ(paths(2), (std::vector<std::string>{"2x/BoardFonts.atlas", "2x/Game.atlas", "1.4x/Fonts.atlas",
-                                                  "1.4x/UI.atlas"}));
+    EXPECT_EQ(paths(1), (std::vector<std::string>{"2x/Background.atlas", "1.4x/Battle.atlas", "1.4x/Menu.atlas"}));
+    EXPECT_EQ(paths(2), (std::vector<std::string>{"2x/Game.atlas", "1.4x/UI.atlas"}));
     const auto third = paths(3);
     ASSERT_EQ(third.size(), 22U);
     EXPECT_EQ(third[0], "2x/board_hero_glow_11pt.font");
     EXPECT_EQ(third[3], "1.4x/tavimore_18pt.font");
     EXPECT_EQ(third[18], "1.4x/hero_glow_30pt.font");
     EXPECT_EQ((std::vector<std::string>(third.begin() + 19, third.end())),
-              (std::vector<std::string>{"animations", "sound/default", "music/default"}));
+              (std::vector<std::string>{"skeletons", "sound/default", "music/default"}));
     EXPECT_EQ(AssetWaves::wave(3, root, 2, 1.4).back().soundKind, SoundKind::Music);
     EXPECT_ERROR(AssetWaves::wave(4, root, 1, 1), runtime::error::RangeError, "there is no asset wave 4");
 
@@ -192,7 +190,7 @@ TEST(AssetWavesTest, TheWavesListTheAtlasesThenThoseOnTheirPagesThenFontsAndSoun
     std::ofstream(root / "2x" / "Game.atlas") << "";
     AssetWaves::enqueue(2, assets, root, 2, 1.4, missing);
     EXPECT_EQ(assets.queued(), 1U);
-    EXPECT_EQ(missing.size(), 3U);
+    EXPECT_EQ(missing, (std::vector<std::string>{(root / "1.4x" / "UI.atlas").string()}));
 }
 
 }  // namespace
