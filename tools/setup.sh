@@ -16,6 +16,8 @@ packages=(
   # The build makes the bitmap fonts from the DejaVu faces with FreeType, and
   # the sounds with a Python script.
   libfreetype-dev fonts-dejavu-core python3
+  # The art is SVG, rendered into the atlases at build time by rsvg-convert.
+  librsvg2-bin
   # The libFuzzer targets (fuzz/): clang with its fuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
 )

@@ -10,8 +10,10 @@
 // with its page, which the atlas packer then packs into the atlas. Looks:
 // "plain" (white glyphs), "glow" (white glyphs in a soft halo, to be tinted
 // and drawn additively) and "gradient" (light to deep blue from the top of
-// the letters to the baseline). Glyph sets: "text" (printable ASCII) and
-// "digits" (digits, blank and + - % / . x).
+// the letters to the baseline). Glyph sets: "text" (printable ASCII and the
+// typographic marks good English text uses: curly quotes and apostrophe,
+// dashes, ellipsis, bullet, middle dot, multiplication sign, degree, no-break
+// space) and "digits" (digits, blank and + - % / . x).
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -80,6 +82,12 @@ std::vector<int32_t> glyphSet(const std::string& set) {
         }
     } else {
         for (int32_t c = 32; c < 127; ++c) {
+            codes.push_back(c);
+        }
+        // Accented letters are folded to plain ones before drawing
+        // (orvik::util::DiacriticsRemove); these marks are not.
+        for (int32_t c : {0x00A0, 0x00B0, 0x00B7, 0x00D7, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                          0x2026}) {
             codes.push_back(c);
         }
     }
