@@ -20,7 +20,7 @@ std::vector<engine::texture::TexturePtr> BoardTextures::family(const engine::ass
     std::vector<engine::texture::TexturePtr> list = assets.textures(prefix);
     if (list.size() < atLeast) {
         throw runtime::error::ArgumentError(std::to_string(list.size()) + " textures named " + std::string(prefix) +
-                                            "…, at least " + std::to_string(atLeast) + " needed");
+                                            "*, at least " + std::to_string(atLeast) + " needed");
     }
     return list;
 }

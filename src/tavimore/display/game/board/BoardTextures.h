@@ -22,7 +22,7 @@ public:
     static engine::texture::TexturePtr texture(const engine::assets::AssetStore& assets, std::string_view name);
     // Every texture whose name begins with the prefix, in name order; fewer
     // than `atLeast` is the argument error
-    // "<n> textures named <prefix>…, at least <atLeast> needed".
+    // "<n> textures named <prefix>*, at least <atLeast> needed".
     static std::vector<engine::texture::TexturePtr> family(const engine::assets::AssetStore& assets,
                                                            std::string_view prefix, size_t atLeast = 1);
 };

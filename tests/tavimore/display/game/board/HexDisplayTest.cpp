@@ -214,6 +214,20 @@ TEST_F(HexDisplays, ErrorsOfCallers) {
                      "planet count must be between [0, 5]");
     }
     EXPECT_ERROR(SmallHexDisplay(1, 2, nullptr), runtime::error::ArgumentError, "assetManager must not be null");
+    // Checked before the generator is seeded ((11 × 0) XOR 0 would be a refused seed).
+    EXPECT_ERROR(SmallHexDisplay(0, -1, assets), runtime::error::ArgumentError, "planet count must be between [0, 5]");
+    // Missing art is named at once, not met at draw time.
+    auto empty = std::make_shared<engine::assets::AssetStore>();
+    EXPECT_ERROR(NormalHexDisplay(101, 2, empty), runtime::error::ArgumentError,
+                 "0 textures named board/nebula/1*, at least 1 needed");
+    auto partial = std::make_shared<engine::assets::AssetStore>();
+    auto atlas = displaytest::boardAtlas();
+    atlas->removeRegion("board/wormhole");
+    partial->addAtlas("board", atlas);
+    auto withoutWormholes = std::make_shared<SmallHexDisplay>(101, 2, partial);
+    EXPECT_ERROR(withoutWormholes->addWormholeImage(*HexDirection::Forward()), runtime::error::ArgumentError,
+                 "no texture named board/wormhole");
+    EXPECT_FALSE(withoutWormholes->getWormholeImage(*HexDirection::Forward()));
 
     auto five = tile<NormalHexDisplay>(226, 5);
     addPlanets(*five, 5);

@@ -36,10 +36,23 @@ using runtime::geom::Point;
 
 namespace {
 
-// (11 × number) XOR (planets + 1), in 32 bits: never 0 for 0 … 5 planets.
+// The arguments are checked before the generator is seeded, so that a bad
+// count is reported as such.
+int32_t checkedPlanetCount(int32_t planetCount, const std::shared_ptr<const engine::assets::AssetStore>& assets) {
+    if (planetCount < 0 || planetCount > HexDisplay::MAX_PLANETS) {
+        throw runtime::error::ArgumentError("planet count must be between [0, 5]");
+    }
+    if (!assets) {
+        throw runtime::error::ArgumentError("assetManager must not be null");
+    }
+    return planetCount;
+}
+
+// (11 × number) XOR (planets + 1), in 32 bits. Only a sector number no
+// catalogue holds could make that 0, which the generator refuses: 1 then.
 double seedFor(int32_t uniqueID, int32_t planetCount) {
     const uint32_t seed = (11u * static_cast<uint32_t>(uniqueID)) ^ static_cast<uint32_t>(planetCount + 1);
-    return static_cast<double>(seed);
+    return seed == 0 ? 1 : static_cast<double>(seed);
 }
 
 // The spots from the last to the first, shuffled as the foundation
@@ -75,15 +88,9 @@ HexDisplay::HexDisplay(const HexSize& size, int32_t uniqueID, int32_t planetCoun
     : _size(&size),
       _uniqueID(uniqueID),
       _assetManager(std::move(assetManager)),
-      _random(seedFor(uniqueID, planetCount)),
+      _random(seedFor(uniqueID, checkedPlanetCount(planetCount, _assetManager))),
       _upperLayerBatch(std::make_unique<components::MultiQuadBatch>()),
       _uiLayerBatch(std::make_unique<components::MultiQuadBatch>()) {
-    if (planetCount < 0 || planetCount > MAX_PLANETS) {
-        throw runtime::error::ArgumentError("planet count must be between [0, 5]");
-    }
-    if (!_assetManager) {
-        throw runtime::error::ArgumentError("assetManager must not be null");
-    }
     _freeOffsets.reserve(12);
     appendShuffled(size.secondaryOffsets, _random, _freeOffsets);
     appendShuffled(size.primaryOffsets, _random, _freeOffsets);
