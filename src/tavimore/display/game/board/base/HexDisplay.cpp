@@ -8,7 +8,6 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/DisplayObjectContainer.h"
-#include "engine/render/RenderState.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/Error.h"
@@ -65,19 +64,6 @@ void appendShuffled(const HexSize::Points& spots, orvik::random::Random& random,
     }
     for (size_t index : order) {
         out.push_back(spots[index]);
-    }
-}
-
-void addQuadOf(components::MultiQuadBatch& batch, const ImagePtr& image, BlendMode mode) {
-    if (image) {
-        batch.addQuad(*image, nullptr, 1, TextureSmoothing::Bilinear, &image->transformationMatrix(), mode);
-    }
-}
-
-void setShown(const ImagePtr& image, bool visible, bool& changed) {
-    if (image && image->visible() != visible) {
-        image->setVisible(visible);
-        changed = true;
     }
 }
 
@@ -334,186 +320,6 @@ std::shared_ptr<components::WormholeImage> HexDisplay::getWormholeImage(
     return _wormholeImages.at(static_cast<size_t>(direction.index()));
 }
 
-void HexDisplay::setDiscoveryVisible(bool visible) {
-    bool changed = false;
-    setShown(_discovery.frame, visible, changed);
-    setShown(_discovery.discovery, visible, changed);
-    if (changed) {
-        invalidateContents();
-    }
-}
-
-void HexDisplay::setInfluenceSymbol(const std::shared_ptr<model::Species>& species) {
-    if (!species) {
-        if (!_influenceShown) {
-            return;
-        }
-        _influenceShown = false;
-        for (const ImagePtr& image : {_influence.frame, _influence.background, _influence.symbol}) {
-            image->setVisible(false);
-        }
-        invalidateContents();
-        return;
-    }
-    _influenceShown = true;
-    _influence.background->setColor(species->color);
-    Image& symbol = *_influence.symbol;
-    symbol.setTexture(BoardTextures::texture(assets(), INFLUENCE_SYMBOL_TEXTURES + species->name));
-    symbol.readjustSize();
-    symbol.setPivotX(symbol.texture()->width() / 2);
-    symbol.setPivotY(symbol.texture()->height() / 2);
-    for (const ImagePtr& image : {_influence.frame, _influence.background, _influence.symbol}) {
-        image->setVisible(true);
-    }
-    invalidateContents();
-}
-
-void HexDisplay::setInfluenceChangeFrameVisible(bool visible) {
-    bool changed = false;
-    setShown(_influence.change, visible, changed);
-    if (changed) {
-        invalidateContents();
-    }
-}
-
-void HexDisplay::setArtifactVisible(bool visible) {
-    bool changed = false;
-    setShown(_victoryPoint.artifact, visible, changed);
-    if (changed) {
-        invalidateContents();
-    }
-}
-
-void HexDisplay::setMonolithVisible(bool visible) {
-    bool changed = false;
-    setShown(_victoryPoint.monolith, visible, changed);
-    if (changed) {
-        invalidateContents();
-    }
-}
-
-void HexDisplay::setVictoryPoints(int32_t value) {
-    if (value < 0 || static_cast<size_t>(value) >= _victoryPoint.digitTextures.size()) {
-        throw runtime::error::RangeError("no victory point digit for " + std::to_string(value));
-    }
-    _victoryPoints = value;
-    Image& digit = *_victoryPoint.digit;
-    digit.setTexture(_victoryPoint.digitTextures[static_cast<size_t>(value)]);
-    digit.readjustSize();
-    digit.setPivotX(digit.texture()->width() / 2);
-    digit.setPivotY(digit.texture()->height() / 2);
-    invalidateContents();
-}
-
-bool HexDisplay::holds(const engine::displaylist::DisplayObject* child, const HexDisplay& hex, double x, double y) {
-    return child && child->getBounds(&hex).contains(x, y);
-}
-
-int32_t HexDisplay::planetIndexForLocation(double x, double y) const {
-    for (size_t i = 0; i < _planetDisplays.size(); ++i) {
-        if (holds(_planetDisplays[i].get(), *this, x, y)) {
-            return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
-}
-
-bool HexDisplay::isOrbitalForLocation(double x, double y) const { return holds(_orbitalDisplay.get(), *this, x, y); }
-
-std::shared_ptr<model::Species> HexDisplay::fleetSpeciesForLocation(double x, double y) const {
-    for (const auto& [index, data] : _fleetData) {
-        if (holds(data.display.get(), *this, x, y)) {
-            return model::Species::all().at(static_cast<size_t>(index));
-        }
-    }
-    return nullptr;
-}
-
-bool HexDisplay::isSpecialFleetForLocation(double x, double y) const { return holds(_specialFleet.get(), *this, x, y); }
-
-template <class Draw>
-void HexDisplay::forEachPlanetToDraw(bool belowOverlay, bool aboveOverlay, Draw&& draw) {
-    auto visit = [&](const std::shared_ptr<planet::PlanetDisplay>& planet) {
-        if (!planet) return;
-        if (planet->renderBelowOverlay() ? !belowOverlay : !aboveOverlay) return;
-        draw(*planet);
-    };
-    for (const auto& planet : _planetDisplays) {
-        visit(planet);
-    }
-    visit(_orbitalDisplay);
-}
-
-void HexDisplay::renderPlanets(engine::render::RenderState& state, double parentAlpha, bool belowOverlay,
-                               bool aboveOverlay) {
-    const double alpha = parentAlpha * this->alpha();
-    forEachPlanetToDraw(belowOverlay, aboveOverlay, [&](planet::PlanetDisplay& planet) {
-        if (!planet.hasVisibleArea()) return;
-        const BlendMode before = state.blendMode();
-        state.setBlendMode(planet.blendMode());
-        state.pushMatrix();
-        state.prependMatrix(planet.transformationMatrix());
-        planet.render(state, alpha);
-        state.popMatrix();
-        state.setBlendMode(before);
-    });
-}
-
-void HexDisplay::renderPlanetParts(engine::render::RenderState& state, double parentAlpha, bool belowOverlay,
-                                   bool aboveOverlay, planet::PlanetDisplay::MovingPart part) {
-    const double alpha = parentAlpha * this->alpha();
-    forEachPlanetToDraw(belowOverlay, aboveOverlay, [&](planet::PlanetDisplay& planet) {
-        if (!planet.hasVisibleArea()) return;
-        const BlendMode before = state.blendMode();
-        state.setBlendMode(planet.blendMode());
-        state.pushMatrix();
-        state.prependMatrix(planet.transformationMatrix());
-        planet.renderMovingPart(state, alpha, part);
-        state.popMatrix();
-        state.setBlendMode(before);
-    });
-}
-
-void HexDisplay::invalidateContents() {
-    if (_upperLayerBatch) {
-        _upperLayerBatch->clear();
-    }
-    if (_uiLayerBatch) {
-        _uiLayerBatch->clear();
-    }
-    MultiQuadBatchDisplayObjectContainer::invalidateContents();
-}
-
-void HexDisplay::batchContents(components::MultiQuadBatch& batch) {
-    if (_batchingDisabled || !_upperLayerBatch) {
-        return;
-    }
-    components::MultiQuadBatch& ui = *_uiLayerBatch;
-    for (const auto& wormhole : _wormholeImages) {
-        if (wormhole) {
-            addQuadOf(ui, wormhole, wormhole->active() ? BlendMode::Add : BlendMode::Normal);
-        }
-    }
-    addQuadOf(batch, _nebulaImage, BlendMode::Add);
-    for (const ImagePtr& image : {_discovery.frame, _discovery.discovery, _influence.frame, _influence.background,
-                                  _influence.symbol, _influence.change, _victoryPoint.frame, _victoryPoint.background,
-                                  _victoryPoint.digit, _victoryPoint.monolith, _victoryPoint.artifact}) {
-        addQuadOf(ui, image, BlendMode::Normal);
-    }
-    for (const auto& [index, data] : _fleetData) {
-        batchChild(batch, *data.display);
-    }
-    if (_specialFleet) {
-        batchChild(batch, *_specialFleet);
-    }
-    for (const auto& planet : _planetDisplays) {
-        batchChild(planet->renderAboveOverlay() ? *_upperLayerBatch : batch, *planet);
-    }
-    if (_orbitalDisplay) {
-        batchChild(_orbitalDisplay->renderAboveOverlay() ? *_upperLayerBatch : batch, *_orbitalDisplay);
-    }
-}
-
 void HexDisplay::onRemovedFromParent(engine::notice::Notice& notice) {
     MultiQuadBatchDisplayObjectContainer::onRemovedFromParent(notice);
     const engine::notice::NoticeDispatcher* left = notice.target();
@@ -534,16 +340,6 @@ void HexDisplay::onRemovedFromParent(engine::notice::Notice& notice) {
         _orbitalDisplay.reset();
     } else if (_specialFleet && _specialFleet.get() == left) {
         _specialFleet.reset();
-    }
-}
-
-void HexDisplay::render(engine::render::RenderState& state, double parentAlpha) {
-    if (_batchingDisabled) {
-        engine::displaylist::DisplayObjectContainer::render(state, parentAlpha);
-        return;
-    }
-    if (!contentsValid()) {
-        validateContents();
     }
 }
 

@@ -66,6 +66,9 @@ namespace tavimore::display::game::board::base {
 // Error "abstract method" here). Since a constructor's virtual calls do
 // not reach a subclass, the subclass's constructor finishes the tile with
 // `initializeTile` (nebula and the three corners, in that order).
+//
+// Sources: HexDisplay.cpp (layout and content), HexDisplayMarks.cpp (the
+// corner marks), HexDisplayDrawing.cpp (batches, drawing, hit tests).
 class HexDisplay : public components::MultiQuadBatchDisplayObjectContainer {
     ORVIK_CLASS(HexDisplay)
 public:
