@@ -6,6 +6,7 @@
 
 #include "orvik/random/Random.h"
 #include "tavimore/display/game/tween/ColonizationShipsTween.h"
+#include "tavimore/display/game/tween/PlanetTransitionTween.h"
 #include "tavimore/display/game/tween/PulseTween.h"
 
 using tavimore::display::game::tween::ColonizationShipsTween;
@@ -59,6 +60,27 @@ TEST(LoopingTweens, ValuesStayInTheirRangesOverLongRuns) {
             ASSERT_LE(PulseTween::instance().pulse(), 1);
             ASSERT_GE(ColonizationShipsTween::instance().angle(), 0);
             ASSERT_LT(ColonizationShipsTween::instance().angle(), 2 * std::numbers::pi);
+        }
+    });
+}
+
+TEST(LoopingTweens, ThePlanetTransitionRunsFromZeroToOneEveryTenSeconds) {
+    onFreshThread([] {
+        using tavimore::display::game::tween::PlanetTransitionTween;
+        PlanetTransitionTween& tween = PlanetTransitionTween::instance();
+        EXPECT_EQ(tween.planetTransition(), 0);
+        EXPECT_EQ(PlanetTransitionTween::DURATION, 10);
+        tween.advanceTime(2.5);
+        EXPECT_NEAR(tween.planetTransition(), 0.25, 1e-12);
+        tween.advanceTime(9);
+        EXPECT_NEAR(tween.planetTransition(), 0.15, 1e-12);
+        tween.advanceTime(std::nan(""));
+        EXPECT_NEAR(tween.planetTransition(), 0.15, 1e-12);
+        orvik::random::Random random(5);
+        for (int i = 0; i < 20000; ++i) {
+            tween.advanceTime(random.nextNumber() * 0.3);
+            ASSERT_GE(tween.planetTransition(), 0);
+            ASSERT_LT(tween.planetTransition(), 1);
         }
     });
 }
