@@ -15,6 +15,7 @@ set(LAYERS
   "locale: tavimore/locale"
   "game model: tavimore/model"
   "game packages: tavimore"
+  "game server: tavimore/server"
 )
 
 if(NOT SOURCE_DIR)
