@@ -100,10 +100,11 @@ public:
         asio::post(_ws.get_executor(), [self = shared_from_this()] { self->closeNow(websocket::close_code::normal); });
     }
 
-    // On the session's strand.
+    // On the session's strand. Waits for a write under way; one close at most.
     void closeNow(websocket::close_code code) {
-        if (_closing) return;
+        if (_closeStarted || _finished) return;
         _closing = true;
+        _closeCode = code;
         if (!_accepted) {
             beast::error_code ec;
             beast::get_lowest_layer(_ws).socket().shutdown(tcp::socket::shutdown_both, ec);
@@ -111,7 +112,8 @@ public:
             finish();
             return;
         }
-        if (_writing) return;  // the close follows the write in flight
+        if (_writing) return;
+        _closeStarted = true;
         _ws.async_close(code, [self = shared_from_this()](beast::error_code) {
             beast::error_code ec;
             beast::get_lowest_layer(self->_ws).socket().close(ec);
@@ -242,10 +244,7 @@ private:
     void writeNext() {
         if (_outgoing.empty()) {
             if (_closeAfterWrites) closeNow(websocket::close_code::policy_error);
-            if (_closing && _accepted) {
-                _closing = false;
-                closeNow(websocket::close_code::normal);
-            }
+            if (_closing) closeNow(_closeCode);
             return;
         }
         _writing = true;
@@ -292,6 +291,8 @@ private:
     bool _writing = false;
     bool _closing = false;
     bool _closeAfterWrites = false;
+    bool _closeStarted = false;
+    websocket::close_code _closeCode = websocket::close_code::normal;
     bool _finished = false;
 };
 

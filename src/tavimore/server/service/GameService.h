@@ -150,10 +150,17 @@ private:
     void finishChallenge(Client& client, const std::string& id, const rapidjson::Value& attributes, Reply& reply);
 
     // Shared by the challenge handlers.
-    // Runs `change` on the challenge as it stands, in one write, and retries
-    // when another process changed it first; `change` returns false to
-    // refuse (it has set the reply's errors) and changes nothing then.
-    using Change = std::function<bool(store::SqlConnection&, store::ChallengeRow&, ChallengeScript&)>;
+    // What a change writes besides the challenge's row.
+    struct Staged {
+        std::vector<store::LogEntry> answers;
+        std::vector<store::ChatLine> chat;
+    };
+    // Runs `change` on the challenge as it stands (on a reading connection,
+    // on this thread, where the lane's referees live), then saves the row
+    // and what was staged in one write that checks the row's version, and
+    // starts over when another process changed it first; `change` returns
+    // false to refuse (it has set the reply's errors) and nothing changes.
+    using Change = std::function<bool(store::SqlConnection&, store::ChallengeRow&, ChallengeScript&, Staged&)>;
     bool changeChallenge(const std::string& id, Reply& reply, const Change& change);
     // The record that clients read (the script data with the log and chat).
     void writeRecord(store::SqlConnection& c, const store::ChallengeRow& row, rapidjson::Value& out,

@@ -30,7 +30,6 @@ constexpr int64_t kMostLifeMs = 400ll * 24 * 3600 * 1000;
 constexpr int32_t kMostListed = 50;
 
 // Thrown inside a write to roll it back.
-struct Refusal {};
 struct Conflict {};
 
 bool isAccepted(const ChallengeRow& row, const std::string& playerId) {
@@ -56,24 +55,34 @@ bool GameService::changeChallenge(const std::string& id, Reply& reply, const Cha
     for (int attempt = 0; attempt < 4; ++attempt) {
         const size_t pushes = reply.pushes.size();
         const size_t notices = reply.notices.size();
-        try {
-            _database.write([&](SqlConnection& c) {
-                std::optional<ChallengeRow> row = GameStore::challengeForUpdate(c, id);
-                if (!row) {
-                    fail(reply, wire::CHALLENGE_INSTANCE_ID, "not found");
-                    throw Refusal{};
-                }
-                ChallengeScript script = ChallengeScript::parse(row->script);
-                if (!change(c, *row, script)) throw Refusal{};
-                row->script = script.text();
-                if (!GameStore::updateChallenge(c, *row)) throw Conflict{};
-                publishAll(c, {reply.pushes.begin() + static_cast<std::ptrdiff_t>(pushes), reply.pushes.end()});
-            });
-            return true;
-        } catch (const Refusal&) {
+        std::optional<ChallengeRow> row;
+        std::optional<ChallengeScript> script;
+        Staged staged;
+        bool accepted = false;
+        _database.read([&](SqlConnection& c) {
+            row = GameStore::challenge(c, id);
+            if (!row) return;
+            script = ChallengeScript::parse(row->script);
+            accepted = change(c, *row, *script, staged);
+        });
+        if (!row) {
+            fail(reply, wire::CHALLENGE_INSTANCE_ID, "not found");
+            return false;
+        }
+        if (!accepted) {
             reply.pushes.resize(pushes);
             reply.notices.resize(notices);
             return false;
+        }
+        row->script = script->text();
+        try {
+            _database.write([&](SqlConnection& c) {
+                if (!GameStore::updateChallenge(c, *row)) throw Conflict{};
+                GameStore::appendRequests(c, row->id, staged.answers);
+                for (const store::ChatLine& line : staged.chat) GameStore::addChat(c, row->id, line, 100);
+                publishAll(c, {reply.pushes.begin() + static_cast<std::ptrdiff_t>(pushes), reply.pushes.end()});
+            });
+            return true;
         } catch (const Conflict&) {
             // Another server process changed the challenge first: again on what it left.
             reply.pushes.resize(pushes);
@@ -265,7 +274,7 @@ void GameService::getChallenge(Client& client, const WireMessage& request, Reply
 
 void GameService::joinChallenge(Client& client, const WireMessage& request, Reply& reply) {
     const std::string id = request.string(wire::CHALLENGE_INSTANCE_ID).value_or("");
-    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript&) {
+    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript&, Staged&) {
         if (isAccepted(row, client.playerId)) return true;
         if (row.state != "ISSUED" || !isEligible(row, client.playerId)) {
             fail(reply, wire::CHALLENGE_INSTANCE_ID, "not open to you");
@@ -289,7 +298,7 @@ void GameService::setupPlayer(Client& client, const std::string& id, const rapid
     const std::string profileText = stringMember(attributes, "playerData").value_or("");
     const std::string previousSeat = stringMember(attributes, "previousPlayerName").value_or("");
     const std::string previousText = stringMember(attributes, "previousPlayerData").value_or("");
-    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript& script) {
+    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript& script, Staged&) {
         if (!isAccepted(row, client.playerId)) {
             fail(reply, wire::CHALLENGE_INSTANCE_ID, "not your game");
             return false;
@@ -345,7 +354,7 @@ void GameService::setupPlayer(Client& client, const std::string& id, const rapid
 void GameService::setFlags(Client& client, const std::string& id, const rapidjson::Value& attributes, Reply& reply) {
     const auto timer = backend::protocol::integerMember(attributes, "turnTimer");
     const std::string flags = stringMember(attributes, "flags").value_or("");
-    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript& script) {
+    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript& script, Staged&) {
         if (row.creatorId != client.playerId || row.state != "ISSUED") {
             fail(reply, wire::CHALLENGE_INSTANCE_ID, "only the creator sets a gathering game's options");
             return false;
@@ -367,7 +376,7 @@ void GameService::setFlags(Client& client, const std::string& id, const rapidjso
 
 void GameService::readyPlayer(Client& client, const std::string& id, const rapidjson::Value& attributes, Reply& reply) {
     const std::string seat = stringMember(attributes, "playerName").value_or("");
-    changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript& script) {
+    changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript& script, Staged&) {
         if (!isAccepted(row, client.playerId) || row.state != "ISSUED" || script.seatOf(client.playerId) != seat) {
             fail(reply, "playerName", "not your seat in a gathering game");
             return false;
@@ -423,7 +432,7 @@ void GameService::readyPlayer(Client& client, const std::string& id, const rapid
 }
 
 void GameService::leaveChallenge(Client& client, const std::string& id, Reply& reply) {
-    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript& script) {
+    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript& script, Staged&) {
         if (!isAccepted(row, client.playerId)) {
             fail(reply, wire::CHALLENGE_INSTANCE_ID, "not your game");
             return false;

@@ -28,7 +28,6 @@ namespace {
 
 constexpr size_t kMostAnswersPerMessage = 500;
 constexpr size_t kMostAnswerBytes = 256 * 1024;
-constexpr int32_t kChatKept = 100;
 
 bool isAccepted(const ChallengeRow& row, const std::string& playerId) {
     return std::find(row.accepted.begin(), row.accepted.end(), playerId) != row.accepted.end();
@@ -124,7 +123,7 @@ void GameService::sendRequests(Client& client, const std::string& id, const rapi
     if (!GameDocuments::isSeatName(seat)) return fail(reply, "playerName", "INVALID");
     if (!first || *first < 0 || documents.empty()) return fail(reply, "requestsData", "INVALID");
 
-    changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript& script) {
+    changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript& script, Staged& staged) {
         if (!isAccepted(row, client.playerId) || row.state != "RUNNING") {
             fail(reply, wire::CHALLENGE_INSTANCE_ID, "not a running game of yours");
             return false;
@@ -192,7 +191,7 @@ void GameService::sendRequests(Client& client, const std::string& id, const rapi
         }
         if (added.empty()) return true;
         std::sort(added.begin(), added.end(), [](const LogEntry& a, const LogEntry& b) { return a.index < b.index; });
-        GameStore::appendRequests(c, row.id, added);
+        staged.answers = added;
         row.requestCount = referee->requestCount();
         const std::optional<std::string> asked = referee->askedSeat();
         if (asked) {
@@ -261,13 +260,13 @@ void GameService::challengeChat(Client& client, const std::string& id, const rap
     const auto given = stringMember(attributes, "message");
     if (!given) return fail(reply, "message", "INVALID");
     const std::string text = Text::clean(*given, 500);
-    changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript&) {
+    changeChallenge(id, reply, [&](SqlConnection&, ChallengeRow& row, ChallengeScript&, Staged& staged) {
         if (!isAccepted(row, client.playerId)) {
             fail(reply, wire::CHALLENGE_INSTANCE_ID, "not your game");
             return false;
         }
         const int64_t time = now();
-        GameStore::addChat(c, row.id, {client.playerId, text, time}, kChatKept);
+        staged.chat.push_back({client.playerId, text, time});
         WireMessage data;
         data.set(wire::CHALLENGE_INSTANCE_ID, row.id).set("playerId", client.playerId).set("message", text);
         data.set("time", time);
@@ -281,7 +280,7 @@ void GameService::finishChallenge(Client& client, const std::string& id, const r
     const std::string seat = stringMember(attributes, "playerName").value_or("");
     const rapidjson::Value* outcome = backend::protocol::findMember(attributes, "outcome");
     if (!outcome || !outcome->IsObject() || outcome->MemberCount() > 6) return fail(reply, "outcome", "INVALID");
-    changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript& script) {
+    changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript& script, Staged&) {
         if (!isAccepted(row, client.playerId) || script.seatOf(client.playerId) != seat) {
             fail(reply, "playerName", "not your seat");
             return false;
