@@ -61,6 +61,8 @@ GameService::GameService(store::SqlDatabase& database, std::vector<std::shared_p
     if (_options.serverId.empty()) _options.serverId = Crypto::base64Url(Crypto::randomBytes(9));
     for (int i = 0; i < (_options.challengeLanes < 1 ? 1 : _options.challengeLanes); ++i) {
         _lanes.push_back(std::make_unique<WorkLane>(1));
+        _referees.push_back(std::make_unique<RefereeCache>());
+        _lanes.back()->post([cache = _referees.back().get()] { bindReferees(cache); });
     }
     _general = std::make_unique<WorkLane>(_options.generalThreads);
     _database.listen([this](const std::string& text) { onPublished(text); });
@@ -74,7 +76,10 @@ GameService::~GameService() {
 void GameService::stop() {
     if (_stopped.exchange(true)) return;
     _general->stop();
-    for (auto& lane : _lanes) lane->stop();
+    for (auto& lane : _lanes) {
+        lane->post([] { bindReferees(nullptr); });
+        lane->stop();
+    }
     _database.listen({});
     try {
         _database.write([this](SqlConnection& c) { GameStore::forgetServer(c, _options.serverId); });

@@ -167,6 +167,9 @@ private:
                      rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& a);
     std::string scriptMessage(const std::string& code, WireMessage& data);
     RefereeCache& referees();
+    // Binds the calling lane thread to its cache; null empties it first, while
+    // the thread's scene machinery still stands.
+    static void bindReferees(RefereeCache* cache);
 
     static void fail(Reply& reply, const std::string& key, const std::string& text);
     int64_t now() const;
@@ -191,6 +194,7 @@ private:
     std::map<std::string, std::pair<int, int64_t>> _failures;
 
     std::vector<std::unique_ptr<WorkLane>> _lanes;
+    std::vector<std::unique_ptr<RefereeCache>> _referees;
     std::unique_ptr<WorkLane> _general;
     std::atomic<bool> _stopped{false};
 };

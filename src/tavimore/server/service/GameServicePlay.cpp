@@ -43,9 +43,19 @@ std::vector<std::string> othersThan(const ChallengeRow& row, const std::string& 
 
 }  // namespace
 
+namespace {
+// The cache of the lane this thread runs (set by the lane's first work).
+thread_local RefereeCache* tLaneReferees = nullptr;
+}  // namespace
+
 RefereeCache& GameService::referees() {
-    thread_local RefereeCache cache;
-    return cache;
+    if (!tLaneReferees) throw runtime::error::Error("referees are kept only on the challenge lanes");
+    return *tLaneReferees;
+}
+
+void GameService::bindReferees(RefereeCache* cache) {
+    if (!cache && tLaneReferees) tLaneReferees->slots.clear();
+    tLaneReferees = cache;
 }
 
 namespace {
