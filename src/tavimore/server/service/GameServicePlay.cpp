@@ -159,7 +159,8 @@ void GameService::sendRequests(Client& client, const std::string& id, const rapi
         }
         std::map<int32_t, LogEntry> known;
         bool storedRead = false;
-        std::vector<LogEntry> added;
+        // The new answers by index: the seat's and the referee's own among them.
+        std::map<int32_t, LogEntry> added;
         for (size_t i = 0; i < documents.size(); ++i) {
             const int32_t index = static_cast<int32_t>(*first + static_cast<int64_t>(i));
             if (index < referee->requestCount()) {
@@ -192,16 +193,15 @@ void GameService::sendRequests(Client& client, const std::string& id, const rapi
             }
             LogEntry entry{index, seat, documents[i]};
             known[index] = entry;
-            added.push_back(std::move(entry));
+            added[index] = std::move(entry);
             for (auto& extra : computed) {
                 LogEntry answered{extra.index, extra.seat, std::move(extra.document)};
                 known[answered.index] = answered;
-                added.push_back(std::move(answered));
+                added[answered.index] = std::move(answered);
             }
         }
         if (added.empty()) return true;
-        std::sort(added.begin(), added.end(), [](const LogEntry& a, const LogEntry& b) { return a.index < b.index; });
-        staged.answers = added;
+        for (auto& [index, entry] : added) staged.answers.push_back(std::move(entry));
         row.requestCount = referee->requestCount();
         const std::optional<std::string> asked = referee->askedSeat();
         if (asked) {
