@@ -315,13 +315,13 @@ void BM_LoadOnSqlite(benchmark::State& state) {
 }
 
 void BM_LoadOnPostgres(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("tavimore-load-pg-" + std::to_string(::getpid()));
+    const auto file = std::filesystem::temp_directory_path() / ("tavimore-load-pg-" + std::to_string(::getpid()));
     const std::string script = std::string(TAVIMORE_SOURCE_DIR) + "/tools/pg_test_cluster.sh";
-    if (std::system(("bash " + script + " start " + folder.string()).c_str()) != 0) {
+    if (std::system(("bash " + script + " start " + file.string()).c_str()) != 0) {
         state.SkipWithError("cannot start a PostgreSQL cluster");
         return;
     }
-    std::ifstream in(folder / "conninfo");
+    std::ifstream in(file);
     std::string conninfo;
     std::getline(in, conninfo);
     if (conninfo.rfind("unavailable", 0) == 0) {
@@ -330,7 +330,7 @@ void BM_LoadOnPostgres(benchmark::State& state) {
         std::system(("psql \"" + conninfo + " dbname=postgres\" -q -c 'CREATE DATABASE load' > /dev/null 2>&1").c_str());
         runLoad(state, "postgresql:" + conninfo + " dbname=load");
     }
-    std::system(("bash " + script + " stop " + folder.string()).c_str());
+    std::system(("bash " + script + " stop " + file.string()).c_str());
 }
 
 }  // namespace

@@ -205,9 +205,10 @@ WireMessage& WireMessage::setValue(std::string_view key, const rapidjson::Value&
 
 WireMessage& WireMessage::adopt(std::string_view key, rapidjson::Value& value) {
     auto& r = root();
-    auto found = r.FindMember(rapidjson::StringRef(key.data(), static_cast<rapidjson::SizeType>(key.size())));
-    if (found != r.MemberEnd()) {
-        found->value = value;
+    // Found through the const reader: C++20 finds rapidjson's comparison of
+    // mutable member iterators ambiguous.
+    if (const rapidjson::Value* found = findMember(r, key)) {
+        *const_cast<rapidjson::Value*>(found) = value;
     } else {
         r.AddMember(keyValue(key, allocator()), value, allocator());
     }
