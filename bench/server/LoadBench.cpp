@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,8 +46,8 @@ using namespace server_test_support;
 constexpr int kClients = 1000;
 constexpr int kGames = 200;
 constexpr double kTargetRate = 2000;
-constexpr int kSeconds = 15;
-constexpr int kAnswersPerGame = 400;
+constexpr int kSeconds = 12;
+constexpr int kAnswersPerGame = 320;
 
 struct Server {
     pid_t pid = -1;
@@ -89,11 +90,13 @@ bool startServer(Server& server, const std::string& database) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    // The server's own log would drown the figures.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> args = {TAVIMORE_SERVER_BINARY, "--port", "0", "--data", (server.folder / "data").string(),
                                      "--certificate", (server.folder / "cert.pem").string(), "--key",
                                      (server.folder / "key.pem").string(), "--password-memory-kib", "64",
-                                     "--password-passes", "1", "--lanes", "8", "--threads", "4", "--io-threads", "4",
-                                     "--pool", "16", "--database", database};
+                                     "--password-passes", "1", "--lanes", "32", "--threads", "8", "--io-threads", "4",
+                                     "--pool", "40", "--database", database};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -120,6 +123,7 @@ struct Game {
     std::vector<std::pair<size_t, size_t>> runs;
     size_t run = 0;
     int step = 0;
+    uint32_t seed = 0;
 };
 
 WireMessage logEvent(const std::string& key, WireMessage attributes) {
@@ -168,8 +172,13 @@ bool setUp(LoadClients& clients, Game& game) {
     const rapidjson::Value* challenge = record.member(wire::CHALLENGE);
     if (!challenge) return false;
     const auto* script = tavimore::backend::protocol::findMember(*challenge, wire::SCRIPT_DATA);
-    const auto seed = static_cast<uint32_t>(tavimore::backend::protocol::integerMember(*script, "logicRandomSeed").value_or(0));
-    game.log = recordGame({seatRow("A", "terran_republic"), seatRow("B", "terran_directorate")}, seed, kAnswersPerGame);
+    game.seed = static_cast<uint32_t>(tavimore::backend::protocol::integerMember(*script, "logicRandomSeed").value_or(0));
+    return game.seed != 0;
+}
+
+// The game's answers, recorded on this thread.
+bool record(Game& game) {
+    game.log = recordGame({seatRow("A", "terran_republic"), seatRow("B", "terran_directorate")}, game.seed, kAnswersPerGame);
     for (size_t i = 0; i < game.log.size();) {
         size_t j = i;
         while (j < game.log.size() && game.log[j].seat == game.log[i].seat) ++j;
@@ -212,6 +221,24 @@ void runLoad(benchmark::State& state, const std::string& database) {
         games[static_cast<size_t>(g)].second = 2 * g + 1;
         if (!setUp(clients, games[static_cast<size_t>(g)])) {
             state.SkipWithError("a challenge did not start");
+            return;
+        }
+    }
+    {
+        // Recording the games' answers is the slow part of the set-up: on a few threads.
+        std::atomic<size_t> nextGame{0};
+        std::atomic<bool> recorded{true};
+        std::vector<std::thread> recorders;
+        for (int t = 0; t < 6; ++t) {
+            recorders.emplace_back([&] {
+                for (size_t g = nextGame++; g < games.size(); g = nextGame++) {
+                    if (!record(games[g])) recorded = false;
+                }
+            });
+        }
+        for (auto& t : recorders) t.join();
+        if (!recorded) {
+            state.SkipWithError("a game could not be recorded");
             return;
         }
     }

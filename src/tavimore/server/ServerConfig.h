@@ -42,8 +42,8 @@ struct ServerConfig {
     std::filesystem::path apiSecretFile;
     bool testProvider = false;
     bool openRegistration = true;
-    int lanes = 4;
-    int threads = 4;
+    int lanes = 16;
+    int threads = 8;
     int ioThreads = 2;
     int pool = 8;
     uint32_t passwordMemoryKiB = 19456;

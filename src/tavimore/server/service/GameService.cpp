@@ -33,8 +33,15 @@ uint64_t fnv(const std::string& text) {
     return hash;
 }
 
-// The challenge a request is about, when it names one.
+// The challenge a request changes, when it changes one: those run on the
+// challenge's lane, one at a time; questions that only read go anywhere.
 std::optional<std::string> challengeOf(const backend::protocol::WireMessage& request) {
+    const std::string kind = request.string(wire::KIND).value_or("");
+    if (kind == wire::GET_CHALLENGE) return std::nullopt;
+    if (kind == wire::CHALLENGE_EVENT) {
+        const std::string key = request.string(wire::EVENT_KEY).value_or("");
+        if (key == "nextPlayer" || key == "isInLobbyByName" || key == "isOnlineByName") return std::nullopt;
+    }
     if (auto id = request.string(wire::CHALLENGE_INSTANCE_ID)) return id;
     if (const rapidjson::Value* attributes = request.member(wire::ATTRIBUTES)) {
         return backend::protocol::stringMember(*attributes, wire::CHALLENGE_INSTANCE_ID);

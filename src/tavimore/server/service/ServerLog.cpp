@@ -16,8 +16,14 @@ void ServerLog::line(std::string_view event, std::string_view details) {
     gmtime_r(&seconds, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::string text = std::string(stamp) + " " + std::string(event);
-    if (!details.empty()) text += " " + std::string(details);
+    // Appended piece by piece: GCC 12 warns falsely on "text" + string&& at -O2.
+    std::string text(stamp);
+    text += ' ';
+    text += event;
+    if (!details.empty()) {
+        text += ' ';
+        text += details;
+    }
     std::lock_guard<std::mutex> lock(_mutex);
     if (_sink) {
         _sink(text);

@@ -102,7 +102,8 @@ private:
     const std::string& prepared(const std::string& sql, size_t params) {
         auto found = _statements.find(sql);
         if (found != _statements.end()) return found->second;
-        std::string name = "s" + std::to_string(_statements.size());
+        std::string name = "s";
+        name += std::to_string(_statements.size());
         Result result(PQprepare(_conn, name.c_str(), sql.c_str(), static_cast<int>(params), nullptr));
         check(result.get());
         return _statements.emplace(sql, std::move(name)).first->second;

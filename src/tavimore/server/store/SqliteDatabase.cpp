@@ -52,7 +52,8 @@ public:
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
         for (size_t i = 0; i < params.size(); ++i) {
-            const std::string name = "$" + std::to_string(i + 1);
+            std::string name = "$";
+            name += std::to_string(i + 1);
             const int at = sqlite3_bind_parameter_index(statement, name.c_str());
             if (at == 0) continue;
             int rc = SQLITE_OK;
