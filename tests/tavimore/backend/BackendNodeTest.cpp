@@ -27,6 +27,7 @@
 #include "tavimore/backend/LoginDataTimeComparator.h"
 #include "tavimore/backend/ProtectedFile.h"
 #include "tavimore/backend/client/BackendClient.h"
+#include "tavimore/backend/platform/GameServices.h"
 #include "tavimore/model/GameOption.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/notifications/PushExtension.h"
@@ -100,6 +101,24 @@ public:
     Reports reports;
 };
 
+// Game services that are signed in and hand out a token of the loopback
+// provider.
+class SignedInGameServices : public tavimore::backend::platform::GameServices {
+public:
+    explicit SignedInGameServices(std::string token) : _token(std::move(token)) {}
+    bool signedIn() const override { return true; }
+    void initialise(const std::string&, std::function<void()> done) override { done(); }
+    void signIn(std::function<void(bool)> done) override { done(true); }
+    void requestToken(std::function<void(std::string)> done) override { done(_token); }
+    std::string playerName() const override { return "Gus"; }
+    void loadAchievements(std::function<void(std::vector<Achievement>)> done) override { done({}); }
+    void unlock(const std::string& id) override { unlocked.push_back(id); }
+    std::vector<std::string> unlocked;
+
+private:
+    std::string _token;
+};
+
 class BackendNodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -113,12 +132,13 @@ protected:
         while (scene->nodeCount() > 0) scene->getNodeAt(0)->removeFromParent();
     }
 
-    std::shared_ptr<BackendNode> node(const std::filesystem::path& storage) {
+    std::shared_ptr<BackendNode> node(const std::filesystem::path& storage, BackendNode::Platform platform = {}) {
         tavimore::backend::BackendSettings settings;
         settings.endpoint = server.endpoint();
         settings.apiSecret = server.secret();
         settings.certificateFile = server.certificate();
-        auto backend = Node::create<BackendNode>(settings, tavimore::StorageFolder(storage), keys.path / "keys");
+        auto backend = Node::create<BackendNode>(settings, tavimore::StorageFolder(storage), keys.path / "keys",
+                                                 std::move(platform));
         scene->addNode(backend);
         return backend;
     }
@@ -357,6 +377,36 @@ TEST_F(BackendNodeTest, TwoDevicesSetUpAndPlayAChallengeThroughTheNode) {
     auto row = a->parsePlayerData(PlayerColor::Second(), after);
     EXPECT_EQ(row->get("type").toString(), "ai");
     EXPECT_EQ(row->get("name").toString(), "Boris");
+}
+
+TEST_F(BackendNodeTest, ARecentGameServicesRecordIsRenewedAndTriedFirstAnOldOneKeepsItsPlace) {
+    const double day = 86400000.0;
+    const double now = 1.0e12;
+    struct Case {
+        double googlePlayAge;
+        const char* signedInAs;
+    };
+    for (const Case& c : {Case{6 * day, "Gus"}, Case{8 * day, "Fred"}}) {
+        SCOPED_TRACE(c.signedInAs);
+        TempFolder storage;
+        BackendNode::Platform platform;
+        platform.gameServices = std::make_shared<SignedInGameServices>(server.token("GY", "gy-gus", "Gus"));
+        platform.wallClock = [now] { return static_cast<int64_t>(now); };
+        auto backend = node(storage.path, platform);
+        Events events;
+        events.watch(*backend);
+        auto record = [](std::initializer_list<std::pair<std::string, runtime::Value>> fields) {
+            return runtime::Value(std::make_shared<runtime::PlainObject>(fields));
+        };
+        backend->loginRecords()->put(runtime::Value(now - c.googlePlayAge), record({{"socialID", runtime::Value("GY")}}));
+        backend->loginRecords()->put(runtime::Value(now - day),
+                                     record({{"socialID", runtime::Value("FB")},
+                                             {"token", runtime::Value(server.token("FB", "fb-fred", "Fred"))}}));
+        backend->connectWithLatestRegisteredSocialAccount();
+        ASSERT_TRUE(pumpUntil(*backend, [&] { return events.connectedAs.has_value(); }));
+        EXPECT_EQ(backend->displayedName(), c.signedInAs);
+        backend->removeFromParent();
+    }
 }
 
 TEST(BackendNodeParts, TheRecordsOrderAndTheAchievementMap) {
