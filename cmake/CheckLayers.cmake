@@ -17,6 +17,7 @@ set(LAYERS
   "game model: tavimore/model"
   "game display: tavimore/display"
   "game packages: tavimore"
+  "game server: tavimore/server"
 )
 
 if(NOT SOURCE_DIR)

@@ -56,7 +56,7 @@ endfunction()
 # A GoogleTest executable from every .cpp below the given folders of tests/,
 # registered with CTest test by test.
 function(tavimore_add_test_suite name)
-  cmake_parse_arguments(T "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;LIBS;PROPERTIES" ${ARGN})
   find_package(GTest REQUIRED)
   set(sources)
   foreach(dir IN LISTS T_DIRS)
@@ -72,7 +72,11 @@ function(tavimore_add_test_suite name)
   tavimore_link(${name} PRIVATE ${T_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(T_PROPERTIES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${T_PROPERTIES})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # A Google Benchmark executable from every .cpp below the given folders of bench/.

@@ -16,7 +16,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(fuzz_stream_text fuzz_stream_data fuzz_hash_map fuzz_tree_map fuzz_multiset fuzz_request_log fuzz_model)
+  targets=(fuzz_stream_text fuzz_stream_data fuzz_hash_map fuzz_tree_map fuzz_multiset fuzz_request_log fuzz_model fuzz_wire_message)
 fi
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVIMORE_FUZZ=ON >/dev/null

@@ -20,6 +20,12 @@ packages=(
   liblitehtml-dev
   # The art is SVG, rendered into the atlases at build time by rsvg-convert.
   librsvg2-bin
+  # Online play: the secure WebSocket of the client library and the game
+  # server (Boost.Beast, OpenSSL), the server's storage (SQLite embedded,
+  # PostgreSQL's client library), its password hashes (Argon2), and the
+  # PostgreSQL server for the throw-away cluster of the tests
+  # (tools/pg_test_cluster.sh).
+  libboost-dev libssl-dev libsqlite3-dev libpq-dev libargon2-dev postgresql
   # The libFuzzer targets (fuzz/): clang with its fuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
 )

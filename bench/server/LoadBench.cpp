@@ -1,0 +1,366 @@
+// The game server under load on loopback: 1,000 connected clients, 200
+// two-seat challenges playing recorded games at a paced 2,000 requests per
+// second in all, for a bounded time; reports requests per second, p50/p99
+// latency and the server process's memory, on SQLite and on PostgreSQL (the
+// latter on a throw-away cluster, skipped without PostgreSQL's server).
+// Goal: p99 under 20 ms at 2,000 requests per second on one process.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include "LoadClients.h"
+#include "orvik/object/RapidJson.h"
+#include "runtime/Trace.h"
+#include "tavimore/backend/protocol/Wire.h"
+#include "tavimore/server/net/SelfSignedCertificate.h"
+#include "tavimore/server/support/RecordedGame.h"
+
+extern char** environ;
+
+namespace {
+
+namespace wire = tavimore::backend::protocol::wire;
+using server_bench::LoadClients;
+using WireMessage = LoadClients::WireMessage;
+using namespace server_test_support;
+
+constexpr int kClients = 1000;
+constexpr int kGames = 200;
+constexpr double kTargetRate = 2000;
+constexpr int kSeconds = 12;
+constexpr int kAnswersPerGame = 320;
+
+struct Server {
+    pid_t pid = -1;
+    int port = 0;
+    std::filesystem::path folder;
+    ~Server() {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+        }
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(folder / "data" / name);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+    // VmRSS and VmHWM in MiB.
+    std::pair<double, double> memory() const {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+        double rss = 0;
+        double peak = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("VmRSS:", 0) == 0) rss = std::stod(line.substr(6)) / 1024;
+            if (line.rfind("VmHWM:", 0) == 0) peak = std::stod(line.substr(6)) / 1024;
+        }
+        return {rss, peak};
+    }
+};
+
+bool startServer(Server& server, const std::string& database) {
+    server.folder = std::filesystem::temp_directory_path() / ("tavimore-load-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(server.folder);
+    std::filesystem::create_directories(server.folder);
+    tavimore::server::net::SelfSignedCertificate::write(server.folder / "cert.pem", server.folder / "key.pem");
+    int out[2];
+    if (::pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    // The server's own log would drown the figures.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {TAVIMORE_SERVER_BINARY, "--port", "0", "--data", (server.folder / "data").string(),
+                                     "--certificate", (server.folder / "cert.pem").string(), "--key",
+                                     (server.folder / "key.pem").string(), "--password-memory-kib", "64",
+                                     "--password-passes", "1", "--lanes", "32", "--threads", "8", "--io-threads", "4",
+                                     "--pool", "40", "--database", database};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&server.pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc != 0) return false;
+    std::string line;
+    char c = 0;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+    ::close(out[0]);
+    const size_t colon = line.rfind(':');
+    if (colon == std::string::npos) return false;
+    server.port = std::stoi(line.substr(colon + 1));
+    return true;
+}
+
+struct Game {
+    std::string challenge;
+    int first = 0;  // client of "First"
+    int second = 0;
+    std::vector<RecordedAnswer> log;
+    // Runs of one seat: [begin, end) of the log.
+    std::vector<std::pair<size_t, size_t>> runs;
+    size_t run = 0;
+    int step = 0;
+    uint32_t seed = 0;
+};
+
+WireMessage logEvent(const std::string& key, WireMessage attributes) {
+    WireMessage fields;
+    fields.set(wire::EVENT_KEY, key);
+    fields.setValue(wire::ATTRIBUTES, attributes.root());
+    return fields;
+}
+
+WireMessage challengeEvent(const std::string& key, const std::string& id, WireMessage attributes) {
+    WireMessage fields;
+    fields.set(wire::EVENT_KEY, key).set(wire::CHALLENGE_INSTANCE_ID, id);
+    fields.setValue(wire::ATTRIBUTES, attributes.root());
+    return fields;
+}
+
+bool setUp(LoadClients& clients, Game& game) {
+    WireMessage create;
+    create.set(wire::SHORT_CODE, "publicChallenge4").set(wire::ACCESS_TYPE, "PUBLIC");
+    create.set(wire::MIN_PLAYERS, int64_t{2}).set(wire::MAX_PLAYERS, int64_t{2});
+    game.challenge = clients.call(game.first, wire::CREATE_CHALLENGE, create).string(wire::CHALLENGE_INSTANCE_ID).value_or("");
+    if (game.challenge.empty()) return false;
+    WireMessage join;
+    join.set(wire::CHALLENGE_INSTANCE_ID, game.challenge);
+    clients.call(game.second, wire::JOIN_CHALLENGE, join);
+    const struct {
+        int client;
+        const char* seat;
+        const char* name;
+        const char* species;
+    } seats[] = {{game.first, "First", "A", "terran_republic"}, {game.second, "Second", "B", "terran_directorate"}};
+    for (const auto& s : seats) {
+        WireMessage a;
+        a.set(wire::CHALLENGE_INSTANCE_ID, game.challenge).set("playerName", s.seat);
+        a.set("playerData", profileDocument(s.name, s.species)).set("previousPlayerName", "").set("previousPlayerData", "");
+        clients.call(s.client, wire::LOG_EVENT, logEvent("setupPlayer", a));
+    }
+    for (const auto& s : seats) {
+        WireMessage a;
+        a.set(wire::CHALLENGE_INSTANCE_ID, game.challenge).set("playerName", s.seat);
+        clients.call(s.client, wire::LOG_EVENT, logEvent("readyPlayer", a));
+    }
+    WireMessage get;
+    get.set(wire::CHALLENGE_INSTANCE_ID, game.challenge);
+    WireMessage record = clients.call(game.first, wire::GET_CHALLENGE, get);
+    const rapidjson::Value* challenge = record.member(wire::CHALLENGE);
+    if (!challenge) return false;
+    const auto* script = tavimore::backend::protocol::findMember(*challenge, wire::SCRIPT_DATA);
+    game.seed = static_cast<uint32_t>(tavimore::backend::protocol::integerMember(*script, "logicRandomSeed").value_or(0));
+    return game.seed != 0;
+}
+
+// The game's answers, recorded on this thread.
+bool record(Game& game) {
+    game.log = recordGame({seatRow("A", "terran_republic"), seatRow("B", "terran_directorate")}, game.seed, kAnswersPerGame);
+    for (size_t i = 0; i < game.log.size();) {
+        size_t j = i;
+        while (j < game.log.size() && game.log[j].seat == game.log[i].seat) ++j;
+        game.runs.emplace_back(i, j);
+        i = j;
+    }
+    return !game.runs.empty();
+}
+
+void runLoad(benchmark::State& state, const std::string& database) {
+    runtime::Trace::setSink([](std::string_view) {});
+    Server server;
+    if (!startServer(server, database)) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    LoadClients clients("127.0.0.1", std::to_string(server.port), "/tavimore/" + server.read("api_key"),
+                        server.read("api_secret"), (server.folder / "cert.pem").string(), 4);
+    if (clients.open(kClients) != kClients) {
+        state.SkipWithError("not every client connected");
+        return;
+    }
+    {
+        std::atomic<int> left{kClients};
+        std::mutex m;
+        std::condition_variable cv;
+        for (int i = 0; i < kClients; ++i) {
+            WireMessage fields;
+            fields.set(wire::USER_NAME, "player" + std::to_string(i)).set(wire::PASSWORD, "correct horse battery");
+            clients.request(i, wire::REGISTRATION, fields, [&](const WireMessage&, double) {
+                if (--left == 0) cv.notify_all();
+            });
+        }
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return left == 0; });
+    }
+    std::vector<Game> games(kGames);
+    for (int g = 0; g < kGames; ++g) {
+        games[static_cast<size_t>(g)].first = 2 * g;
+        games[static_cast<size_t>(g)].second = 2 * g + 1;
+        if (!setUp(clients, games[static_cast<size_t>(g)])) {
+            state.SkipWithError("a challenge did not start");
+            return;
+        }
+    }
+    {
+        // Recording the games' answers is the slow part of the set-up: on a few threads.
+        std::atomic<size_t> nextGame{0};
+        std::atomic<bool> recorded{true};
+        std::vector<std::thread> recorders;
+        for (int t = 0; t < 6; ++t) {
+            recorders.emplace_back([&] {
+                for (size_t g = nextGame++; g < games.size(); g = nextGame++) {
+                    if (!record(games[g])) recorded = false;
+                }
+            });
+        }
+        for (auto& t : recorders) t.join();
+        if (!recorded) {
+            state.SkipWithError("a game could not be recorded");
+            return;
+        }
+    }
+
+    std::mutex latencyMutex;
+    std::vector<double> latencies;
+    std::atomic<int64_t> errors{0};
+    std::atomic<bool> running{true};
+    boost::asio::io_context pacer;
+    auto work = boost::asio::make_work_guard(pacer);
+    std::vector<std::unique_ptr<boost::asio::steady_timer>> timers;
+    const auto interval = std::chrono::microseconds(static_cast<int64_t>(1e6 * kGames / kTargetRate));
+    std::vector<std::atomic<bool>> busy(kGames);
+    std::function<void(size_t)> tick = [&](size_t g) {
+        Game& game = games[g];
+        timers[g]->expires_after(interval);
+        timers[g]->async_wait([&, g](const boost::system::error_code& ec) {
+            if (ec || !running) return;
+            tick(g);
+        });
+        if (busy[g].exchange(true) || game.run >= game.runs.size()) return;
+        const auto [begin, end] = game.runs[game.run];
+        const std::string seat = game.log[begin].seat;
+        const int mover = seat == "First" ? game.first : game.second;
+        const std::string other = seat == "First" ? "Second" : "First";
+        WireMessage fields;
+        std::string kind = wire::CHALLENGE_EVENT;
+        if (game.step == 0) {
+            std::vector<std::string> documents;
+            for (size_t i = begin; i < end; ++i) documents.push_back(game.log[i].document);
+            WireMessage a;
+            a.set("playerName", seat).set("firstIndex", int64_t{game.log[begin].index}).setStrings("requestsData", documents);
+            fields = challengeEvent("sendRequests", game.challenge, a);
+        } else if (game.step == 1) {
+            WireMessage a;
+            a.set("playerName", other);
+            fields = challengeEvent("isOnlineByName", game.challenge, a);
+        } else {
+            const std::string next = game.run + 1 < game.runs.size() ? game.log[game.runs[game.run + 1].first].seat : other;
+            WireMessage a;
+            a.set("nextPlayerName", next);
+            fields = challengeEvent("nextPlayer", game.challenge, a);
+        }
+        clients.request(mover, kind, fields, [&, g](const WireMessage& response, double ms) {
+            Game& played = games[g];
+            if (response.has(wire::ERRORS) && played.step != 2) ++errors;
+            {
+                std::lock_guard<std::mutex> lock(latencyMutex);
+                latencies.push_back(ms);
+            }
+            if (++played.step == 3) {
+                played.step = 0;
+                ++played.run;
+            }
+            busy[g] = false;
+        });
+    };
+    for (size_t g = 0; g < games.size(); ++g) {
+        timers.push_back(std::make_unique<boost::asio::steady_timer>(pacer));
+        // Spread the games over one interval.
+        timers[g]->expires_after(interval * static_cast<int64_t>(g) / kGames);
+        timers[g]->async_wait([&, g](const boost::system::error_code& ec) {
+            if (!ec) tick(g);
+        });
+    }
+    std::thread pacing([&] { pacer.run(); });
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
+    }
+    running = false;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    work.reset();
+    pacer.stop();
+    pacing.join();
+    const auto [rss, peak] = server.memory();
+    std::vector<double> sorted;
+    {
+        std::lock_guard<std::mutex> lock(latencyMutex);
+        sorted = latencies;
+    }
+    auto percentile = [&](double p) {
+        if (sorted.empty()) return 0.0;
+        auto at = sorted.begin() + static_cast<std::ptrdiff_t>(std::min(sorted.size() - 1, static_cast<size_t>(p * sorted.size())));
+        std::nth_element(sorted.begin(), at, sorted.end());
+        return *at;
+    };
+    state.counters["requests_per_s"] = static_cast<double>(sorted.size()) / seconds;
+    state.counters["p50_ms"] = percentile(0.50);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["server_rss_MiB"] = rss;
+    state.counters["server_peak_MiB"] = peak;
+    state.counters["answer_errors"] = static_cast<double>(errors);
+    state.counters["pushes"] = static_cast<double>(clients.pushes());
+    clients.close();
+    std::filesystem::remove_all(server.folder);
+}
+
+void BM_LoadOnSqlite(benchmark::State& state) {
+    runLoad(state, "sqlite");
+}
+
+void BM_LoadOnPostgres(benchmark::State& state) {
+    const auto file = std::filesystem::temp_directory_path() / ("tavimore-load-pg-" + std::to_string(::getpid()));
+    const std::string script = std::string(TAVIMORE_SOURCE_DIR) + "/tools/pg_test_cluster.sh";
+    if (std::system(("bash " + script + " start " + file.string()).c_str()) != 0) {
+        state.SkipWithError("cannot start a PostgreSQL cluster");
+        return;
+    }
+    std::ifstream in(file);
+    std::string conninfo;
+    std::getline(in, conninfo);
+    if (conninfo.rfind("unavailable", 0) == 0) {
+        state.SkipWithError(conninfo.c_str());
+    } else {
+        std::system(("psql \"" + conninfo + " dbname=postgres\" -q -c 'CREATE DATABASE load' > /dev/null 2>&1").c_str());
+        runLoad(state, "postgresql:" + conninfo + " dbname=load");
+    }
+    std::system(("bash " + script + " stop " + file.string()).c_str());
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadOnSqlite)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LoadOnPostgres)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "tavimore/server/game/GameDocuments.h"
+#include "tavimore/server/net/Connection.h"
+#include "tavimore/server/service/GameService.h"
+
+namespace tavimore::server::service {
+
+// One connection's state in the service. The signed-in player is read and
+// written only by the connection's own requests, which run one at a time.
+struct GameService::Client {
+    std::shared_ptr<net::Connection> connection;
+    std::string playerId;
+    std::string displayName;
+    bool inLobby = false;
+
+    // Requests waiting for the one under way.
+    std::mutex mutex;
+    std::deque<std::string> pending;
+    bool busy = false;
+    bool closed = false;
+};
+
+// The referees of the challenges of one lane, most recently used kept.
+struct RefereeCache {
+    struct Slot {
+        std::unique_ptr<game::ChallengeReferee> referee;
+        uint64_t used = 0;
+    };
+    std::map<std::string, Slot> slots;
+    uint64_t clock = 0;
+};
+
+}  // namespace tavimore::server::service
