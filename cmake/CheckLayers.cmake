@@ -10,6 +10,7 @@ set(LAYERS
   "runtime: runtime"
   "orvik: orvik"
   "engine: engine"
+  "engine skeleton: engine/skeleton"
   "quandrel core: quandrel"
   "quandrel display: quandrel/display"
   "locale: tavimore/locale"

@@ -18,6 +18,8 @@ packages=(
   libfreetype-dev fonts-dejavu-core python3
   # The HTML viewer's layout of the game's own pages (credits, manual, tutorial).
   liblitehtml-dev
+  # The art is SVG, rendered into the atlases at build time by rsvg-convert.
+  librsvg2-bin
   # The libFuzzer targets (fuzz/): clang with its fuzzer and sanitizer runtimes.
   clang libclang-rt-14-dev
 )

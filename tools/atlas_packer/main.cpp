@@ -1,13 +1,20 @@
 // tavimore_atlas_packer: packs PNG images into one atlas page with its descriptor.
 //
 //   tavimore_atlas_packer --name UI --scale 2 --out <dir> [--max-size 4096]
-//                         [--sheets <dir>] <input>...
+//                         [--sheets <dir>] [--list <file>] <input>...
 //
 // An input is a folder (every PNG below it, named by its path relative to
 // the folder without ".png": "ui/dot") or a sheet descriptor (".atlas", whose
 // regions are taken as images under their names); `--sheets` adds every
-// sheet descriptor of a folder. Writes <dir>/<name>.atlas and <dir>/<name>.png.
+// sheet descriptor of a folder, `--list` the images a list file names, one
+// "<name> <png file>" a line (the build's rendered art: exactly the images
+// of the sources that exist, whatever else a work folder still holds).
+// Writes <dir>/<name>.atlas and <dir>/<name>.png. With `--keep-if-current`
+// a page newer than every input (and than this program) is kept and only
+// touched, so that the build repacks an atlas only when one of its images
+// changed.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -46,6 +53,45 @@ void addFolder(const fs::path& folder, std::vector<AtlasPacker::Item>& items) {
     }
 }
 
+void addList(const std::string& listFile, std::vector<AtlasPacker::Item>& items) {
+    std::istringstream lines(readFile(listFile));
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        const size_t blank = line.find(' ');
+        if (blank == std::string::npos || blank == 0 || blank + 1 == line.size()) {
+            throw runtime::error::Error(listFile + " line " + std::to_string(number) + ": expected <name> <png file>");
+        }
+        items.push_back({line.substr(0, blank), engine::texture::PngCodec::readFile(line.substr(blank + 1))});
+    }
+}
+
+// The newest modification time among the packer's inputs and itself.
+fs::file_time_type newestInput(const std::vector<std::string>& lists, const std::vector<std::string>& inputs) {
+    auto newest = fs::last_write_time("/proc/self/exe");
+    auto see = [&](const fs::path& p) { newest = std::max(newest, fs::last_write_time(p)); };
+    for (const std::string& list : lists) {
+        see(list);
+        std::istringstream lines(readFile(list));
+        for (std::string line; std::getline(lines, line);) {
+            if (const size_t blank = line.find(' '); blank != std::string::npos) see(line.substr(blank + 1));
+        }
+    }
+    for (const std::string& input : inputs) {
+        if (fs::is_directory(input)) {
+            for (const auto& entry : fs::recursive_directory_iterator(input)) see(entry.path());
+        } else {
+            see(input);
+            see(fs::path(input).replace_extension(".png"));
+        }
+    }
+    return newest;
+}
+
 void addSheet(const fs::path& descriptor, std::vector<AtlasPacker::Item>& items) {
     auto d = engine::texture::TextureAtlas::parseDescriptor(readFile(descriptor.string()), descriptor.string());
     auto page = engine::texture::PngCodec::readFile((descriptor.parent_path() / d.page).string());
@@ -59,6 +105,8 @@ int run(int argc, char** argv) {
     double scale = 1;
     AtlasPacker::Options options;
     std::vector<std::string> inputs;
+    std::vector<std::string> lists;
+    bool keepIfCurrent = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -75,6 +123,10 @@ int run(int argc, char** argv) {
             out = value();
         } else if (a == "--max-size") {
             options.maxSize = std::stoi(value());
+        } else if (a == "--keep-if-current") {
+            keepIfCurrent = true;
+        } else if (a == "--list") {
+            lists.push_back(value());
         } else if (a == "--sheets") {
             std::string dir = value();
             std::vector<std::string> sheets;
@@ -96,10 +148,22 @@ int run(int argc, char** argv) {
             inputs.push_back(a);
         }
     }
-    if (name.empty() || out.empty() || inputs.empty()) {
+    if (name.empty() || out.empty() || (inputs.empty() && lists.empty())) {
         throw runtime::error::Error("usage: tavimore_atlas_packer --name <atlas> --scale <s> --out <dir> <input>...");
     }
+    const fs::path pagePath = fs::path(out) / (name + ".png");
+    const fs::path descriptorPath = fs::path(out) / (name + ".atlas");
+    if (keepIfCurrent && fs::exists(pagePath) && fs::exists(descriptorPath) &&
+        newestInput(lists, inputs) < std::min(fs::last_write_time(pagePath), fs::last_write_time(descriptorPath))) {
+        const auto now = fs::file_time_type::clock::now();
+        fs::last_write_time(pagePath, now);
+        fs::last_write_time(descriptorPath, now);
+        return 0;
+    }
     std::vector<AtlasPacker::Item> items;
+    for (const std::string& list : lists) {
+        addList(list, items);
+    }
     for (const std::string& input : inputs) {
         if (fs::is_directory(input)) {
             addFolder(input, items);
@@ -111,9 +175,8 @@ int run(int argc, char** argv) {
     }
     AtlasPacker::Result result = AtlasPacker::pack(std::move(items), options, name + ".png", scale);
     fs::create_directories(out);
-    engine::texture::PngCodec::writeFile((fs::path(out) / (name + ".png")).string(), result.page);
-    std::ofstream((fs::path(out) / (name + ".atlas")).string(), std::ios::binary)
-        << engine::texture::TextureAtlas::writeDescriptor(result.descriptor);
+    engine::texture::PngCodec::writeFile(pagePath.string(), result.page);
+    std::ofstream(descriptorPath.string(), std::ios::binary) << engine::texture::TextureAtlas::writeDescriptor(result.descriptor);
     return 0;
 }
 

@@ -10,11 +10,12 @@
 // with its page, which the atlas packer then packs into the atlas. Looks:
 // "plain" (white glyphs), "glow" (white glyphs in a soft halo, to be tinted
 // and drawn additively) and "gradient" (light to deep blue from the top of
-// the letters to the baseline). Glyph sets: "text" (printable ASCII),
-// "digits" (digits, blank and + - % / . x) and "page" (for the HTML pages:
-// printable ASCII, Latin-1, typographic dashes, quotes, bullets, arrows and
-// the full block whose middle the pages fill their boxes with; a code the
-// face lacks is left out).
+// the letters to the baseline). Glyph sets: "text" (printable ASCII and the
+// typographic marks good English text uses: curly quotes and apostrophe,
+// dashes, ellipsis, bullet, middle dot, multiplication sign, degree, no-break
+// space), "digits" (digits, blank and + - % / . x) and "page" (for the HTML
+// pages: the text set, Latin-1, arrows and the full block whose middle the
+// pages fill their boxes with; a code the face lacks is left out).
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -85,13 +86,21 @@ std::vector<int32_t> glyphSet(const std::string& set) {
         for (int32_t c = 32; c < 127; ++c) {
             codes.push_back(c);
         }
-    }
-    if (set == "page") {
-        for (int32_t c = 0xA0; c <= 0xFF; ++c) {
+        // Accented letters are folded to plain ones before drawing
+        // (orvik::util::DiacriticsRemove); these marks are not.
+        for (int32_t c : {0x00A0, 0x00B0, 0x00B7, 0x00D7, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                          0x2026}) {
             codes.push_back(c);
         }
-        for (int32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190, 0x2192, 0x2122,
-                          0x20AC, 0x2212, 0x25AA, 0x25E6, 0x2588}) {
+    }
+    if (set == "page") {
+        // Latin-1 above the text set's marks (which already hold A0, B0, B7, D7).
+        for (int32_t c = 0xA1; c <= 0xFF; ++c) {
+            if (c != 0xB0 && c != 0xB7 && c != 0xD7) {
+                codes.push_back(c);
+            }
+        }
+        for (int32_t c : {0x2190, 0x2192, 0x2122, 0x20AC, 0x2212, 0x25AA, 0x25E6, 0x2588}) {
             codes.push_back(c);
         }
     }

@@ -75,13 +75,16 @@ TEST(AssetStore, LoadsTheBuiltAtlasesFontsAndSounds) {
         ASSERT_NE(store.atlas("UI"), nullptr);
         ASSERT_NE(store.atlas("Battle"), nullptr);
         ASSERT_NE(store.atlas("Game"), nullptr);
-        for (const char* name : {"ui/dot", "ui/window_gradient", "ui/thin_window_edge", "ui/button",
-                                 "ui/menu/button_normal_background", "ui/battle/hull", "board/hex"}) {
+        ASSERT_NE(store.atlas("Background"), nullptr);
+        ASSERT_NE(store.atlas("Menu"), nullptr);
+        for (const char* name : {"ui/dot", "ui/window_gradient", "ui/thin_window_edge", "ui/glow_frame",
+                                 "ui/menu/button_normal_background", "ui/battle/hull", "board/hex_edge",
+                                 "background/stars/00", "menu/title"}) {
             ASSERT_NE(store.texture(name), nullptr) << name;
         }
         // Sizes are points, whatever the scale.
-        EXPECT_EQ(store.texture("ui/dot")->width(), 8);
-        EXPECT_EQ(store.texture("ui/menu/button_normal_background")->width(), 66);
+        EXPECT_EQ(store.texture("ui/dot")->width(), 10);
+        EXPECT_EQ(store.texture("ui/menu/button_normal_background")->width(), 70);
         EXPECT_EQ(store.fontNames().size(), 19u);
         for (const auto& name : store.fontNames()) {
             const auto& font = store.font(name);
@@ -95,7 +98,7 @@ TEST(AssetStore, LoadsTheBuiltAtlasesFontsAndSounds) {
         // Glyphs lie in their font's atlas page, with the art.
         EXPECT_EQ(&store.font("hero_glow_18pt")->glyph('A')->texture->root(), &store.texture("ui/dot")->root());
         EXPECT_EQ(&store.font("board_hero_glow_18pt")->glyph('A')->texture->root(),
-                  &store.texture("board/hex")->root());
+                  &store.texture("board/hex_edge")->root());
         EXPECT_EQ(store.soundNames().size(), 13u);
         EXPECT_NE(store.sound("antimater_cannon"), nullptr);
         EXPECT_EQ(store.sound("antimatter_cannon"), nullptr);

@@ -70,7 +70,7 @@ TEST(Showcase, AtlasArtTextInEveryFontTouchesGesturesAndSound) {
     }
     root.addChild(column);
 
-    auto hex = std::make_shared<Image>(assets.texture("board/hex"));
+    auto hex = std::make_shared<Image>(assets.texture("board/fleet/fleet_marker"));
     hex->setPosition(350, 10);
     root.addChild(hex);
     auto hull = std::make_shared<Image>(assets.texture("ui/battle/hull"));
@@ -79,16 +79,16 @@ TEST(Showcase, AtlasArtTextInEveryFontTouchesGesturesAndSound) {
     auto dot = std::make_shared<Image>(assets.texture("ui/dot"));
     dot->setPosition(362, 80);
     root.addChild(dot);
-    auto gradient = std::make_shared<engine::ui::NineSliceImage>(assets.texture("ui/button"), Rectangle(6, 6, 12, 12));
+    auto gradient = std::make_shared<engine::ui::NineSliceImage>(assets.texture("ui/glow_frame"), Rectangle(11, 11, 4, 4));
     gradient->setSize(40, 60);
     gradient->setPosition(346, 100);
     root.addChild(gradient);
-    auto skin = std::make_shared<engine::ui::ThreeSliceImage>(assets.texture("ui/menu/button_normal_background"), 30, 6);
+    auto skin = std::make_shared<engine::ui::ThreeSliceImage>(assets.texture("ui/menu/button_normal_background"), 61, 4);
     skin->setWidth(120);
     auto button = std::make_shared<engine::ui::Button>(skin);
     button->setDownAlpha(0.5);
     button->setPosition(270, 296);
-    auto caption = std::make_shared<engine::text::TextField>(120, 24, "PLAY", assets.font("hero_glow_18pt"));
+    auto caption = std::make_shared<engine::text::TextField>(120, 40, "PLAY", assets.font("hero_glow_18pt"));
     caption->setBlendMode(BlendMode::Add);
     caption->setTouchable(false);
     button->addChild(caption);
