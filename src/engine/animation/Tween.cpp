@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kShortestDuration = 0.0001;
 
-double easeIn(double t) noexcept { return t * t * t; }
+double easeIn(double t) noexcept {
+    return t * t * t;
+}
 double easeOut(double t) noexcept {
     const double u = t - 1;
     return u * u * u + 1;

@@ -43,9 +43,9 @@ engine::displaylist::DisplayObjectPtr PopupDisplay::createBackgroundDisplay(doub
         }
         return t;
     };
-    return std::make_shared<components::GlowPanel>(components::GlowPanel::EdgeTexture{required(FRAME_EDGE_TEXTURE), 6, 2},
-                                                   runtime::geom::Point(4.33, 6), required(GRADIENT_TEXTURE),
-                                                   required(PATTERN_TEXTURE), getScaledPolygon(width, height));
+    return std::make_shared<components::GlowPanel>(
+        components::GlowPanel::EdgeTexture{required(FRAME_EDGE_TEXTURE), 6, 2}, runtime::geom::Point(4.33, 6),
+        required(GRADIENT_TEXTURE), required(PATTERN_TEXTURE), getScaledPolygon(width, height));
 }
 
 void PopupDisplay::addBackgroundDisplay(double width, double height) {

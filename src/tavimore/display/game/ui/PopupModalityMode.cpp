@@ -39,6 +39,8 @@ const std::shared_ptr<PopupModalityMode>& PopupModalityMode::ItemInfo() {
     return c;
 }
 
-const std::vector<std::shared_ptr<PopupModalityMode>>& PopupModalityMode::all() { return table().all(); }
+const std::vector<std::shared_ptr<PopupModalityMode>>& PopupModalityMode::all() {
+    return table().all();
+}
 
 }  // namespace tavimore::display::game::ui
