@@ -25,7 +25,7 @@ struct ActionBarScene {
     using Bar = tavimore::display::game::ui::actions::ActionBarDisplay;
 
     engine::animation::AnimationClock clock;
-    std::shared_ptr<engine::assets::AssetStore> assets = actionBarAssets();
+    std::shared_ptr<engine::assets::AssetStore> assets;
     std::shared_ptr<tavimore::locale::LocaleService> texts = actionBarTexts();
     std::shared_ptr<engine::platform::MemoryPlatform> platform =
         std::make_shared<engine::platform::MemoryPlatform>(800, 200);
@@ -34,7 +34,9 @@ struct ActionBarScene {
     std::shared_ptr<Bar> bar;
     std::vector<std::string> triggered;
 
-    ActionBarScene() {
+    // The test textures unless told otherwise (the game's art: uiArtAssets()).
+    explicit ActionBarScene(std::shared_ptr<engine::assets::AssetStore> store = actionBarAssets())
+        : assets(std::move(store)) {
         platform->recordingRenderer().setRecording(false);
         engine = std::make_shared<engine::core::Engine>(platform, [r = root] { return r; });
         engine->start();
