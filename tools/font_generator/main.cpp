@@ -94,11 +94,13 @@ std::vector<int32_t> glyphSet(const std::string& set) {
         }
     }
     if (set == "page") {
-        for (int32_t c = 0xA0; c <= 0xFF; ++c) {
-            codes.push_back(c);
+        // Latin-1 above the text set's marks (which already hold A0, B0, B7, D7).
+        for (int32_t c = 0xA1; c <= 0xFF; ++c) {
+            if (c != 0xB0 && c != 0xB7 && c != 0xD7) {
+                codes.push_back(c);
+            }
         }
-        for (int32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190, 0x2192, 0x2122,
-                          0x20AC, 0x2212, 0x25AA, 0x25E6, 0x2588}) {
+        for (int32_t c : {0x2190, 0x2192, 0x2122, 0x20AC, 0x2212, 0x25AA, 0x25E6, 0x2588}) {
             codes.push_back(c);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/AnimationClock.h"
 #include "engine/notice/EnterFrameNotice.h"
 #include "engine/notice/Notice.h"
 #include "engine/notice/ResizeNotice.h"
@@ -178,6 +179,10 @@ void Engine::onFrame(double dt) {
                 if (_disposed) {
                     return;
                 }
+            }
+            animation::AnimationClock::main().advanceTime(dt);
+            if (_disposed) {
+                return;
             }
             notice::EnterFrameNotice frame(dt);
             dispatchNotice(frame);

@@ -35,8 +35,9 @@ namespace engine::core {
 // "rootCreated" on the engine. Each frame of a started engine then:
 //   0. turns the platform's pointer changes into touches on the stage's
 //      objects (input::TouchProcessor), in the order they happened;
-//   1. calls the frame listeners (addFrameListener) with dt in seconds, in
-//      the order they were added;
+//   1. advances the thread's main animation clock
+//      (animation::AnimationClock::main()) by dt in seconds, then calls the
+//      frame listeners (addFrameListener) with dt, in the order they were added;
 //   2. broadcasts "enterFrame" (notice::EnterFrameNotice) to every display
 //      object on the stage that listens for it, parents before children;
 //   3. draws: the window is cleared with the stage's colour and the stage

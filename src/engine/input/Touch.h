@@ -32,6 +32,9 @@ public:
     double timestamp() const noexcept { return _timestamp; }
     // Taps in a row at about this place (2 for the second tap of a double tap).
     int32_t tapCount() const noexcept { return _tapCount; }
+    // Ended by the engine rather than by the finger or mouse (the
+    // application went to the background): no control acts on its end.
+    bool cancelled() const noexcept { return _cancelled; }
     displaylist::DisplayObject* target() const noexcept { return _target.get(); }
     const std::shared_ptr<displaylist::DisplayObject>& targetPtr() const noexcept { return _target; }
 
@@ -53,6 +56,7 @@ private:
     double _beganY;
     double _timestamp;
     int32_t _tapCount = 1;
+    bool _cancelled = false;
     std::shared_ptr<displaylist::DisplayObject> _target;
 };
 

@@ -123,6 +123,7 @@ void TouchProcessor::endTouches(double time) {
         touch->_previousY = touch->_y;
         touch->_timestamp = time;
         touch->_phase = TouchPhase::Ended;
+        touch->_cancelled = true;
         send(touch);
     }
 }

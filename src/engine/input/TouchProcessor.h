@@ -29,7 +29,7 @@ public:
 
     // `viewPort` is the stage's viewport in window units; `time` the engine's clock in seconds.
     void process(const std::vector<PointerEvent>& events, const runtime::geom::Rectangle& viewPort, double time);
-    // Ends every touch where it is (the application went to the background).
+    // Ends every touch where it is, cancelled (the application went to the background).
     void endTouches(double time);
 
     bool multitouch() const noexcept { return _multitouch; }

@@ -196,6 +196,26 @@ TEST(Touch, WheelTurnsBubbleFromTheObjectUnderTheMouseAndTouchNothing) {
     s.up(0, 70, 40);
 }
 
+// A touch the engine ends itself, when the application goes to the
+// background, is cancelled: controls must not act on its end.
+TEST(Touch, TouchesEndedByTheEngineAreCancelled) {
+    TouchScene scene;
+    auto button = quad(10, 10, 50, 50);
+    scene.root->addChild(button);
+    std::vector<std::string> ends;
+    button->addNoticeListener(TouchNotice::TOUCH, [&](Notice& n) {
+        auto* t = static_cast<TouchNotice&>(n).touch(*button, TouchPhase::Ended);
+        if (t) {
+            ends.push_back(t->cancelled() ? "cancelled" : "ended");
+        }
+    });
+    scene.tap(20, 20);
+    scene.down(0, 20, 20);
+    scene.platform->deactivate();
+    scene.frame();
+    EXPECT_EQ(ends, (std::vector<std::string>{"ended", "cancelled"}));
+}
+
 TEST(Gestures, APanFollowsOneFilteredTouchFromBeganToEnded) {
     TouchScene s;
     auto layer = quad(0, 0, 200, 100);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tavimore/display/game/ui/actions/standard/StandardActionDisplay.h"
+
+namespace tavimore::display::game::ui::actions::standard {
+
+// The Influence item: its symbol, or (more than one sector) the second
+// symbol with the first over its right part.
+class InfluenceActionDisplay : public StandardActionDisplay {
+    ORVIK_CLASS(InfluenceActionDisplay)
+public:
+    InfluenceActionDisplay(std::string tag, engine::text::BitmapFontPtr tagFont,
+                           engine::texture::TexturePtr backgroundTexture, engine::texture::TexturePtr symbolTexture,
+                           engine::texture::TexturePtr extraSymbolTexture = nullptr);
+};
+
+}  // namespace tavimore::display::game::ui::actions::standard
