@@ -37,9 +37,21 @@ std::shared_ptr<Image> image(engine::texture::TexturePtr texture, BlendMode mode
 std::shared_ptr<TextField> textOver(const Image& under, const char* text, engine::text::BitmapFontPtr font) {
     auto field = std::make_shared<TextField>(under.texture()->width(), under.texture()->height(), text,
                                              std::move(font), 0, 0x000000);
+    field->setWordWrap(false);
     field->setPosition(under.x(), under.y());
     field->setBlendMode(BlendMode::Normal);
     return field;
+}
+
+// A text wider than its badge ("1-4" in the badge font) is drawn smaller,
+// so that it stays on the badge and readable; others at the font's size.
+void fitText(TextField& field) {
+    field.setFontSize(0);
+    const double room = field.boxWidth() - 4;
+    const double wide = field.textBounds().width;
+    if (wide > room && wide > 0) {
+        field.setFontSize(field.font()->size() * room / wide);
+    }
 }
 
 }  // namespace
@@ -101,6 +113,7 @@ void DiplomacyDisplay::setVpImage(engine::texture::TexturePtr vpTexture) {
         _vpImage = image(std::move(vpTexture), BlendMode::Normal, 0, 0);
         addChild(_vpImage);
         _vpText = textOver(*_vpImage, HIDDEN_VP_TEXT, _vpFont);
+        fitText(*_vpText);
         addChild(_vpText);
         if (_vpOutline) {
             _vpOutline->setVisible(false);
@@ -118,6 +131,7 @@ void DiplomacyDisplay::setVP(int32_t vp) {
         return;
     }
     _vpText->setText(vp < 0 ? std::string(HIDDEN_VP_TEXT) : std::to_string(vp));
+    fitText(*_vpText);
     invalidateContents();
 }
 
