@@ -99,7 +99,8 @@ ShipsPanelDisplay::ShipsPanelDisplay(const engine::assets::AssetStore& assets,
       _assets(&assets),
       _glowBatch(std::make_unique<MultiQuadBatch>(
           std::vector<MultiQuadBatchIndex>{MultiQuadBatchIndex(BlendMode::Add, TextureSmoothing::Bilinear, true)})),
-      _frameBatch(std::make_shared<engine::displaylist::QuadBatch>()) {
+      _frameBatch(std::make_shared<engine::displaylist::QuadBatch>()),
+      _gradientTexture(required(assets, "ui/window_gradient")) {
     // The three window backgrounds: upgrades, the structures below them, the ships right of them.
     _backgrounds[0] = HudPanelParts::windowPanel(assets, UPGRADES_POLYGON_DATA, false);
     _backgrounds[1] = HudPanelParts::windowPanel(assets, MONOLITH_ORBITAL_POLYGON_DATA, false);
@@ -418,7 +419,7 @@ void ShipsPanelDisplay::render(engine::render::RenderState& state, double parent
         if (!_vertexBuffer.isValidIn(renderer) || !_indexBuffer.isValidIn(renderer)) {
             rebuildBackground(renderer);
         }
-        tavimore::display::components::GlowPanel::renderBackground(state, *required(*_assets, "ui/window_gradient"),
+        tavimore::display::components::GlowPanel::renderBackground(state, *_gradientTexture,
                                                                    _vertexBuffer, _indexBuffer, _indexCount);
         state.finishQuadBatch();
         _frameBatch->renderCustom(state, state.modelviewMatrix(), alpha, BlendMode::Add);

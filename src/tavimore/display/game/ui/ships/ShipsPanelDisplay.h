@@ -152,6 +152,7 @@ private:
     std::array<std::shared_ptr<engine::ui::ThreeSliceImage>, SCHEME_COUNT - 1> _separators;
     std::unique_ptr<tavimore::display::components::MultiQuadBatch> _glowBatch;
     std::shared_ptr<engine::displaylist::QuadBatch> _frameBatch;
+    engine::texture::TexturePtr _gradientTexture;
     std::vector<float> _vertices;
     std::vector<uint16_t> _indices;
     engine::render::GpuHandle _vertexBuffer;
