@@ -145,3 +145,31 @@ TEST(HudPanelsScreenshot, TilesAndRelationSlots) {
     EXPECT_TRUE(enginetest::matchesReference(drawn, "hud_tiles", 8, 40, kReferences));
     scene.root->removeChildren();
 }
+
+// The same panels collapsed: the windows and the show buttons, on the edge
+// that stays on screen while the panel is slid away.
+TEST(HudPanelsScreenshot, CollapsedPanelsShowTheirShowButtons) {
+    enginetest::PixelScene scene(970, 540, kClear);
+    if (!scene.available())
+        GTEST_SKIP() << scene.why();
+    auto art = displaytest::hudArt();
+    auto texts = displaytest::hudTexts();
+    auto research = std::make_shared<ResearchTrackDisplay>(*art, *texts);
+    research->setPosition(10, 14);
+    displaytest::fillResearch(*research);
+    research->setHidden(true);
+    scene.root->addChild(research);
+    auto technologies = std::make_shared<TechnologyTrackDisplay>(*art, *texts);
+    technologies->setPosition(10, 290);
+    technologies->setHidden(true);
+    scene.root->addChild(technologies);
+    auto ships = std::make_shared<ShipsPanelDisplay>(*art, *texts);
+    ships->setPosition(536, 12);
+    displaytest::fillShips(*ships);
+    ships->setHidden(true);
+    scene.root->addChild(ships);
+
+    engine::texture::Bitmap drawn = scene.capture();
+    EXPECT_TRUE(enginetest::matchesReference(drawn, "hud_panels_collapsed", 8, 60, kReferences));
+    scene.root->removeChildren();
+}

@@ -1,5 +1,6 @@
 #include "tavimore/display/game/ui/technology/TechnologyRowsDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -84,10 +85,13 @@ TechnologyRowsDisplay::TechnologyRowsDisplay(const engine::assets::AssetStore& a
     auto showSkin = std::make_shared<engine::displaylist::Sprite>();
     auto showTitle = std::make_shared<TextField>(120, 20, titleText, assets.font("hero_11pt"), 0, kGlowBlue);
     showTitle->setHAlign(engine::text::HAlign::Left);
+    showTitle->setWordWrap(false);
     showTitle->setBlendMode(BlendMode::Add);
     showSkin->addChild(showTitle);
     auto arrow = additive(required(assets, "ui/arrow_glow"));
-    arrow->setPosition(126, std::round((20 - arrow->height()) / 2));
+    // 126 right of the title's start, or just after a title longer than that.
+    arrow->setPosition(std::max(126.0, std::ceil(showTitle->textBounds().right()) + 4),
+                       std::round((20 - arrow->height()) / 2));
     showSkin->addChild(arrow);
     _showButton = std::make_shared<PanelButton>(showSkin);
     _showButton->setRotation(std::numbers::pi / 2);

@@ -113,9 +113,6 @@ void TechnologyDisplay::updateIcon(const engine::texture::TexturePtr& texture) {
 }
 
 runtime::geom::Rectangle TechnologyDisplay::getBounds(const DisplayObject* targetSpace) const {
-    if (targetSpace == this) {
-        return _frameImage->getBounds(this);
-    }
     return _frameImage->getBounds(targetSpace);
 }
 
