@@ -64,7 +64,8 @@ void BM_ResearchTrackRefresh(benchmark::State& state) {
     s.platform->advanceFrames(3, 1.0 / 60);
     for (auto _ : state) {
         displaytest::fillResearch(*s.panel);
-        s.panel->setGlowVisible(false, "starbase", *tavimore::model::research::technology::TechnologyCategory::Military());
+        s.panel->setGlowVisible(false, "starbase",
+                                *tavimore::model::research::technology::TechnologyCategory::Military());
         s.platform->advanceFrame(1.0 / 60);
     }
 }

@@ -39,7 +39,8 @@ struct HudPanelScene {
     // Triangles drawn in the last frame, all draws together.
     int32_t triangles() {
         int32_t n = 0;
-        for (const auto& d : renderer().draws()) n += d.triangles;
+        for (const auto& d : renderer().draws())
+            n += d.triangles;
         return n;
     }
 };

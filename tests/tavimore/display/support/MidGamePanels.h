@@ -34,14 +34,14 @@ struct Tech {
 // The standard deck in its order.
 inline const std::vector<Tech>& deck() {
     static const std::vector<Tech> techs{
-        {"neutron-bombs", 0, 2, 2},     {"starbase", 0, 4, 3},          {"plasma-cannon", 0, 6, 4},
-        {"phase-shield", 0, 8, 5},      {"advanced-mining", 0, 10, 6},  {"tachyon-source", 0, 12, 6},
-        {"plasma-missile", 0, 14, 7},   {"gluon-computer", 0, 16, 8},   {"gauss-shield", 1, 2, 2},
-        {"improved-hull", 1, 4, 3},     {"fusion-source", 1, 6, 4},     {"positron-computer", 1, 8, 5},
-        {"advanced-economy", 1, 10, 6}, {"tachyon-drive", 1, 12, 6},    {"antimatter-cannon", 1, 14, 7},
-        {"quantum-grid", 1, 16, 8},     {"nanorobots", 2, 2, 2},        {"fusion-drive", 2, 4, 3},
-        {"advanced-robotics", 2, 6, 4}, {"orbital", 2, 8, 5},           {"advanced-labs", 2, 10, 6},
-        {"monolith", 2, 12, 6},         {"artifact-key", 2, 14, 7},     {"wormhole-generator", 2, 16, 8},
+        {"neutron-bombs", 0, 2, 2},     {"starbase", 0, 4, 3},         {"plasma-cannon", 0, 6, 4},
+        {"phase-shield", 0, 8, 5},      {"advanced-mining", 0, 10, 6}, {"tachyon-source", 0, 12, 6},
+        {"plasma-missile", 0, 14, 7},   {"gluon-computer", 0, 16, 8},  {"gauss-shield", 1, 2, 2},
+        {"improved-hull", 1, 4, 3},     {"fusion-source", 1, 6, 4},    {"positron-computer", 1, 8, 5},
+        {"advanced-economy", 1, 10, 6}, {"tachyon-drive", 1, 12, 6},   {"antimatter-cannon", 1, 14, 7},
+        {"quantum-grid", 1, 16, 8},     {"nanorobots", 2, 2, 2},       {"fusion-drive", 2, 4, 3},
+        {"advanced-robotics", 2, 6, 4}, {"orbital", 2, 8, 5},          {"advanced-labs", 2, 10, 6},
+        {"monolith", 2, 12, 6},         {"artifact-key", 2, 14, 7},    {"wormhole-generator", 2, 16, 8},
     };
     return techs;
 }
@@ -76,7 +76,8 @@ inline void fillTechnologies(TechnologyTrackDisplay& track) {
     for (int c = 0; c < 3; ++c) {
         for (int i = 0; i < 7; ++i) {
             std::optional<std::string_view> name;
-            if (static_cast<size_t>(i) < held[static_cast<size_t>(c)].size()) name = held[static_cast<size_t>(c)][static_cast<size_t>(i)];
+            if (static_cast<size_t>(i) < held[static_cast<size_t>(c)].size())
+                name = held[static_cast<size_t>(c)][static_cast<size_t>(i)];
             track.setTechnologyAt(i, vps[i], dots[i], name, category(c));
         }
     }
@@ -91,9 +92,9 @@ struct Blueprint {
 };
 
 inline void fillShips(ShipsPanelDisplay& panel) {
-    const std::vector<const char*> spare{"ion-cannon",     "electron-computer", "gauss-shield", "hull",
-                                         "nuclear-drive",  "nuclear-source",    "plasma-cannon", "positron-computer",
-                                         "improved-hull",  "fusion-source",     "fusion-drive", "ion-missile"};
+    const std::vector<const char*> spare{"ion-cannon",    "electron-computer", "gauss-shield",  "hull",
+                                         "nuclear-drive", "nuclear-source",    "plasma-cannon", "positron-computer",
+                                         "improved-hull", "fusion-source",     "fusion-drive",  "ion-missile"};
     for (int i = 0; i < panel.unusedPartCount(); ++i) {
         if (static_cast<size_t>(i) < spare.size()) {
             panel.setupUnusedPartAt(i, spare[static_cast<size_t>(i)]);
@@ -106,10 +107,50 @@ inline void fillShips(ShipsPanelDisplay& panel) {
         }
     }
     const std::vector<Blueprint> blueprints{
-        {tavimore::model::ship::ShipType::Interceptor(), {{"ion-cannon", true}, {"nuclear-source", true}, {"nuclear-drive", true}, {"[dummy]", false}}, {}, 2, 3, 3, 8, {3, 0, 0, 0, 1, 2, 3}},
-        {tavimore::model::ship::ShipType::Cruiser(), {{"plasma-cannon", false}, {"hull", true}, {"nuclear-source", true}, {"electron-computer", true}, {"nuclear-drive", true}, {"hull", true}}, {}, 1, 5, 2, 4, {2, 1, 0, 2, 1, 3, 3}},
-        {tavimore::model::ship::ShipType::Dreadnought(), {{"ion-cannon", true}, {"ion-cannon", true}, {"hull", true}, {"hull", true}, {"nuclear-source", true}, {"electron-computer", true}, {"nuclear-drive", true}, {"[dummy]", false}}, {}, 0, 8, 1, 2, {0, 1, 0, 2, 1, 3, 3}},
-        {tavimore::model::ship::ShipType::Starbase(), {{"ion-cannon", true}, {"hull", true}, {"hull", true}, {"electron-computer", true}, {"[dummy]", false}}, {"3-source"}, 4, 3, 0, 4, {4, 1, 0, 2, 0, 1, 3}},
+        {tavimore::model::ship::ShipType::Interceptor(),
+         {{"ion-cannon", true}, {"nuclear-source", true}, {"nuclear-drive", true}, {"[dummy]", false}},
+         {},
+         2,
+         3,
+         3,
+         8,
+         {3, 0, 0, 0, 1, 2, 3}},
+        {tavimore::model::ship::ShipType::Cruiser(),
+         {{"plasma-cannon", false},
+          {"hull", true},
+          {"nuclear-source", true},
+          {"electron-computer", true},
+          {"nuclear-drive", true},
+          {"hull", true}},
+         {},
+         1,
+         5,
+         2,
+         4,
+         {2, 1, 0, 2, 1, 3, 3}},
+        {tavimore::model::ship::ShipType::Dreadnought(),
+         {{"ion-cannon", true},
+          {"ion-cannon", true},
+          {"hull", true},
+          {"hull", true},
+          {"nuclear-source", true},
+          {"electron-computer", true},
+          {"nuclear-drive", true},
+          {"[dummy]", false}},
+         {},
+         0,
+         8,
+         1,
+         2,
+         {0, 1, 0, 2, 1, 3, 3}},
+        {tavimore::model::ship::ShipType::Starbase(),
+         {{"ion-cannon", true}, {"hull", true}, {"hull", true}, {"electron-computer", true}, {"[dummy]", false}},
+         {"3-source"},
+         4,
+         3,
+         0,
+         4,
+         {4, 1, 0, 2, 0, 1, 3}},
     };
     for (const Blueprint& b : blueprints) {
         auto& card = *panel.getScheme(*b.type);

@@ -25,8 +25,8 @@ engine::texture::TexturePtr required(const engine::assets::AssetStore& assets, c
 components::GlowPanelPtr HudPanelParts::windowPanel(const engine::assets::AssetStore& assets,
                                                     std::string_view polygonData, bool renderContents) {
     return std::make_shared<components::GlowPanel>(
-        components::GlowPanel::EdgeTexture{required(assets, "ui/thin_window_edge"), 6, 2},
-        runtime::geom::Point(4, 5.5), required(assets, "ui/window_gradient"), required(assets, "ui/window_pattern"),
+        components::GlowPanel::EdgeTexture{required(assets, "ui/thin_window_edge"), 6, 2}, runtime::geom::Point(4, 5.5),
+        required(assets, "ui/window_gradient"), required(assets, "ui/window_pattern"),
         util::PolygonUtil::parse(polygonData), components::GlowPanel::DEFAULT_COLOR, false, renderContents);
 }
 

@@ -26,8 +26,8 @@ public:
     // moved to start at (0, 0)): the thin window edge (three-slice 6, 2,
     // anchor (4, 5.5)), the window gradient and pattern, glow blue.
     // `renderContents` false for an owner that draws several merged.
-    static components::GlowPanelPtr windowPanel(const engine::assets::AssetStore& assets,
-                                                std::string_view polygonData, bool renderContents);
+    static components::GlowPanelPtr windowPanel(const engine::assets::AssetStore& assets, std::string_view polygonData,
+                                                bool renderContents);
     // The child drawn as its container would: its transformation and blend
     // mode, at `alpha`; nothing when it shows nothing.
     static void renderChild(engine::render::RenderState& state, engine::displaylist::DisplayObject& child,

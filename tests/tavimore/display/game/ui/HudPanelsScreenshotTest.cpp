@@ -46,7 +46,8 @@ TEST(HudPanelsScreenshot, TheShipsPanelAndTheTracksOfAMidGamePlayer) {
     enginetest::PixelScene scene(970, 540, kClear);
     if (!scene.available())
         GTEST_SKIP() << scene.why();
-    tavimore::display::game::tween::PulseTween::instance().advanceTime(2.5 - tavimore::display::game::tween::PulseTween::instance().time());
+    tavimore::display::game::tween::PulseTween::instance().advanceTime(
+        2.5 - tavimore::display::game::tween::PulseTween::instance().time());
     auto art = displaytest::hudArt();
     auto texts = displaytest::hudTexts();
     auto research = std::make_shared<ResearchTrackDisplay>(*art, *texts);
@@ -113,8 +114,10 @@ TEST(HudPanelsScreenshot, TilesAndRelationSlots) {
         return tile;
     };
     std::vector<std::shared_ptr<engine::displaylist::DisplayObject>> parts{
-        part("background_default_part", "ion-cannon", 1), part("background_custom_part", "plasma-missile", 1),
-        part("background_custom_part", "axion-computer", 0.4), part("background_custom_part", nullptr, 1),
+        part("background_default_part", "ion-cannon", 1),
+        part("background_custom_part", "plasma-missile", 1),
+        part("background_custom_part", "axion-computer", 0.4),
+        part("background_custom_part", nullptr, 1),
     };
     for (size_t i = 0; i < parts.size(); ++i) {
         parts[i]->setPosition(440 + 45 * static_cast<double>(i % 2), 14 + 45 * static_cast<double>(i / 2));

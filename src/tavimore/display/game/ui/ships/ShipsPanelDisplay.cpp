@@ -80,8 +80,8 @@ int32_t nearestOverlap(const Rectangle& rect, int32_t count, const BoxAt& boxAt)
         if (!(w > 0 && h > 0)) {
             continue;
         }
-        const double d = orvik::geom::GeomUtil::distanceBetweenPoints(box->x + box->width / 2,
-                                                                      box->y + box->height / 2, cx, cy);
+        const double d =
+            orvik::geom::GeomUtil::distanceBetweenPoints(box->x + box->width / 2, box->y + box->height / 2, cx, cy);
         if (best < 0 || d <= bestDistance) {
             best = i;
             bestDistance = d;
@@ -149,11 +149,13 @@ ShipsPanelDisplay::ShipsPanelDisplay(const engine::assets::AssetStore& assets,
     _showButton->setPosition(4, 52);
     addChild(_showButton);
 
-    _monolith = makeRow(texts.getString(UIConst::GAME_UI_BUNDLE, UIConst::MONOLITH_LABEL), 74, "10", "ui/ships/structures/monolith", kMonolithTop);
+    _monolith = makeRow(texts.getString(UIConst::GAME_UI_BUNDLE, UIConst::MONOLITH_LABEL), 74, "10",
+                        "ui/ships/structures/monolith", kMonolithTop);
     _structureSeparator = separator(assets, 101);
     _structureSeparator->setPosition(9, kOrbitalTop - 1 - _structureSeparator->height() / 2);
     addChild(_structureSeparator);
-    _orbital = makeRow(texts.getString(UIConst::GAME_UI_BUNDLE, UIConst::ORBITAL_LABEL), 68, "8", "ui/ships/structures/orbital", kOrbitalTop);
+    _orbital = makeRow(texts.getString(UIConst::GAME_UI_BUNDLE, UIConst::ORBITAL_LABEL), 68, "8",
+                       "ui/ships/structures/orbital", kOrbitalTop);
     _monolithCost = _monolith.cost;
     _orbitalCost = _orbital.cost;
 
@@ -316,8 +318,8 @@ std::optional<std::string> ShipsPanelDisplay::getUnusedPartNameAt(double x, doub
 
 std::shared_ptr<ShipsPanelDisplay::ShipType> ShipsPanelDisplay::getIntersectingShipType(const Rectangle& rect) const {
     const int32_t best = nearestOverlap(rect, SCHEME_COUNT, [](int32_t t) {
-        return std::optional<Rectangle>(Rectangle(SCHEME_X, SCHEME_TOP + SCHEME_PITCH * t, ShipSchemeDisplay::WIDTH,
-                                                  ShipSchemeDisplay::HEIGHT));
+        return std::optional<Rectangle>(
+            Rectangle(SCHEME_X, SCHEME_TOP + SCHEME_PITCH * t, ShipSchemeDisplay::WIDTH, ShipSchemeDisplay::HEIGHT));
     });
     return best < 0 ? nullptr : ShipType::all()[static_cast<size_t>(best)];
 }
@@ -343,8 +345,7 @@ void ShipsPanelDisplay::invalidateContents() {
     MultiQuadBatchDisplayObjectContainer::invalidateContents();
 }
 
-engine::displaylist::DisplayObject* ShipsPanelDisplay::hitTest(const runtime::geom::Point& localPoint,
-                                                               bool forTouch) {
+engine::displaylist::DisplayObject* ShipsPanelDisplay::hitTest(const runtime::geom::Point& localPoint, bool forTouch) {
     DisplayObject* hit = MultiQuadBatchDisplayObjectContainer::hitTest(localPoint, forTouch);
     for (const auto& background : _backgrounds) {
         if (hit == background.get()) {
@@ -419,8 +420,8 @@ void ShipsPanelDisplay::render(engine::render::RenderState& state, double parent
         if (!_vertexBuffer.isValidIn(renderer) || !_indexBuffer.isValidIn(renderer)) {
             rebuildBackground(renderer);
         }
-        tavimore::display::components::GlowPanel::renderBackground(state, *_gradientTexture,
-                                                                   _vertexBuffer, _indexBuffer, _indexCount);
+        tavimore::display::components::GlowPanel::renderBackground(state, *_gradientTexture, _vertexBuffer,
+                                                                   _indexBuffer, _indexCount);
         state.finishQuadBatch();
         _frameBatch->renderCustom(state, state.modelviewMatrix(), alpha, BlendMode::Add);
     }

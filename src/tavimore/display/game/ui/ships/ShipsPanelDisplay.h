@@ -132,8 +132,7 @@ private:
     size_t checkedSlot(int32_t index) const;
     void setRowAvailable(const StructureRow& row, bool value);
     void setRowCost(const StructureRow& row, const std::string& value);
-    StructureRow makeRow(const std::string& label, double labelWidth, const char* cost, const char* image,
-                         double top);
+    StructureRow makeRow(const std::string& label, double labelWidth, const char* cost, const char* image, double top);
     void rebuildBackground(engine::render::Renderer& renderer);
 
     const engine::assets::AssetStore* _assets;

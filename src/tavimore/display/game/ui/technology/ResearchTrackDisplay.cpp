@@ -37,12 +37,12 @@ TechnologyRowsDisplay::TileFactory researchTiles(const engine::assets::AssetStor
 
 ResearchTrackDisplay::ResearchTrackDisplay(const engine::assets::AssetStore& assets,
                                            const tavimore::locale::LocaleService& texts)
-    : TechnologyRowsDisplay(assets, texts,
-                            Layout{18, -10, -14,
-                                   static_cast<int32_t>(assets.textureNames("ui/technology/symbols/military/").size()),
-                                   UIConst::RESEARCH_TRACK_LABEL, POLYGON_DATA, runtime::geom::Point(188, 205),
-                                   runtime::geom::Point(449, 32), runtime::geom::Point(88, 220), 484},
-                            researchTiles(assets)),
+    : TechnologyRowsDisplay(
+          assets, texts,
+          Layout{18, -10, -14, static_cast<int32_t>(assets.textureNames("ui/technology/symbols/military/").size()),
+                 UIConst::RESEARCH_TRACK_LABEL, POLYGON_DATA, runtime::geom::Point(188, 205),
+                 runtime::geom::Point(449, 32), runtime::geom::Point(88, 220), 484},
+          researchTiles(assets)),
       _glowBatch(std::make_unique<MultiQuadBatch>(
           std::vector<MultiQuadBatchIndex>{MultiQuadBatchIndex(BlendMode::Add, TextureSmoothing::Bilinear, true)})) {}
 

@@ -95,9 +95,8 @@ TechnologyRowsDisplay::TechnologyRowsDisplay(const engine::assets::AssetStore& a
     showSkin->addChild(arrow);
     _showButton = std::make_shared<PanelButton>(showSkin);
     _showButton->setRotation(std::numbers::pi / 2);
-    _showButton->setPosition(layout.showButtonX, layout.symbols.y +
-                                                     std::round((_symbols->height() - _showButton->buttonWidth()) / 2) +
-                                                     10);
+    _showButton->setPosition(layout.showButtonX,
+                             layout.symbols.y + std::round((_symbols->height() - _showButton->buttonWidth()) / 2) + 10);
     addChild(_showButton);
 
     const auto& categories = Category::all();
@@ -105,8 +104,8 @@ TechnologyRowsDisplay::TechnologyRowsDisplay(const engine::assets::AssetStore& a
         const std::vector<engine::texture::TexturePtr> icons =
             assets.textures("ui/technology/symbols/" + categories[r]->name + "/");
         for (int32_t i = 0; i < _tilesPerRow; ++i) {
-            engine::texture::TexturePtr icon = static_cast<size_t>(i) < icons.size() ? icons[static_cast<size_t>(i)]
-                                                                                     : nullptr;
+            engine::texture::TexturePtr icon =
+                static_cast<size_t>(i) < icons.size() ? icons[static_cast<size_t>(i)] : nullptr;
             TilePtr tile = makeTile(static_cast<int32_t>(r), i, std::move(icon));
             const auto frame = tile->frameImage()->texture();
             tile->setPosition(-1 + i * (frame->width() + layout.dx),

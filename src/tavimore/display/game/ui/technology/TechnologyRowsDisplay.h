@@ -57,7 +57,6 @@ public:
     // Makes tile `index` of row `row` with the given first icon.
     using TileFactory = std::function<TilePtr(int32_t row, int32_t index, engine::texture::TexturePtr icon)>;
 
-
     ~TechnologyRowsDisplay() override;
 
     const std::shared_ptr<tavimore::display::components::PanelButton>& hideButton() const noexcept {

@@ -28,11 +28,11 @@ TechnologyRowsDisplay::TileFactory trackTiles(const engine::assets::AssetStore& 
 
 TechnologyTrackDisplay::TechnologyTrackDisplay(const engine::assets::AssetStore& assets,
                                                const tavimore::locale::LocaleService& texts)
-    : TechnologyRowsDisplay(assets, texts,
-                            Layout{19, -9, -12, SLOT_COUNT, UIConst::TECHNOLOGY_TRACK_LABEL, POLYGON_DATA,
-                                   runtime::geom::Point(194, 210), runtime::geom::Point(407, 34),
-                                   runtime::geom::Point(88, 225), 443},
-                            trackTiles(assets)) {}
+    : TechnologyRowsDisplay(
+          assets, texts,
+          Layout{19, -9, -12, SLOT_COUNT, UIConst::TECHNOLOGY_TRACK_LABEL, POLYGON_DATA, runtime::geom::Point(194, 210),
+                 runtime::geom::Point(407, 34), runtime::geom::Point(88, 225), 443},
+          trackTiles(assets)) {}
 
 TechnologyTrackDisplay::~TechnologyTrackDisplay() = default;
 

@@ -53,9 +53,9 @@ TEST(ShipsPanelDisplay, SparePartsAnswerByTheirBoxes) {
         std::optional<std::string> name;
     };
     const std::vector<Case> cases{
-        {12, 20, "ion-cannon"},  {44.9, 52.9, "ion-cannon"}, {45, 30, std::nullopt}, {46, 30, std::nullopt},
-        {47, 30, "hull"},        {20, 53, std::nullopt},     {20, 55, "gauss-shield"}, {11.9, 30, std::nullopt},
-        {82, 20, std::nullopt},  // slot 2 shows no part
+        {12, 20, "ion-cannon"},   {44.9, 52.9, "ion-cannon"}, {45, 30, std::nullopt},
+        {46, 30, std::nullopt},   {47, 30, "hull"},           {20, 53, std::nullopt},
+        {20, 55, "gauss-shield"}, {11.9, 30, std::nullopt},   {82, 20, std::nullopt},  // slot 2 shows no part
     };
     for (const Case& c : cases) {
         EXPECT_EQ(panel.getUnusedPartNameAt(c.x, c.y), c.name) << c.x << ", " << c.y;
@@ -82,13 +82,13 @@ TEST(ShipsPanelDisplay, TheCardUnderARectangle) {
     };
     const std::vector<Case> cases{
         {Rectangle(200, 50, 1, 1), ShipType::Interceptor()},
-        {Rectangle(200, 125, 1, 1), nullptr},          // the 7-unit gap
-        {Rectangle(200, 122, 1, 7), nullptr},          // touching edges do not overlap
+        {Rectangle(200, 125, 1, 1), nullptr},                    // the 7-unit gap
+        {Rectangle(200, 122, 1, 7), nullptr},                    // touching edges do not overlap
         {Rectangle(200, 108, 33, 33), ShipType::Interceptor()},  // centre a unit above the gap's middle
-        {Rectangle(200, 109, 33, 33), ShipType::Cruiser()},  // centre at the gap's middle (125.5): a tie
+        {Rectangle(200, 109, 33, 33), ShipType::Cruiser()},      // centre at the gap's middle (125.5): a tie
         {Rectangle(200, 400, 1, 1), ShipType::Starbase()},
         {Rectangle(200, 50, 0, 0), nullptr},
-        {Rectangle(20, 50, 100, 1), nullptr},          // left of the cards
+        {Rectangle(20, 50, 100, 1), nullptr},  // left of the cards
     };
     for (const Case& c : cases) {
         EXPECT_EQ(panel.getIntersectingShipType(c.rect), c.type) << c.rect.toString();
@@ -169,7 +169,8 @@ TEST(ShipsPanelDisplay, SettersRebatchOnceAndGlowsPulseWithoutRebuilding) {
     const double pulse = tavimore::display::game::tween::PulseTween::instance().pulse();
     bool found = false;
     for (const auto& d : s.renderer().draws()) {
-        if (d.blendMode == engine::render::BlendMode::Add && std::abs(d.alpha - (pulse - 0.3)) < 0.01) found = true;
+        if (d.blendMode == engine::render::BlendMode::Add && std::abs(d.alpha - (pulse - 0.3)) < 0.01)
+            found = true;
     }
     EXPECT_TRUE(found);
 }
@@ -193,7 +194,8 @@ TEST(ShipsPanelDisplay, CollapsedDrawingAndTheMergedBackground) {
     EXPECT_EQ(s.triangles(), collapsed);
     EXPECT_EQ(panel.getUnusedPartNameAt(20, 30), "hull");
     int32_t backgrounds = 0;
-    for (const auto& d : s.renderer().draws()) backgrounds += d.label == "glow panel background" ? 1 : 0;
+    for (const auto& d : s.renderer().draws())
+        backgrounds += d.label == "glow panel background" ? 1 : 0;
     EXPECT_EQ(backgrounds, 1);
 
     s.frame();

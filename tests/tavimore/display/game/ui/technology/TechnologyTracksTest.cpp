@@ -25,13 +25,19 @@ namespace {
 using ResearchScene = displaytest::HudPanelScene<ResearchTrackDisplay>;
 using TrackScene = displaytest::HudPanelScene<TechnologyTrackDisplay>;
 
-const TechnologyCategory& military() { return *TechnologyCategory::Military(); }
-const TechnologyCategory& grid() { return *TechnologyCategory::Grid(); }
-const TechnologyCategory& nano() { return *TechnologyCategory::Nano(); }
+const TechnologyCategory& military() {
+    return *TechnologyCategory::Military();
+}
+const TechnologyCategory& grid() {
+    return *TechnologyCategory::Grid();
+}
+const TechnologyCategory& nano() {
+    return *TechnologyCategory::Nano();
+}
 
 // The seven military technologies of a deck without plasma missiles, and one of each other row.
 void setUp(ResearchTrackDisplay& track) {
-    const std::vector<std::string> names{"neutron-bombs",   "starbase",     "plasma-cannon", "phase-shield",
+    const std::vector<std::string> names{"neutron-bombs",   "starbase",       "plasma-cannon", "phase-shield",
                                          "advanced-mining", "tachyon-source", "gluon-computer"};
     for (size_t i = 0; i < names.size(); ++i) {
         track.setupTechnologyAt(names[i], static_cast<int32_t>(i), military());
@@ -58,9 +64,23 @@ TEST(TechnologyTracks, TheRowUnderAPoint) {
     const auto N = TechnologyCategory::Nano();
     // Research rows: 18–76, 62–120, 106–164; track rows: 19–77, 65–123, 111–169.
     const std::vector<Case> cases{
-        {17.5, nullptr, nullptr}, {18, M, nullptr}, {19, M, M},   {61.9, M, M}, {62, G, M},  {70, G, G},
-        {76, G, G},               {77, G, G},       {106, G, G},  {120, G, G},  {120.5, N, G}, {123, N, G},
-        {123.5, N, N},            {164, N, N},      {164.5, nullptr, N}, {169, nullptr, N}, {169.5, nullptr, nullptr},
+        {17.5, nullptr, nullptr},
+        {18, M, nullptr},
+        {19, M, M},
+        {61.9, M, M},
+        {62, G, M},
+        {70, G, G},
+        {76, G, G},
+        {77, G, G},
+        {106, G, G},
+        {120, G, G},
+        {120.5, N, G},
+        {123, N, G},
+        {123.5, N, N},
+        {164, N, N},
+        {164.5, nullptr, N},
+        {169, nullptr, N},
+        {169.5, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.panel->getTechnologyCategoryAt(-500, c.y), c.research) << c.y;
@@ -81,9 +101,9 @@ TEST(TechnologyTracks, TheResearchTileUnderAPoint) {
     };
     // Tile i spans −1 + 48 i to 57 + 48 i.
     const std::vector<Case> cases{
-        {-1.5, std::nullopt}, {-1, "neutron-bombs"}, {50, "neutron-bombs"}, {57, "neutron-bombs"},
-        {57.5, "starbase"},   {340, "gluon-computer"}, {345, "gluon-computer"}, {360, std::nullopt},
-        {393.5, std::nullopt},
+        {-1.5, std::nullopt},    {-1, "neutron-bombs"}, {50, "neutron-bombs"},
+        {57, "neutron-bombs"},   {57.5, "starbase"},    {340, "gluon-computer"},
+        {345, "gluon-computer"}, {360, std::nullopt},   {393.5, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(track.getTechnologyNameAt(c.x, 9999, military()), c.name) << c.x;
@@ -144,15 +164,18 @@ TEST(TechnologyTracks, TheTechnologyTrackSlots) {
     const int vps[] = {0, 0, 0, 1, 2, 3, 5};
     for (int i = 0; i < 7; ++i) {
         std::optional<std::string_view> name;
-        if (i == 0) name = "advanced-labs";
-        if (i == 1) name = "nanorobots";
+        if (i == 0)
+            name = "advanced-labs";
+        if (i == 1)
+            name = "nanorobots";
         track.setTechnologyAt(i, vps[i], dots[i], name, nano());
     }
     for (int i = 0; i < 7; ++i) {
         auto& slot = track.getTechnologyAt(i, nano());
         EXPECT_EQ(slot.dotCount(), dots[i]);
         int shownDots = 0;
-        for (const auto& d : slot.dotImages()) shownDots += d->visible() ? 1 : 0;
+        for (const auto& d : slot.dotImages())
+            shownDots += d->visible() ? 1 : 0;
         EXPECT_EQ(shownDots, dots[i]);
         if (i >= 3) {
             EXPECT_TRUE(slot.vpBadgeVisible());

@@ -35,8 +35,8 @@ std::shared_ptr<Image> image(engine::texture::TexturePtr texture, BlendMode mode
 
 // A black text centred over `under`.
 std::shared_ptr<TextField> textOver(const Image& under, const char* text, engine::text::BitmapFontPtr font) {
-    auto field = std::make_shared<TextField>(under.texture()->width(), under.texture()->height(), text,
-                                             std::move(font), 0, 0x000000);
+    auto field = std::make_shared<TextField>(under.texture()->width(), under.texture()->height(), text, std::move(font),
+                                             0, 0x000000);
     field->setWordWrap(false);
     field->setPosition(under.x(), under.y());
     field->setBlendMode(BlendMode::Normal);

@@ -20,8 +20,8 @@ using engine::render::TextureSmoothing;
 using tavimore::display::components::MultiQuadBatch;
 using tavimore::display::components::MultiQuadBatchIndex;
 
-ShipPartDisplay::ShipPartDisplay(engine::texture::TexturePtr backgroundTexture, engine::texture::TexturePtr symbolTexture,
-                                 engine::texture::TexturePtr glowTexture)
+ShipPartDisplay::ShipPartDisplay(engine::texture::TexturePtr backgroundTexture,
+                                 engine::texture::TexturePtr symbolTexture, engine::texture::TexturePtr glowTexture)
     : MultiQuadBatchDisplayObjectContainer({MultiQuadBatchIndex(BlendMode::Add, TextureSmoothing::Bilinear, true)}) {
     if (!backgroundTexture) {
         throw runtime::error::ArgumentError("backgroundTexture must not be null");

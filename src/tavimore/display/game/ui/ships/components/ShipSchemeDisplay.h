@@ -59,8 +59,8 @@ public:
                    int32_t count, int32_t maxCount);
     // Values above 0 at alpha 1, others dimmed to 0.5; the power stat
     // ("used/total") is never dimmed.
-    void setStats(int32_t initiative, int32_t computers, int32_t shields, int32_t hull, int32_t move,
-                  int32_t powerUsed, int32_t powerTotal);
+    void setStats(int32_t initiative, int32_t computers, int32_t shields, int32_t hull, int32_t move, int32_t powerUsed,
+                  int32_t powerTotal);
     void setDefaultInitiative(int32_t n);
     int32_t predefinedPartCount() const noexcept { return PREDEFINED_PART_COUNT; }
     // "ui/ships/parts/predefined/<name>"; none hides it.

@@ -2,8 +2,8 @@
 
 #include "engine/displaylist/Image.h"
 #include "engine/text/TextField.h"
-#include "runtime/Number.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/Number.h"
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/display/game/ui/BatchPieces.h"
 
@@ -15,11 +15,13 @@ ORVIK_DEFINE_CLASS(UnresearchedTechnologyDisplay,
 
 using engine::render::BlendMode;
 
-UnresearchedTechnologyDisplay::UnresearchedTechnologyDisplay(
-    engine::texture::TexturePtr frameTexture, engine::texture::TexturePtr iconTexture,
-    engine::texture::TexturePtr glowTexture, engine::texture::TexturePtr dotTexture,
-    engine::texture::TexturePtr numberBackgroundTexture, engine::text::BitmapFontPtr countFont,
-    engine::text::BitmapFontPtr costFont)
+UnresearchedTechnologyDisplay::UnresearchedTechnologyDisplay(engine::texture::TexturePtr frameTexture,
+                                                             engine::texture::TexturePtr iconTexture,
+                                                             engine::texture::TexturePtr glowTexture,
+                                                             engine::texture::TexturePtr dotTexture,
+                                                             engine::texture::TexturePtr numberBackgroundTexture,
+                                                             engine::text::BitmapFontPtr countFont,
+                                                             engine::text::BitmapFontPtr costFont)
     : TechnologyDisplay(std::move(frameTexture), std::move(iconTexture), std::move(dotTexture), nullptr) {
     if (!glowTexture) {
         throw runtime::error::ArgumentError("glowTexture must not be null");

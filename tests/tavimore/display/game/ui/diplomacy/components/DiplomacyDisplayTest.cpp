@@ -20,8 +20,7 @@ struct Slots {
     std::shared_ptr<engine::assets::AssetStore> art = displaytest::hudArt();
     std::shared_ptr<DiplomacyDisplay> slot(bool ambassadorOutline, bool vpOutline) const {
         return std::make_shared<DiplomacyDisplay>(
-            art->texture("ui/thin_edge"),
-            ambassadorOutline ? art->texture("ui/diplomacy/outline/ambassador") : nullptr,
+            art->texture("ui/thin_edge"), ambassadorOutline ? art->texture("ui/diplomacy/outline/ambassador") : nullptr,
             vpOutline ? art->texture("ui/diplomacy/outline/vp") : nullptr, art->font("tavimore_23pt"),
             art->font("tavimore_18pt"));
     }

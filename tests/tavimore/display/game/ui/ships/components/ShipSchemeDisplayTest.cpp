@@ -63,7 +63,8 @@ TEST(ShipSchemeDisplay, SlotsAndThePredefinedColumn) {
     };
     for (const Case& k : std::vector<Case>{{0, 172}, {4, 102}, {5, 67}, {6, 67}, {8, 32}}) {
         c.slots(k.slots);
-        for (int p = 0; p < c.card->predefinedPartCount(); ++p) c.card->setPredefinedPartAt(p, "1-source");
+        for (int p = 0; p < c.card->predefinedPartCount(); ++p)
+            c.card->setPredefinedPartAt(p, "1-source");
         c.card->validateLayout();
         for (int p = 0; p < c.card->predefinedPartCount(); ++p) {
             const auto& image = *c.card->predefinedImageAt(p);
@@ -80,7 +81,8 @@ TEST(ShipSchemeDisplay, OnlyTheLeadingRunIsDrawn) {
     Card c;
     c.slots(8);
     c.card->setDefaultInitiative(0);
-    for (int p = 0; p < 4; ++p) c.card->setPredefinedPartAt(p, std::nullopt);
+    for (int p = 0; p < 4; ++p)
+        c.card->setPredefinedPartAt(p, std::nullopt);
     const size_t base = c.quads();
     c.card->setDefaultInitiative(2);
     EXPECT_EQ(c.quads(), base + 2);

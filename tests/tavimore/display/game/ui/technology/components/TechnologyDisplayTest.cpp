@@ -6,13 +6,13 @@
 
 #include "engine/displaylist/Image.h"
 #include "engine/text/TextField.h"
+#include "runtime/error/ArgumentError.h"
+#include "support/ExpectError.h"
 #include "tavimore/display/components/MultiQuadBatch.h"
 #include "tavimore/display/game/ui/technology/components/ResearchedTechnologyDisplay.h"
 #include "tavimore/display/game/ui/technology/components/UnresearchedTechnologyDisplay.h"
 #include "tavimore/display/support/BatchInspection.h"
 #include "tavimore/display/support/HudArt.h"
-#include "runtime/error/ArgumentError.h"
-#include "support/ExpectError.h"
 
 using displaytest::BatchedQuad;
 using displaytest::batchedQuads;
@@ -54,7 +54,8 @@ std::vector<BatchedQuad> asCopied(TechnologyDisplay& tile) {
 // Which dots show, by index.
 std::vector<bool> shownDots(const TechnologyDisplay& tile) {
     std::vector<bool> shown;
-    for (const auto& dot : tile.dotImages()) shown.push_back(dot->visible());
+    for (const auto& dot : tile.dotImages())
+        shown.push_back(dot->visible());
     return shown;
 }
 
