@@ -14,6 +14,7 @@
 #include "tavimore/display/game/ui/ships/ShipsPanelDisplay.h"
 #include "tavimore/display/support/BatchInspection.h"
 #include "tavimore/display/support/HudPanelScene.h"
+#include "tavimore/display/support/MidGamePanels.h"
 #include "tavimore/model/ship/ShipType.h"
 
 using runtime::geom::Rectangle;
@@ -220,4 +221,37 @@ TEST(ShipsPanelDisplay, HitTestsReportThePanelForItsBackgrounds) {
     EXPECT_NEAR(show.y, 52, 1e-9);
     EXPECT_NEAR(show.width, 20, 1e-9);
     EXPECT_NEAR(show.height, 60, 1e-9);
+}
+
+namespace {
+
+// Counts its rebuilds.
+class CountingShipsPanel : public ShipsPanelDisplay {
+public:
+    using ShipsPanelDisplay::ShipsPanelDisplay;
+    int builds = 0;
+
+protected:
+    void batchContents(tavimore::display::components::MultiQuadBatch& batch) override {
+        ++builds;
+        ShipsPanelDisplay::batchContents(batch);
+    }
+};
+
+}  // namespace
+
+// However many setters run between two frames, cards and slots included,
+// the contents are rebuilt once, and steady frames rebuild nothing.
+TEST(ShipsPanelDisplay, ContentsAreRebuiltAtMostOncePerFrame) {
+    displaytest::HudPanelScene<CountingShipsPanel> s;
+    auto& panel = *s.panel;
+    s.frame();
+    panel.builds = 0;
+    displaytest::fillShips(panel);
+    fillCards(panel, 5);
+    s.frame();
+    EXPECT_EQ(panel.builds, 1);
+    s.frame();
+    s.frame();
+    EXPECT_EQ(panel.builds, 1);
 }

@@ -13,6 +13,7 @@
 #include "tavimore/display/game/ui/technology/ResearchTrackDisplay.h"
 #include "tavimore/display/game/ui/technology/TechnologyTrackDisplay.h"
 #include "tavimore/display/support/BatchInspection.h"
+#include "tavimore/display/game/tween/PulseTween.h"
 #include "tavimore/display/support/HudPanelScene.h"
 #include "tavimore/model/research/technology/TechnologyCategory.h"
 
@@ -214,4 +215,41 @@ TEST(TechnologyTracks, CollapsedAndHitTests) {
     EXPECT_EQ(track.hitTest(runtime::geom::Point(600, 100), true), nullptr);
     const auto show = track.showButton()->getBounds(&track);
     EXPECT_NEAR(show.x + show.width, 484, 1e-9);
+}
+
+namespace {
+
+class CountingResearchTrack : public ResearchTrackDisplay {
+public:
+    using ResearchTrackDisplay::ResearchTrackDisplay;
+    int builds = 0;
+
+protected:
+    void batchContents(tavimore::display::components::MultiQuadBatch& batch) override {
+        ++builds;
+        ResearchTrackDisplay::batchContents(batch);
+    }
+};
+
+}  // namespace
+
+// The research refresh of every tile rebuilds the track once; the pulse
+// alone never does.
+TEST(TechnologyTracks, TheResearchTrackIsRebuiltAtMostOncePerFrame) {
+    displaytest::HudPanelScene<CountingResearchTrack> s;
+    auto& track = *s.panel;
+    setUp(track);
+    s.frame();
+    track.builds = 0;
+    for (const char* name : {"neutron-bombs", "starbase", "plasma-cannon", "phase-shield"}) {
+        track.setTechnologyStats(true, 5, 2, 1, 3, name, military());
+        track.setGlowVisible(true, name, military());
+    }
+    s.frame();
+    EXPECT_EQ(track.builds, 1);
+    for (int i = 0; i < 5; ++i) {
+        tavimore::display::game::tween::PulseTween::instance().advanceTime(0.2);
+        s.frame();
+    }
+    EXPECT_EQ(track.builds, 1);
 }
