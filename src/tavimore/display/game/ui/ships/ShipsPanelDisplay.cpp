@@ -448,4 +448,10 @@ void ShipsPanelDisplay::dispose() {
     MultiQuadBatchDisplayObjectContainer::dispose();
 }
 
+void ShipsPanelDisplay::onChildContentsInvalidated(engine::notice::Notice& notice) {
+    if (contentsValid()) {
+        MultiQuadBatchDisplayObjectContainer::onChildContentsInvalidated(notice);
+    }
+}
+
 }  // namespace tavimore::display::game::ui::ships

@@ -235,4 +235,10 @@ void TechnologyRowsDisplay::render(engine::render::RenderState& state, double pa
     state.setBlendMode(before);
 }
 
+void TechnologyRowsDisplay::onChildContentsInvalidated(engine::notice::Notice& notice) {
+    if (contentsValid()) {
+        MultiQuadBatchDisplayObjectContainer::onChildContentsInvalidated(notice);
+    }
+}
+
 }  // namespace tavimore::display::game::ui::technology

@@ -86,6 +86,9 @@ public:
     void render(engine::render::RenderState& state, double parentAlpha) override;
 
 protected:
+    // Already invalid: the batch is empty, a rebuild is due and every holder
+    // has heard; a further change below adds nothing.
+    void onChildContentsInvalidated(engine::notice::Notice& notice) override;
     TechnologyRowsDisplay(const engine::assets::AssetStore& assets, const tavimore::locale::LocaleService& texts,
                           const Layout& layout, const TileFactory& makeTile);
 

@@ -375,4 +375,10 @@ void ShipSchemeDisplay::batchContents(MultiQuadBatch& batch) {
     }
 }
 
+void ShipSchemeDisplay::onChildContentsInvalidated(engine::notice::Notice& notice) {
+    if (contentsValid()) {
+        MultiQuadBatchDisplayObjectContainer::onChildContentsInvalidated(notice);
+    }
+}
+
 }  // namespace tavimore::display::game::ui::ships::components

@@ -94,6 +94,9 @@ public:
     void dispose() override;
 
 protected:
+    // Already invalid: the batch is empty, a rebuild is due and every holder
+    // has heard; a further change below adds nothing.
+    void onChildContentsInvalidated(engine::notice::Notice& notice) override;
     void batchContents(tavimore::display::components::MultiQuadBatch& batch) override;
 
 private:
