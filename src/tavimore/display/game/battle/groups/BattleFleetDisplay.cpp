@@ -611,6 +611,13 @@ void BattleFleetDisplay::deselectShip() {
             }
         }
         _fleetSprite->addChildAt(ship, at);
+        if (index >= 0 && static_cast<size_t>(index) < _slots.size()) {
+            const Slot& slot = _slots[static_cast<size_t>(index)];
+            ship->setPosition(slot.x, slot.y);
+            ship->setScaleX(rightAligned() ? slot.scale : -slot.scale);
+            ship->setScaleY(slot.scale);
+            ship->setColor(slot.color);
+        }
         watch(*ship);
         _selectedShipDisplay = nullptr;
         _fleetSprite->setAlpha(1);
