@@ -127,6 +127,7 @@ void BattlePlanetDisplay::receiveSalvo(int32_t count, double distance, engine::a
         shot->setPivotY(shot->height() / 2);
         shot->setVisible(false);
         shot->setTouchable(false);
+        shot->setBlendMode(BlendMode::Add);
         shot->setScaleX(_artScale * direction);
         shot->setScaleY(_artScale);
         addChild(shot);

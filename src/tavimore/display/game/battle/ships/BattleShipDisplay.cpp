@@ -233,6 +233,8 @@ std::shared_ptr<Image> BattleShipDisplay::makeShotImage(const std::string& weapo
     image->setPivotY(image->height() / 2);
     image->setVisible(false);
     image->setTouchable(false);
+    // Shot art is light: it glows over what it passes.
+    image->setBlendMode(engine::render::BlendMode::Add);
     image->setScaleX(shotScaleX);
     image->setScaleY(scaleY());
     return image;
