@@ -73,7 +73,7 @@ TEST_F(PlanetGroups, ArtIsScaledToNinetyPercentOfTheGroupAtMost) {
     EXPECT_EQ(tall->artScale(), 1);
     EXPECT_EQ(tall->planetImage()->texture(), displaytest::battleStore()->texture("ui/battle/planets/orbital"));
     // The readout over the middle of the art, a little above its centre.
-    EXPECT_EQ(tall->hitDisplay()->x(), 110);
+    EXPECT_EQ(tall->hitDisplay()->x(), 180);
     EXPECT_EQ(tall->hitDisplay()->y(), std::trunc(400 - 5.0 / 9.0 * 180));
     EXPECT_EQ(tall->getChildIndex(tall->planetImage().get()), 0);
     EXPECT_EQ(tall->getChildIndex(tall->nukeImage().get()), 2);

@@ -37,7 +37,7 @@ constexpr double kTop = 30;
 
 // A battle screen as the battle layer will stack it: the info bar across the
 // top; on the left the defenders (three cruisers under fire, one of them
-// falling back destroyed, and a planet under attack); on the right the
+// falling back destroyed, a planet and an orbital under attack); on the right the
 // attackers (four interceptors firing, one selected, and a dreadnought).
 struct Battle {
     explicit Battle(engine::displaylist::Sprite& root)
@@ -66,6 +66,13 @@ struct Battle {
         planet->setupPlanet(ResourceType::Science().get(), 2, 3);
         planet->setHits(2);
         planet->setPosition(0, kTop + groupHeight);
+        orbital = std::make_shared<BattlePlanetDisplay>(half, groupHeight / 2, "left", *assets, texts,
+                                                        std::make_shared<orvik::random::Random>(15));
+        orbital->setupOrbital(1, 1);
+        orbital->setHits(1);
+        planet->setSize(half, groupHeight / 2);
+        planet->setPosition(0, kTop + groupHeight);
+        orbital->setPosition(0, kTop + groupHeight * 1.5);
         attackers = std::make_shared<BattleFleetDisplay>(half, groupHeight, "right", *assets, texts,
                                                          std::make_shared<orvik::random::Random>(13));
         attackers->addPart("plasma-cannon");
@@ -84,6 +91,7 @@ struct Battle {
             root.addChild(group);
         }
         root.addChild(planet);
+        root.addChild(orbital);
         bar->setDefender(*Species::TerranAlliance());
         bar->setAttacker(*Species::Duduz());
         bar->showAssignHitsInfoText("Red");
@@ -94,6 +102,7 @@ struct Battle {
             group->validateContents();
         }
         planet->validateLayout();
+        orbital->validateLayout();
         // Hits assigned, the readouts shown; the attackers fire, the defenders take it.
         for (int i = 0; i < 3; ++i) {
             auto ship = defenders->getShipByIndex(i);
@@ -118,6 +127,7 @@ struct Battle {
         attackers->selectedHitDisplay()->setHull(1, 1);
         attackers->selectedHitDisplay()->setHitCount(0, 0, 0);
         planet->receiveSalvo(3, 2 * half);
+        orbital->receiveSalvo(2, 2 * half);
         defenders->getShipByIndex(2)->destruct(1.1 * half, false);
     }
 
@@ -127,6 +137,7 @@ struct Battle {
                 group->juggler()->advanceTime(1.0 / 60);
             }
             planet->juggler()->advanceTime(1.0 / 60);
+            orbital->juggler()->advanceTime(1.0 / 60);
         }
     }
 
@@ -134,6 +145,7 @@ struct Battle {
     std::shared_ptr<BattleInfoBarDisplay> bar;
     std::shared_ptr<BattleFleetDisplay> defenders;
     std::shared_ptr<BattlePlanetDisplay> planet;
+    std::shared_ptr<BattlePlanetDisplay> orbital;
     std::shared_ptr<BattleFleetDisplay> attackers;
     std::shared_ptr<BattleFleetDisplay> dreadnought;
 };
