@@ -205,6 +205,32 @@ TEST_F(FleetGroups, ARemovedShipLeavesAnEmptyEntry) {
     EXPECT_ERROR(g->getShipByIndex(3), runtime::error::RangeError, "invalid ship index: 3");
 }
 
+TEST_F(FleetGroups, LeavingShipsFadeTheirReadoutsAndARetreatEmptiesItsEntry) {
+    auto g = group("left", 2);
+    g->validateContents();
+    auto destroyed = g->getShipByIndex(0);
+    auto retreating = g->getShipByIndex(1);
+    auto hit = g->getShipHit(*destroyed);
+    destroyed->destruct(220, false);
+    retreating->retreat(300);
+    run(*g, 0.2);
+    EXPECT_GT(hit->alpha(), 0);
+    EXPECT_LT(hit->alpha(), 1);
+    run(*g, 0.2);
+    EXPECT_EQ(hit->alpha(), 0);
+    run(*g, 1.2);
+    // Destroyed without removal: still in the group, inactive, out of its reach.
+    EXPECT_EQ(g->getShipByIndex(0), destroyed);
+    EXPECT_FALSE(destroyed->active());
+    EXPECT_EQ(g->remainingShipCount(), 0);
+    // Retreated with removal: its entry and readout are gone, the list keeps its length.
+    EXPECT_EQ(retreating->parent(), nullptr);
+    EXPECT_EQ(g->getShipByIndex(1), nullptr);
+    EXPECT_EQ(g->fleetSize(), 2);
+    EXPECT_EQ(g->hitsSprite()->numChildren(), 1);
+    EXPECT_FALSE(g->juggler()->contains(retreating.get()));
+}
+
 TEST_F(FleetGroups, DestroyedShipsCountAndAreNeverTouched) {
     auto g = group("right", 2);
     g->validateContents();

@@ -10,6 +10,8 @@
 #include "engine/support/RenderTestSupport.h"
 #include "engine/text/TextField.h"
 #include "orvik/random/Random.h"
+#include "runtime/error/IllegalOperationError.h"
+#include "support/ExpectError.h"
 #include "tavimore/display/game/battle/BattleAssets.h"
 #include "tavimore/display/game/battle/groups/BattlePlanetDisplay.h"
 #include "tavimore/display/game/battle/hits/BattleSelectedShipHitDisplay.h"
@@ -106,6 +108,8 @@ TEST_F(PlanetGroups, HitsShowInTheIonRow) {
 
 TEST_F(PlanetGroups, ShotsBurstOnTheDamagePoints) {
     auto p = planet(200);
+    p->receiveSalvo(0, 800);
+    EXPECT_ERROR(p->receiveSalvo(2, 800), runtime::error::IllegalOperationError, "the planet group is not set up");
     p->setupPlanet(ResourceType::Materials().get(), 1, 1);
     p->receiveSalvo(0, 800);
     EXPECT_EQ(p->numChildren(), 3);

@@ -10,6 +10,8 @@
 #include "engine/displaylist/Sprite.h"
 #include "engine/notice/Notice.h"
 #include "orvik/random/Random.h"
+#include "runtime/error/IllegalOperationError.h"
+#include "support/ExpectError.h"
 #include "tavimore/display/game/battle/BattleAssets.h"
 #include "tavimore/display/game/battle/ships/BattleShipDisplay.h"
 #include "tavimore/display/game/battle/ships/ExplosionDisplay.h"
@@ -139,6 +141,16 @@ TEST_F(BattleShips, SalvoShotsLeaveInOrderFromTheCannonsInTurn) {
     EXPECT_NEAR(shotPositions[0].second, shotPositions[2].second, 3);
     EXPECT_NEAR(eventTime(BattleShipDisplay::FIRE_SALVO_FINISHED_EVENT), shotStarts[2] + distance / 1800, 2 * kStep);
     EXPECT_EQ(layer->numChildren(), 1);
+}
+
+TEST_F(BattleShips, ShotsNeedALayerToFlyIn) {
+    auto ship = make("terran1");
+    ship->removeFromParent();
+    ship->fireSalvo({}, 100);
+    EXPECT_ERROR(ship->fireSalvo({"ion-cannon"}, 100), runtime::error::IllegalOperationError,
+                 "the ship is not in a display");
+    EXPECT_ERROR(ship->receiveSalvo({"ion-cannon"}, 100), runtime::error::IllegalOperationError,
+                 "the ship is not in a display");
 }
 
 TEST_F(BattleShips, MissilesFlySlowerThanCannonShots) {

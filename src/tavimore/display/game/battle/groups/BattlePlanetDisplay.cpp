@@ -10,6 +10,7 @@
 #include "orvik/random/Random.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
+#include "runtime/error/IllegalOperationError.h"
 #include "tavimore/display/game/battle/BattleAssets.h"
 #include "tavimore/display/game/battle/hits/BattleSelectedShipHitDisplay.h"
 #include "tavimore/display/game/battle/ships/ExplosionDisplay.h"
@@ -115,8 +116,11 @@ runtime::geom::Point BattlePlanetDisplay::damagePointAt(size_t index) {
 
 void BattlePlanetDisplay::receiveSalvo(int32_t count, double distance, engine::audio::SoundPtr hitSound,
                                        engine::audio::SoundManager* audioManager) {
-    if (count <= 0 || _damagePoints.empty()) {
+    if (count <= 0) {
         return;
+    }
+    if (_damagePoints.empty()) {
+        throw runtime::error::IllegalOperationError("the planet group is not set up");
     }
     validateLayout();
     const double direction = rightAligned() ? -1 : 1;

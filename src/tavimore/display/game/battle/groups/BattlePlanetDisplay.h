@@ -77,7 +77,8 @@ public:
 
     // `count` ion shots flying in from `distance` to the art's damage points,
     // each bursting there; RECEIVE_SALVO_FINISHED_EVENT after the last burst.
-    // A count of 0 starts nothing.
+    // A count of 0 starts nothing; the illegal-operation error "the planet
+    // group is not set up" before setupPlanet or setupOrbital.
     void receiveSalvo(int32_t count, double distance, engine::audio::SoundPtr hitSound = nullptr,
                       engine::audio::SoundManager* audioManager = nullptr);
     // The glare after `delay`: up to 0.9 in 0.5 s, then down in 2 s, and

@@ -365,10 +365,6 @@ void BattleShipDisplay::retreat(double distance, bool removeFromParent) {
 }
 
 void BattleShipDisplay::leave(double distance, double speed, bool removeFromParent, const char* finishedEvent) {
-    if (_leaving) {
-        throw runtime::error::IllegalOperationError("the ship is leaving already");
-    }
-    _leaving = true;
     const double from = _offsetX;
     const double delta = mirrored() ? -distance : distance;
     _horizontal.phase = 0;

@@ -168,7 +168,6 @@ private:
     std::shared_ptr<orvik::random::Random> _random;
     OffsetMove _horizontal;
     OffsetMove _vertical;
-    bool _leaving = false;
     bool _leaveEnded = false;
     engine::animation::AnimationClock _juggler;
     double _offsetX = 0;
