@@ -23,6 +23,7 @@
 #include "tavimore/display/game/battle/BattleConsts.h"
 #include "tavimore/display/game/battle/hits/BattleSelectedShipHitDisplay.h"
 #include "tavimore/display/game/battle/hits/BattleShipHitDisplay.h"
+#include "tavimore/display/game/battle/hits/HitsLayer.h"
 #include "tavimore/display/game/battle/ships/BattleShipDisplay.h"
 #include "tavimore/display/game/ui/ShipConsts.h"
 #include "tavimore/display/game/ui/UIConst.h"
@@ -85,7 +86,7 @@ BattleFleetDisplay::BattleFleetDisplay(double w, double h, std::string_view hAli
     engine::assets::AssetStore& store = assets.store();
     _fleetSprite = std::make_shared<Sprite>();
     _selectedShipSprite = std::make_shared<Sprite>();
-    _hitsSprite = std::make_shared<Sprite>();
+    _hitsSprite = std::make_shared<hits::HitsLayer>();
     _selectedHitDisplay = std::make_shared<hits::BattleSelectedShipHitDisplay>(hAlign, store, locale);
     _selectedHitDisplay->setAlpha(0);
     _statSprite = std::make_shared<Sprite>();

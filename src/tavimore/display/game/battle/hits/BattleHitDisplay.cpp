@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Image.h"
+#include "engine/render/RenderState.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/SliceImage.h"
 #include "orvik/geom/GeomUtil.h"
@@ -158,6 +159,41 @@ std::optional<std::string> BattleHitDisplay::weaponIdAt(double x, double y) {
         }
     }
     return std::nullopt;
+}
+
+void BattleHitDisplay::renderPass(engine::render::RenderState& state, double parentAlpha, int pass) {
+    validate();
+    const double alpha = parentAlpha * this->alpha();
+    auto draw = [&](engine::displaylist::DisplayObject& part) {
+        if (!part.hasVisibleArea()) {
+            return;
+        }
+        const BlendMode before = state.blendMode();
+        state.setBlendMode(part.blendMode());
+        state.pushMatrix();
+        state.prependMatrix(part.transformationMatrix());
+        part.render(state, alpha);
+        state.popMatrix();
+        state.setBlendMode(before);
+    };
+    switch (pass) {
+        case 0:
+            draw(*_barEdge);
+            draw(*_leaderEdge);
+            draw(*_hullTextField);
+            for (const auto& text : _hitTextFields) {
+                draw(*text);
+            }
+            break;
+        case 1:
+            draw(*_hullImage);
+            break;
+        default:
+            for (const auto& icon : _hitImages) {
+                draw(*icon);
+            }
+            break;
+    }
 }
 
 void BattleHitDisplay::render(engine::render::RenderState& state, double parentAlpha) {

@@ -66,6 +66,13 @@ public:
 
     void render(engine::render::RenderState& state, double parentAlpha) override;
 
+    // The readout's parts by kind, so that a layer of many readouts draws
+    // each kind of all of them together (one draw each, not one per part):
+    // the glowing lines and texts, the hull icon, the weapon icons.
+    static constexpr int PASS_COUNT = 3;
+    // One kind of part, at the readout's transformation already applied.
+    void renderPass(engine::render::RenderState& state, double parentAlpha, int pass);
+
 protected:
     // The weapon id of the shown row whose icon or count box holds the point
     // (the readout's own coordinates), the first row in weapon order winning;
