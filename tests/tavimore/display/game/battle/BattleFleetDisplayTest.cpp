@@ -311,6 +311,18 @@ TEST_F(FleetGroups, StatsOfZeroAreHalfOpaque) {
     EXPECT_EQ(g->partSprite()->y(), kH - 53);
 }
 
+TEST_F(FleetGroups, EightReadoutsDrawKindByKind) {
+    auto g = group("right", 8);
+    g->validateContents();
+    for (int i = 0; i < 8; ++i) {
+        g->getShipHit(*g->getShipByIndex(i))->setHitCount(1, i % 2, 1);
+    }
+    enginetest::RecordedFrame frame(500, 300);
+    frame.draw(*g->hitsSprite());
+    // Lines and texts, hull icons, weapon icons: one draw each for the whole layer.
+    EXPECT_EQ(frame.renderer.draws().size(), 3u);
+}
+
 TEST_F(FleetGroups, DrawingClipsToTheGroupAndPushesHiddenButtonsOut) {
     auto g = group("left", 2);
     g->setPosition(10, 20);
