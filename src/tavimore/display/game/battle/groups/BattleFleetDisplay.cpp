@@ -506,18 +506,27 @@ void BattleFleetDisplay::layoutParts(double w, double h) {
 }
 
 void BattleFleetDisplay::layoutInitiativeAndButtons(double w, double) {
-    const double attackWidth = _attackButton->buttonWidth();
-    const double retreatWidth = _retreatButton->buttonWidth();
+    // A subclass may have dropped the buttons; the badge keeps its place.
+    const double attackWidth = _attackButton ? _attackButton->buttonWidth() : 0;
+    const double retreatWidth = _retreatButton ? _retreatButton->buttonWidth() : 0;
     const double badgeWidth = _initiativeImage->width();
     if (!rightAligned()) {
-        _attackButton->setPosition(w - attackWidth, 4);
-        _retreatButton->setPosition(0, 4);
+        if (_attackButton) {
+            _attackButton->setPosition(w - attackWidth, 4);
+        }
+        if (_retreatButton) {
+            _retreatButton->setPosition(0, 4);
+        }
         _initiativeImage->setPosition(w - attackWidth + 10 - badgeWidth, 16);
         _initiativeTextField->setPosition(_initiativeImage->x() - _initiativeTextField->width(),
                                           _initiativeImage->y() - 18);
     } else {
-        _attackButton->setPosition(0, 4);
-        _retreatButton->setPosition(w - retreatWidth, 4);
+        if (_attackButton) {
+            _attackButton->setPosition(0, 4);
+        }
+        if (_retreatButton) {
+            _retreatButton->setPosition(w - retreatWidth, 4);
+        }
         _initiativeImage->setPosition(attackWidth - 10, 16);
         _initiativeTextField->setPosition(_initiativeImage->x() + badgeWidth - 2, _initiativeImage->y() - 18);
     }
