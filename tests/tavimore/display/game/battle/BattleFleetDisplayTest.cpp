@@ -231,6 +231,18 @@ TEST_F(FleetGroups, LeavingShipsFadeTheirReadoutsAndARetreatEmptiesItsEntry) {
     EXPECT_FALSE(g->juggler()->contains(retreating.get()));
 }
 
+TEST_F(FleetGroups, AShipKeptBeyondItsGroupNoLongerReportsToIt) {
+    std::shared_ptr<BattleShipDisplay> kept;
+    {
+        auto g = group("left", 1);
+        kept = g->getShipByIndex(0);
+    }
+    auto elsewhere = std::make_shared<engine::displaylist::Sprite>();
+    elsewhere->addChild(kept);
+    kept->removeFromParent();
+    EXPECT_EQ(kept->parent(), nullptr);
+}
+
 TEST_F(FleetGroups, DestroyedShipsCountAndAreNeverTouched) {
     auto g = group("right", 2);
     g->validateContents();

@@ -112,7 +112,14 @@ BattleFleetDisplay::BattleFleetDisplay(double w, double h, std::string_view hAli
     buildStats();
 }
 
-BattleFleetDisplay::~BattleFleetDisplay() = default;
+BattleFleetDisplay::~BattleFleetDisplay() {
+    // A ship kept by someone else must not call back into a group that is gone.
+    for (size_t i = 0; i < _fleetShipDisplays.size(); ++i) {
+        if (_fleetShipDisplays[i] && _watchIds[i] != 0) {
+            _fleetShipDisplays[i]->removeNoticeListener(_watchIds[i]);
+        }
+    }
+}
 
 BattleFleetDisplay* BattleFleetDisplay::enclosing(const engine::displaylist::DisplayObject& object) {
     for (engine::displaylist::DisplayObject* at = object.parent(); at; at = at->parent()) {
