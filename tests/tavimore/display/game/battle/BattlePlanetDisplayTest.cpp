@@ -61,14 +61,14 @@ TEST_F(PlanetGroups, ArtIsScaledToNinetyPercentOfTheGroupAtMost) {
     auto small = planet(100);
     small->setupPlanet(ResourceType::Money().get(), 2, 3);
     small->validateLayout();
-    EXPECT_NEAR(small->artScale(), 0.9 * 100 / 180, 1e-12);
+    EXPECT_NEAR(small->artScale(), 0.9 * 100 / 200, 1e-12);
     const auto art = small->planetImage()->getBounds(small.get());
     EXPECT_NEAR(art.height, 90, 1e-9);
     EXPECT_NEAR(art.y + art.height, 100, 1e-9);
     EXPECT_NEAR(art.x, 0, 1e-9);
     small->setSize(400, 100);
     small->validateLayout();
-    EXPECT_NEAR(small->artScale(), 0.5, 1e-12);
+    EXPECT_NEAR(small->artScale(), 0.45, 1e-12);
     auto tall = planet(400);
     tall->setupOrbital(1, 1);
     tall->validateLayout();
@@ -76,7 +76,7 @@ TEST_F(PlanetGroups, ArtIsScaledToNinetyPercentOfTheGroupAtMost) {
     EXPECT_EQ(tall->planetImage()->texture(), displaytest::battleStore()->texture("ui/battle/planets/orbital"));
     // The readout over the middle of the art, a little above its centre.
     EXPECT_EQ(tall->hitDisplay()->x(), 180);
-    EXPECT_EQ(tall->hitDisplay()->y(), std::trunc(400 - 5.0 / 9.0 * 180));
+    EXPECT_EQ(tall->hitDisplay()->y(), std::trunc(400 - 5.0 / 9.0 * 200));
     EXPECT_EQ(tall->getChildIndex(tall->planetImage().get()), 0);
     EXPECT_EQ(tall->getChildIndex(tall->nukeImage().get()), 2);
 }
