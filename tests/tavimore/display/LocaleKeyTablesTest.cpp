@@ -10,6 +10,7 @@
 
 #include "runtime/error/ArgumentError.h"
 #include "support/ExpectError.h"
+#include "tavimore/display/game/battle/BattleConsts.h"
 #include "tavimore/display/game/ui/HelpConsts.h"
 #include "tavimore/display/game/ui/ResourceConst.h"
 #include "tavimore/display/game/ui/ShipConsts.h"
@@ -20,6 +21,7 @@
 #include "tavimore/display/navigation/screens/menu/MenuConst.h"
 #include "tavimore/locale/LocaleService.h"
 
+using tavimore::display::game::battle::BattleConsts;
 using tavimore::display::game::ui::HelpConsts;
 using tavimore::display::game::ui::ResourceConst;
 using tavimore::display::game::ui::ShipConsts;
@@ -85,6 +87,7 @@ TEST_F(LocaleKeyTables, EveryKeyOfEveryTableIsInItsBundle) {
     expectInBundle(ActionBarConstants::ACTION_BAR_UI_BUNDLE, ActionBarConstants::KEYS);
     expectInBundle(TechnologyConst::TECHNOLOGY_UI_BUNDLE, TechnologyConst::KEYS);
     expectInBundle(MenuConst::MENU_UI_BUNDLE, MenuConst::KEYS);
+    expectInBundle(BattleConsts::BATTLE_UI_BUNDLE, BattleConsts::KEYS);
 }
 
 TEST_F(LocaleKeyTables, TablesThatNameAWholeBundleNameExactlyItsKeys) {
@@ -97,6 +100,8 @@ TEST_F(LocaleKeyTables, TablesThatNameAWholeBundleNameExactlyItsKeys) {
     EXPECT_EQ(asStrings(TechnologyConst::KEYS), fileKeys("tech_ui"));
     EXPECT_EQ(MenuConst::KEYS.size(), 112u);
     EXPECT_EQ(asStrings(MenuConst::KEYS), fileKeys("menu"));
+    EXPECT_EQ(BattleConsts::KEYS.size(), 19u);
+    EXPECT_EQ(asStrings(BattleConsts::KEYS), fileKeys("battle_ui"));
     EXPECT_EQ(ShipConsts::KEYS.size(), 36u);
     EXPECT_EQ(SpeciesConsts::KEYS.size(), 18u);
     // No bundle names a key twice or holds a line that is neither text nor comment.
@@ -129,6 +134,9 @@ TEST_F(LocaleKeyTables, ConstantsCarryTheirKeysAndTheThreeRenamedOnes) {
     EXPECT_FALSE(std::is_default_constructible_v<UIConst>);
     EXPECT_FALSE(std::is_default_constructible_v<ActionBarConstants>);
     EXPECT_FALSE(std::is_default_constructible_v<MenuConst>);
+    EXPECT_FALSE(std::is_default_constructible_v<BattleConsts>);
+    EXPECT_EQ(BattleConsts::BATTLE_UI_BUNDLE, "battle_ui");
+    EXPECT_EQ(BattleConsts::MAP_BUTTON_LABEL, "MAP_BUTTON_LABEL");
 }
 
 TEST_F(LocaleKeyTables, StatLabels) {
