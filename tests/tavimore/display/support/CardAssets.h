@@ -15,7 +15,9 @@
 namespace displaytest {
 
 // A rectangle as x, y, width and height, for comparing in tests.
-inline std::array<double, 4> xywh(const runtime::geom::Rectangle& r) { return {r.x, r.y, r.width, r.height}; }
+inline std::array<double, 4> xywh(const runtime::geom::Rectangle& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 // The fonts of the cards, the data displays and the chat panel, from the
 // built UI atlas (read once per test program).
@@ -25,8 +27,8 @@ inline const engine::assets::AssetStore& builtCardFonts() {
         const std::string folder = std::string(TAVIMORE_BUILT_ASSETS_DIR) + "/1x/";
         s->loadAtlas(folder + "UI.atlas");
         s->loadAtlas(folder + "Background.atlas");
-        for (const char* font : {"hero_11pt", "hero_glow_11pt", "hero_glow_14pt", "hero_glow_18pt", "hero_glow_30pt",
-                                 "tavimore_blue_gradient_14pt"}) {
+        for (const char* font : {"hero_11pt", "hero_18pt", "hero_glow_11pt", "hero_glow_14pt", "hero_glow_18pt",
+                                 "hero_glow_30pt", "tavimore_blue_gradient_14pt"}) {
             s->loadFont(folder + font + ".font");
         }
         return s;
@@ -124,6 +126,26 @@ inline std::shared_ptr<engine::assets::AssetStore> dataDisplayTestAssets() {
         x += 20;
     }
     return testTextureStore(textures, 384, 384);
+}
+
+}  // namespace displaytest
+
+namespace displaytest {
+
+// The chat panel's textures with the game's sizes, its frame from the panel page.
+inline std::shared_ptr<engine::assets::AssetStore> chatTestAssets() {
+    auto store = testTextureStore(
+        {
+            {"ui/arrow_glow", 0, 0, 16, 12, 0xFFFFFFFF},
+            {"ui/menu/chat_frame", 0, 16, 25, 25, 0x80C0FFFF},
+            {"ui/menu/separator", 0, 48, 400, 6, 0x80C0FFFF},
+        },
+        400, 64);
+    auto panels = store->atlas("panels");
+    store->addTexture("ui/thin_window_edge", panels->texture("edge"));
+    store->addTexture("ui/window_gradient", panels->texture("gradient"));
+    store->addTexture("ui/window_pattern", panels->texture("stripes"));
+    return store;
 }
 
 }  // namespace displaytest
