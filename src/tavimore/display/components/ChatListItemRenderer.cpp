@@ -75,6 +75,10 @@ void ChatListItemRenderer::fit(double width) {
     validate();
 }
 
+void ChatListItemRenderer::render(engine::render::RenderState& state, double parentAlpha) {
+    DisplayObjectContainer::render(state, parentAlpha);
+}
+
 double ChatListItemRenderer::rowHeight(double width) {
     fit(width);
     return std::max({_date->textField()->boxHeight(), _name->textField()->boxHeight(),

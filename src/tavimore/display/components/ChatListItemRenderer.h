@@ -34,6 +34,8 @@ public:
     void setOwner(engine::ui::ListView* owner) override;
     engine::ui::ListView* owner() const noexcept { return _owner; }
     double rowHeight(double width) override;
+    // Laid out when its data or width changes, not at every frame.
+    void render(engine::render::RenderState& state, double parentAlpha) override;
 
     const std::shared_ptr<engine::ui::Label>& dateLabel() const noexcept { return _date; }
     const std::shared_ptr<engine::ui::Label>& nameLabel() const noexcept { return _name; }
