@@ -103,13 +103,13 @@ void ShipDataDisplay::setGCDSIcon() { setImage(_assetManager->texture("ui/ships/
 void ShipDataDisplay::addShipPart(const std::string& name, bool defaultPart) {
     for (auto& slot : _partDisplays) {
         if (!slot) {
-            slot = std::make_shared<game::ui::ShipPartDisplay>(
+            slot = std::make_shared<game::ui::ships::components::ShipPartDisplay>(
                 required(*_assetManager,
                          defaultPart ? "ui/ships/background_default_part" : "ui/ships/background_custom_part"),
                 _assetManager->texture("ui/ships/parts/normal/" + name),
                 _assetManager->texture("ui/ships/background_glow"));
-            slot->setPivotX(game::ui::ShipPartDisplay::SIZE);
-            slot->setPivotY(game::ui::ShipPartDisplay::SIZE);
+            slot->setPivotX(game::ui::ships::components::ShipPartDisplay::WIDTH);
+            slot->setPivotY(game::ui::ships::components::ShipPartDisplay::HEIGHT);
             addChild(slot);
             return;
         }
@@ -160,7 +160,7 @@ int32_t ShipDataDisplay::numShipParts() const noexcept {
     return n;
 }
 
-const game::ui::ShipPartDisplayPtr& ShipDataDisplay::shipPart(int32_t slot) const {
+const game::ui::ships::components::ShipPartDisplayPtr& ShipDataDisplay::shipPart(int32_t slot) const {
     checkIndex(slot, MAX_PARTS);
     return _partDisplays[slot];
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "tavimore/display/components/GenericDataDisplay.h"
-#include "tavimore/display/game/ui/ShipPartDisplay.h"
+#include "tavimore/display/game/ui/ships/components/ShipPartDisplay.h"
 
 namespace tavimore::model {
 class Species;
@@ -62,7 +62,7 @@ public:
 
     int32_t numShipParts() const noexcept;
     // Null for an empty slot; a range error outside 0 … 7.
-    const game::ui::ShipPartDisplayPtr& shipPart(int32_t slot) const;
+    const game::ui::ships::components::ShipPartDisplayPtr& shipPart(int32_t slot) const;
     // A range error outside 0 … 3 or 0 … 7.
     const engine::displaylist::ImagePtr& predefinedPartImage(int32_t index) const;
     const engine::displaylist::ImagePtr& initiativeImage(int32_t index) const;
@@ -91,7 +91,7 @@ private:
 
     std::array<StatRow, 6> _stats;
     std::array<engine::displaylist::ImagePtr, MAX_INITIATIVE> _initiativeImages;
-    std::array<game::ui::ShipPartDisplayPtr, MAX_PARTS> _partDisplays;
+    std::array<game::ui::ships::components::ShipPartDisplayPtr, MAX_PARTS> _partDisplays;
     std::array<engine::displaylist::ImagePtr, MAX_PREDEFINED_PARTS> _predefinedPartImages;
 };
 
