@@ -7,6 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/displaylist/Sprite.h"
 #include "engine/platform/MemoryPlatform.h"
+#include "tavimore/display/game/tween/ColonizationShipsTween.h"
+#include "tavimore/display/game/tween/PlanetTransitionTween.h"
+#include "tavimore/display/game/tween/PulseTween.h"
 #include "tavimore/locale/LocaleService.h"
 
 namespace displaytest {
@@ -45,6 +48,19 @@ inline std::shared_ptr<tavimore::locale::LocaleService> popupTexts() {
         return t;
     }();
     return texts;
+}
+
+// The shared looping clocks at known values (the glow frames' pulsing dots,
+// the planets' surfaces and colony ships), so that a picture stands still
+// whatever ran before it.
+inline void stillClocks() {
+    using namespace tavimore::display::game::tween;
+    PulseTween& pulse = PulseTween::instance();
+    pulse.advanceTime(2 * PulseTween::DURATION - pulse.time() + 1.25);
+    PlanetTransitionTween& surfaces = PlanetTransitionTween::instance();
+    surfaces.advanceTime(PlanetTransitionTween::DURATION - surfaces.time() + 3.7);
+    ColonizationShipsTween& ships = ColonizationShipsTween::instance();
+    ships.advanceTime(ColonizationShipsTween::DURATION - ships.time() + 1);
 }
 
 // An engine on the in-memory platform, of the UI layer's size, whose root

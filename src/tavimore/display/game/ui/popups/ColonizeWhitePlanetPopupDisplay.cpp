@@ -7,6 +7,7 @@
 #include "tavimore/display/game/ui/popups/PlanetCallout.h"
 #include "tavimore/display/game/ui/popups/PlanetInfoPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/PopupParts.h"
+#include "tavimore/display/util/TextCase.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace tavimore::display::game::ui::popups {
@@ -44,7 +45,7 @@ engine::displaylist::DisplayObjectPtr ColonizeWhitePlanetPopupDisplay::createHor
 }
 
 std::string ColonizeWhitePlanetPopupDisplay::createName(int32_t sectorNumber) {
-    return PopupParts::upperCased(PlanetInfoPopupDisplay::createName(sectorNumber, nullptr));
+    return util::TextCase::upperCase(PlanetInfoPopupDisplay::createName(sectorNumber, nullptr));
 }
 
 std::string ColonizeWhitePlanetPopupDisplay::createDescription() {

@@ -7,6 +7,7 @@
 #include "tavimore/display/game/ui/ResourceConst.h"
 #include "tavimore/display/game/ui/UIConst.h"
 #include "tavimore/display/game/ui/popups/PopupParts.h"
+#include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/model/ResourceType.h"
 
@@ -71,7 +72,7 @@ PlanetInfoPopupDisplay::PlanetInfoPopupDisplay(const std::shared_ptr<model::Reso
     addChild(PlanetCallout::diagonalLine(rule, Body::Planet));
     addChild(PlanetCallout::horizontalLine(rule, Body::Planet));
 
-    _name = PopupParts::inGameTitle(store, WIDTH, PopupParts::upperCased(createName(sectorNumber, type)));
+    _name = PopupParts::inGameTitle(store, WIDTH, util::TextCase::upperCase(createName(sectorNumber, type)));
     addChild(_name);
     _type = PopupParts::inGameSubtitle(store, WIDTH, locale.getString(ResourceConst::RESOURCE_UI_BUNDLE, typeName),
                                        type ? type->color : PopupParts::WHITE);

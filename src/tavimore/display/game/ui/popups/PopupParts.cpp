@@ -71,13 +71,4 @@ std::string PopupParts::capitalized(std::string text) {
     return text;
 }
 
-std::string PopupParts::upperCased(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
-
 }  // namespace tavimore::display::game::ui::popups

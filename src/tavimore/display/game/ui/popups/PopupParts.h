@@ -69,8 +69,6 @@ public:
     static std::string gameText(const locale::LocaleService& texts, std::string_view key);
     // The first letter upper-cased, locale-neutral (ship and structure names).
     static std::string capitalized(std::string text);
-    // Every ASCII letter upper-cased, locale-neutral (generated names, species names on cards).
-    static std::string upperCased(std::string text);
 };
 
 }  // namespace tavimore::display::game::ui::popups

@@ -5,8 +5,6 @@
 
 #include "engine/support/PixelTestSupport.h"
 #include "engine/support/RenderTestSupport.h"
-#include "tavimore/display/game/tween/ColonizationShipsTween.h"
-#include "tavimore/display/game/tween/PlanetTransitionTween.h"
 #include "tavimore/display/game/ui/popups/DiscoveryPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/DoubleExplorePopupDisplay.h"
 #include "tavimore/display/game/ui/popups/ExplorePopupDisplay.h"
@@ -26,17 +24,6 @@ namespace {
 
 constexpr uint32_t kClear = 0x05070D;
 constexpr const char* kReferences = "tavimore/display/reference";
-
-// The shared planet clocks at known values, so that surfaces and colony
-// ships stand still in the picture.
-void stillClocks() {
-    using tavimore::display::game::tween::ColonizationShipsTween;
-    using tavimore::display::game::tween::PlanetTransitionTween;
-    PlanetTransitionTween& surfaces = PlanetTransitionTween::instance();
-    surfaces.advanceTime(PlanetTransitionTween::DURATION - surfaces.time() + 3.7);
-    ColonizationShipsTween& ships = ColonizationShipsTween::instance();
-    ships.advanceTime(ColonizationShipsTween::DURATION - ships.time() + 1);
-}
 
 std::shared_ptr<ExplorePopupDisplay> singleExplore() {
     auto popup = std::make_shared<ExplorePopupDisplay>(204, 3, displaytest::popupAssets(), displaytest::popupTexts());
@@ -83,7 +70,7 @@ std::shared_ptr<DiscoveryPopupDisplay> discovery(const char* text, const char* i
 // The frame's fill comes first, then everything else: no popup asks for
 // more than a handful of draw calls.
 TEST(ExplorePopupsDrawing, EachPopupDrawsItsFrameFirstInAFewCalls) {
-    stillClocks();
+    displaytest::stillClocks();
     struct Case {
         const char* name;
         std::shared_ptr<tavimore::display::game::ui::PopupDisplay> popup;
@@ -109,7 +96,7 @@ TEST(ExplorePopupsDrawing, EachPopupDrawsItsFrameFirstInAFewCalls) {
 TEST(ExplorePopupsScreenshot, TheExplorationPopups) {
     enginetest::PixelScene scene(1130, 740, kClear);
     if (!scene.available()) GTEST_SKIP() << scene.why();
-    stillClocks();
+    displaytest::stillClocks();
     auto both = doubleExplore();
     both->setPosition(10, 10);
     scene.root->addChild(both);

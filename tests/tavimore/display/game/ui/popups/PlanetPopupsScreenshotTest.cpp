@@ -65,6 +65,7 @@ TEST(PlanetPopupsDrawing, EachPopupDrawsItsFrameFirstInAFewCalls) {
 TEST(PlanetPopupsScreenshot, PlanetOrbitalAndColonizationPopups) {
     enginetest::PixelScene scene(1004, 1021, kClear);
     if (!scene.available()) GTEST_SKIP() << scene.why();
+    displaytest::stillClocks();
     const auto placed = planetPopups();
     for (const Placed& p : placed) {
         p.popup->setPosition(p.x, p.y);
