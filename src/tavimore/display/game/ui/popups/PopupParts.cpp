@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/display/game/ui/UIConst.h"
 #include "tavimore/locale/LocaleService.h"
@@ -50,6 +51,29 @@ engine::text::TextFieldPtr PopupParts::inGameSubtitle(const engine::assets::Asse
     auto field = text(assets, DESCRIPTION_FONT, w, SUBTITLE_HEIGHT, content, color, engine::text::HAlign::Right);
     field->setPivotX(w);
     field->setPosition(width - SUBTITLE_RIGHT_INSET, SUBTITLE_TOP);
+    return field;
+}
+
+engine::text::TextFieldPtr PopupParts::addMenuTitle(engine::displaylist::DisplayObjectContainer& popup,
+                                                    const engine::assets::AssetStore& assets, double width,
+                                                    const std::string& content) {
+    const double w = width - 2 * TITLE_INSET;
+    auto field = text(assets, TITLE_FONT, w, TITLE_HEIGHT, content, WHITE, engine::text::HAlign::Center);
+    field->setPivotX(w);
+    field->setPosition(width - TITLE_INSET, TITLE_INSET);
+    popup.addChild(field);
+    auto separator = image(assets, MENU_SEPARATOR_TEXTURE, MENU_SEPARATOR_INSET, TITLE_INSET + TITLE_HEIGHT);
+    separator->setScaleX((width - 2 * MENU_SEPARATOR_INSET) / separator->texture()->width());
+    separator->setBlendMode(engine::render::BlendMode::Add);
+    popup.addChild(separator);
+    return field;
+}
+
+engine::text::TextFieldPtr PopupParts::tapLine(const engine::assets::AssetStore& assets,
+                                               const locale::LocaleService& texts, double width, double height) {
+    auto field = text(assets, DESCRIPTION_FONT, width, TAP_LINE_HEIGHT,
+                      gameText(texts, UIConst::TAP_TO_CONTINUE_LABEL), WHITE, engine::text::HAlign::Center);
+    field->setY(height - TAP_LINE_BOTTOM_INSET - TAP_LINE_HEIGHT);
     return field;
 }
 

@@ -43,6 +43,10 @@ public:
     static constexpr double SUBTITLE_RIGHT_INSET = 17;
     static constexpr double SUBTITLE_TOP = 43;
     static constexpr double SUBTITLE_HEIGHT = 30;
+    static constexpr const char* MENU_SEPARATOR_TEXTURE = "ui/menu/separator";
+    static constexpr double MENU_SEPARATOR_INSET = 40;
+    static constexpr double TAP_LINE_HEIGHT = 30;
+    static constexpr double TAP_LINE_BOTTOM_INSET = 10;
 
     // The texture, or the argument error "no texture named <name>".
     static engine::texture::TexturePtr texture(const engine::assets::AssetStore& assets, std::string_view name);
@@ -62,6 +66,18 @@ public:
     // The subtitle under it: right-aligned, top-right corner at (width − 17, 43).
     static engine::text::TextFieldPtr inGameSubtitle(const engine::assets::AssetStore& assets, double width,
                                                      const std::string& content, uint32_t color = GLOW_BLUE);
+
+    // A menu popup's title: centred in white, its top-right corner at
+    // (width − 15, 15), and the separator "ui/menu/separator" (additive)
+    // width − 80 wide at (40, 63) under it; both added to the popup.
+    static engine::text::TextFieldPtr addMenuTitle(engine::displaylist::DisplayObjectContainer& popup,
+                                                   const engine::assets::AssetStore& assets, double width,
+                                                   const std::string& content);
+    // The "TAP_TO_CONTINUE_LABEL" line of the popups closed by a tap
+    // anywhere: white, centred across the content, its bottom 10 above the
+    // content's bottom edge.
+    static engine::text::TextFieldPtr tapLine(const engine::assets::AssetStore& assets,
+                                              const locale::LocaleService& texts, double width, double height);
 
     // The locale service, or the argument error "localeService must not be null".
     static const locale::LocaleService& required(const std::shared_ptr<const locale::LocaleService>& texts);
