@@ -24,8 +24,8 @@ inline std::shared_ptr<engine::assets::AssetStore> popupAssets() {
         for (const char* atlas : {"UI", "Game", "Background"}) {
             s->loadAtlas(folder + atlas + ".atlas");
         }
-        for (const char* font : {"hero_glow_11pt", "hero_glow_14pt", "hero_glow_18pt", "hero_glow_30pt",
-                                 "tavimore_23pt", "hero_24pt"}) {
+        for (const char* font :
+             {"hero_glow_11pt", "hero_glow_14pt", "hero_glow_18pt", "hero_glow_30pt", "tavimore_23pt", "hero_24pt"}) {
             s->loadFont(folder + font + ".font");
         }
         return s;

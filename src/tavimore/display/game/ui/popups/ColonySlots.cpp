@@ -19,8 +19,8 @@ void ColonySlots::create(const engine::assets::AssetStore& assets, PlanetCallout
         image->setBlendMode(engine::render::BlendMode::Add);
         image->setVisible(false);
         const double textLeft = image->x() + image->texture()->width() + 8;
-        auto text = PopupParts::text(assets, PopupParts::SMALL_FONT, TEXT_WIDTH, TEXT_HEIGHT, "",
-                                     PopupParts::GLOW_BLUE, engine::text::HAlign::Left);
+        auto text = PopupParts::text(assets, PopupParts::SMALL_FONT, TEXT_WIDTH, TEXT_HEIGHT, "", PopupParts::GLOW_BLUE,
+                                     engine::text::HAlign::Left);
         text->setPosition(textLeft, top + (image->texture()->height() - TEXT_HEIGHT) / 2);
         text->setVisible(false);
         images[i] = std::move(image);
@@ -43,8 +43,8 @@ void ColonySlots::setPopulationAt(const engine::assets::AssetStore& assets, cons
     const std::string picture = std::string(normal ? "normal" : "advanced") + "_" + (colonized ? "colonized" : "empty");
     const std::string kind = PopupParts::gameText(
         locale, normal ? UIConst::PLANET_INFO_STANDARD_COLONY_LABEL : UIConst::PLANET_INFO_ADVANCED_COLONY_LABEL);
-    const std::string state = PopupParts::gameText(
-        locale, colonized ? UIConst::PLANET_INFO_POPULATED_COLONY_LABEL : UIConst::PLANET_INFO_UNPOPULATED_COLONY_LABEL);
+    const std::string state = PopupParts::gameText(locale, colonized ? UIConst::PLANET_INFO_POPULATED_COLONY_LABEL
+                                                                     : UIConst::PLANET_INFO_UNPOPULATED_COLONY_LABEL);
     const std::string text = locale.getString(UIConst::GAME_UI_BUNDLE, UIConst::PLANET_INFO_POPUP_TEMPLATE,
                                               {runtime::Value(kind), runtime::Value(state)});
     show(assets, images, texts, index, picture, text);

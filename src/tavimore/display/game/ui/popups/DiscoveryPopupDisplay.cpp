@@ -89,14 +89,15 @@ void DiscoveryPopupDisplay::flash(const std::shared_ptr<components::GlowFrameIco
                                   engine::animation::AnimationClock& clock) {
     auto tween = std::make_shared<engine::animation::Tween>(button.get(), FLASH_ANIM_DURATION / (2 * FLASH_COUNT));
     std::weak_ptr<components::GlowFrameIconButton> weakButton = button;
-    tween->animate([weakButton] {
-        auto b = weakButton.lock();
-        return b ? b->alpha() : 1.0;
-    },
-                   [weakButton](double value) {
-                       if (auto b = weakButton.lock()) b->setAlpha(value);
-                   },
-                   FLASH_ALPHA);
+    tween->animate(
+        [weakButton] {
+            auto b = weakButton.lock();
+            return b ? b->alpha() : 1.0;
+        },
+        [weakButton](double value) {
+            if (auto b = weakButton.lock()) b->setAlpha(value);
+        },
+        FLASH_ALPHA);
     tween->setRepeatCount(2 * FLASH_COUNT);
     tween->setReverse(true);
     std::weak_ptr<DiscoveryPopupDisplay> weakSelf = selfAs<DiscoveryPopupDisplay>();

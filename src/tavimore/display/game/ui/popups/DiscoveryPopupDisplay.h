@@ -55,7 +55,8 @@ public:
     const std::shared_ptr<components::GlowFrameIconButton>& bonusButton() const noexcept { return _bonusButton; }
 
 private:
-    void flash(const std::shared_ptr<components::GlowFrameIconButton>& button, engine::animation::AnimationClock& clock);
+    void flash(const std::shared_ptr<components::GlowFrameIconButton>& button,
+               engine::animation::AnimationClock& clock);
 
     std::shared_ptr<components::GlowFrameIconButton> _vpButton;
     std::shared_ptr<components::GlowFrameIconButton> _bonusButton;

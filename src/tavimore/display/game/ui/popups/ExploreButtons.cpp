@@ -8,9 +8,8 @@ namespace tavimore::display::game::ui::popups {
 std::shared_ptr<components::GlowFrameTextButton> ExploreButtons::add(ui::PopupDisplay& popup,
                                                                      const engine::assets::AssetStore& assets,
                                                                      const locale::LocaleService& texts,
-                                                                     std::string_view captionKey,
-                                                                     const char* eventType, int32_t index, double x,
-                                                                     double y) {
+                                                                     std::string_view captionKey, const char* eventType,
+                                                                     int32_t index, double x, double y) {
     auto button = std::make_shared<components::GlowFrameTextButton>(PopupParts::gameText(texts, captionKey), assets);
     button->setPosition(x, y);
     // The popup owns the button, so it outlives every trigger.

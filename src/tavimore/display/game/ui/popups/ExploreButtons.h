@@ -16,8 +16,6 @@ class LocaleService;
 
 namespace tavimore::display::game::ui::popups {
 
-
-
 // The result buttons of the explore popups: a glow-frame text button with a
 // "game_ui" caption that sends the popup's event with its index.
 class ExploreButtons {

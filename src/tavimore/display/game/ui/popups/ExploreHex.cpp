@@ -8,8 +8,7 @@ namespace tavimore::display::game::ui::popups {
 
 ExploreHex::ExploreHex(int32_t uniqueNumber, int32_t planetCount,
                        const std::shared_ptr<engine::assets::AssetStore>& assets,
-                       engine::displaylist::DisplayObjectContainer& parent, double x, double y,
-                       double rimCentreX)
+                       engine::displaylist::DisplayObjectContainer& parent, double x, double y, double rimCentreX)
     : _hex(std::make_shared<board::normal::NormalHexDisplay>(uniqueNumber, planetCount, assets)) {
     // Before any planet: the tile decides its drawing path when they are added.
     _hex->setBatchingDisabled(true);

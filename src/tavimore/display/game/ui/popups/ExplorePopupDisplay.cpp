@@ -16,8 +16,8 @@ ExplorePopupDisplay::ExplorePopupDisplay(int32_t uniqueNumber, int32_t planetCou
                                          std::shared_ptr<engine::assets::AssetStore> assets,
                                          std::shared_ptr<const locale::LocaleService> texts)
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT),
-      _hex(uniqueNumber, planetCount, _assetManager, *this,
-           std::trunc((WIDTH - board::HexSize::Normal()->width) / 2), HEX_TOP, WIDTH / 2) {
+      _hex(uniqueNumber, planetCount, _assetManager, *this, std::trunc((WIDTH - board::HexSize::Normal()->width) / 2),
+           HEX_TOP, WIDTH / 2) {
     const locale::LocaleService& locale = PopupParts::required(texts);
     const double half = WIDTH / 2;
     const double inHalf = (half - PopupParts::TEXT_BUTTON_WIDTH) / 2;

@@ -55,10 +55,10 @@ void MovePopupDisplay::setEnabled(const model::ship::ShipType& type, bool enable
 
 void MovePopupDisplay::setMoveDistance(const model::ship::ShipType& type, int32_t distance) {
     const size_t i = cardIndex(type);
-    _moveTexts[i]->setText(distance < 2
-                               ? PopupParts::gameText(texts(), UIConst::MOVE_POPUP_MOVE_DISTANCE_TEMPLATE_1)
-                               : texts().getString(UIConst::GAME_UI_BUNDLE, UIConst::MOVE_POPUP_MOVE_DISTANCE_TEMPLATE_N,
-                                                   {runtime::Value(distance)}));
+    _moveTexts[i]->setText(distance < 2 ? PopupParts::gameText(texts(), UIConst::MOVE_POPUP_MOVE_DISTANCE_TEMPLATE_1)
+                                        : texts().getString(UIConst::GAME_UI_BUNDLE,
+                                                            UIConst::MOVE_POPUP_MOVE_DISTANCE_TEMPLATE_N,
+                                                            {runtime::Value(distance)}));
 }
 
 }  // namespace tavimore::display::game::ui::popups

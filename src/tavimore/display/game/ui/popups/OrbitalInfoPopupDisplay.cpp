@@ -24,7 +24,8 @@ OrbitalInfoPopupDisplay::OrbitalInfoPopupDisplay(bool populated, std::shared_ptr
     addChild(PlanetCallout::diagonalLine(rule, Body::Orbital));
     addChild(PlanetCallout::horizontalLine(rule, Body::Orbital));
 
-    _title = PopupParts::inGameTitle(store, WIDTH, PopupParts::gameText(locale, UIConst::ORBITAL_INFO_POPUP_ORBITAL_LABEL));
+    _title =
+        PopupParts::inGameTitle(store, WIDTH, PopupParts::gameText(locale, UIConst::ORBITAL_INFO_POPUP_ORBITAL_LABEL));
     addChild(_title);
     _typeTexts = OrbitalTypeLine::create(store, locale, WIDTH);
     for (const auto& text : _typeTexts) addChild(text);
@@ -40,8 +41,7 @@ OrbitalInfoPopupDisplay::OrbitalInfoPopupDisplay(bool populated, std::shared_ptr
     // One place only: the second slot is never made part of the popup.
     addChild(_slotImages[0]);
     addChild(_slotTexts[0]);
-    ColonySlots::show(store, _slotImages, _slotTexts, 0,
-                      std::string("normal_") + (populated ? "colonized" : "empty"),
+    ColonySlots::show(store, _slotImages, _slotTexts, 0, std::string("normal_") + (populated ? "colonized" : "empty"),
                       PopupParts::gameText(locale, populated ? UIConst::ORBITAL_INFO_POPUP_POPULATED_LABEL
                                                              : UIConst::ORBITAL_INFO_POPUP_UNPOPULATED_LABEL));
 }

@@ -13,8 +13,7 @@
 
 namespace tavimore::display::game::ui::popups {
 
-ORVIK_DEFINE_CLASS(PlanetInfoPopupDisplay, "com.veltrane.display.game.ui.popups::PlanetInfoPopupDisplay",
-                   PopupDisplay)
+ORVIK_DEFINE_CLASS(PlanetInfoPopupDisplay, "com.veltrane.display.game.ui.popups::PlanetInfoPopupDisplay", PopupDisplay)
 
 namespace {
 
@@ -38,8 +37,7 @@ uint32_t drawOther(orvik::random::Random& random, uint32_t a, uint32_t b) {
 
 }  // namespace
 
-std::string PlanetInfoPopupDisplay::createName(int32_t sectorNumber,
-                                               const std::shared_ptr<model::ResourceType>& type) {
+std::string PlanetInfoPopupDisplay::createName(int32_t sectorNumber, const std::shared_ptr<model::ResourceType>& type) {
     const uint32_t count = SYLLABLES.size();
     const uint32_t sector = static_cast<uint32_t>(sectorNumber);
     const uint32_t kind = type ? static_cast<uint32_t>(type->index()) + 2 : 1;

@@ -33,7 +33,7 @@ public:
     static constexpr const char* UNIVERSAL = "universal";
     // The name parts, by index.
     static constexpr std::array<std::string_view, 32> SYLLABLES = {
-        "en", "la", "can", "be", "and", "phi", "eth", "ol", "ve", "ho", "a",  "lia", "an", "ar",  "ur", "mi",
+        "en", "la", "can", "be", "and", "phi", "eth", "ol", "ve", "ho", "a",  "lia", "an", "ar", "ur",  "mi",
         "in", "ti", "qu",  "so", "ed",  "ess", "ex",  "io", "ce", "ze", "fa", "ay",  "wa", "da", "ack", "gre"};
     // Above this draw a name has three syllables, else four.
     static constexpr double THREE_SYLLABLE_THRESHOLD = 0.35;

@@ -40,7 +40,8 @@ PlayerFleetInfoPopupDisplay::PlayerFleetInfoPopupDisplay(const std::string& play
     _ambassador->setPosition(left, HEADER_TOP);
     _name->setPosition(left + _ambassador->width() + kNameGap, HEADER_TOP);
     addChild(_ambassador);
-    addRule(left + (_ambassador->width() - kHeaderRule) / 2, HEADER_TOP + _ambassador->height() + 6, kHeaderRule, false);
+    addRule(left + (_ambassador->width() - kHeaderRule) / 2, HEADER_TOP + _ambassador->height() + 6, kHeaderRule,
+            false);
     addChild(_name);
 
     // The species badge over the picture's lower left corner, at half scale.

@@ -71,8 +71,8 @@ engine::text::TextFieldPtr PopupParts::addMenuTitle(engine::displaylist::Display
 
 engine::text::TextFieldPtr PopupParts::tapLine(const engine::assets::AssetStore& assets,
                                                const locale::LocaleService& texts, double width, double height) {
-    auto field = text(assets, DESCRIPTION_FONT, width, TAP_LINE_HEIGHT,
-                      gameText(texts, UIConst::TAP_TO_CONTINUE_LABEL), WHITE, engine::text::HAlign::Center);
+    auto field = text(assets, DESCRIPTION_FONT, width, TAP_LINE_HEIGHT, gameText(texts, UIConst::TAP_TO_CONTINUE_LABEL),
+                      WHITE, engine::text::HAlign::Center);
     field->setY(height - TAP_LINE_BOTTOM_INSET - TAP_LINE_HEIGHT);
     return field;
 }

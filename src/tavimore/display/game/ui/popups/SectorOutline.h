@@ -23,8 +23,8 @@ public:
 
     // The six edges around (centreX, centreY), in HexDirection order; an
     // argument error for a store without the edge texture.
-    static std::shared_ptr<engine::displaylist::Sprite> create(const engine::assets::AssetStore& assets,
-                                                               double centreX, double centreY);
+    static std::shared_ptr<engine::displaylist::Sprite> create(const engine::assets::AssetStore& assets, double centreX,
+                                                               double centreY);
 };
 
 }  // namespace tavimore::display::game::ui::popups

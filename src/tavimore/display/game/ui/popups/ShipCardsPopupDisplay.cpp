@@ -30,8 +30,8 @@ std::string ShipCardsPopupDisplay::shipName(const locale::LocaleService& texts, 
 
 std::shared_ptr<components::ShipDataDisplay> ShipCardsPopupDisplay::addShipCard(std::string_view hAlign) {
     const auto& type = *model::ship::ShipType::all().at(_cards.size());
-    auto card = std::make_shared<components::ShipDataDisplay>(hAlign, shipName(*_texts, type), "x1/4",
-                                                              *_assetManager, *_texts);
+    auto card =
+        std::make_shared<components::ShipDataDisplay>(hAlign, shipName(*_texts, type), "x1/4", *_assetManager, *_texts);
     card->setShipIcon(type, *_species);
     _cards.push_back(card);
     return card;
@@ -54,7 +54,8 @@ void ShipCardsPopupDisplay::addRule(double x, double y, double length, bool vert
 size_t ShipCardsPopupDisplay::cardIndex(const model::ship::ShipType& type) const {
     const int32_t index = type.index();
     if (index < 0 || static_cast<size_t>(index) >= _cards.size()) {
-        throw runtime::error::RangeError("Index: " + std::to_string(index) + ", Size: " + std::to_string(_cards.size()));
+        throw runtime::error::RangeError("Index: " + std::to_string(index) +
+                                         ", Size: " + std::to_string(_cards.size()));
     }
     return static_cast<size_t>(index);
 }

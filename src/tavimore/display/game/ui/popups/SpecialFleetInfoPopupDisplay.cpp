@@ -15,7 +15,7 @@ SpecialFleetInfoPopupDisplay::SpecialFleetInfoPopupDisplay(const std::string& na
                                                            std::shared_ptr<const locale::LocaleService> texts)
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT), _texts(std::move(texts)) {
     _card = std::make_shared<components::ShipDataDisplay>("right", name, count, *_assetManager,
-                                                           PopupParts::required(_texts));
+                                                          PopupParts::required(_texts));
     _card->setPosition(std::trunc((WIDTH - components::GenericDataDisplay::WIDTH) / 2), TOP_MARGIN);
     addChild(_card);
 }

@@ -251,9 +251,8 @@ TEST(DiscoveryPopup, AFlashDimsFiveTimesAndEndsAtFullAlphaWithOneEvent) {
     for (bool bonusButton : {false, true}) {
         SCOPED_TRACE(bonusButton);
         engine::animation::AnimationClock clock;
-        auto popup = std::make_shared<DiscoveryPopupDisplay>(
-            "Cruiser", std::make_shared<engine::displaylist::Sprite>(), displaytest::popupAssets(),
-            displaytest::popupTexts());
+        auto popup = std::make_shared<DiscoveryPopupDisplay>("Cruiser", std::make_shared<engine::displaylist::Sprite>(),
+                                                             displaytest::popupAssets(), displaytest::popupTexts());
         Heard finished(*popup, DiscoveryPopupDisplay::FLASHING_FINISHED_EVENT);
         const auto& flashed = bonusButton ? popup->bonusButton() : popup->vpButton();
         const auto& other = bonusButton ? popup->vpButton() : popup->bonusButton();

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <algorithm>
-#include <cstdio>
 
 #include "orvik/random/Random.h"
 #include "runtime/error/ArgumentError.h"
@@ -66,8 +65,8 @@ size_t ruleSyllables(const std::string& name, int32_t sector) {
     return best;
 }
 
-void expectSlot(const ColonySlots::Images& images, const ColonySlots::Texts& texts, size_t i, const std::string& picture,
-                const std::string& text) {
+void expectSlot(const ColonySlots::Images& images, const ColonySlots::Texts& texts, size_t i,
+                const std::string& picture, const std::string& text) {
     SCOPED_TRACE(picture);
     auto assets = displaytest::popupAssets();
     ASSERT_TRUE(images[i]->visible());
@@ -256,7 +255,8 @@ TEST(OrbitalInfoPopup, ReadsMoneySlashScienceAndShowsItsOnePlaceFromTheStart) {
                    populated ? "populated" : "unpopulated");
         std::vector<std::string> labels;
         for (int32_t i = 0; i < popup->numChildren(); ++i) {
-            if (auto* t = dynamic_cast<engine::text::TextField*>(popup->getChildAt(i).get())) labels.push_back(t->text());
+            if (auto* t = dynamic_cast<engine::text::TextField*>(popup->getChildAt(i).get()))
+                labels.push_back(t->text());
         }
         EXPECT_NE(std::find(labels.begin(), labels.end(), "POPULATION"), labels.end());
     }

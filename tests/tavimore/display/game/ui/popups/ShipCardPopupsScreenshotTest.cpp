@@ -38,18 +38,34 @@ struct Blueprint {
 
 const Blueprint& blueprintOf(const ShipType& type) {
     static const std::vector<Blueprint> blueprints{
-        {{"2", "0", "0", "0", "1", "3/3"}, 2, {"3-source"}, {{"ion-cannon", true}, {"nuclear-drive", true},
-                                                           {"[dummy]", false}, {"plasma-cannon", false}}},
-        {{"1", "1", "0", "1", "1", "3/4"}, 1, {"1-source"}, {{"ion-cannon", true}, {"electron-computer", true},
-                                                           {"hull", true}, {"nuclear-drive", true},
-                                                           {"[dummy]", false}, {"gauss-shield", false}}},
-        {{"0", "0", "0", "2", "1", "3/5"}, 0, {"5-source"}, {{"ion-cannon", true}, {"ion-cannon", true},
-                                                           {"hull", true}, {"hull", true}, {"nuclear-drive", true},
-                                                           {"electron-computer", true}, {"[dummy]", false},
-                                                           {"[dummy]", false}}},
-        {{"4", "1", "0", "2", "0", "1/5"}, 4, {"5-source"}, {{"ion-cannon", true}, {"hull", true},
-                                                           {"electron-computer", true}, {"[dummy]", false},
-                                                           {"[dummy]", false}}},
+        {{"2", "0", "0", "0", "1", "3/3"},
+         2,
+         {"3-source"},
+         {{"ion-cannon", true}, {"nuclear-drive", true}, {"[dummy]", false}, {"plasma-cannon", false}}},
+        {{"1", "1", "0", "1", "1", "3/4"},
+         1,
+         {"1-source"},
+         {{"ion-cannon", true},
+          {"electron-computer", true},
+          {"hull", true},
+          {"nuclear-drive", true},
+          {"[dummy]", false},
+          {"gauss-shield", false}}},
+        {{"0", "0", "0", "2", "1", "3/5"},
+         0,
+         {"5-source"},
+         {{"ion-cannon", true},
+          {"ion-cannon", true},
+          {"hull", true},
+          {"hull", true},
+          {"nuclear-drive", true},
+          {"electron-computer", true},
+          {"[dummy]", false},
+          {"[dummy]", false}}},
+        {{"4", "1", "0", "2", "0", "1/5"},
+         4,
+         {"5-source"},
+         {{"ion-cannon", true}, {"hull", true}, {"electron-computer", true}, {"[dummy]", false}, {"[dummy]", false}}},
     };
     return blueprints[static_cast<size_t>(type.index())];
 }
@@ -102,8 +118,12 @@ std::vector<Placed> shipCardPopups() {
     }
 
     auto special = std::make_shared<SpecialFleetInfoPopupDisplay>("G.C.D.S.", "Quantity: 1", assets, texts);
-    for (const auto& [stat, value] : std::vector<std::pair<const char*, const char*>>{
-             {"initiative", "0"}, {"computer", "1"}, {"shield", "0"}, {"hull", "7"}, {"move", "0"}, {"source", "0/0"}}) {
+    for (const auto& [stat, value] : std::vector<std::pair<const char*, const char*>>{{"initiative", "0"},
+                                                                                      {"computer", "1"},
+                                                                                      {"shield", "0"},
+                                                                                      {"hull", "7"},
+                                                                                      {"move", "0"},
+                                                                                      {"source", "0/0"}}) {
         special->setStat(stat, value, std::string(value) != "0");
     }
     for (const char* part : {"ion-cannon", "ion-cannon", "ion-cannon", "ion-cannon", "electron-computer"}) {

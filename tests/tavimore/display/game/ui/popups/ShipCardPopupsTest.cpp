@@ -80,7 +80,8 @@ TEST(ShipCardPopups, FrameBoxesAreTheContentAndTwelve) {
 // left cards face right, right cards face left; placeholders until set.
 TEST(BuildPopup, SixCardButtonsInTwoMirroredColumnsWithTheirCosts) {
     auto popup = buildPopup();
-    const std::vector<std::pair<double, double>> places{{20, 30}, {440, 30}, {20, 208}, {440, 208}, {20, 386}, {440, 386}};
+    const std::vector<std::pair<double, double>> places{{20, 30},   {440, 30}, {20, 208},
+                                                        {440, 208}, {20, 386}, {440, 386}};
     const std::vector<std::string> names{"Interceptor", "Cruiser", "Dreadnought", "Starbase", "Orbital", "Monolith"};
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(names[i]);
@@ -131,9 +132,9 @@ TEST(BuildPopup, ButtonsSendTheirTypeAndDisabledOnesNothing) {
     EXPECT_DOUBLE_EQ(popup->buttons()[1]->skin()->alpha(), 0.35);
     for (const auto& button : popup->buttons()) scene.tapOn(*button);
     scene.tapOn(*popup->buttons()[2]);
-    EXPECT_EQ(ships.payloads, (std::vector<const runtime::Object*>{
-                                  ShipType::Interceptor().get(), ShipType::Dreadnought().get(),
-                                  ShipType::Dreadnought().get()}));
+    EXPECT_EQ(ships.payloads,
+              (std::vector<const runtime::Object*>{ShipType::Interceptor().get(), ShipType::Dreadnought().get(),
+                                                   ShipType::Dreadnought().get()}));
     EXPECT_EQ(structures.payloads, (std::vector<const runtime::Object*>{SpaceStructureType::Orbital().get()}));
     popup->setMonolithEnabled(true);
     popup->setOrbitalEnabled(false);
