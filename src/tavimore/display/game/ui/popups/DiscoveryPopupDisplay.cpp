@@ -20,14 +20,17 @@ namespace {
 using engine::text::HAlign;
 
 // The victory point token with its "2" in black, laid into a box 2 narrower
-// and 4 lower than the token.
+// and 4 lower than the token, centred on it.
 engine::displaylist::DisplayObjectPtr vpIcon(const engine::assets::AssetStore& assets) {
     auto icon = std::make_shared<engine::displaylist::Sprite>();
     auto token = PopupParts::image(assets, DiscoveryPopupDisplay::VP_TEXTURE);
     icon->addChild(token);
     const double w = token->texture()->width();
     const double h = token->texture()->height();
-    icon->addChild(PopupParts::text(assets, PopupParts::VP_FONT, w - 2, h - 4, "2", 0x000000, HAlign::Center, false));
+    auto two = PopupParts::text(assets, PopupParts::VP_FONT, w - 2, h - 4, "2", 0x000000, HAlign::Center, false);
+    // Centred on the token.
+    two->setPosition(1, 2);
+    icon->addChild(two);
     return icon;
 }
 
