@@ -6,6 +6,7 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
+#include "tavimore/display/components/MultiQuadBatchDisplayObjectContainer.h"
 #include "tavimore/display/game/ui/ShipConsts.h"
 #include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
@@ -23,6 +24,21 @@ using engine::displaylist::ImagePtr;
 using game::ui::ShipConsts;
 
 constexpr double kTileStep = 35;
+
+// The card's part tiles merged into one batch: each tile is a batched
+// display of its own, and drawn one by one they would cost a draw call each.
+class PartTiles final : public MultiQuadBatchDisplayObjectContainer {
+public:
+    void render(engine::render::RenderState& state, double parentAlpha) override { renderBatch(state, parentAlpha); }
+
+protected:
+    void batchContents(MultiQuadBatch& batch) override {
+        for (int32_t i = 0; i < numChildren(); ++i) {
+            auto* tile = dynamic_cast<MultiQuadBatchDisplayObjectContainer*>(getChildAt(i).get());
+            if (tile && tile->visible()) batchChild(batch, *tile);
+        }
+    }
+};
 
 ImagePtr hiddenImage(engine::texture::TexturePtr texture) {
     auto image = std::make_shared<Image>(std::move(texture));
@@ -110,7 +126,11 @@ void ShipDataDisplay::addShipPart(const std::string& name, bool defaultPart) {
                 _assetManager->texture("ui/ships/background_glow"));
             slot->setPivotX(game::ui::ships::components::ShipPartDisplay::WIDTH);
             slot->setPivotY(game::ui::ships::components::ShipPartDisplay::HEIGHT);
-            addChild(slot);
+            if (!_tiles) {
+                _tiles = std::make_shared<PartTiles>();
+                addChild(_tiles);
+            }
+            _tiles->addChild(slot);
             return;
         }
     }

@@ -93,6 +93,8 @@ private:
     std::array<engine::displaylist::ImagePtr, MAX_INITIATIVE> _initiativeImages;
     std::array<game::ui::ships::components::ShipPartDisplayPtr, MAX_PARTS> _partDisplays;
     std::array<engine::displaylist::ImagePtr, MAX_PREDEFINED_PARTS> _predefinedPartImages;
+    // The tiles' holder, made with the first tile.
+    std::shared_ptr<engine::displaylist::Sprite> _tiles;
 };
 
 }  // namespace tavimore::display::components
