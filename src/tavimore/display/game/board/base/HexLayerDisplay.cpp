@@ -152,10 +152,12 @@ void HexLayerDisplay::removeAllCutoutDisplays() {
 HexDisplayPtr HexLayerDisplay::addHexDisplay(int32_t col, int32_t row, int32_t uniqueID, int32_t planetCount) {
     HexDisplayPtr hex = createNewHexDisplay(uniqueID, planetCount);
     if (_byUniqueID.count(uniqueID)) {
+        hex->dispose();
         throw runtime::error::ArgumentError("hex display for id: " + std::to_string(uniqueID) + " already added");
     }
     const int32_t key = HexModel::idxWithColumnAndRow(col, row);
     if (_byCoords.count(key)) {
+        hex->dispose();
         throw runtime::error::ArgumentError("hex display for col: " + std::to_string(col) +
                                             " and row: " + std::to_string(row) + " already added");
     }
