@@ -11,42 +11,11 @@
 #include "tavimore/display/game/tween/PlanetTransitionTween.h"
 #include "tavimore/display/support/MidGameBoard.h"
 #include "tavimore/model/Species.h"
-#include "tavimore/model/board/HexDirection.h"
 
 using tavimore::display::game::board::HexSize;
 using tavimore::model::Species;
-using tavimore::model::board::HexDirection;
 
 namespace {
-
-// A whole radius-8 board's layer set at its worst: 169 sectors (every third
-// with two fleets), every cell owned (influence rings in six colours),
-// every side of the grid shown, odds on the 18 cells of the outermost ring,
-// which are also cut out of the fully dark overlay.
-void fillWholeBoard(displaytest::BoardLayerSet& set, const displaytest::SectorCatalogue& catalogue) {
-    displaytest::fillWholeBoard(*set.hexes, catalogue);
-    const auto& seats = displaytest::MidGame::seats();
-    size_t i = 0;
-    for (const auto& child : set.hexes->children()) {
-        const auto& hex = static_cast<const tavimore::display::game::board::base::HexDisplay&>(*child);
-        set.influence->setHexColor(hex.col(), hex.row(), seats[i++ % seats.size()]->color);
-        set.influence->setHexVisible(hex.col(), hex.row(), true);
-        for (const auto& d : HexDirection::allHexDirection()) {
-            auto edge = set.grid->getEdge(hex.col(), hex.row(), *d);
-            edge->setVisible(true);
-            edge->setAlpha(set.hexes->getHexDisplayForCoords(hex.col() + d->col, hex.row() + d->row) ? 0.3 : 1);
-        }
-        if (displaytest::hexDistance(hex.col(), hex.row()) == 7 && hex.col() % 2 == 0) {
-            auto odds = set.odds->addHexDisplay(hex.col(), hex.row());
-            odds->setPlanetChance(nullptr, 0.25);
-            odds->setLeftCount(9);
-            set.hexes->addHexOverlayCutoutDisplay(hex.col(), hex.row());
-        }
-    }
-    set.grid->flatten();
-    set.hexes->setOverlayVisibility(1);
-    set.animation->addChild(set.ring);
-}
 
 // The layer sets on the stage of an engine whose renderer counts draws and
 // draws nothing, so the figures are the frame's CPU work alone.
@@ -64,7 +33,7 @@ struct BoardLayersScene {
         for (const HexSize* size : sizes) {
             sets.push_back(
                 std::make_unique<displaytest::BoardLayerSet>(*size, displaytest::gameArt(), displaytest::gameTexts()));
-            fillWholeBoard(*sets.back(), catalogue);
+            displaytest::fillWholeBoardSet(*sets.back(), catalogue);
             // The board seen at the zoom of the game screen: a quarter of the normal board.
             sets.back()->root->setScale(size == HexSize::Normal().get() ? 0.3 : 0.55);
             root->addChild(sets.back()->root);

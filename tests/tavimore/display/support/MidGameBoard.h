@@ -213,4 +213,33 @@ struct MidGame {
     }
 };
 
+// A whole radius-8 board's layer set at its worst: 169 sectors (every third
+// with two fleets), every cell owned (influence rings in six colours),
+// every side of the grid shown, odds on the 18 cells of the outermost ring,
+// which are also cut out of the fully dark overlay.
+inline void fillWholeBoardSet(BoardLayerSet& set, const SectorCatalogue& catalogue) {
+    fillWholeBoard(*set.hexes, catalogue);
+    const auto& seats = MidGame::seats();
+    size_t i = 0;
+    for (const auto& child : set.hexes->children()) {
+        const auto& hex = static_cast<const tavimore::display::game::board::base::HexDisplay&>(*child);
+        set.influence->setHexColor(hex.col(), hex.row(), seats[i++ % seats.size()]->color);
+        set.influence->setHexVisible(hex.col(), hex.row(), true);
+        for (const auto& d : tavimore::model::board::HexDirection::allHexDirection()) {
+            auto edge = set.grid->getEdge(hex.col(), hex.row(), *d);
+            edge->setVisible(true);
+            edge->setAlpha(set.hexes->getHexDisplayForCoords(hex.col() + d->col, hex.row() + d->row) ? 0.3 : 1);
+        }
+        if (hexDistance(hex.col(), hex.row()) == 7 && hex.col() % 2 == 0) {
+            auto odds = set.odds->addHexDisplay(hex.col(), hex.row());
+            odds->setPlanetChance(nullptr, 0.25);
+            odds->setLeftCount(9);
+            set.hexes->addHexOverlayCutoutDisplay(hex.col(), hex.row());
+        }
+    }
+    set.grid->flatten();
+    set.hexes->setOverlayVisibility(1);
+    set.animation->addChild(set.ring);
+}
+
 }  // namespace displaytest

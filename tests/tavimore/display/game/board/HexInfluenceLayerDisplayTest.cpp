@@ -116,6 +116,7 @@ TEST(HexInfluenceLayerDisplay, OnlyRealChangesFlattenAndHiddenRingsStayOut) {
     ASSERT_EQ(frame.renderer.draws().size(), 1u);
     const auto& draw = frame.renderer.draws()[0];
     EXPECT_EQ(draw.triangles, 2 * 6 * 2);
+    EXPECT_EQ(draw.blendMode, engine::render::BlendMode::Add);
     EXPECT_EQ(draw.colors.front() >> 8, 0xFF7200u);
     EXPECT_EQ(draw.colors.back() >> 8, 0x00A2FFu);
 

@@ -195,10 +195,11 @@ void HexExplorationStatsDisplay::setSectorType(std::string_view key) {
 }
 
 void HexExplorationStatsDisplay::setLeftCount(int32_t count) {
-    relayout(*_sectorTextField, count == 1
-                                    ? _localeService->getString(BUNDLE, UIConst::EXPLORATION_STATS_SECTOR_ONE_LEFT_TEXT)
-                                    : _localeService->getString(BUNDLE, UIConst::EXPLORATION_STATS_SECTOR_LEFT_TEMPLATE,
-                                                                {runtime::Value(count)}));
+    // Any count but 1 takes the template, 0 too (outer odds are not shown for an empty stack).
+    std::string text = count == 1 ? _localeService->getString(BUNDLE, UIConst::EXPLORATION_STATS_SECTOR_ONE_LEFT_TEXT)
+                                  : _localeService->getString(BUNDLE, UIConst::EXPLORATION_STATS_SECTOR_LEFT_TEMPLATE,
+                                                              {runtime::Value(count)});
+    relayout(*_sectorTextField, std::move(text));
 }
 
 void HexExplorationStatsDisplay::setVisible(bool visible) {

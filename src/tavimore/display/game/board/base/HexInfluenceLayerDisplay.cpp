@@ -57,6 +57,8 @@ HexInfluenceLayerDisplay::HexInfluenceLayerDisplay(const HexSize& size, int32_t 
                 edge->setTexCoords(1, 1, 1);
                 edge->setTexCoords(2, 1, 0);
                 edge->setTexCoords(3, 1, 0);
+                // The gradient is light art: it glows over the board's background.
+                edge->setBlendMode(engine::render::BlendMode::Add);
                 ring->addChild(edge);
             }
             _geometry.cellCenter(col, row, centre);

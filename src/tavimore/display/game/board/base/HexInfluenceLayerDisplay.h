@@ -15,7 +15,7 @@ namespace tavimore::display::game::board::base {
 // Who controls which sector: a ring per cell of the board, a band along
 // the hexagon's border from the rim inwards to `innerRatio` of its size,
 // drawn with the gradient texture (its bottom row on the border, its top
-// row inside) and tinted with the owner's colour. The rings are made once,
+// row inside), additively, and tinted with the owner's colour. The rings are made once,
 // hidden and white; afterwards only their colour and visibility change, and
 // each real change flattens the layer again, so the whole layer is drawn
 // from one cache and hidden rings cost nothing.
