@@ -164,6 +164,13 @@ inline engine::texture::TextureAtlasPtr boardAtlas() {
             b.add(std::string("board/planet/small_orbit/population/") + type + state, 10, 10, Shape::Disc);
         }
     }
+    // The board's layers: overlay texel, edge line, rotation mark, odds icons, influence gradient.
+    b.add("board/background_color", 4, 4, Shape::Box, 0x000000);
+    b.add("board/hex_edge", 12, 11, Shape::Box, 0x87D9F8);
+    b.add("board/rotation_wormhole", 20, 20, Shape::Disc, 0xB0A0FF);
+    b.add("board/stats/planet", 20, 20, Shape::Disc);
+    b.add("board/stats/ancients", 20, 20, Shape::Disc);
+    b.add("board/influence/gradient", 8, 24, Shape::Box);
     return b.build();
 }
 

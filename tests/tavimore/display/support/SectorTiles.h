@@ -31,39 +31,46 @@ struct SectorFleet {
 // resource's planet, else the universal one), orbitals, wormholes turned with
 // the tile, printed marks, the ancients (the defence on the centre tile) and
 // the given fleets.
-template <class Tile>
-std::shared_ptr<Tile> tileOf(const tavimore::model::board::sector::Sector& sector,
-                             const std::shared_ptr<const engine::assets::AssetStore>& assets,
-                             bool batchingDisabled = false, const std::vector<SectorFleet>& fleets = {}) {
+// `fillTile` fills a tile already made (by a hex layer, say) the same way.
+inline void fillTile(tavimore::display::game::board::base::HexDisplay& tile,
+                     const tavimore::model::board::sector::Sector& sector,
+                     const std::vector<SectorFleet>& fleets = {}) {
     using namespace tavimore::model;
-    auto tile = std::make_shared<Tile>(sector.sectorNumber(), sector.planets()->size(), assets);
-    tile->setBatchingDisabled(batchingDisabled);
     auto typeOf = [](const board::sector::PopulationPlace& place) {
         return place.isAdvanced() ? population::PopulationType::Advanced() : population::PopulationType::Normal();
     };
     for (const auto& planet : *sector.planets()) {
         if (dynamic_cast<const board::sector::Orbital*>(planet.get())) {
-            tile->addOrbital();
+            tile.addOrbital();
             continue;
         }
         const auto& places = *planet->populationPlaces();
         const auto& accepted = *places.at(0)->acceptedResourcesTypes();
         std::shared_ptr<ResourceType> type = accepted.size() == 1 ? accepted.at(0) : nullptr;
-        tile->addPlanet(type, *typeOf(*places.at(0)), places.size() > 1 ? typeOf(*places.at(1)) : nullptr);
+        tile.addPlanet(type, *typeOf(*places.at(0)), places.size() > 1 ? typeOf(*places.at(1)) : nullptr);
     }
     for (const auto& direction : board::HexDirection::allHexDirection()) {
-        if (sector.isWormHoleForHexDirection(*direction)) tile->addWormholeImage(*direction)->setActive(true);
+        if (sector.isWormHoleForHexDirection(*direction)) tile.addWormholeImage(*direction)->setActive(true);
     }
-    tile->setVictoryPoints(sector.victoryPoints());
-    tile->setArtifactVisible(sector.isArtifact());
-    tile->setDiscoveryVisible(sector.isDiscovery());
+    tile.setVictoryPoints(sector.victoryPoints());
+    tile.setArtifactVisible(sector.isArtifact());
+    tile.setDiscoveryVisible(sector.isDiscovery());
     const int32_t ancients = sector.allShipsPerPlayer(*player::PlayerColor::Ancient());
     if (ancients > 0 && sector.sectorNumber() == board::sector::SectorFactory::GDCSSectorNumber()) {
-        tile->setGCDSFleet();
+        tile.setGCDSFleet();
     } else {
-        tile->setAncientFleet(ancients);
+        tile.setAncientFleet(ancients);
     }
-    for (const SectorFleet& fleet : fleets) tile->addFleetDisplay(*fleet.species, fleet.shipType, fleet.count);
+    for (const SectorFleet& fleet : fleets) tile.addFleetDisplay(*fleet.species, fleet.shipType, fleet.count);
+}
+
+template <class Tile>
+std::shared_ptr<Tile> tileOf(const tavimore::model::board::sector::Sector& sector,
+                             const std::shared_ptr<const engine::assets::AssetStore>& assets,
+                             bool batchingDisabled = false, const std::vector<SectorFleet>& fleets = {}) {
+    auto tile = std::make_shared<Tile>(sector.sectorNumber(), sector.planets()->size(), assets);
+    tile->setBatchingDisabled(batchingDisabled);
+    fillTile(*tile, sector, fleets);
     return tile;
 }
 

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/displaylist/Quad.h"
+#include "engine/support/PixelTestSupport.h"
+#include "engine/support/RenderTestSupport.h"
+#include "runtime/error/ArgumentError.h"
+#include "runtime/error/Error.h"
+#include "support/ExpectError.h"
+#include "tavimore/display/game/board/HexSize.h"
+#include "tavimore/display/game/board/base/HexLayerDisplay.h"
+#include "tavimore/display/game/board/normal/NormalHexLayerDisplay.h"
+#include "tavimore/display/game/board/small/SmallHexLayerDisplay.h"
+#include "tavimore/display/support/BoardAssets.h"
+#include "tavimore/display/support/BoardLayers.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/population/PopulationType.h"
+
+using engine::render::BlendMode;
+using tavimore::display::game::board::BoardGeometry;
+using tavimore::display::game::board::HexSize;
+using tavimore::display::game::board::base::HexLayerDisplay;
+using tavimore::display::game::board::normal::NormalHexLayerDisplay;
+using tavimore::display::game::board::small::SmallHexLayerDisplay;
+using tavimore::model::ResourceType;
+using tavimore::model::population::PopulationType;
+
+namespace {
+
+constexpr double kWidthMargin = 1050;
+const double kHeightMargin = 7 * HexSize::Normal()->height;
+
+std::shared_ptr<HexLayerDisplay> layerOf(const HexSize& size, int32_t radius = BoardGeometry::BOARD_RADIUS) {
+    if (&size == HexSize::Normal().get()) {
+        return std::make_shared<NormalHexLayerDisplay>(radius, displaytest::boardAssets(), kWidthMargin, kHeightMargin);
+    }
+    return std::make_shared<SmallHexLayerDisplay>(radius, displaytest::boardAssets(), kWidthMargin, kHeightMargin);
+}
+
+std::vector<std::string> stencilLog(const engine::render::RecordingRenderer& renderer) {
+    std::vector<std::string> out;
+    for (const std::string& line : renderer.log()) {
+        if (line.rfind("stencil", 0) == 0) out.push_back(line);
+    }
+    return out;
+}
+
+// The draw that covers the point farthest up and left: the overlay, which reaches into the margins.
+int overlayDraw(const engine::render::RecordingRenderer& renderer) {
+    for (size_t i = 0; i < renderer.draws().size(); ++i) {
+        const auto& d = renderer.draws()[i];
+        if (!d.positions.empty() && d.positions[0].x < -100) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(HexLayerDisplay, RefusesABadRadiusAndAMissingAssetStore) {
+    EXPECT_ERROR(NormalHexLayerDisplay(0, displaytest::boardAssets(), 0, 0), runtime::error::ArgumentError,
+                 "hexRadius has to be a positive value");
+    EXPECT_ERROR(SmallHexLayerDisplay(1, nullptr, 0, 0), runtime::error::ArgumentError,
+                 "assetManager must not be null");
+    struct Bare : HexLayerDisplay {
+        Bare() : HexLayerDisplay(*HexSize::Normal(), 2, displaytest::boardAssets(), 0, 0) {}
+    } bare;
+    EXPECT_ERROR(bare.addHexDisplay(0, 0, 1, 0), runtime::error::Error, "abstract method");
+    EXPECT_EQ(bare.numChildren(), 0);
+}
+
+// A whole radius-8 board at each size: 169 tiles merged into the blend
+// groups, drawn in a handful of calls whatever the number of tiles.
+TEST(HexLayerDisplay, AWholeBoardDrawsInTheBatchedGroups) {
+    displaytest::SectorCatalogue catalogue;
+    for (const auto& size : HexSize::all()) {
+        SCOPED_TRACE(size->index());
+        auto layer = layerOf(*size);
+        displaytest::fillWholeBoard(*layer, catalogue);
+        EXPECT_EQ(layer->numChildren(), 169);
+        enginetest::RecordedFrame frame(1024, 768);
+        frame.draw(*layer);
+        const auto& draws = frame.renderer.draws();
+        // Base add, normal, multiply; the planets' three moving runs; the UI's add and normal.
+        EXPECT_LE(draws.size(), 8u);
+        EXPECT_GE(draws.size(), 6u);
+        ASSERT_FALSE(draws.empty());
+        EXPECT_EQ(draws.front().blendMode, BlendMode::Add);
+        EXPECT_EQ(overlayDraw(frame.renderer), -1);
+        EXPECT_TRUE(stencilLog(frame.renderer).empty());
+        EXPECT_EQ(layer->getBounds(layer.get()).width, layer->geometry().layerWidth());
+        layer->dispose();
+    }
+}
+
+TEST(HexLayerDisplay, EveryCellCentreFindsItsTileAndNothingElseIsFound) {
+    displaytest::SectorCatalogue catalogue;
+    for (const auto& size : HexSize::all()) {
+        SCOPED_TRACE(size->index());
+        auto layer = layerOf(*size);
+        displaytest::fillWholeBoard(*layer, catalogue);
+        runtime::geom::Point centre;
+        for (const auto& child : layer->children()) {
+            auto& hex = static_cast<tavimore::display::game::board::base::HexDisplay&>(*child);
+            layer->getHexCenter(hex.col(), hex.row(), centre);
+            EXPECT_EQ(layer->getHexDisplayForLocation(centre.x, centre.y).get(), &hex);
+            EXPECT_EQ(layer->getHexDisplayForCoords(hex.col(), hex.row()).get(), &hex);
+            EXPECT_EQ(layer->getHexDisplayForUniqueID(hex.uniqueID()).get(), &hex);
+            // The tile sits on its cell's box, in whole units.
+            runtime::geom::Rectangle box;
+            layer->getHexBounds(hex.col(), hex.row(), box);
+            EXPECT_EQ(hex.x(), static_cast<int32_t>(box.x));
+            EXPECT_EQ(hex.y(), static_cast<int32_t>(box.y));
+        }
+        // Off the board, and a board cell without a tile.
+        EXPECT_EQ(layer->getHexDisplayForLocation(-5, -5), nullptr);
+        EXPECT_EQ(layer->getHexDisplayForLocation(1e7, 1e7), nullptr);
+        auto centreTile = layer->getHexDisplayForCoords(0, 0);
+        layer->removeChild(centreTile);
+        layer->getHexCenter(0, 0, centre);
+        EXPECT_EQ(layer->getHexDisplayForLocation(centre.x, centre.y), nullptr);
+        layer->dispose();
+    }
+}
+
+TEST(HexLayerDisplay, ARepeatedNumberOrCellIsRefusedAndARemovedTileFreesBoth) {
+    auto layer = layerOf(*HexSize::Normal(), 3);
+    auto first = layer->addHexDisplay(1, -1, 7, 0);
+    EXPECT_ERROR(layer->addHexDisplay(0, 0, 7, 0), runtime::error::ArgumentError,
+                 "hex display for id: 7 already added");
+    EXPECT_ERROR(layer->addHexDisplay(1, -1, 8, 0), runtime::error::ArgumentError,
+                 "hex display for col: 1 and row: -1 already added");
+    EXPECT_EQ(layer->numChildren(), 1);
+    EXPECT_EQ(layer->getHexDisplayForUniqueID(8), nullptr);
+    EXPECT_EQ(layer->getHexDisplayForCoords(0, 0), nullptr);
+
+    layer->removeChild(first);
+    first->dispose();
+    EXPECT_EQ(layer->getHexDisplayForUniqueID(7), nullptr);
+    EXPECT_EQ(layer->getHexDisplayForCoords(1, -1), nullptr);
+    auto again = layer->addHexDisplay(1, -1, 7, 0);
+    EXPECT_EQ(layer->getHexDisplayForUniqueID(7), again);
+
+    layer->addHexOverlayCutoutDisplay(2, 0);
+    EXPECT_ERROR(layer->addHexOverlayCutoutDisplay(2, 0), runtime::error::ArgumentError,
+                 "hex cutout for col: 2 and row: 0 already added");
+    EXPECT_EQ(layer->cutoutCount(), 1);
+    layer->removeAllCutoutDisplays();
+    EXPECT_EQ(layer->cutoutCount(), 0);
+}
+
+TEST(HexLayerDisplay, OverlayVisibilityGivesTheOverlaysAlphaWithoutInvalidating) {
+    auto layer = layerOf(*HexSize::Small(), 2);
+    layer->validateContents();
+    const std::vector<std::pair<double, double>> cases{{0, 0}, {0.1, 0.21}, {1.0 / 3, 0.7}, {0.5, 0.7}, {1, 0.7}};
+    for (const auto& [visibility, alpha] : cases) {
+        layer->setOverlayVisibility(visibility);
+        EXPECT_NEAR(layer->overlayAlpha(), alpha, 1e-12) << visibility;
+        EXPECT_TRUE(layer->contentsValid());
+    }
+    layer->setOverlayPlanets(false);
+    EXPECT_FALSE(layer->contentsValid());
+}
+
+// The cut-outs mark the stencil, the overlay is drawn where unmarked, the
+// cut-outs unmark it: the stencil is left as it was found.
+TEST(HexLayerDisplay, TheOverlayIsDrawnThroughTheCutOutsStencil) {
+    auto layer = layerOf(*HexSize::Normal(), 3);
+    layer->addHexDisplay(0, 0, 1, 0);
+    layer->addHexOverlayCutoutDisplay(0, 0);
+    layer->addHexOverlayCutoutDisplay(1, 0);
+    layer->setOverlayVisibility(1);
+    enginetest::RecordedFrame frame(1024, 768);
+    frame.draw(*layer);
+    EXPECT_EQ(stencilLog(frame.renderer),
+              (std::vector<std::string>{"stencil equal ref=0 pass=incrementSaturate fail=keep",
+                                        "stencil notEqual ref=1 pass=keep fail=keep",
+                                        "stencil equal ref=1 pass=decrementSaturate fail=keep", "stencil off"}));
+    const auto& draws = frame.renderer.draws();
+    const int overlay = overlayDraw(frame.renderer);
+    ASSERT_GE(overlay, 1);
+    ASSERT_EQ(draws.size(), static_cast<size_t>(overlay + 2));
+    // Two cut-outs of two halves each, drawn at alpha 0 before and after the overlay.
+    for (int i : {overlay - 1, overlay + 1}) {
+        EXPECT_EQ(draws[static_cast<size_t>(i)].triangles, 8);
+        EXPECT_EQ(draws[static_cast<size_t>(i)].alpha, 0.0f);
+    }
+    EXPECT_EQ(draws[static_cast<size_t>(overlay)].stencil.function, engine::render::StencilFunction::NotEqual);
+    EXPECT_EQ(draws[static_cast<size_t>(overlay)].colors[0], 0x000000B3u);
+    EXPECT_EQ(draws[static_cast<size_t>(overlay)].alpha, 1.0f);
+    EXPECT_EQ(frame.renderer.stencil(), engine::render::StencilState());
+
+    // Without cut-outs the overlay covers everything, no stencil involved.
+    layer->removeAllCutoutDisplays();
+    frame.draw(*layer);
+    EXPECT_TRUE(stencilLog(frame.renderer).empty());
+    EXPECT_GE(overlayDraw(frame.renderer), 0);
+}
+
+TEST(HexLayerDisplay, NoStencilWithoutAContext) {
+    auto layer = layerOf(*HexSize::Small(), 2);
+    layer->addHexOverlayCutoutDisplay(0, 0);
+    layer->setOverlayVisibility(1);
+    enginetest::RecordedFrame frame(400, 400);
+    frame.renderer.setHasContext(false);
+    frame.draw(*layer);
+    EXPECT_TRUE(stencilLog(frame.renderer).empty());
+    EXPECT_TRUE(frame.renderer.draws().empty());
+    EXPECT_EQ(frame.renderer.stencil(), engine::render::StencilState());
+}
+
+// A planet the player may colonize is drawn above the overlay (and the
+// corner marks) only while the overlay leaves planets out.
+TEST(HexLayerDisplay, PlanetsAboveTheOverlayAreDrawnAfterIt) {
+    auto layer = layerOf(*HexSize::Normal(), 2);
+    auto hex = layer->addHexDisplay(0, 0, 1, 2);
+    auto chosen = hex->addPlanet(ResourceType::Money(), *PopulationType::Normal());
+    hex->addPlanet(ResourceType::Science(), *PopulationType::Normal());
+    hex->setVictoryPoints(2);
+    chosen->setRenderAboveOverlay(true);
+    layer->setOverlayVisibility(1);
+    enginetest::RecordedFrame frame(1024, 768);
+
+    auto drawsAfterOverlay = [&] {
+        frame.draw(*layer);
+        const int overlay = overlayDraw(frame.renderer);
+        EXPECT_GE(overlay, 0);
+        return static_cast<int>(frame.renderer.draws().size()) - overlay - 1;
+    };
+    EXPECT_EQ(drawsAfterOverlay(), 0);
+    layer->setOverlayPlanets(false);
+    // The chosen planet's still half (upper batch: its orbit additive, its
+    // silhouette normal, its mask multiplied) and its moving surfaces and mask.
+    const int after = drawsAfterOverlay();
+    EXPECT_GE(after, 3);
+    const auto& draws = frame.renderer.draws();
+    const auto overlay = static_cast<size_t>(overlayDraw(frame.renderer));
+    // The corner marks (UI batch, normal) come just before the overlay.
+    EXPECT_EQ(draws[overlay - 1].blendMode, BlendMode::Normal);
+    chosen->setRenderAboveOverlay(false);
+    EXPECT_EQ(drawsAfterOverlay(), 0);
+}
+
+// On the GL renderer: a bright backdrop under the layer stays bright inside
+// the two neighbouring cut-outs, on their shared side too, and is darkened
+// to 30 % everywhere else under the overlay.
+TEST(HexLayerDisplayPixels, TheOverlayDarkensAllButTheCutOuts) {
+    enginetest::PixelScene scene(420, 440, 0x000000);
+    if (!scene.available()) GTEST_SKIP() << scene.why();
+    auto layer = layerOf(*HexSize::Small(), 2);
+    auto backdrop = std::make_shared<engine::displaylist::Quad>(420, 440, 0xFFFFFF);
+    scene.root->addChild(backdrop);
+    scene.root->addChild(layer);
+    layer->addHexOverlayCutoutDisplay(0, 0);
+    layer->addHexOverlayCutoutDisplay(0, -1);
+    layer->setOverlayVisibility(1);
+    engine::texture::Bitmap drawn = scene.capture();
+    auto red = [&](double x, double y) {
+        return (drawn.pixel(static_cast<int32_t>(x), static_cast<int32_t>(y)) >> 24) & 0xFF;
+    };
+    runtime::geom::Point c;
+    layer->getHexCenter(0, 0, c);
+    const double h = HexSize::Small()->height;
+    EXPECT_EQ(red(c.x, c.y), 255u);
+    EXPECT_EQ(red(c.x, c.y - h), 255u);
+    EXPECT_EQ(red(c.x, c.y - h / 2), 255u);  // the shared side
+    EXPECT_NEAR(static_cast<double>(red(c.x, c.y + h)), 255 * 0.3, 2);
+    EXPECT_NEAR(static_cast<double>(red(c.x + 1.5 * HexSize::Small()->edgeLength, c.y)), 255 * 0.3, 2);
+    EXPECT_NEAR(static_cast<double>(red(2, 2)), 255 * 0.3, 2);
+    EXPECT_EQ(scene.renderer().stencil(), engine::render::StencilState());
+}
