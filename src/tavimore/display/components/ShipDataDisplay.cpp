@@ -29,6 +29,10 @@ constexpr double kTileStep = 35;
 // display of its own, and drawn one by one they would cost a draw call each.
 class PartTiles final : public MultiQuadBatchDisplayObjectContainer {
 public:
+    // The tiles draw additively with smoothing, as every tile does.
+    PartTiles()
+        : MultiQuadBatchDisplayObjectContainer({MultiQuadBatchIndex(engine::render::BlendMode::Add,
+                                                                    engine::render::TextureSmoothing::Bilinear, true)}) {}
     void render(engine::render::RenderState& state, double parentAlpha) override { renderBatch(state, parentAlpha); }
 
 protected:
@@ -263,6 +267,8 @@ void ShipDataDisplay::layoutParts() {
     for (int32_t k = 0; k < n; ++k) {
         _partDisplays[k]->setPosition(s - (k / 2) * kTileStep, 146 - (k % 2) * kTileStep);
     }
+    // Moving a tile does not rebatch its holder by itself.
+    if (_tiles) _tiles->invalidateContents();
     for (int32_t i = 0; i < MAX_INITIATIVE; ++i) {
         const ImagePtr& pip = _initiativeImages[i];
         pip->setPosition(s - 5, 151 - i * (pip->texture()->height() - 14));
