@@ -100,9 +100,9 @@ void AvatarDisplay::addVictoryPoints(const std::optional<std::string>& vp, engin
     _vpImage->setPosition(_vpBackgroundImage->x() + 12, std::trunc(h - _vpImage->height() / 2) - 1);
     // The number is centred in the room the icon leaves on the plate, not over
     // the whole plate: centred over the plate, a range such as "12-15" would lie
-    // on the icon. The box keeps its right edge 4 px past the plate's.
+    // on the icon. The box ends at the plate's right edge.
     const double textLeft = std::trunc(_vpImage->x() + _vpImage->width());
-    const double textRight = _vpBackgroundImage->x() + 4 + bw;
+    const double textRight = _vpBackgroundImage->x() + bw;
     _vpField = field(textRight - textLeft, bh, *vp, assets, "tavimore_blue_gradient_14pt",
                      engine::render::BlendMode::Normal);
     _vpField->setWordWrap(false);

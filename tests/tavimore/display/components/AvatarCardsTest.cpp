@@ -148,10 +148,10 @@ TEST(AvatarCards, VictoryPointBadgeStraddlesTheBottomRight) {
     EXPECT_EQ(card.vpImage()->y(), 149);
     EXPECT_DOUBLE_EQ(card.vpImage()->scale(), 0.7);
     EXPECT_EQ(card.vpField()->text(), "12-15");  // a range as passed
-    // The number's box: from the icon's right edge (66 + 18.2) to 4 past the plate's.
+    // The number's box: from the icon's right edge (66 + 18.2) to the plate's (126).
     EXPECT_EQ(card.vpField()->x(), 84);
     EXPECT_EQ(card.vpField()->y(), 146);
-    EXPECT_EQ(card.vpField()->boxWidth(), 46);
+    EXPECT_EQ(card.vpField()->boxWidth(), 42);
     EXPECT_EQ(card.vpField()->boxHeight(), 26);
     EXPECT_FALSE(card.vpField()->wordWrap());
     EXPECT_EQ(card.vpField()->blendMode(), engine::render::BlendMode::Normal);

@@ -121,8 +121,8 @@ TEST(ShipDataDisplay, StatsColumnRowsOverlapBottomUp) {
     auto left = shipCard("left", 4, *store, *texts);
     auto right = shipCard("right", 4, *store, *texts);
     const char* labels[] = {"INITIATIVE", "COMPUTER", "SHIELD", "HULL", "DRIVE", "POWER"};
-    // Row i's icon bottom: 152 - (5 - i) × (the icon's height - 8), the row icons 24 × 30.
-    const double bottoms[] = {42, 64, 86, 108, 130, 152};
+    // Row i's icon bottom: 152 - (5 - i) × (the icon's height - 8), the row icons 24 × 26.
+    const double bottoms[] = {62, 80, 98, 116, 134, 152};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(left->statLabel(i)->text(), labels[i]);

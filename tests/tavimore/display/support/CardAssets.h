@@ -122,7 +122,7 @@ inline std::shared_ptr<engine::assets::AssetStore> dataDisplayTestAssets() {
     };
     int32_t x = 20;
     for (const char* stat : {"initiative", "computer", "shield", "hull", "move", "source"}) {
-        textures.push_back({std::string("ui/ships/stat_rows/") + stat, x, 0, 24, 30, 0xFFFFFFFF});
+        textures.push_back({std::string("ui/ships/stat_rows/") + stat, x, 0, 24, 26, 0xFFFFFFFF});
         x += 26;
     }
     return testTextureStore(textures, 384, 384);
