@@ -98,8 +98,15 @@ void AvatarDisplay::addVictoryPoints(const std::optional<std::string>& vp, engin
     _vpBackgroundImage->setPosition(_layout.width - bw - 4, std::trunc(h - bh / 2) - 1);
     _vpImage = image(std::move(icon), 0.7);
     _vpImage->setPosition(_vpBackgroundImage->x() + 12, std::trunc(h - _vpImage->height() / 2) - 1);
-    _vpField = field(bw, bh, *vp, assets, "tavimore_blue_gradient_14pt", engine::render::BlendMode::Normal);
-    _vpField->setPosition(_vpBackgroundImage->x() + 4, _vpBackgroundImage->y());
+    // The number is centred in the room the icon leaves on the plate, not over
+    // the whole plate: centred over the plate, a range such as "12-15" would lie
+    // on the icon. The box ends at the plate's right edge.
+    const double textLeft = std::trunc(_vpImage->x() + _vpImage->width());
+    const double textRight = _vpBackgroundImage->x() + bw;
+    _vpField = field(textRight - textLeft, bh, *vp, assets, "tavimore_blue_gradient_14pt",
+                     engine::render::BlendMode::Normal);
+    _vpField->setWordWrap(false);
+    _vpField->setPosition(textLeft, _vpBackgroundImage->y());
     addChild(_vpBackgroundImage);
     addChild(_vpImage);
     addChild(_vpField);

@@ -85,7 +85,10 @@ ShipDataDisplay::ShipDataDisplay(std::string_view hAlign, std::string name, std:
             font, 0, TEXT_COLOR);
         row.label->setHAlign(engine::text::HAlign::Right);
         row.label->setAlpha(0.75);
-        row.icon = std::make_shared<Image>(required(assetManager, "ui/ships/stats/" + stat));
+        // The rows take the tall row icons: the row pitch is the icon height less
+        // 8, which the compact "ui/ships/stats/" icons of the HUD and the
+        // battle strip (14 px) would shrink to 6.
+        row.icon = std::make_shared<Image>(required(assetManager, "ui/ships/stat_rows/" + stat));
         row.value = std::make_shared<engine::text::TextField>(30, 30, "5", font, 0, TEXT_COLOR);
         row.value->setHAlign(engine::text::HAlign::Left);
         for (const engine::displaylist::DisplayObjectPtr& o :

@@ -42,8 +42,8 @@ runtime::geom::Rectangle box(const engine::displaylist::DisplayObject& o) {
 
 }  // namespace
 
-// With the game's texture sizes (portrait 240 × 300, big band 70 × 62,
-// normal band 70 × 40, badge 56 × 56, symbol 40 × 40, VP background 46 × 26,
+// With the game's texture sizes (portrait 240 × 300, big band 70 × 72,
+// normal band 70 × 56, badge 56 × 56, symbol 40 × 40, VP background 72 × 26,
 // VP icon 26 × 26).
 TEST(AvatarCards, LayoutTables) {
     auto store = displaytest::cardTestAssets();
@@ -63,39 +63,39 @@ TEST(AvatarCards, LayoutTables) {
              return std::make_shared<PlayerAvatarDisplay>("Ann", "Terrans", 0xFF0000, t.portrait, t.big, t.symbol,
                                                           t.symbolBackground, *store);
          },
-         280, 313, 20, -18, 240, 251, 253, 40, 11, 279, 27, 295},
+         280, 313, 20, -23, 240, 241, 243, 40, 11, 279, 27, 295},
         {"NewRoundAvatarDisplay",
          [&] {
              return std::make_shared<NewRoundAvatarDisplay>("Ann", 0xFF0000, "12", t.portrait, t.normal, t.symbol,
                                                             t.symbolBackground, t.vpBackground, t.vp, *store);
          },
-         130, 160, 5, -20, 120, 120, 125, 30, 7, 131, 23, 147},
+         130, 160, 5, -28, 120, 104, 109, 30, 7, 131, 23, 147},
         {"GameFinishedSmallAvatarDisplay",
          [&] {
              return std::make_shared<GameFinishedSmallAvatarDisplay>("Ann", 0xFF0000, "12", t.portrait, t.normal,
                                                                      t.symbol, t.symbolBackground, t.vpBackground, t.vp,
                                                                      *store);
          },
-         180, 220, 12, -5, 156, 180, 185, 30, 7, 191, 23, 207},
+         180, 220, 12, -13, 156, 164, 169, 30, 7, 191, 23, 207},
         {"GameFinishedLargeAvatarDisplay",
          [&] {
              return std::make_shared<GameFinishedLargeAvatarDisplay>("Ann", 0xFF0000, "12", t.portrait, t.normal,
                                                                      t.symbol, t.symbolBackground, t.vpBackground, t.vp,
                                                                      *store);
          },
-         220, 300, 8, 15, 204, 260, 265, 30, 12, 271, 28, 287},
+         220, 300, 8, 7, 204, 244, 249, 30, 12, 271, 28, 287},
         {"SetupGameSmallAvatarDisplay",
          [&] {
              return std::make_shared<SetupGameSmallAvatarDisplay>("Ann", 0xFF0000, "INFO", t.portrait, t.normal,
                                                                   t.symbol, t.symbolBackground, t.vpBackground, *store);
          },
-         180, 220, 6, -20, 168, 180, 185, 30, -1, -1, -1, -1},
+         180, 220, 6, -28, 168, 164, 169, 30, -1, -1, -1, -1},
         {"SetupGameLargeAvatarDisplay",
          [&] {
              return std::make_shared<SetupGameLargeAvatarDisplay>("Ann", 0xFF0000, "INFO", t.portrait, t.big, t.symbol,
                                                                   t.symbolBackground, t.vpBackground, *store);
          },
-         240, 380, 6, 54, 228, 318, 318, 60, -1, -1, -1, -1},
+         240, 380, 6, 49, 228, 308, 308, 60, -1, -1, -1, -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -142,15 +142,18 @@ TEST(AvatarCards, VictoryPointBadgeStraddlesTheBottomRight) {
     const CardTextures t(*store);
     NewRoundAvatarDisplay card("Ann", 0x00FF00, "12-15", t.portrait, t.normal, t.symbol, t.symbolBackground,
                                t.vpBackground, t.vp, *store);
-    EXPECT_EQ(card.vpBackgroundImage()->x(), 80);
+    EXPECT_EQ(card.vpBackgroundImage()->x(), 54);
     EXPECT_EQ(card.vpBackgroundImage()->y(), 146);
-    EXPECT_EQ(card.vpImage()->x(), 92);
+    EXPECT_EQ(card.vpImage()->x(), 66);
     EXPECT_EQ(card.vpImage()->y(), 149);
     EXPECT_DOUBLE_EQ(card.vpImage()->scale(), 0.7);
     EXPECT_EQ(card.vpField()->text(), "12-15");  // a range as passed
+    // The number's box: from the icon's right edge (66 + 18.2) to the plate's (126).
     EXPECT_EQ(card.vpField()->x(), 84);
     EXPECT_EQ(card.vpField()->y(), 146);
-    EXPECT_EQ(card.vpField()->boxWidth(), 46);
+    EXPECT_EQ(card.vpField()->boxWidth(), 42);
+    EXPECT_EQ(card.vpField()->boxHeight(), 26);
+    EXPECT_FALSE(card.vpField()->wordWrap());
     EXPECT_EQ(card.vpField()->blendMode(), engine::render::BlendMode::Normal);
     // Drawing order: portrait, band, badge, victory points, name.
     EXPECT_EQ(card.getChildIndex(card.vpField().get()), 6);
@@ -171,14 +174,14 @@ TEST(AvatarCards, PlayerCardLinesAndBadge) {
                                     *store);
     ASSERT_TRUE(withSpecies.speciesField());
     EXPECT_EQ(withSpecies.speciesField()->text(), "Terran Republic");
-    EXPECT_EQ(withSpecies.speciesField()->y(), 280);  // bandTop + 29
+    EXPECT_EQ(withSpecies.speciesField()->y(), 270);  // bandTop + 29
     EXPECT_EQ(withSpecies.speciesField()->boxWidth(), 280);
     EXPECT_EQ(withSpecies.speciesField()->boxHeight(), 26);
 
     // The ancients: no species line (the name lower), white given as 0xFFFFFFFF, no symbol textures.
     PlayerAvatarDisplay ancients("ANCIENTS", std::nullopt, 0xFFFFFFFF, t.portrait, t.big, nullptr, nullptr, *store);
     EXPECT_FALSE(ancients.speciesField());
-    EXPECT_EQ(ancients.nameField()->y(), 263);
+    EXPECT_EQ(ancients.nameField()->y(), 253);
     EXPECT_FALSE(ancients.symbolBackgroundImage());
     EXPECT_EQ(ancients.numChildren(), 3);
     // Only one of the two symbol textures: no badge.
@@ -219,11 +222,11 @@ TEST(AvatarCards, SetupCardsInfoButton) {
     auto large = std::make_shared<SetupGameLargeAvatarDisplay>("Ann", 0x00FF00, "INFO", t.portrait, t.big, t.symbol,
                                                                t.symbolBackground, t.vpBackground, *store);
     for (const Row& r :
-         {Row{small, small->infoButton(), 32, 189, 15, 0.65}, Row{large, large->infoButton(), 32, 349, 13, 0.75}}) {
+         {Row{small, small->infoButton(), 6, 189, 15, 0.65}, Row{large, large->infoButton(), 6, 349, 13, 0.75}}) {
         ASSERT_TRUE(r.button);
-        // The group: badge 56 × 56 at (0, 0), the info background 46 × 26 at
-        // (32, 3) and its text from (30, -3): 78 × 59.
-        EXPECT_EQ(r.button->buttonWidth(), 78);
+        // The group: badge 56 × 56 at (0, 0), the info background 72 × 26 at
+        // (32, 3) and its text from (30, -3): 104 × 59.
+        EXPECT_EQ(r.button->buttonWidth(), 104);
         EXPECT_EQ(r.button->buttonHeight(), 59);
         EXPECT_EQ(r.button->x(), r.buttonX);
         EXPECT_EQ(r.button->y(), r.buttonY);
@@ -255,8 +258,9 @@ TEST(AvatarCards, TheInfoButtonKeepsItsTouchesFromAWrappingButton) {
     int info = 0, whole = 0;
     card->infoButton()->addNoticeListener(Button::TRIGGERED, [&](engine::notice::Notice&) { ++info; });
     wrapper->addNoticeListener(Button::TRIGGERED, [&](engine::notice::Notice&) { ++whole; });
-    // The info button spans (32, 189) … (110, 248) in the card: (12.8, 75.6) … (44, 99.2) on the stage.
-    scene.tap(30, 90);
+    // The info button spans (6, 189) … (110, 248) in the card: (2.4, 75.6) … (44, 99.2) on the
+    // stage; (20, 90) is on its badge.
+    scene.tap(20, 90);
     EXPECT_EQ(info, 1);
     EXPECT_EQ(whole, 0);
     EXPECT_EQ(wrapper->state(), Button::State::Up);

@@ -121,8 +121,8 @@ TEST(ShipDataDisplay, StatsColumnRowsOverlapBottomUp) {
     auto left = shipCard("left", 4, *store, *texts);
     auto right = shipCard("right", 4, *store, *texts);
     const char* labels[] = {"INITIATIVE", "COMPUTER", "SHIELD", "HULL", "DRIVE", "POWER"};
-    // Row i's icon bottom: 152 - (5 - i) × (its own icon's height - 8); initiative's is 18 high.
-    const double bottoms[] = {102, 128, 134, 140, 146, 152};
+    // Row i's icon bottom: 152 - (5 - i) × (the icon's height - 8), the row icons 24 × 26.
+    const double bottoms[] = {62, 80, 98, 116, 134, 152};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(left->statLabel(i)->text(), labels[i]);
@@ -134,11 +134,11 @@ TEST(ShipDataDisplay, StatsColumnRowsOverlapBottomUp) {
         EXPECT_EQ(icon.y + icon.height, bottoms[i]);
         EXPECT_EQ(icon.x, 72);
         EXPECT_EQ(box(*left->statLabel(i)).x, -8);
-        EXPECT_EQ(box(*left->statValue(i)).x, 81);
+        EXPECT_EQ(box(*left->statValue(i)).x, 91);
         EXPECT_EQ(box(*left->statValue(i)).y + 30, icon.y + icon.height - 2);
         EXPECT_EQ(box(*right->statValue(i)).x, 380);
-        EXPECT_EQ(box(*right->statIcon(i)).x, 370);
-        EXPECT_EQ(box(*right->statLabel(i)).x, 292);
+        EXPECT_EQ(box(*right->statIcon(i)).x, 360);
+        EXPECT_EQ(box(*right->statLabel(i)).x, 282);
     }
 }
 

@@ -82,12 +82,12 @@ inline std::shared_ptr<engine::assets::AssetStore> cardTestAssets() {
         {
             {"ui/species/avatars/terran_republic", 0, 0, 240, 300, 0x806040FF},
             {"ui/species/avatars/outline", 240, 0, 240, 300, 0x404040FF},
-            {"ui/popup/button_big_background", 0, 304, 70, 62, 0x203050FF},
-            {"ui/popup/button_normal_background", 80, 304, 70, 40, 0x304060FF},
+            {"ui/popup/button_big_background", 0, 304, 70, 72, 0x203050FF},
+            {"ui/popup/button_normal_background", 80, 304, 70, 56, 0x304060FF},
             {"ui/species/symbol_background_glow", 160, 304, 56, 56, 0xFFFFFFFF},
             {"ui/species/symbols/terran", 220, 304, 40, 40, 0xFFFFFFFF},
-            {"ui/popup/new_round/vp_bg", 270, 304, 46, 26, 0x102040FF},
-            {"ui/vp", 320, 304, 26, 26, 0xFFD000FF},
+            {"ui/popup/new_round/vp_bg", 270, 304, 72, 26, 0x102040FF},
+            {"ui/vp", 346, 304, 26, 26, 0xFFD000FF},
         },
         512, 384);
 }
@@ -121,9 +121,9 @@ inline std::shared_ptr<engine::assets::AssetStore> dataDisplayTestAssets() {
         {"ui/popup/build/orbital", 0, 256, 110, 110, 0x80FF80FF},
     };
     int32_t x = 20;
-    for (const char* stat : {"computer", "shield", "hull", "move", "source"}) {
-        textures.push_back({std::string("ui/ships/stats/") + stat, x, 0, 14, 14, 0xFFFFFFFF});
-        x += 20;
+    for (const char* stat : {"initiative", "computer", "shield", "hull", "move", "source"}) {
+        textures.push_back({std::string("ui/ships/stat_rows/") + stat, x, 0, 24, 26, 0xFFFFFFFF});
+        x += 26;
     }
     return testTextureStore(textures, 384, 384);
 }

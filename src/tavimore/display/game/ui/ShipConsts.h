@@ -21,7 +21,8 @@ public:
     static constexpr uint32_t SPECIAL_FLEET_COLOR = 0xFFE900;
 
     // The six stat names: the keys under which cards and battle displays set a
-    // ship's stats, and the icons "ui/ships/stats/" + name.
+    // ship's stats, and the icons "ui/ships/stats/" + name (the ship data card's rows:
+    // "ui/ships/stat_rows/" + name).
     static constexpr std::string_view STAT_INITIATIVE = "initiative";
     static constexpr std::string_view STAT_COMPUTER = "computer";
     static constexpr std::string_view STAT_SHIELD = "shield";

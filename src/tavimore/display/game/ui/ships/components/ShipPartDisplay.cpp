@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/displaylist/Image.h"
+#include "engine/render/RenderState.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
@@ -118,7 +119,23 @@ runtime::geom::Rectangle ShipPartDisplay::getBounds(const DisplayObject* targetS
 }
 
 void ShipPartDisplay::render(engine::render::RenderState& state, double parentAlpha) {
-    renderBatch(state, parentAlpha);
+    // Drawn by a holder that is no batch (a ship data card), the background
+    // and the symbol join the frame's running quad batch like plain images, so
+    // tiles on the holder's page cost no draw each. Batched holders merge the
+    // tile with batchChild and never come here. The glow stays the holder's.
+    const double alpha = parentAlpha * this->alpha();
+    for (Image* piece : {_backgroundImage.get(), _symbolImage.get()}) {
+        if (piece == nullptr || !piece->hasVisibleArea()) {
+            continue;
+        }
+        const BlendMode before = state.blendMode();
+        state.setBlendMode(piece->blendMode());
+        state.pushMatrix();
+        state.prependMatrix(piece->transformationMatrix());
+        piece->render(state, alpha);
+        state.popMatrix();
+        state.setBlendMode(before);
+    }
 }
 
 void ShipPartDisplay::batchContents(MultiQuadBatch& batch) {
