@@ -6,7 +6,6 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
-#include "tavimore/display/components/MultiQuadBatchDisplayObjectContainer.h"
 #include "tavimore/display/game/ui/ShipConsts.h"
 #include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
@@ -24,25 +23,6 @@ using engine::displaylist::ImagePtr;
 using game::ui::ShipConsts;
 
 constexpr double kTileStep = 35;
-
-// The card's part tiles merged into one batch: each tile is a batched
-// display of its own, and drawn one by one they would cost a draw call each.
-class PartTiles final : public MultiQuadBatchDisplayObjectContainer {
-public:
-    // The tiles draw additively with smoothing, as every tile does.
-    PartTiles()
-        : MultiQuadBatchDisplayObjectContainer({MultiQuadBatchIndex(engine::render::BlendMode::Add,
-                                                                    engine::render::TextureSmoothing::Bilinear, true)}) {}
-    void render(engine::render::RenderState& state, double parentAlpha) override { renderBatch(state, parentAlpha); }
-
-protected:
-    void batchContents(MultiQuadBatch& batch) override {
-        for (int32_t i = 0; i < numChildren(); ++i) {
-            auto* tile = dynamic_cast<MultiQuadBatchDisplayObjectContainer*>(getChildAt(i).get());
-            if (tile && tile->visible()) batchChild(batch, *tile);
-        }
-    }
-};
 
 ImagePtr hiddenImage(engine::texture::TexturePtr texture) {
     auto image = std::make_shared<Image>(std::move(texture));
@@ -133,11 +113,7 @@ void ShipDataDisplay::addShipPart(const std::string& name, bool defaultPart) {
                 _assetManager->texture("ui/ships/background_glow"));
             slot->setPivotX(game::ui::ships::components::ShipPartDisplay::WIDTH);
             slot->setPivotY(game::ui::ships::components::ShipPartDisplay::HEIGHT);
-            if (!_tiles) {
-                _tiles = std::make_shared<PartTiles>();
-                addChild(_tiles);
-            }
-            _tiles->addChild(slot);
+            addChild(slot);
             return;
         }
     }
@@ -270,8 +246,6 @@ void ShipDataDisplay::layoutParts() {
     for (int32_t k = 0; k < n; ++k) {
         _partDisplays[k]->setPosition(s - (k / 2) * kTileStep, 146 - (k % 2) * kTileStep);
     }
-    // Moving a tile does not rebatch its holder by itself.
-    if (_tiles) _tiles->invalidateContents();
     for (int32_t i = 0; i < MAX_INITIATIVE; ++i) {
         const ImagePtr& pip = _initiativeImages[i];
         pip->setPosition(s - 5, 151 - i * (pip->texture()->height() - 14));

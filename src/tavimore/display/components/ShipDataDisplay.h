@@ -18,8 +18,6 @@ class ShipType;
 
 namespace tavimore::display::components {
 
-class MultiQuadBatchDisplayObjectContainer;
-
 // A data card for one ship blueprint: the flying ship's picture, a column of
 // the six stats (rows in `ShipConsts::STAT_NAMES` order, the last lowest),
 // up to eight part tiles two to a column, up to four fixed parts and up to
@@ -95,8 +93,6 @@ private:
     std::array<engine::displaylist::ImagePtr, MAX_INITIATIVE> _initiativeImages;
     std::array<game::ui::ships::components::ShipPartDisplayPtr, MAX_PARTS> _partDisplays;
     std::array<engine::displaylist::ImagePtr, MAX_PREDEFINED_PARTS> _predefinedPartImages;
-    // The tiles' holder, made with the first tile.
-    std::shared_ptr<MultiQuadBatchDisplayObjectContainer> _tiles;
 };
 
 }  // namespace tavimore::display::components

@@ -2,6 +2,7 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
+#include "tavimore/display/components/ShipDataDisplay.h"
 #include "tavimore/display/game/ui/UIConst.h"
 #include "tavimore/display/game/ui/popups/PopupNotice.h"
 #include "tavimore/display/game/ui/popups/PopupParts.h"
@@ -15,9 +16,10 @@ ORVIK_DEFINE_CLASS(MovePopupDisplay, "com.veltrane.display.game.ui.popups::MoveP
 namespace {
 
 constexpr double kRowStep = ShipCardsPopupDisplay::CARD_HEIGHT + MovePopupDisplay::VERTICAL_SPACING;
-// One line under the card's count line, ending where it ends.
+// One line under the card's count line; it ends where the card's stat column
+// begins, since the column's first row lies on that line.
 constexpr double kMoveTextTop = 30;
-constexpr double kMoveTextInset = 12;
+constexpr double kMoveTextInset = components::ShipDataDisplay::STATS_WIDTH + 12;
 
 }  // namespace
 
