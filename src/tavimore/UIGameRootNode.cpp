@@ -216,7 +216,11 @@ void UIGameRootNode::loadSavedPlayerDataCore(const std::string& playersFilename)
         }
         auto data = input->readObject(PLAYER_DATA_KEY).as<runtime::Array>();
         if (!data) throw runtime::error::Error("\"playerData\" is not an array");
-        for (size_t i = 0; i < data->length(); ++i) rows.push_back(PlayerRow::fromValue(data->get(i), i));
+        for (size_t i = 0; i < data->length(); ++i) {
+            // Refused at the seventh row, before any later one is read.
+            if (i == 6) throw runtime::error::ArgumentError("player rows: more than 6 rows, a game takes 2 to 6");
+            rows.push_back(PlayerRow::fromValue(data->get(i), i));
+        }
         PlayerRow::checkRows(rows);
     } catch (const runtime::error::Error& error) {
         refuseSavedGame(playersFilename, error.toString());
