@@ -140,7 +140,7 @@ void UIGameRootNode::savePlayerData() {
 }
 
 void UIGameRootNode::saveRequestData() {
-    saveRequestDataCore(requestsFilename(), tempRequestsFilename());
+    saveRequestDataCore(requestsFilename());
 }
 
 std::shared_ptr<UIGameRootNode> UIGameRootNode::undoLastAction() {
@@ -242,11 +242,12 @@ void UIGameRootNode::savePlayerDataCore(const std::string& playersFilename, cons
     output.saveToFile(_storage.file(playersFilename));
 }
 
-void UIGameRootNode::saveRequestDataCore(const std::string& requestsFilename, const std::string& tempFilename) {
+void UIGameRootNode::saveRequestDataCore(const std::string& requestsFilename) {
     _storage.create();
+    // Through a temporary file of this save's own (none named): a fixed one
+    // would be shared with another game on the same folder or left by a crash.
     orvik::object::ObjectOutputStream::saveTextToFile(_storage.file(requestsFilename),
-                                                      _recorder->encodedRecordedRequests(), bigEndianBytes(_seed),
-                                                      _storage.file(tempFilename));
+                                                      _recorder->encodedRecordedRequests(), bigEndianBytes(_seed), {});
 }
 
 void UIGameRootNode::restoreSavedGame() {
@@ -285,10 +286,10 @@ UIGameRootNode::SeatPtr UIGameRootNode::setupAIPlayer(const PlayerModelPtr& play
 
 void UIGameRootNode::onRequestRecorded(RequestRecorderEvent& event) {
     if (event.recorder() != _recorder.get()) return;
-    onRequestRecordedCore(requestsFilename(), tempRequestsFilename(), event);
+    onRequestRecordedCore(requestsFilename(), event);
 }
 
-void UIGameRootNode::onRequestRecordedCore(const std::string& requestsFilename, const std::string& tempFilename,
+void UIGameRootNode::onRequestRecordedCore(const std::string& requestsFilename,
                                            RequestRecorderEvent& event) {
     if (auto choice = std::dynamic_pointer_cast<logic::request::action::ChooseActionRequest>(event.request())) {
         // The seat that answered, by its name in the log: the model's
@@ -303,7 +304,7 @@ void UIGameRootNode::onRequestRecordedCore(const std::string& requestsFilename, 
             if (choice->choseActionIndex() != pass) return;
         }
     }
-    saveRequestDataCore(requestsFilename, tempFilename);
+    saveRequestDataCore(requestsFilename);
 }
 
 std::shared_ptr<UIGameRootNode> UIGameRootNode::createFreshRoot() const {

@@ -18,6 +18,7 @@
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/IOError.h"
 #include "support/ExpectError.h"
+#include "support/ScratchFolder.h"
 #include "engine/support/RenderTestSupport.h"
 
 using engine::texture::Bitmap;
@@ -29,10 +30,9 @@ using runtime::geom::Rectangle;
 
 namespace {
 
+// A fresh folder of this run's own (the caller removes it).
 std::string tempDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("tavimore_texture_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    return tavimore::test::ScratchFolder::fresh("tavimore-texture").string();
 }
 
 // A PNG file whose header promises width × height RGBA pixels, followed by
