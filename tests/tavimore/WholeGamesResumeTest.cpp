@@ -1,8 +1,10 @@
 // Whole local games, saved as they are played, resumed from their two save
 // files: the resumed game is the game that was saved, byte for byte, and
-// writes the same log. Random seats play every species; computer seats play
-// one whole game, a seat per level (the game CI plays to its final places);
-// TAVIMORE_AI_GAMES=1 also plays computer seats of every species.
+// writes the same log. Random seats play every species (seconds). Computer
+// seats play one whole game, a seat per level, which takes minutes under the
+// sanitizers: the ctest entry WholeGame.ComputerSeatsOnePerLevel plays it
+// once per run (TAVIMORE_WHOLE_GAME=1), started first; TAVIMORE_AI_GAMES=1
+// also plays computer seats of every species.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -121,6 +123,9 @@ TEST(WholeGamesResume, RandomSeatsOfEverySpecies) {
 
 // The smallest table of one seat per level.
 TEST(WholeGamesResume, ComputerSeatsOnePerLevel) {
+    if (!std::getenv("TAVIMORE_WHOLE_GAME") && !std::getenv("TAVIMORE_AI_GAMES")) {
+        GTEST_SKIP() << "played once a run by the ctest entry WholeGame.ComputerSeatsOnePerLevel";
+    }
     expectWholeGameResumes<UIGameRootNode>(
         computerRows({SpeciesFactory::terranRepublicSpecies(), SpeciesFactory::dazeroSpecies(),
                       SpeciesFactory::duduzSpecies()}),
