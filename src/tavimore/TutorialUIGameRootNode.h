@@ -26,7 +26,6 @@ public:
 
     static std::string tutorialSavePlayersFilename() { return "save_tut_players_4.json"; }
     static std::string tutorialSaveRequestsFilename() { return "save_tut_requests_4.json"; }
-    static std::string tutorialSaveTempRequestsFilename() { return "save_tut_requests_4.tmp.json"; }
 
     // A new tutorial with its three rows.
     static std::shared_ptr<TutorialUIGameRootNode> createTutorialUIGameRootNode(
@@ -37,7 +36,6 @@ public:
 protected:
     std::string playersFilename() const override { return tutorialSavePlayersFilename(); }
     std::string requestsFilename() const override { return tutorialSaveRequestsFilename(); }
-    std::string tempRequestsFilename() const override { return tutorialSaveTempRequestsFilename(); }
 
     std::shared_ptr<UIGameRootNode> createFreshRoot() const override;
     std::shared_ptr<model::GameModelNode> createGameModel(const PlayerModelList& playerModels) override;

@@ -140,7 +140,7 @@ void UIGameRootNode::savePlayerData() {
 }
 
 void UIGameRootNode::saveRequestData() {
-    saveRequestDataCore(requestsFilename(), tempRequestsFilename());
+    saveRequestDataCore(requestsFilename());
 }
 
 std::shared_ptr<UIGameRootNode> UIGameRootNode::undoLastAction() {
@@ -216,7 +216,11 @@ void UIGameRootNode::loadSavedPlayerDataCore(const std::string& playersFilename)
         }
         auto data = input->readObject(PLAYER_DATA_KEY).as<runtime::Array>();
         if (!data) throw runtime::error::Error("\"playerData\" is not an array");
-        for (size_t i = 0; i < data->length(); ++i) rows.push_back(PlayerRow::fromValue(data->get(i), i));
+        for (size_t i = 0; i < data->length(); ++i) {
+            // Refused at the seventh row, before any later one is read.
+            if (i == 6) throw runtime::error::ArgumentError("player rows: more than 6 rows, a game takes 2 to 6");
+            rows.push_back(PlayerRow::fromValue(data->get(i), i));
+        }
         PlayerRow::checkRows(rows);
     } catch (const runtime::error::Error& error) {
         refuseSavedGame(playersFilename, error.toString());
@@ -238,11 +242,12 @@ void UIGameRootNode::savePlayerDataCore(const std::string& playersFilename, cons
     output.saveToFile(_storage.file(playersFilename));
 }
 
-void UIGameRootNode::saveRequestDataCore(const std::string& requestsFilename, const std::string& tempFilename) {
+void UIGameRootNode::saveRequestDataCore(const std::string& requestsFilename) {
     _storage.create();
+    // Through a temporary file of this save's own (none named): a fixed one
+    // would be shared with another game on the same folder or left by a crash.
     orvik::object::ObjectOutputStream::saveTextToFile(_storage.file(requestsFilename),
-                                                      _recorder->encodedRecordedRequests(), bigEndianBytes(_seed),
-                                                      _storage.file(tempFilename));
+                                                      _recorder->encodedRecordedRequests(), bigEndianBytes(_seed), {});
 }
 
 void UIGameRootNode::restoreSavedGame() {
@@ -281,10 +286,10 @@ UIGameRootNode::SeatPtr UIGameRootNode::setupAIPlayer(const PlayerModelPtr& play
 
 void UIGameRootNode::onRequestRecorded(RequestRecorderEvent& event) {
     if (event.recorder() != _recorder.get()) return;
-    onRequestRecordedCore(requestsFilename(), tempRequestsFilename(), event);
+    onRequestRecordedCore(requestsFilename(), event);
 }
 
-void UIGameRootNode::onRequestRecordedCore(const std::string& requestsFilename, const std::string& tempFilename,
+void UIGameRootNode::onRequestRecordedCore(const std::string& requestsFilename,
                                            RequestRecorderEvent& event) {
     if (auto choice = std::dynamic_pointer_cast<logic::request::action::ChooseActionRequest>(event.request())) {
         // The seat that answered, by its name in the log: the model's
@@ -299,7 +304,7 @@ void UIGameRootNode::onRequestRecordedCore(const std::string& requestsFilename, 
             if (choice->choseActionIndex() != pass) return;
         }
     }
-    saveRequestDataCore(requestsFilename, tempFilename);
+    saveRequestDataCore(requestsFilename);
 }
 
 std::shared_ptr<UIGameRootNode> UIGameRootNode::createFreshRoot() const {

@@ -77,7 +77,6 @@ public:
 
     static std::string gameSavePlayersFilename() { return "save_players_4.json"; }
     static std::string gameSaveRequestsFilename() { return "save_requests_4.json"; }
-    static std::string gameSaveTempRequestsFilename() { return "save_requests_4.tmp.json"; }
     // Whether the storage folder holds a requests save file of that name.
     static bool isSavedGame(const std::string& requestsFilename,
                             const StorageFolder& storage = StorageFolder::application());
@@ -137,11 +136,10 @@ protected:
     // This kind's file names.
     virtual std::string playersFilename() const { return gameSavePlayersFilename(); }
     virtual std::string requestsFilename() const { return gameSaveRequestsFilename(); }
-    virtual std::string tempRequestsFilename() const { return gameSaveTempRequestsFilename(); }
 
     virtual void loadSavedPlayerDataCore(const std::string& playersFilename);
     virtual void savePlayerDataCore(const std::string& playersFilename, const std::string& requestsFilename);
-    virtual void saveRequestDataCore(const std::string& requestsFilename, const std::string& tempFilename);
+    virtual void saveRequestDataCore(const std::string& requestsFilename);
     // Reads seed and log from the requests save file when there is one.
     virtual void restoreSavedGame();
     virtual void restoreSavedGameCore(const std::string& requestsFilename);
@@ -155,7 +153,7 @@ protected:
     virtual SeatPtr setupAIPlayer(const PlayerModelPtr& playerModel);
     // Saves after an answer of this root's recorder, as the class comment says.
     virtual void onRequestRecorded(quandrel::arbiter::request::RequestRecorderEvent& event);
-    virtual void onRequestRecordedCore(const std::string& requestsFilename, const std::string& tempFilename,
+    virtual void onRequestRecordedCore(const std::string& requestsFilename,
                                        quandrel::arbiter::request::RequestRecorderEvent& event);
     // A new root of this kind, with this one's scale, async flag and folder,
     // no rows and no options (undo reads them from the save).

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/error/IOError.h"
+#include "support/ScratchFolder.h"
 #include "support/ExpectError.h"
 #include "tavimore/StorageFolder.h"
 
@@ -60,8 +61,8 @@ TEST(StorageFolder, TheApplicationsFolderFollowsTheDataHomeVariable) {
 }
 
 TEST(StorageFolder, FilesAreMadeReadMovedAndDeletedInsideIt) {
-    const auto base = std::filesystem::temp_directory_path() / ("tavimore-storage-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(base);
+    const tavimore::test::ScratchFolder scratch;
+    const auto& base = scratch.path();
     StorageFolder folder(base / "deep" / "tavimore");
     EXPECT_FALSE(folder.contains("a.json"));
     EXPECT_ERROR(folder.read("a.json"), runtime::error::IOError, "Error #3003: File or directory does not exist.");
@@ -79,12 +80,11 @@ TEST(StorageFolder, FilesAreMadeReadMovedAndDeletedInsideIt) {
     std::filesystem::create_directory(folder.file("dir"));
     EXPECT_FALSE(folder.contains("dir"));
     EXPECT_ERROR(folder.read("dir"), runtime::error::IOError, "Error #2038: File I/O Error.");
-    std::filesystem::remove_all(base);
 }
 
 TEST(StorageFolder, WritesReplaceFilesWholeAndDamagedFilesAreSetAside) {
-    const auto base = std::filesystem::temp_directory_path() / ("tavimore-storage-w-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(base);
+    const tavimore::test::ScratchFolder scratch;
+    const auto& base = scratch.path();
     StorageFolder folder(base / "tavimore");
     folder.write("log.txt", "first, and longer");
     folder.write("log.txt", "second");
@@ -99,5 +99,4 @@ TEST(StorageFolder, WritesReplaceFilesWholeAndDamagedFilesAreSetAside) {
     folder.write("log.txt", "third");
     EXPECT_EQ(folder.setAside("log.txt"), "log.txt.bad");
     EXPECT_EQ(folder.read("log.txt.bad"), "third");
-    std::filesystem::remove_all(base);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,7 +156,13 @@ TEST_F(UIGameRootNodeTest, TheTutorialsRequestsFileIsItsSeedAndTheLogInTheFileFo
     EXPECT_EQ(bigEndian(bytes, 0), 87654321u);
     EXPECT_EQ(bigEndian(bytes, 4), text.size());
     EXPECT_EQ(bytes.substr(8), text);
-    EXPECT_FALSE(std::filesystem::exists(game.folder / TutorialUIGameRootNode::tutorialSaveTempRequestsFilename()));
+    // No temporary file is left beside the saves.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{TutorialUIGameRootNode::tutorialSavePlayersFilename(),
+                                            TutorialUIGameRootNode::tutorialSaveRequestsFilename()}));
     EXPECT_FALSE(UIGameRootNode::isSavedGame(REQUESTS, game.storage()));
     EXPECT_TRUE(
         UIGameRootNode::isSavedGame(TutorialUIGameRootNode::tutorialSaveRequestsFilename(), game.storage()));
@@ -379,6 +386,21 @@ TEST_F(UIGameRootNodeTest, WithoutAPlayersFileThereIsNoSaveFile) {
     EXPECT_EQ(game.fileBytes(UIGameRootNode::backupFilename(REQUESTS)), "log");
 }
 
+// Each save writes through a temporary file of its own, so nothing another
+// process (a second game on the same folder) or an earlier run left in the
+// folder can make a save fail.
+TEST_F(UIGameRootNodeTest, ASaveNeverDependsOnAFixedTemporaryFile) {
+    std::filesystem::create_directories(game.folder / "save_requests_4.tmp.json" / "held");
+    auto root = newGame();
+    playTo(game, *root, 10);
+    EXPECT_GE(savedAnswers(game.fileBytes(REQUESTS)), 10);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{PLAYERS, REQUESTS, "save_requests_4.tmp.json"}));
+}
+
 TEST_F(UIGameRootNodeTest, ANewGameRemovesTheOldGamesLog) {
     auto root = newGame();
     playTo(game, *root, 10);
@@ -467,7 +489,13 @@ TEST_F(UIGameRootNodeTest, ADamagedSaveIsKeptAsideAndANewGameOffered) {
          playersFile({row("ai", C[1], "duduz"), row("ai", C[2], "duduz"), row("ai", C[3], "duduz"),
                       row("ai", C[4], "duduz"), row("ai", C[5], "duduz"), row("ai", C[6], "duduz"),
                       row("ai", C[6], "duduz")}),
-         "ArgumentError: player rows: 7 rows, a game takes 2 to 6"},
+         "ArgumentError: player rows: more than 6 rows, a game takes 2 to 6"},
+        // Refused at the seventh row, before any later one is read.
+        {"seven rows, the seventh no row", PLAYERS,
+         playersFile({row("ai", C[1], "duduz"), row("ai", C[2], "duduz"), row("ai", C[3], "duduz"),
+                      row("ai", C[4], "duduz"), row("ai", C[5], "duduz"), row("ai", C[6], "duduz"),
+                      runtime::Value(3)}),
+         "ArgumentError: player rows: more than 6 rows, a game takes 2 to 6"},
         {"a colour twice", PLAYERS, playersFile({row("ai", C[1], "duduz"), row("ai", C[1], "vedeviz")}),
          "ArgumentError: player row 1: colour First taken by row 0"},
         {"the ancients' colour", PLAYERS, playersFile({row("ai", C[0], "duduz"), row("ai", C[1], "vedeviz")}),
@@ -522,13 +550,16 @@ TEST_F(UIGameRootNodeTest, ADamagedSaveIsKeptAsideAndANewGameOffered) {
 }  // namespace
 
 // The root's own seats for computer rows: each a computer seat inside its
-// playback proxy, deciding in place and saved after its answers.
+// playback proxy, deciding in place and saved after its answers (beginners,
+// whose decisions are the quickest: whole games are WholeGamesResumeTest's).
 TEST_F(UIGameRootNodeTest, ComputerRowsAreComputerSeatsThatPlayAndSave) {
     auto root = Node::create<UIGameRootNode>(1, false, UIGameRootNode::GameOptions{}, game.storage());
     root->setSeed(4242);
     auto rows = logic_test_support::mixedRows(2);
-    rows[0] = PlayerRow{PlayerRow::AI, std::nullopt, rows[0].color, rows[0].species,
-                        tavimore::model::player::AICharacter::Hard()};
+    for (auto& row : rows) {
+        row = PlayerRow{PlayerRow::AI, std::nullopt, row.color, row.species,
+                        tavimore::model::player::AICharacter::Beginner()};
+    }
     root->playerData() = rows;
     root->savePlayerData();
     game.add(root);

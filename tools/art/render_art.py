@@ -66,7 +66,9 @@ def main():
     parser.add_argument("--list", required=True)
     parser.add_argument("--stamp")
     parser.add_argument("--rsvg", default="rsvg-convert")
-    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    # TAVIMORE_JOBS, the tools' one jobs variable, caps the renders too.
+    jobs = int(os.environ.get("TAVIMORE_JOBS") or min(4, os.cpu_count() or 1))
+    parser.add_argument("--jobs", type=int, default=jobs)
     args = parser.parse_args()
     palette = os.path.join(args.art, "palette.css")
     found = sources(os.path.join(args.art, args.atlas))

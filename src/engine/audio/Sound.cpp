@@ -36,7 +36,14 @@ std::shared_ptr<SoundInstance> Sound::play(double volume, bool loop) {
     if (instance == 0) {
         return nullptr;
     }
+    std::erase_if(_plays, [this](uint32_t i) { return !_device->isPlaying(i); });
+    _plays.push_back(instance);
     return std::make_shared<SoundInstance>(_device, std::static_pointer_cast<Sound>(self()), instance, volume);
+}
+
+bool Sound::isSounding() const noexcept {
+    std::erase_if(_plays, [this](uint32_t i) { return !_device->isPlaying(i); });
+    return !_plays.empty();
 }
 
 SoundInstance::SoundInstance(std::shared_ptr<AudioDevice> device, SoundPtr sound, uint32_t instance, double volume)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "runtime/ClassDecl.h"
@@ -27,12 +28,18 @@ public:
 
     // Starts the sound at a volume (0 … 1), once or looping; null when the device could not start it.
     std::shared_ptr<SoundInstance> play(double volume = 1, bool loop = false);
+    // Whether a play of it still sounds, however it was started (paused counts).
+    bool isSounding() const noexcept;
 
 private:
     std::shared_ptr<AudioDevice> _device;
     std::string _path;
     SoundKind _kind;
     uint32_t _sound;
+    // The device's instances of its plays that may still sound; those that
+    // ended are dropped at the next play or question, so it holds no more
+    // than the plays sounding at once.
+    mutable std::vector<uint32_t> _plays;
 };
 
 using SoundPtr = std::shared_ptr<Sound>;

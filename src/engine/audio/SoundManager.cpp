@@ -87,17 +87,22 @@ SoundInstancePtr SoundManager::playEffect(const SoundPtr& sound, bool allowMulti
         return nullptr;
     }
     // Plays that ended are forgotten.
-    std::erase_if(_single, [](const SoundInstancePtr& i) { return !i->isPlaying(); });
+    std::erase_if(_effects, [](const SoundInstancePtr& i) { return !i->isPlaying(); });
     if (!allowMultiple) {
-        for (const auto& i : _single) {
+        // Any play of the sound that still sounds, with overlap or without.
+        for (const auto& i : _effects) {
             if (i->sound() == sound) {
                 return i;
             }
         }
+        // One started straight from the sound: nothing starts over it.
+        if (sound->isSounding()) {
+            return nullptr;
+        }
     }
     SoundInstancePtr instance = sound->play(_effectsVolume, false);
-    if (instance && !allowMultiple) {
-        _single.push_back(instance);
+    if (instance) {
+        _effects.push_back(instance);
     }
     return instance;
 }

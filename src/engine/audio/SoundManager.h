@@ -47,8 +47,10 @@ public:
     void setMusicVolume(double volume);
 
     // Plays an effect once from its start while effects are on; with
-    // `allowMultiple` false a play of the same sound that still sounds is
-    // kept instead of starting another. Null when nothing started.
+    // `allowMultiple` false nothing starts while a play of the same sound
+    // still sounds, however it was started: the manager's own play is
+    // answered (one started straight from the sound gives null). Null when
+    // nothing started.
     SoundInstancePtr playEffect(std::string_view name, bool allowMultiple = true);
     SoundInstancePtr playEffect(const SoundPtr& sound, bool allowMultiple = true);
     // Loops a track while music is on and makes it the current music (the
@@ -63,7 +65,9 @@ public:
 private:
     std::shared_ptr<AudioDevice> _device;
     std::map<std::string, SoundPtr, std::less<>> _sounds;
-    std::vector<SoundInstancePtr> _single;
+    // The effects it started that may still sound (those that ended are
+    // dropped at the next play).
+    std::vector<SoundInstancePtr> _effects;
     SoundInstancePtr _music;
     bool _effectsEnabled = true;
     bool _musicEnabled = true;

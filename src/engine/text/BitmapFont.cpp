@@ -87,7 +87,7 @@ BitmapFont::Descriptor BitmapFont::parseDescriptor(std::string_view text, const 
         std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++lineNumber;
-        std::vector<std::string_view> w = words(line);
+        std::vector<std::string_view> w = words(line, 7);
         if (w.empty() || w[0][0] == '#') {
             continue;
         }
@@ -104,6 +104,9 @@ BitmapFont::Descriptor BitmapFont::parseDescriptor(std::string_view text, const 
                 !readInt(w[4], d.baseline) || !readNumber(w[5], d.scale) || !(d.size > 0) || d.lineHeight <= 0 ||
                 !(d.scale > 0)) {
                 fail("expected \"font <name> <size> <lineHeight> <baseline> <scale> <atlas>\"");
+            }
+            if (!texture::DescriptorLine::saneScale(d.scale)) {
+                fail("the scale " + std::string(w[5]) + " is not between 0.25 and 8");
             }
             d.name = std::string(w[1]);
             d.atlas = std::string(w[6]);

@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "runtime/error/IOError.h"
 
@@ -10,12 +12,30 @@ namespace engine::texture {
 
 namespace {
 
-Bitmap finish(png_image& image, const std::string& what) {
+// The largest texture the game makes: an atlas page of 4096 pixels a side.
+constexpr png_uint_32 LARGEST_SIDE = 4096;
+// Deflate packs at most about 1032 bytes into one; with room for the chunks
+// and a little more, no file of n bytes holds more than this many bytes of
+// rows.
+constexpr uint64_t MOST_INFLATED_PER_BYTE = 1100;
+
+// The header is believed only as far as the file can hold its pixels and the
+// game has textures that large, so no pixel buffer is ever made for a size a
+// few bytes promise.
+Bitmap finish(png_image& image, const std::string& what, uint64_t fileBytes) {
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    if (image.width == 0 || image.height == 0 || image.width > LARGEST_SIDE || image.height > LARGEST_SIDE) {
         png_image_free(&image);
         throw runtime::error::IOError("cannot read the image " + what + ": unsupported size " +
                                       std::to_string(image.width) + "x" + std::to_string(image.height));
+    }
+    // At the least one bit a pixel and a filter byte a row.
+    const uint64_t leastRowBytes = static_cast<uint64_t>(image.height) * (1 + (image.width + 7) / 8);
+    if (leastRowBytes > fileBytes * MOST_INFLATED_PER_BYTE) {
+        png_image_free(&image);
+        throw runtime::error::IOError("cannot read the image " + what + ": " + std::to_string(fileBytes) +
+                                      " bytes cannot hold " + std::to_string(image.width) + "x" +
+                                      std::to_string(image.height) + " pixels");
     }
     Bitmap bitmap;
     bitmap.width = static_cast<int32_t>(image.width);
@@ -32,6 +52,8 @@ Bitmap finish(png_image& image, const std::string& what) {
 }  // namespace
 
 Bitmap PngCodec::readFile(const std::string& path) {
+    std::error_code ec;
+    const auto fileBytes = std::filesystem::file_size(path, ec);
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -40,7 +62,7 @@ Bitmap PngCodec::readFile(const std::string& path) {
         png_image_free(&image);
         throw runtime::error::IOError("cannot read the image " + path + ": " + reason);
     }
-    return finish(image, path);
+    return finish(image, path, ec ? 0 : static_cast<uint64_t>(fileBytes));
 }
 
 Bitmap PngCodec::decode(const std::vector<uint8_t>& bytes, const std::string& what) {
@@ -52,7 +74,7 @@ Bitmap PngCodec::decode(const std::vector<uint8_t>& bytes, const std::string& wh
         png_image_free(&image);
         throw runtime::error::IOError("cannot read the image " + what + ": " + reason);
     }
-    return finish(image, what);
+    return finish(image, what, bytes.size());
 }
 
 void PngCodec::writeFile(const std::string& path, const Bitmap& source) {

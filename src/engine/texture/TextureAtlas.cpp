@@ -77,7 +77,7 @@ TextureAtlas::Descriptor TextureAtlas::parseDescriptor(std::string_view text, co
         std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++lineNumber;
-        std::vector<std::string_view> w = words(line);
+        std::vector<std::string_view> w = words(line, 6);
         if (w.empty() || w[0][0] == '#') {
             continue;
         }
@@ -93,6 +93,13 @@ TextureAtlas::Descriptor TextureAtlas::parseDescriptor(std::string_view text, co
             if (w.size() != 5 || !readInt(w[2], d.width) || !readInt(w[3], d.height) || !readNumber(w[4], d.scale) ||
                 d.width <= 0 || d.height <= 0 || !(d.scale > 0)) {
                 fail("expected \"page <file> <width> <height> <scale>\"");
+            }
+            if (!DescriptorLine::saneScale(d.scale)) {
+                fail("the scale " + std::string(w[4]) + " is not between 0.25 and 8");
+            }
+            // The page is opened beside the descriptor, never elsewhere.
+            if (!DescriptorLine::staysInFolder(w[1])) {
+                fail("the page " + std::string(w[1]) + " is not a file of the atlas's folder");
             }
             d.page = std::string(w[1]);
             page = true;

@@ -757,8 +757,10 @@ void TreeMap::checkStoredTree(const TreeMapEntryPtr& top, int32_t size, const ob
     }
 }
 
-void TreeMap::breakSharedLinks(const TreeMapEntryPtr& top) noexcept {
-    if (!top) return;
+void TreeMap::discardStoredTree(const TreeMapEntryPtr& top) noexcept {
+    // Entries of another map are left as they are.
+    auto ownEntry = [](const TreeMapEntry* e) { return e && !e->inMap; };
+    if (!ownEntry(top.get())) return;
     // Nothing walks the set; it only answers whether an entry was met.
     std::unordered_set<const TreeMapEntry*> met;
     std::vector<TreeMapEntry*> reached;
@@ -770,7 +772,7 @@ void TreeMap::breakSharedLinks(const TreeMapEntryPtr& top) noexcept {
         pending.pop_back();
         reached.push_back(e);
         for (TreeMapEntry* child : {e->left.get(), e->right.get()}) {
-            if (!child) continue;
+            if (!ownEntry(child)) continue;
             if (met.insert(child).second) {
                 pending.push_back(child);
             } else {
@@ -808,7 +810,7 @@ void TreeMap::readObject(object::ObjectInputStream& input) {
     try {
         checkStoredTree(newRoot, size, comparator);
     } catch (...) {
-        breakSharedLinks(newRoot);
+        discardStoredTree(newRoot);
         throw;
     }
     releaseTree();

@@ -207,8 +207,9 @@ private:
     // Checks a stored tree (see readObject).
     static void checkStoredTree(const TreeMapEntryPtr& root, int32_t size, const object::ComparatorPtr& comparator);
     // Breaks the links of a refused stored tree when its entries are shared
-    // or cyclic, so that the discarded document can be freed.
-    static void breakSharedLinks(const TreeMapEntryPtr& root) noexcept;
+    // or cyclic, so that the discarded document can be freed. It never walks
+    // into, nor changes, an entry that another map holds.
+    static void discardStoredTree(const TreeMapEntryPtr& root) noexcept;
     std::shared_ptr<TreeMap> selfPtr() const;
 
     object::ComparatorPtr _comparator;

@@ -405,11 +405,14 @@ struct ObjectInputStream::State {
                 // A record that failed is never handed out, and neither is
                 // anything made while it was read (it may hold the record).
                 // They stay alive with the stream, so no address it has
-                // seen is taken by another object (see adopted).
+                // seen is taken by another object (see adopted). Nor are
+                // they read again: each record is built at most once, so no
+                // document makes reading take longer than its size (many
+                // records naming one large part that fails).
                 for (size_t i = mark; i < s.registered.size(); ++i) {
                     s.discarded.push_back(std::move(s.loaded[s.registered[i]]));
                     s.loaded[s.registered[i]] = Value();
-                    s.status[s.registered[i]] = Status::Unbuilt;
+                    s.status[s.registered[i]] = Status::Failed;
                 }
                 s.registered.resize(mark);
                 s.status[index] = Status::Failed;

@@ -474,6 +474,12 @@ void ObjectOutputStream::saveTextToFile(const std::filesystem::path& file, std::
 void ObjectOutputStream::saveTextToFile(const std::filesystem::path& file, std::string_view text,
                                         std::string_view prefix, const std::filesystem::path& temporary) {
     refuseDirectory(file);
+    if (temporary.empty()) {
+        // No temporary named: a new one of its own beside the file, never one
+        // that another writer or an earlier run holds.
+        replaceFile(file, prefix, State::fileHead(text), text);
+        return;
+    }
     refuseDirectory(temporary);
     replaceFile(file, prefix, State::fileHead(text), text, &temporary);
 }

@@ -12,6 +12,7 @@
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/IOError.h"
 #include "support/ExpectError.h"
+#include "support/ScratchFolder.h"
 
 using engine::assets::AssetStore;
 using engine::texture::TextureAtlas;
@@ -107,8 +108,8 @@ TEST(AssetStore, LoadsTheBuiltAtlasesFontsAndSounds) {
 }
 
 TEST(AssetStore, AMissingFontGlyphOrSoundIsAnErrorAtLoadTime) {
-    auto dir = std::filesystem::temp_directory_path() / ("tavimore_assets_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const tavimore::test::ScratchFolder scratch;
+    const auto& dir = scratch.path();
     AssetStore store;
     std::ofstream(dir / "broken.font") << "tavimore-font 1\nfont broken 11 14 11 1 UI\nglyph 65 0 0 8 fonts/broken/65\n";
     EXPECT_ERROR(store.loadFont((dir / "broken.font").string()), runtime::error::ArgumentError,
@@ -130,5 +131,4 @@ TEST(AssetStore, AMissingFontGlyphOrSoundIsAnErrorAtLoadTime) {
     store.enqueue((dir / "readme.txt").string());
     EXPECT_ERROR(store.loadQueue(), runtime::error::ArgumentError,
                  "unknown kind of asset: " + (dir / "readme.txt").string());
-    std::filesystem::remove_all(dir);
 }

@@ -51,6 +51,26 @@ TEST(SoundManager, EffectsPlayOnceAtTheEffectsVolumeWhileEffectsAreOn) {
                                                           "play 2 volume=0.25 once 3", "play 2 volume=0.25 once 4"}));
 }
 
+// Without overlap a play never starts over one of the same sound that still
+// sounds, whether that one was started with overlap, without, or straight
+// from the sound.
+TEST(SoundManager, APlayWithoutOverlapWaitsForEveryPlayOfItsSound) {
+    Fixture f;
+    auto overlapping = f.manager.playEffect("click");
+    ASSERT_NE(overlapping, nullptr);
+    EXPECT_EQ(f.manager.playEffect("click", false), overlapping);
+    f.device->finish(1);
+    auto direct = f.manager.sound("panel")->play();
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(f.manager.playEffect("panel", false), nullptr);
+    direct->stop();
+    auto single = f.manager.playEffect("panel", false);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(f.manager.playEffect("panel", false), single);
+    EXPECT_EQ(f.device->log(), (std::vector<std::string>{"play 1 volume=1 once 1", "play 2 volume=1 once 2",
+                                                          "stop 2", "play 2 volume=1 once 3"}));
+}
+
 TEST(SoundManager, MusicLoopsWithItsOwnVolumeAndSwitch) {
     Fixture f;
     f.manager.setMusicVolume(0.8);

@@ -136,3 +136,23 @@ TEST(TextLayout, TextFieldsFitTheirBoxAndJoinTheQueue) {
     frame.draw(*root);
     EXPECT_EQ(frame.renderer.drawLog().size(), 2u);
 }
+
+TEST(BitmapFontDescriptor, ScalesOutsideTheGamesRangeAndOverlongLinesAreRefused) {
+    const std::string font = "tavimore-font 1\nfont body 16 20 15 ";
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {font + "1000 UI\n", "line 2: the scale 1000 is not between 0.25 and 8"},
+        {font + "1e-300 UI\n", "line 2: the scale 1e-300 is not between 0.25 and 8"},
+        {font + "1 UI\nglyph 65 0 0 8 ui/a x x x x x x x x x x\n",
+         "line 3: expected \"glyph <code> <xOffset> <yOffset> <xAdvance> <region>\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_ERROR(engine::text::BitmapFont::parseDescriptor(c.text, "t.font"), runtime::error::ArgumentError,
+                     "malformed font descriptor t.font " + c.fault)
+            << c.text;
+    }
+    EXPECT_EQ(engine::text::BitmapFont::parseDescriptor(font + "2 UI\n", "t.font").scale, 2);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,12 +11,14 @@
 
 #include "engine/texture/Bitmap.h"
 #include "engine/texture/ConcreteTexture.h"
+#include "engine/texture/DescriptorLine.h"
 #include "engine/texture/PngCodec.h"
 #include "engine/texture/SubTexture.h"
 #include "engine/texture/TextureAtlas.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/IOError.h"
 #include "support/ExpectError.h"
+#include "support/ScratchFolder.h"
 #include "engine/support/RenderTestSupport.h"
 
 using engine::texture::Bitmap;
@@ -26,10 +30,33 @@ using runtime::geom::Rectangle;
 
 namespace {
 
+// A fresh folder of this run's own (the caller removes it).
 std::string tempDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("tavimore_texture_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    return tavimore::test::ScratchFolder::fresh("tavimore-texture").string();
+}
+
+// A PNG file whose header promises width × height RGBA pixels, followed by
+// `idat` bytes of compressed data (an empty row stream) and the end.
+std::vector<uint8_t> pngWithHeader(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto chunk = [&out](const char* type, const std::vector<uint8_t>& data) {
+        const auto size = static_cast<uint32_t>(data.size());
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(size >> shift));
+        std::vector<uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        out.insert(out.end(), body.begin(), body.end());
+        const auto crc = static_cast<uint32_t>(::crc32(0, body.data(), static_cast<uInt>(body.size())));
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(crc >> shift));
+    };
+    std::vector<uint8_t> header;
+    for (uint32_t v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(v >> shift));
+    }
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter choice, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
+    chunk("IEND", {});
+    return out;
 }
 
 }  // namespace
@@ -114,6 +141,33 @@ TEST(Texture, PngFilesRoundTripAndBadFilesAreIoErrors) {
     std::filesystem::remove_all(dir);
 }
 
+// A header is believed only as far as the file can hold its pixels and the
+// game has textures that large: nothing is made for the pixels before.
+TEST(Texture, APngHeaderPromisingMoreThanItsFileOrTheLargestTextureIsRefused) {
+    const auto tiny = pngWithHeader(16384, 16384);
+    EXPECT_LT(tiny.size(), 80u);
+    EXPECT_ERROR(PngCodec::decode(tiny, "tiny"), runtime::error::IOError,
+                 "cannot read the image tiny: unsupported size 16384x16384");
+    EXPECT_ERROR(PngCodec::decode(pngWithHeader(4096, 4096), "tiny"), runtime::error::IOError,
+                 "cannot read the image tiny: " + std::to_string(tiny.size()) +
+                     " bytes cannot hold 4096x4096 pixels");
+    // The largest texture the game makes: an atlas page of 4096 pixels a side.
+    const std::string dir = tempDir();
+    PngCodec::writeFile(dir + "/wide.png", Bitmap(4097, 1, 0xFF0000FF));
+    EXPECT_ERROR(PngCodec::readFile(dir + "/wide.png"), runtime::error::IOError,
+                 "cannot read the image " + dir + "/wide.png: unsupported size 4097x1");
+    PngCodec::writeFile(dir + "/page.png", Bitmap(4096, 2, 0xFF0000FF));
+    EXPECT_EQ(PngCodec::readFile(dir + "/page.png").width, 4096);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DescriptorLine, AWordsCountIsBoundedByWhatTheEntryTakes) {
+    std::string line = "region a 0 0 1 1";
+    for (int i = 0; i < 1000; ++i) line += " x";
+    EXPECT_EQ(engine::texture::DescriptorLine::words(line, 6).size(), 7u);
+    EXPECT_EQ(engine::texture::DescriptorLine::words("a  b", 6).size(), 2u);
+}
+
 TEST(TextureAtlas, RegionsByNameAndByPrefixInNameOrder) {
     auto atlas = std::make_shared<TextureAtlas>(enginetest::page(64, 64, "ui"), "UI");
     for (const char* name : {"ui/b", "ui/Apple", "ui/apple", "ui/c/1", "board/x", "ui/a"}) {
@@ -177,6 +231,15 @@ TEST(TextureAtlas, MalformedDescriptorsNameTheLineAndTheFault) {
          "line 4: the region a is named twice"},
         {"tavimore-atlas 1\npage p.png 8 8 1\nframe a\n", "line 3: unknown entry \"frame\""},
         {"tavimore-atlas 1\n", "line 2: no page"},
+        {"tavimore-atlas 1\npage p.png 8 8 1000\n", "line 2: the scale 1000 is not between 0.25 and 8"},
+        {"tavimore-atlas 1\npage p.png 8 8 0.001\n", "line 2: the scale 0.001 is not between 0.25 and 8"},
+        {"tavimore-atlas 1\npage ../../etc/passwd 8 8 1\n",
+         "line 2: the page ../../etc/passwd is not a file of the atlas's folder"},
+        {"tavimore-atlas 1\npage /etc/passwd 8 8 1\n", "line 2: the page /etc/passwd is not a file of the atlas's folder"},
+        {"tavimore-atlas 1\npage sub/../../p.png 8 8 1\n",
+         "line 2: the page sub/../../p.png is not a file of the atlas's folder"},
+        {"tavimore-atlas 1\npage p.png 8 8 1\nregion a 0 0 1 1 x x x x x x x x\n",
+         "line 3: expected \"region <name> <x> <y> <width> <height>\""},
     };
     for (const Case& c : cases) {
         EXPECT_ERROR(TextureAtlas::parseDescriptor(c.text, "t.atlas"), runtime::error::ArgumentError,

@@ -14,6 +14,8 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/Error.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
 #include "support/ExpectError.h"
@@ -65,6 +67,28 @@ std::unique_ptr<ObjectInputStream> document(const std::vector<std::string>& reco
 TreeMapPtr readMap(const std::vector<std::string>& records) {
     return document(records)->readObjectAs<TreeMap>("map");
 }
+
+// The natural order of numbers, stored, counting the comparisons of the thread.
+class CountedNumbers : public runtime::Object,
+                       public orvik::object::Comparator,
+                       public orvik::object::Serializable {
+    ORVIK_CLASS(CountedNumbers)
+public:
+    static int64_t& calls() {
+        thread_local int64_t count = 0;
+        return count;
+    }
+    int32_t compare(const Value& a, const Value& b) const override {
+        ++calls();
+        return orvik::object::ObjectUtil::compare(a, b);
+    }
+    bool equals(const Value& other) const override { return other.is<CountedNumbers>(); }
+    int32_t hashCode() const override { return 13; }
+    void readObject(orvik::object::ObjectInputStream&) override {}
+    void writeObject(orvik::object::ObjectOutputStream&) const override {}
+};
+ORVIK_DEFINE_CLASS(CountedNumbers, "tests.tree::CountedNumbers", runtime::Object,
+                   .implements<orvik::object::Comparator>().implements<orvik::object::Serializable>())
 
 }  // namespace
 
@@ -221,6 +245,49 @@ TEST(TreeMapStream, TwoMapsCannotShareEntries) {
     ASSERT_TRUE(a);
     EXPECT_ERROR(input->readObjectAs<TreeMap>("b"), RangeError, "an entry of the tree belongs to another map");
     EXPECT_EQ(keysOf(*a), "1");
+}
+
+// An entry held by a second parent, in a map of the same document that is
+// refused, stays as the map that was read holds it.
+TEST(TreeMapStream, ARefusedMapNeverChangesTheEntriesOfAnotherMap) {
+    auto input = document({mapRecord(ref(2), 3), mapRecord(ref(5), 4), entry(2, ref(3), ref(4), kNull),
+                           entry(1, kNull, kNull, ref(2), false), entry(3, kNull, kNull, ref(2), false),
+                           entry(9, ref(2), ref(2), kNull)},
+                          R"("a":{"objectIndex":0},"b":{"objectIndex":1})");
+    auto a = input->readObjectAs<TreeMap>("a");
+    ASSERT_TRUE(a);
+    EXPECT_THROW(input->readObjectAs<TreeMap>("b"), RangeError);
+    EXPECT_EQ(keysOf(*a), "1,2,3");
+    EXPECT_EQ(a->size(), 3);
+    EXPECT_TRUE(isSoundRedBlackTree(*a));
+}
+
+// However many maps of a document name one unsound tree, its entries are
+// read, walked and their keys compared once (the stream builds no record
+// twice): the reading time grows with the document's size, never faster.
+TEST(TreeMapStream, MapsSharingAnUnsoundTreeAreRefusedInTimeOfTheTreesSize) {
+    const int entries = 64;
+    const int maps = 32;
+    const std::string counted = R"({"className":"tests.tree::CountedNumbers","members":{}})";
+    std::vector<std::string> records;
+    std::string keys;
+    for (int m = 0; m < maps; ++m) {
+        records.push_back(mapRecord(ref(maps + 1), entries, ref(maps)));
+        keys += std::string(m ? "," : "") + "\"m" + std::to_string(m) + "\":" + ref(m);
+    }
+    records.push_back(counted);
+    // A chain down the right, its last key out of order.
+    for (int i = 0; i < entries; ++i) {
+        const int key = i + 1 < entries ? i : -1;
+        records.push_back(entry(key, kNull, i + 1 < entries ? ref(maps + 2 + i) : kNull,
+                                i ? ref(maps + i) : kNull));
+    }
+    auto input = document(records, keys);
+    CountedNumbers::calls() = 0;
+    for (int m = 0; m < maps; ++m) {
+        EXPECT_THROW(input->readObjectAs<TreeMap>("m" + std::to_string(m)), runtime::error::Error) << m;
+    }
+    EXPECT_LE(CountedNumbers::calls(), entries);
 }
 
 TEST(TreeMapStream, ARefusedDocumentLeavesTheMapAsItWas) {

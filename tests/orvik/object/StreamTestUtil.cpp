@@ -4,13 +4,14 @@
 
 #include <filesystem>
 
+#include "support/ScratchFolder.h"
+
 namespace streamtest {
 
 namespace {
-// This process's folder, removed when the process ends.
+// This run's own folder, removed when the process ends.
 struct TempRoot {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tavimore-streams-" + std::to_string(::getpid()));
+    std::filesystem::path dir = tavimore::test::ScratchFolder::fresh("tavimore-streams");
     ~TempRoot() {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

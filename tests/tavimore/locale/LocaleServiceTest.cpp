@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "tavimore/locale/LocaleService.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
@@ -33,13 +34,7 @@ private:
 // A folder of this test's own, removed afterwards.
 class TempFolder {
 public:
-    TempFolder() {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = std::filesystem::temp_directory_path() /
-               ("tavimore-locale-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
+    TempFolder() : path(tavimore::test::ScratchFolder::fresh("tavimore-locale")) {}
     ~TempFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);

@@ -45,8 +45,12 @@ runtime::Value TavimoreRequestPlaybackProxyNode::processRequest() {
     resetPlayersState();
     std::shared_ptr<quandrel::arbiter::request::Request> recorded = _recorder->getNextRequest(*_player);
     std::shared_ptr<quandrel::arbiter::request::Request> asked = request();
-    if (!asked || &recorded->getClass() != &asked->getClass()) {
-        throw runtime::error::ArgumentError("recorded answer does not fit the request");
+    // An answer of another class is refused as every other refusal is,
+    // checked or not: no state can apply it.
+    if (!asked) refuse("the seat was asked nothing");
+    if (&recorded->getClass() != &asked->getClass()) {
+        refuse("it is a " + std::string(recorded->getClass().name()) + ", the request a " +
+               std::string(asked->getClass().name()));
     }
     if (_checksAnswers) checkRecordedAnswer(*asked, *recorded);
     return runtime::Value(std::move(recorded));
@@ -73,11 +77,13 @@ void TavimoreRequestPlaybackProxyNode::checkRecordedAnswer(const quandrel::arbit
             rules = rulesNode && gameModel ? rulesNode->selfAs<GameRulesNode>() : nullptr;
         }
     }
-    if (!rules) {
-        throw runtime::error::ArgumentError("answer " + std::to_string(_recorder->requestIndex()) + " for seat " +
-                                            name() + " does not fit: the seat is not in a game");
-    }
+    if (!rules) refuse("the seat is not in a game");
     request::check::AnswerCheck::check(asked, recorded, color, gameModel, *rules, _recorder->requestIndex(), name());
+}
+
+void TavimoreRequestPlaybackProxyNode::refuse(const std::string& fault) const {
+    throw runtime::error::ArgumentError("answer " + std::to_string(_recorder->requestIndex()) + " for seat " + name() +
+                                        " does not fit: " + fault);
 }
 
 void TavimoreRequestPlaybackProxyNode::resetPlayersState() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "quandrel/arbiter/request/RequestPlaybackProxyNode.h"
 #include "runtime/ClassDecl.h"
@@ -17,12 +18,11 @@ class TavimorePlayerNode;
 // The game's playback proxy, outermost around every seat. While the log is
 // ahead of the game it resets the plugins of the seats it wraps and answers
 // from the log, with a recorded answer of exactly the asked request's class
-// only (argument error "recorded answer does not fit the request"
-// otherwise, a fault of the log that the root reports), after checking it
-// against the live request with request::check::AnswerCheck (argument
-// error "answer <entry> for seat <name> does not fit: ..."; the log and the
-// game stay as they were); then it asks the node it wraps, whose answers
-// are not checked. The check takes the colour, model and rules of the
+// only, after checking it against the live request with
+// request::check::AnswerCheck; a refused answer, of another class or unfit,
+// is the argument error "answer <entry> for seat <name> does not fit: ..."
+// (a fault of the log that the root reports; the log and the game stay as
+// they were). Then it asks the node it wraps, whose answers are not checked. The check takes the colour, model and rules of the
 // wrapped seat, or for a seat of another kind the colour of the proxy's name
 // and the model and rules of the nearest container above that holds both.
 class TavimoreRequestPlaybackProxyNode : public quandrel::arbiter::request::RequestPlaybackProxyNode {
@@ -52,6 +52,8 @@ public:
 private:
     void checkRecordedAnswer(const quandrel::arbiter::request::Request& asked,
                              const quandrel::arbiter::request::Request& recorded) const;
+    // The argument error "answer <entry> for seat <name> does not fit: <fault>".
+    [[noreturn]] void refuse(const std::string& fault) const;
 
     bool _checksAnswers = true;
 };

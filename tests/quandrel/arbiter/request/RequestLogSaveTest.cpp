@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "quandrel/arbiter/ArbiterNode.h"
@@ -68,15 +69,13 @@ using quandrel::tests::arbiter::GraphRequest;
 class RequestLogSave : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A memory file system where there is one: every save flushes its file to disk.
-        std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                          : std::filesystem::temp_directory_path();
-        folder = base /
-                 ("tavimore-log-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        // A memory file system where there is one we may write (every save
+        // flushes its file to disk), else the temporary folder.
+        try {
+            folder = tavimore::test::ScratchFolder::fresh("tavimore-log-save", "/dev/shm");
+        } catch (const std::runtime_error&) {
+            folder = tavimore::test::ScratchFolder::fresh("tavimore-log-save");
+        }
         file = folder / "requests.log";
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

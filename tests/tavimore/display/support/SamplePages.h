@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "support/ScratchFolder.h"
 #include "engine/assets/AssetStore.h"
 
 namespace displaytest {
@@ -19,10 +20,7 @@ namespace displaytest {
 class SamplePages {
 public:
     SamplePages() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _base = std::filesystem::temp_directory_path() /
-                ("tavimore-pages-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(_base);
+        _base = tavimore::test::ScratchFolder::fresh("tavimore-pages");
         std::filesystem::create_directories(_base / "storage");
         std::filesystem::copy(std::string(TAVIMORE_TESTS_DIR) + "/tavimore/display/components/html/pages",
                               html(), std::filesystem::copy_options::recursive);

@@ -151,12 +151,20 @@ TEST(TavimoreRequestPlaybackProxyNode, DuringPlaybackItResetsTheWrappedSeatsAndA
     EXPECT_EQ(plugin->asked, 1) << "the seat is not asked during playback";
 }
 
+// Refused as every other answer is, naming its entry and seat, whether or
+// not the proxy checks what the answers say.
 TEST(TavimoreRequestPlaybackProxyNode, ARecordedAnswerOfAnotherClassIsAFaultOfTheLog) {
-    auto recorder = recorderWith({F()});
-    auto proxy =
-        TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, Node::create<TavimorePlayerNode>(nullptr, "First"), false);
-    proxy->setRequest(std::make_shared<ChooseActionRequest>());
-    EXPECT_ERROR(proxy->processRequest(), runtime::error::ArgumentError, "recorded answer does not fit the request");
+    const std::string fault = "answer 0 for seat First does not fit: it is a " +
+                              std::string(DiscoveryRequest::staticClass().name()) + ", the request a " +
+                              std::string(ChooseActionRequest::staticClass().name());
+    for (bool checks : {true, false}) {
+        auto recorder = recorderWith({F()});
+        auto proxy = TavimoreRequestPlaybackProxyNode::wrapSeat(
+            recorder, Node::create<TavimorePlayerNode>(nullptr, "First"), false);
+        proxy->setChecksAnswers(checks);
+        proxy->setRequest(std::make_shared<ChooseActionRequest>());
+        EXPECT_ERROR(proxy->processRequest(), runtime::error::ArgumentError, fault);
+    }
 }
 
 TEST(TavimoreRequestPlaybackProxyNode, AfterTheLogTheWrappedNodeIsAsked) {

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -80,14 +79,8 @@ std::shared_ptr<tavimore::UIGameRootNode> RandomSeatTutorialRoot::createFreshRoo
     return Node::create<RandomSeatTutorialRoot>(storageFolder());
 }
 
-namespace {
-std::atomic<int> gFolderSerial{0};
-}  // namespace
-
 LocalGameScene::LocalGameScene()
-    : folder(std::filesystem::temp_directory_path() /
-             ("tavimore-local-" + std::to_string(::getpid()) + "-" + std::to_string(gFolderSerial.fetch_add(1))) /
-             "storage"),
+    : folder(_scratch / "storage"),
       scene(Node::create<quandrel::core::SceneNode>()),
 #ifdef TAVIMORE_ASSETS_DIR
       locale(std::make_shared<tavimore::locale::LocaleService>(TAVIMORE_ASSETS_DIR)),
@@ -96,7 +89,6 @@ LocalGameScene::LocalGameScene()
       locale(std::make_shared<tavimore::locale::LocaleService>()),
 #endif
       _previousSink(runtime::Trace::setSink([](std::string_view) {})) {
-    std::filesystem::remove_all(folder.parent_path());
 #ifdef TAVIMORE_ASSETS_DIR
     locale->loadBundle("en_US", "species_ui");
 #endif
@@ -106,8 +98,6 @@ LocalGameScene::LocalGameScene()
 
 LocalGameScene::~LocalGameScene() {
     while (scene->nodeCount() > 0) scene->getNodeAt(0)->removeFromParent();
-    std::error_code ec;
-    std::filesystem::remove_all(folder.parent_path(), ec);
     runtime::Trace::setSink(_previousSink);
 }
 

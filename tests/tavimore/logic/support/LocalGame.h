@@ -11,6 +11,7 @@
 #include "quandrel/core/SceneNode.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Trace.h"
+#include "support/ScratchFolder.h"
 #include "tavimore/PlayerRow.h"
 #include "tavimore/StorageFolder.h"
 #include "tavimore/TutorialUIGameRootNode.h"
@@ -90,6 +91,12 @@ public:
     std::string fileBytes(const std::string& name) const;
     void writeFile(const std::string& name, const std::string& bytes) const;
 
+private:
+    // Before the folder, which lies inside it.
+    tavimore::test::ScratchFolder _scratch{"tavimore-local"};
+
+public:
+    // Not made until a root writes to it.
     std::filesystem::path folder;
     std::shared_ptr<quandrel::core::SceneNode> scene;
     std::shared_ptr<tavimore::locale::LocaleService> locale;

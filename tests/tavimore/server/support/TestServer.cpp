@@ -12,6 +12,7 @@
 
 #include "orvik/object/RapidJson.h"
 #include "quandrel/concurrency/NoticeQueue.h"
+#include "support/ScratchFolder.h"
 #include "tavimore/backend/protocol/Crypto.h"
 #include "tavimore/backend/protocol/Wire.h"
 #include "tavimore/server/auth/TestSocialProvider.h"
@@ -30,12 +31,7 @@ int64_t wallMs() {
 }
 }  // namespace
 
-TempFolder::TempFolder()
-    : path(std::filesystem::temp_directory_path() /
-           ("tavimore-server-" + std::to_string(::getpid()) + "-" + std::to_string(gSerial.fetch_add(1)))) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-}
+TempFolder::TempFolder() : path(tavimore::test::ScratchFolder::fresh("tavimore-server")) {}
 
 TempFolder::~TempFolder() {
     std::error_code ec;

@@ -5,8 +5,10 @@
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/Trace.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
+#include "tavimore/logic/request/action/ExploreRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
@@ -28,8 +30,24 @@ bool AIPlayerAutomatedResponsePluginNode::canHandleRequest(
 }
 
 runtime::Value AIPlayerAutomatedResponsePluginNode::processRequest() {
-    return runtime::Value(quandrel::arbiter::ArbiterNode::requestProcessedResponse(
-        requireAIPlayer().removeResponseForRequest()));
+    AIPlayerNode& seat = requireAIPlayer();
+    const auto& live = request();
+    auto head = seat.topRequest();
+    if (live && head && &head->getClass() != &live->getClass()) {
+        // A saved log replays only an answer of the asked class, so a head
+        // of a base class is never given: the live request is refused.
+        runtime::Trace::line("queued answer " + head->toString() + " does not fit " + live->toString() + " - refused");
+        seat.clearResponsesForRequest();
+        if (auto explore = std::dynamic_pointer_cast<request::action::ExploreRequest>(live)) {
+            // The strategies' own "nothing to explore".
+            explore->setHexIndex(0);
+            explore->setHexDirection(nullptr);
+            explore->setIsTakeControl(false);
+            explore->setIsCanceled(true);
+        }
+        return runtime::Value(quandrel::arbiter::ArbiterNode::requestProcessedResponse(live));
+    }
+    return runtime::Value(quandrel::arbiter::ArbiterNode::requestProcessedResponse(seat.removeResponseForRequest()));
 }
 
 }  // namespace tavimore::logic::player::aiplayer

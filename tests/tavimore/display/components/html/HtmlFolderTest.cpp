@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "support/ScratchFolder.h"
 #include "tavimore/display/components/html/HtmlFolder.h"
 
 using tavimore::display::components::html::HtmlFolder;
@@ -19,9 +20,7 @@ namespace {
 class HtmlFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = fs::temp_directory_path() / ("tavimore-html-folder-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base);
+        base = tavimore::test::ScratchFolder::fresh("tavimore-html-folder");
         root = base / "html";
         fs::create_directories(root / "manual");
         write(root / "intro.html", "<p>intro</p>");

@@ -32,6 +32,8 @@
 #include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
 #include "tavimore/logic/player/aiplayer/aidecision/TakeControlAIDecision.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
+#include "tavimore/logic/request/action/ExploreRequest.h"
+#include "tavimore/logic/request/action/ExploreWithManySectorsRequest.h"
 #include "tavimore/logic/request/action/InfluenceRequest.h"
 #include "tavimore/logic/request/combat/AssignHitsRequest.h"
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
@@ -472,6 +474,34 @@ TEST(AIPlayerNode, AFollowUpWithNoAnswerQueuedFindsNoPlugin) {
     rig.seat->addResponseForRequest(discoveryAnswer(true));
     EXPECT_ERROR(rig.ask(std::make_shared<InfluenceRequest>()), runtime::error::Error,
                  "infinite loop detected - no plugin can handle the request");
+}
+
+// A saved log replays only answers of the asked class: a queued answer of a
+// base class is never given to a request of a subclass.
+TEST(AIPlayerNode, AFollowUpIsAnsweredOnlyInTheAskedRequestsOwnClass) {
+    using tavimore::logic::request::action::ExploreRequest;
+    using tavimore::logic::request::action::ExploreWithManySectorsRequest;
+    TraceLines trace;
+    SeatRig rig(Node::create<ScriptedProvider>(std::vector<std::vector<RequestPtr>>{}));
+    auto exact = std::make_shared<ExploreWithManySectorsRequest>();
+    exact->setHexIndex(5);
+    exact->addSelectedSectorNumber(201);
+    rig.seat->addResponseForRequest(exact);
+    EXPECT_EQ(rig.ask(std::make_shared<ExploreWithManySectorsRequest>()).as<Request>(), exact);
+
+    auto base = std::make_shared<ExploreRequest>();
+    base->setHexIndex(5);
+    rig.seat->addResponseForRequest(base);
+    rig.seat->addResponseForRequest(std::make_shared<InfluenceRequest>());
+    auto live = std::make_shared<ExploreWithManySectorsRequest>();
+    const std::string asked = live->toString();
+    auto answer = rig.ask(live).as<Request>();
+    ASSERT_EQ(answer, live);
+    EXPECT_EQ(&answer->getClass(), &ExploreWithManySectorsRequest::staticClass());
+    EXPECT_TRUE(live->isCanceled());
+    EXPECT_EQ(live->hexIndex(), 0);
+    EXPECT_TRUE(rig.seat->responsesForRequests()->isEmpty());
+    EXPECT_TRUE(hasLine(trace, "queued answer " + base->toString() + " does not fit " + asked + " - refused"));
 }
 
 TEST(AIPlayerNode, AnActionChoiceCarriesTheSeatsFactoriesAndFallsBackToPass) {
