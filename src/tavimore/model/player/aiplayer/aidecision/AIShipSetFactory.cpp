@@ -106,8 +106,4 @@ std::shared_ptr<AIShipSet::Units> AIShipSetFactory::commonAIShipUnitsForProgress
     return units({{ShipType::Dreadnought(), 9}, {ShipType::Starbase(), 9}, {ShipType::Cruiser(), 9}});
 }
 
-void AIShipSetFactory::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void AIShipSetFactory::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
 }  // namespace tavimore::model::player::aiplayer::aidecision

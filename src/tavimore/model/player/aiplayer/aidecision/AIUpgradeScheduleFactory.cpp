@@ -120,10 +120,4 @@ AIUpgradeSchedulePtr AIUpgradeScheduleFactory::aiUpgradeScheduleForVedeviz() {
     return schedule(std::move(dreadnought), std::move(cruiser), vedevizAIUpgradeLevelsForStarbase());
 }
 
-void AIUpgradeScheduleFactory::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void AIUpgradeScheduleFactory::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
 }  // namespace tavimore::model::player::aiplayer::aidecision
