@@ -58,7 +58,7 @@ AIShipSetPtr AIShipSetFactory::aiShipSetForSpeciesProfile(
     const std::shared_ptr<species::PlayerSpeciesProfile>& speciesProfile,
     const std::shared_ptr<AIPlayerProfile>& aiProfile) {
     if (!speciesProfile) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     const std::string& name = speciesProfile->name();
     if (AIShipSetPtr cached = _shipSets->valueFor(name)) return cached;
