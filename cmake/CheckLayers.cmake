@@ -2,10 +2,18 @@
 # own. Run as a script:
 #   cmake -DSOURCE_DIR=<src folder> [-DSTAMP=<file written on success>] -P CheckLayers.cmake
 #
-# The layers, bottom up. A file belongs to the layer of the longest folder
-# below SOURCE_DIR that is listed; a file in no listed folder is an error,
-# so a new top folder must be placed here. Files of one layer may include
-# each other; a layer may include any layer below it, never one above.
+# The layers, bottom up, each a name and one or more folders. A file belongs
+# to the layer of the longest folder below SOURCE_DIR that is listed; a file
+# in no listed folder is an error, so a new top folder must be placed here.
+# Files of one layer may include each other; a layer may include any layer
+# below it, never one above.
+#
+# The game's packages stand as layers of their own: the rules (the rules
+# node, its helpers and comparators), the requests, the states, the answer
+# check (which replays requests through the states' choices), the seats, the
+# achievements. The computer opponents, the simulator, the concurrency and
+# the game roots still include each other and share one layer until those
+# cycles are broken; then each takes a line of its own here.
 set(LAYERS
   "runtime: runtime"
   "orvik: orvik"
@@ -16,7 +24,15 @@ set(LAYERS
   "locale: tavimore/locale"
   "game model: tavimore/model"
   "game display: tavimore/display"
-  "game packages: tavimore"
+  "game rules: tavimore/logic"
+  "game requests: tavimore/logic/request"
+  "game states: tavimore/logic/state"
+  "answer check: tavimore/logic/request/check"
+  "game seats: tavimore/logic/player"
+  "achievements: tavimore/logic/achievements"
+  "game roots: tavimore tavimore/logic/player/aiplayer tavimore/logic/gamesimulator tavimore/concurrency"
+  "notifications: tavimore/notifications"
+  "backend: tavimore/backend"
   "game server: tavimore/server"
 )
 
@@ -25,25 +41,32 @@ if(NOT SOURCE_DIR)
 endif()
 
 set(layer_names)
-set(layer_folders)
+set(folders)
+set(folder_layers)
+set(index 0)
 foreach(entry IN LISTS LAYERS)
   string(REGEX MATCH "^([^:]+): (.+)$" matched "${entry}")
   list(APPEND layer_names "${CMAKE_MATCH_1}")
-  list(APPEND layer_folders "${CMAKE_MATCH_2}")
+  string(REPLACE " " ";" entry_folders "${CMAKE_MATCH_2}")
+  foreach(folder IN LISTS entry_folders)
+    list(APPEND folders "${folder}")
+    list(APPEND folder_layers ${index})
+  endforeach()
+  math(EXPR index "${index} + 1")
 endforeach()
-list(LENGTH LAYERS layer_count)
-math(EXPR last_layer "${layer_count} - 1")
+list(LENGTH folders folder_count)
+math(EXPR last_folder "${folder_count} - 1")
 
 # The index in LAYERS of the layer of `path` (relative to SOURCE_DIR), or -1.
 function(layer_of path out)
   set(best -1)
   set(best_length 0)
-  foreach(i RANGE ${last_layer})
-    list(GET layer_folders ${i} folder)
+  foreach(i RANGE ${last_folder})
+    list(GET folders ${i} folder)
     string(LENGTH "${folder}/" length)
     string(SUBSTRING "${path}" 0 ${length} head)
     if(head STREQUAL "${folder}/" AND length GREATER best_length)
-      set(best ${i})
+      list(GET folder_layers ${i} best)
       set(best_length ${length})
     endif()
   endforeach()

@@ -48,13 +48,4 @@ const Table& SettingsData::fields() {
 
 SettingsData::SettingsData() { fields().setDefaults(*this); }
 
-bool SettingsData::equals(const runtime::Value& other) const {
-    auto o = other.as<SettingsData>();
-    return o && fields().equals(*this, *o);
-}
-
-void SettingsData::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void SettingsData::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
 }  // namespace tavimore

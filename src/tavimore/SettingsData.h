@@ -4,13 +4,9 @@
 
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore {
 
@@ -19,9 +15,15 @@ namespace tavimore {
 // read; the two volumes (0 … 1) are newer and keep their defaults when a
 // file lacks them. Equal to another record of the class when all seven
 // fields are (volumes compared exactly).
-class SettingsData : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class SettingsData : public orvik::record::Record<SettingsData,
+                                                  runtime::Object,
+                                                  orvik::object::Serializable,
+                                                  orvik::object::Equalable> {
     ORVIK_CLASS(SettingsData)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<SettingsData>& fields();
+
     SettingsData();
 
     // Full screen rather than a window (only desktop builds offer the switch).
@@ -42,13 +44,7 @@ public:
     bool wasTutorial() const noexcept { return _wasTutorial; }
     void setWasTutorial(bool value) noexcept { _wasTutorial = value; }
 
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<SettingsData>& fields();
-
     bool _isFullScreen;
     bool _isMusic;
     bool _isSfx;

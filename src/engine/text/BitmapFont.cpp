@@ -8,6 +8,7 @@
 #include "engine/displaylist/Image.h"
 #include "engine/displaylist/QuadBatch.h"
 #include "engine/texture/DescriptorLine.h"
+#include "engine/texture/DescriptorReader.h"
 #include "engine/texture/TextureAtlas.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Number.h"
@@ -19,7 +20,6 @@ ORVIK_DEFINE_CLASS(BitmapFont, "engine.text::BitmapFont", runtime::Object)
 
 namespace {
 
-constexpr auto words = &engine::texture::DescriptorLine::words;
 constexpr auto readInt = &engine::texture::DescriptorLine::readInt;
 constexpr auto readNumber = &engine::texture::DescriptorLine::readNumber;
 
@@ -73,40 +73,21 @@ BitmapFont::BitmapFont(std::string name, double size, double lineHeight, double 
 
 BitmapFont::Descriptor BitmapFont::parseDescriptor(std::string_view text, const std::string& what) {
     Descriptor d;
-    bool header = false;
     bool font = false;
     std::set<int32_t> seen;
-    int32_t lineNumber = 0;
-    size_t pos = 0;
-    auto fail = [&](const std::string& fault) {
-        throw runtime::error::ArgumentError("malformed font descriptor " + what + " line " +
-                                            std::to_string(lineNumber) + ": " + fault);
-    };
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-        pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
-        ++lineNumber;
-        std::vector<std::string_view> w = words(line, 7);
-        if (w.empty() || w[0][0] == '#') {
-            continue;
-        }
-        if (!header) {
-            if (w.size() != 2 || w[0] != "tavimore-font" || w[1] != "1") {
-                fail("expected \"tavimore-font 1\"");
-            }
-            header = true;
-        } else if (w[0] == "font") {
+    engine::texture::DescriptorReader reader(text, "malformed font descriptor " + what);
+    reader.read("tavimore-font", 7, [&](const std::vector<std::string_view>& w) {
+        if (w[0] == "font") {
             if (font) {
-                fail("a second font line");
+                reader.fail("a second font line");
             }
             if (w.size() != 7 || !readNumber(w[2], d.size) || !readInt(w[3], d.lineHeight) ||
                 !readInt(w[4], d.baseline) || !readNumber(w[5], d.scale) || !(d.size > 0) || d.lineHeight <= 0 ||
                 !(d.scale > 0)) {
-                fail("expected \"font <name> <size> <lineHeight> <baseline> <scale> <atlas>\"");
+                reader.fail("expected \"font <name> <size> <lineHeight> <baseline> <scale> <atlas>\"");
             }
             if (!texture::DescriptorLine::saneScale(d.scale)) {
-                fail("the scale " + std::string(w[5]) + " is not between 0.25 and 8");
+                reader.fail("the scale " + std::string(w[5]) + " is not between 0.25 and 8");
             }
             d.name = std::string(w[1]);
             d.atlas = std::string(w[6]);
@@ -114,32 +95,32 @@ BitmapFont::Descriptor BitmapFont::parseDescriptor(std::string_view text, const 
         } else if (w[0] == "glyph") {
             Descriptor::GlyphEntry g;
             if (!font) {
-                fail("a glyph before the font line");
+                reader.fail("a glyph before the font line");
             }
             if (w.size() != 6 || !readInt(w[1], g.code) || !readInt(w[2], g.xOffset) || !readInt(w[3], g.yOffset) ||
                 !readInt(w[4], g.xAdvance) || g.code < 0) {
-                fail("expected \"glyph <code> <xOffset> <yOffset> <xAdvance> <region>\"");
+                reader.fail("expected \"glyph <code> <xOffset> <yOffset> <xAdvance> <region>\"");
             }
             if (!seen.insert(g.code).second) {
-                fail("the glyph " + std::to_string(g.code) + " is given twice");
+                reader.fail("the glyph " + std::to_string(g.code) + " is given twice");
             }
             g.region = w[5] == "-" ? std::string() : std::string(w[5]);
             d.glyphs.push_back(std::move(g));
         } else if (w[0] == "kerning") {
             Descriptor::KerningEntry k;
             if (!font) {
-                fail("a kerning before the font line");
+                reader.fail("a kerning before the font line");
             }
             if (w.size() != 4 || !readInt(w[1], k.first) || !readInt(w[2], k.second) || !readInt(w[3], k.amount)) {
-                fail("expected \"kerning <first> <second> <amount>\"");
+                reader.fail("expected \"kerning <first> <second> <amount>\"");
             }
             d.kernings.push_back(k);
         } else {
-            fail("unknown entry \"" + std::string(w[0]) + "\"");
+            reader.fail("unknown entry \"" + std::string(w[0]) + "\"");
         }
-    }
-    if (!header || !font) {
-        fail(header ? "no font line" : "expected \"tavimore-font 1\"");
+    });
+    if (!font) {
+        reader.fail("no font line");
     }
     return d;
 }

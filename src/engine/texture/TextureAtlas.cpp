@@ -8,6 +8,7 @@
 
 #include "engine/texture/ConcreteTexture.h"
 #include "engine/texture/DescriptorLine.h"
+#include "engine/texture/DescriptorReader.h"
 #include "engine/texture/SubTexture.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Number.h"
@@ -24,7 +25,6 @@ char fold(char c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-constexpr auto words = &engine::texture::DescriptorLine::words;
 constexpr auto readInt = &engine::texture::DescriptorLine::readInt;
 constexpr auto readNumber = &engine::texture::DescriptorLine::readNumber;
 
@@ -63,71 +63,51 @@ TextureAtlas::TextureAtlas(TexturePtr page, std::string name) : _name(std::move(
 
 TextureAtlas::Descriptor TextureAtlas::parseDescriptor(std::string_view text, const std::string& what) {
     Descriptor d;
-    bool header = false;
     bool page = false;
     std::set<std::string> seen;
-    int32_t lineNumber = 0;
-    size_t pos = 0;
-    auto fail = [&](const std::string& fault) {
-        throw runtime::error::ArgumentError("malformed atlas descriptor " + what + " line " +
-                                            std::to_string(lineNumber) + ": " + fault);
-    };
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-        pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
-        ++lineNumber;
-        std::vector<std::string_view> w = words(line, 6);
-        if (w.empty() || w[0][0] == '#') {
-            continue;
-        }
-        if (!header) {
-            if (w.size() != 2 || w[0] != "tavimore-atlas" || w[1] != "1") {
-                fail("expected \"tavimore-atlas 1\"");
-            }
-            header = true;
-        } else if (w[0] == "page") {
+    DescriptorReader reader(text, "malformed atlas descriptor " + what);
+    reader.read("tavimore-atlas", 6, [&](const std::vector<std::string_view>& w) {
+        if (w[0] == "page") {
             if (page) {
-                fail("a second page");
+                reader.fail("a second page");
             }
             if (w.size() != 5 || !readInt(w[2], d.width) || !readInt(w[3], d.height) || !readNumber(w[4], d.scale) ||
                 d.width <= 0 || d.height <= 0 || !(d.scale > 0)) {
-                fail("expected \"page <file> <width> <height> <scale>\"");
+                reader.fail("expected \"page <file> <width> <height> <scale>\"");
             }
             if (!DescriptorLine::saneScale(d.scale)) {
-                fail("the scale " + std::string(w[4]) + " is not between 0.25 and 8");
+                reader.fail("the scale " + std::string(w[4]) + " is not between 0.25 and 8");
             }
             // The page is opened beside the descriptor, never elsewhere.
             if (!DescriptorLine::staysInFolder(w[1])) {
-                fail("the page " + std::string(w[1]) + " is not a file of the atlas's folder");
+                reader.fail("the page " + std::string(w[1]) + " is not a file of the atlas's folder");
             }
             d.page = std::string(w[1]);
             page = true;
         } else if (w[0] == "region") {
             Region r;
             if (!page) {
-                fail("a region before the page");
+                reader.fail("a region before the page");
             }
             if (w.size() != 6 || !readInt(w[2], r.x) || !readInt(w[3], r.y) || !readInt(w[4], r.width) ||
                 !readInt(w[5], r.height)) {
-                fail("expected \"region <name> <x> <y> <width> <height>\"");
+                reader.fail("expected \"region <name> <x> <y> <width> <height>\"");
             }
             r.name = std::string(w[1]);
             if (r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 || r.x > d.width - r.width ||
                 r.y > d.height - r.height) {
-                fail("the region " + r.name + " lies outside the page");
+                reader.fail("the region " + r.name + " lies outside the page");
             }
             if (!seen.insert(r.name).second) {
-                fail("the region " + r.name + " is named twice");
+                reader.fail("the region " + r.name + " is named twice");
             }
             d.regions.push_back(std::move(r));
         } else {
-            fail("unknown entry \"" + std::string(w[0]) + "\"");
+            reader.fail("unknown entry \"" + std::string(w[0]) + "\"");
         }
-    }
-    if (!header || !page) {
-        lineNumber = lineNumber > 0 ? lineNumber : 1;
-        fail(header ? "no page" : "expected \"tavimore-atlas 1\"");
+    });
+    if (!page) {
+        reader.fail("no page");
     }
     return d;
 }

@@ -31,7 +31,7 @@ std::shared_ptr<state::StateContainerNode> ArbiterInternal::requireStates(const 
 }
 
 void ArbiterInternal::nullObjectReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 bool ArbiterInternal::isRunning(const ArbiterNode& arbiter) noexcept {

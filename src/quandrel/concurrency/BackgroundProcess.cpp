@@ -24,7 +24,7 @@ void BackgroundProcess::run() {}
 
 ICommunicationChannel& BackgroundProcess::channel() const {
     if (!_commChannel) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     return *_commChannel;
 }

@@ -22,7 +22,7 @@ using runtime::error::RangeError;
 namespace {
 
 [[noreturn]] void nullNode() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 [[noreturn]] void outOfRange(int32_t index, size_t size) {

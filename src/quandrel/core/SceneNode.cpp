@@ -217,8 +217,7 @@ std::vector<Value> SceneNode::getObjectsByClass(const runtime::ClassInfo& object
 
 void SceneNode::registerPlugin(ScenePluginPtr plugin) {
     if (!plugin) {
-        throw runtime::error::TypeError(
-            "Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     if (_started) {
         throw IllegalOperationError("new plugins can be registered only before calling start()");
@@ -331,8 +330,7 @@ void SceneNode::activationPass() {
 void SceneNode::onPluginActivated(ScenePluginEvent& event) {
     const ScenePluginPtr& p = event.plugin();
     if (!p) {
-        throw runtime::error::TypeError(
-            "Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     if (isActive(p.get())) {
         throw IllegalOperationError("plugin already active: " + p->toString());

@@ -26,7 +26,7 @@ constexpr std::intptr_t kWaitDeactivated = 1;
 constexpr std::intptr_t kWaitActivated = 2;
 
 [[noreturn]] void nullObject() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 std::shared_ptr<DisplayObject> displayOf(ScreenNode& screen) {

@@ -51,7 +51,7 @@ void Listener::wrongEventClass(const Event& event) {
 }
 
 void Listener::nullListener() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 void Listener::functionThunk(const Listener& l, Event& event) {

@@ -16,8 +16,7 @@ namespace {
 const GameActionNode& actionOf(const runtime::Value& v) {
     std::shared_ptr<GameActionNode> action = v.cast<GameActionNode>();
     if (!action) {
-        throw runtime::error::TypeError(
-            "Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     return *action;
 }

@@ -52,8 +52,7 @@ const Accessor* find(std::string_view name) noexcept {
 DisplayObjectTweenable::DisplayObjectTweenable(std::shared_ptr<DisplayObject> displayObject)
     : _displayObject(std::move(displayObject)) {
     if (!_displayObject) {
-        throw runtime::error::TypeError(
-            "Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
 }
 

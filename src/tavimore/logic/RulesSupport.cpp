@@ -20,7 +20,7 @@ std::shared_ptr<model::player::PlayerModel> RulesSupport::playerModelFor(
 }
 
 void RulesSupport::throwNullReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 }  // namespace tavimore::logic

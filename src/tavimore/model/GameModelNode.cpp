@@ -60,7 +60,7 @@ const PlayerModelPtr& requireSeat(const PlayerModelPtr& player) {
 
 }  // namespace
 
-GameModelNode::GameModelNode() : ContainerNode("GameModel") {}
+GameModelNode::GameModelNode() : Record("GameModel") {}
 
 void GameModelNode::initialize(const Collection& players, const Collection& technologies, const Collection& deck,
                                board::BoardModelPtr board, const Collection& inner, const Collection& middle,
@@ -358,14 +358,5 @@ const FieldTable<GameModelNode>& GameModelNode::fields() {
                                            .enumConstant("gamePhase", &M::_gamePhase);
     return table;
 }
-
-bool GameModelNode::equals(const Value& other) const {
-    auto model = other.as<GameModelNode>();
-    return model && fields().equals(*this, *model);
-}
-
-void GameModelNode::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-void GameModelNode::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
 
 }  // namespace tavimore::model

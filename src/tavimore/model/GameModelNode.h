@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/sector/Sector.h"
@@ -31,11 +32,6 @@
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassDecl.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
-
 namespace tavimore::model {
 
 class GameModelNode;
@@ -55,11 +51,20 @@ using GameModelNodePtr = std::shared_ptr<GameModelNode>;
 // The node owns its lists; the records in them are shared, the ancient
 // profile with the species factory. Every list accessor answers the live
 // list, which callers change in place.
-class GameModelNode : public quandrel::core::ContainerNode,
-                      public orvik::object::Serializable,
-                      public orvik::object::Equalable {
+class GameModelNode : public orvik::record::Record<GameModelNode,
+                                                   quandrel::core::ContainerNode,
+                                                   orvik::object::Serializable,
+                                                   orvik::object::Equalable> {
     ORVIK_CLASS(GameModelNode)
 public:
+    // The stored form is the field table in GameModelNode.cpp (40 keys, the
+    // colour slots "playerModelsByColor0" to "6"). Equality compares every
+    // stored field, not the node's name or place in the tree. Reading checks
+    // all keys before it changes a field: a missing key, an integer of
+    // another kind, a list that is none, not a list or holds another class,
+    // or a record of another class leaves the model as it was.
+    static const orvik::record::FieldTable<GameModelNode>& fields();
+
     // Fleet indexes that battle requests carry.
     static constexpr int32_t DEFENDER_FLEET_INDEX = 0;
     static constexpr int32_t ATTACKER_FLEET_INDEX = 1;
@@ -244,16 +249,6 @@ public:
     // track; the battle in progress is shared.
     static GameModelNodePtr smartPartialCopyForUI(const GameModelNode& model);
 
-    // The stored form is the field table in GameModelNode.cpp (40 keys, the
-    // colour slots "playerModelsByColor0" to "6"). Equality compares every
-    // stored field, not the node's name or place in the tree. Reading checks
-    // all keys before it changes a field: a missing key, an integer of
-    // another kind, a list that is none, not a list or holds another class,
-    // or a record of another class leaves the model as it was.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 protected:
     // The common first step of both partial copies (everything but the
     // research track, the players, the colour slots and the battle).
@@ -263,7 +258,6 @@ protected:
         const orvik::collection::TypedListPtr<board::sector::Sector>& list);
 
 private:
-    static const orvik::record::FieldTable<GameModelNode>& fields();
     const combat::BattleModel& requireBattle() const;
     player::PlayerModelPtr requirePlayer(const std::shared_ptr<player::PlayerColor>& color) const;
 

@@ -15,7 +15,7 @@ namespace {
 const std::string& nameOf(const std::shared_ptr<RequestRecorderNode>& recorder,
                           const std::shared_ptr<player::PlayerNode>& player) {
     if (!recorder || !player) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     return player->name();
 }

@@ -159,7 +159,7 @@ void RequestRecorderNode::onRequestProcessed(ArbiterPlayerEvent& event) {
     const std::shared_ptr<player::PlayerNode> player = event.player();
     const std::shared_ptr<Request> answer = event.request();
     if (!player || !answer) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     std::shared_ptr<runtime::Object> keep = weak_from_this().lock();
     const std::string& name = player->name();

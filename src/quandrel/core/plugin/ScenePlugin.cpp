@@ -33,8 +33,7 @@ void ScenePlugin::fireDeactivatedEvent() {
 
 void ScenePlugin::fire(const char* type) {
     if (!_sceneNode) {
-        throw runtime::error::TypeError(
-            "Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     auto event = std::make_shared<ScenePluginEvent>(type, selfAs<ScenePlugin>());
     _sceneNode->dispatchEvent(*event);

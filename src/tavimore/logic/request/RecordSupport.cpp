@@ -33,7 +33,7 @@ void RecordSupport::countOneMore(orvik::collection::TypedMap<std::shared_ptr<mod
 }
 
 void RecordSupport::throwNullReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 }  // namespace tavimore::logic::request

@@ -244,13 +244,4 @@ const orvik::record::FieldTable<BoardModel>& BoardModel::fields() {
     return table;
 }
 
-bool BoardModel::equals(const Value& other) const {
-    auto o = other.as<BoardModel>();
-    return o && fields().equals(*this, *o);
-}
-
-void BoardModel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-void BoardModel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
 }  // namespace tavimore::model::board

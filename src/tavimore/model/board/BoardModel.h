@@ -13,13 +13,9 @@
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::board {
 
@@ -42,12 +38,19 @@ class Sector;
 //
 // Stored form: "hexModels<i>_<j>" for every column slot i and row slot j
 // (225 keys, i outer), "registeredHexModels", "sectors", "sectorsToHexes".
-class BoardModel : public runtime::Object,
-                   public orvik::object::Cloneable,
-                   public orvik::object::Serializable,
-                   public orvik::object::Equalable {
+class BoardModel : public orvik::record::Record<BoardModel,
+                                                runtime::Object,
+                                                orvik::object::Cloneable,
+                                                orvik::object::Serializable,
+                                                orvik::object::Equalable> {
     ORVIK_CLASS(BoardModel)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Reads every key before it changes anything: a type error for a list
+    // or map of another kind, or a slot holding something other than a
+    // cell, leaves the board as it was.
+    static const orvik::record::FieldTable<BoardModel>& fields();
+
     static constexpr int32_t BOARD_MAX_COLS = 15;
     static constexpr int32_t BOARD_MAX_ROWS = 15;
 
@@ -101,16 +104,8 @@ public:
     // New cells and new copies of every laid tile, registered and laid in
     // the source's registration order.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
-    bool equals(const runtime::Value& other) const override;
-    // Reads every key before it changes anything: a type error for a list
-    // or map of another kind, or a slot holding something other than a
-    // cell, leaves the board as it was.
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
-    static const orvik::record::FieldTable<BoardModel>& fields();
-
     // registerHexModel for a caller that holds the board's owner already.
     void registerHexModel(const std::shared_ptr<HexModel>& hexModel, const std::shared_ptr<BoardModel>& self);
 

@@ -153,13 +153,4 @@ const orvik::record::FieldTable<HexModel>& HexModel::fields() {
     return table;
 }
 
-bool HexModel::equals(const Value& other) const {
-    auto o = other.as<HexModel>();
-    return o && fields().equals(*this, *o);
-}
-
-void HexModel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-void HexModel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
 }  // namespace tavimore::model::board

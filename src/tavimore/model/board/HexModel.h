@@ -9,13 +9,9 @@
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Hashable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::board {
 
@@ -34,12 +30,17 @@ class Sector;
 //
 // The link to the board is a back link and does not keep the board alive.
 // Stored form: "boardModel", "row", "column", "hexModelType", "sector".
-class HexModel : public runtime::Object,
-                 public orvik::object::Serializable,
-                 public orvik::object::Hashable,
-                 public orvik::object::Equalable {
+class HexModel : public orvik::record::Record<HexModel,
+                                              runtime::Object,
+                                              orvik::object::Serializable,
+                                              orvik::object::Hashable,
+                                              orvik::object::Equalable> {
     ORVIK_CLASS(HexModel)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: position, ring class and tile by value; the board is not compared.
+    static const orvik::record::FieldTable<HexModel>& fields();
+
     // The hex index that names no cell; it decodes far outside the board.
     static constexpr int32_t NO_HEX_IDX = INT32_MIN;
 
@@ -90,15 +91,9 @@ public:
     // a cell that is on no board is an uninitialized-state error.
     void setSector(const std::shared_ptr<sector::Sector>& sector);
 
-    // Position, ring class and tile by value; the board is not compared.
-    bool equals(const runtime::Value& other) const override;
     int32_t hashCode() const override { return idx(); }
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
-    static const orvik::record::FieldTable<HexModel>& fields();
-
     std::shared_ptr<BoardModel> requireBoard() const;
 
     std::weak_ptr<BoardModel> _boardModel;

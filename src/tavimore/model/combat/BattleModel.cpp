@@ -117,11 +117,6 @@ std::shared_ptr<BattleModel> BattleModel::smartPartialCopyWithBattleModel(
     return copy;
 }
 
-bool BattleModel::equals(const runtime::Value& other) const {
-    auto o = other.as<BattleModel>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<BattleModel>& BattleModel::fields() {
     static const orvik::record::FieldTable<BattleModel> table =
         orvik::record::FieldTable<BattleModel>()
@@ -142,9 +137,5 @@ const orvik::record::FieldTable<BattleModel>& BattleModel::fields() {
         .boolean("isStalemate", &BattleModel::_isStalemate);
     return table;
 }
-
-void BattleModel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void BattleModel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

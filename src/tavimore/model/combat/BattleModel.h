@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/InitiativeQueue.h"
 #include "tavimore/model/combat/InitiativeQueueNode.h"
@@ -11,11 +12,6 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::board {
 class BoardModel;
@@ -40,9 +36,17 @@ namespace tavimore::model::combat {
 // "isAttackPopulationProcessed", "isParticipatingAdded", "isStalemate". The
 // queue is written before the current node, so a round trip keeps the
 // current node a node of the queue.
-class BattleModel : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class BattleModel : public orvik::record::Record<BattleModel,
+                                                 runtime::Object,
+                                                 orvik::object::Serializable,
+                                                 orvik::object::Equalable> {
     ORVIK_CLASS(BattleModel)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: the fifteen fields in declaration order: flags by value, the rest by
+    // value equality (two nulls agree).
+    static const orvik::record::FieldTable<BattleModel>& fields();
+
     // Every flag false, every reference null.
     BattleModel() = default;
 
@@ -103,16 +107,6 @@ public:
     void setIsParticipatingAdded(bool value) noexcept { _isParticipatingAdded = value; }
     bool isStalemate() const noexcept { return _isStalemate; }
     void setIsStalemate(bool value) noexcept { _isStalemate = value; }
-
-    // The fifteen fields in declaration order: flags by value, the rest by
-    // value equality (two nulls agree).
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<BattleModel>& fields();
 
 private:
     bool _isLastBattleOnHexModel = false;

@@ -18,11 +18,6 @@ ORVIK_DEFINE_CLASS(BattleParticipate, "com.veltrane.model.combat::BattleParticip
 BattleParticipate::BattleParticipate(std::shared_ptr<player::PlayerColor> playerColor, int32_t battlesCount)
     : _playerColor(std::move(playerColor)), _battlesCount(battlesCount) {}
 
-bool BattleParticipate::equals(const runtime::Value& other) const {
-    auto o = other.as<BattleParticipate>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<BattleParticipate>& BattleParticipate::fields() {
     static const orvik::record::FieldTable<BattleParticipate> table =
         orvik::record::FieldTable<BattleParticipate>()
@@ -30,9 +25,5 @@ const orvik::record::FieldTable<BattleParticipate>& BattleParticipate::fields() 
         .intField("battlesCount", &BattleParticipate::_battlesCount);
     return table;
 }
-
-void BattleParticipate::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void BattleParticipate::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

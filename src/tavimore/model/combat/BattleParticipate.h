@@ -5,13 +5,9 @@
 
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::player {
 class PlayerColor;
@@ -21,9 +17,16 @@ namespace tavimore::model::combat {
 
 // How many battles on the latest hex one colour took part in.
 // Stored form: "playerColor", "battlesCount".
-class BattleParticipate : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class BattleParticipate : public orvik::record::Record<BattleParticipate,
+                                                       runtime::Object,
+                                                       orvik::object::Serializable,
+                                                       orvik::object::Equalable> {
     ORVIK_CLASS(BattleParticipate)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: colour and count.
+    static const orvik::record::FieldTable<BattleParticipate>& fields();
+
     explicit BattleParticipate(std::shared_ptr<player::PlayerColor> playerColor = nullptr, int32_t battlesCount = -1);
 
     const std::shared_ptr<player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
@@ -32,15 +35,6 @@ public:
     }
     int32_t battlesCount() const noexcept { return _battlesCount; }
     void setBattlesCount(int32_t battlesCount) noexcept { _battlesCount = battlesCount; }
-
-    // Colour and count.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<BattleParticipate>& fields();
 
 private:
     std::shared_ptr<player::PlayerColor> _playerColor;

@@ -177,13 +177,4 @@ const orvik::record::FieldTable<BattleResult>& BattleResult::fields() {
     return table;
 }
 
-bool BattleResult::equals(const Value& other) const {
-    auto result = other.as<BattleResult>();
-    return result && fields().equals(*this, *result);
-}
-
-void BattleResult::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void BattleResult::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
 }  // namespace tavimore::model::combat

@@ -11,13 +11,9 @@
 #include "orvik/collection/TypedMap.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::player {
 class PlayerColor;
@@ -41,9 +37,19 @@ class BattleParticipate;
 // Stored form: "playerToDestroyedShips", "playerToDestroyedSpeciesShips",
 // "playerToDestroyedAncientShips", "playerToReputationTiles" (HashMaps),
 // "playerToBattlesCount", "retreatedPlayers" (ArrayLists).
-class BattleResult : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class BattleResult : public orvik::record::Record<BattleResult,
+                                                  runtime::Object,
+                                                  orvik::object::Serializable,
+                                                  orvik::object::Equalable> {
     ORVIK_CLASS(BattleResult)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: the six collections in declaration order, by value.
+    // A collection stored as anything but its kind (HashMap, ArrayList) is
+    // a type error "value for key '<key>' is not a HashMap" (respectively
+    // "is not a list") and leaves the result as it was.
+    static const orvik::record::FieldTable<BattleResult>& fields();
+
     // The full name of the ancients' species: their ships count apart.
     static constexpr const char* ANCIENT_SPECIES = "ancient";
 
@@ -80,14 +86,6 @@ public:
     // Empties all six collections.
     void clear();
 
-    // The six collections in declaration order, by value.
-    bool equals(const runtime::Value& other) const override;
-    // A collection stored as anything but its kind (HashMap, ArrayList) is
-    // a type error "value for key '<key>' is not a HashMap" (respectively
-    // "is not a list") and leaves the result as it was.
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 protected:
     // A colour to its inner map (a ship type to a count, or to the species
     // names); the inner maps and lists read back as plain ones.
@@ -105,8 +103,6 @@ protected:
                                  const ColorMap& dictionary) const;
 
 private:
-    static const orvik::record::FieldTable<BattleResult>& fields();
-
     std::shared_ptr<ColorMap> _playerToDestroyedShips;
     std::shared_ptr<ColorMap> _playerToDestroyedSpeciesShips;
     std::shared_ptr<ColorMap> _playerToDestroyedAncientShips;

@@ -173,17 +173,10 @@ const orvik::record::FieldTable<Fleet>& Fleet::fields() {
     return table;
 }
 
-bool Fleet::equals(const Value& other) const {
-    auto fleet = other.as<Fleet>();
-    return fleet && fields().equals(*this, *fleet);
-}
-
 void Fleet::readObject(orvik::object::ObjectInputStream& input) {
     fields().read(*this, input);
     auto self = selfAs<Fleet>();
     _fleetUnits->forEach([&](int32_t, const FleetUnitPtr& unit) { unit->setFleet(self); });
 }
-
-void Fleet::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/combat/FleetUnit.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
@@ -13,11 +14,6 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::board {
 class HexModel;
@@ -32,9 +28,16 @@ namespace tavimore::model::combat {
 // A fleet owns its units; each unit links back to it. Fleets are always
 // made with std::make_shared (units link back through self()).
 // Stored form: "ownerColor", "currentID", "fleetUnits" (a HashMap from id to unit).
-class Fleet : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class Fleet : public orvik::record::Record<Fleet,
+                                           runtime::Object,
+                                           orvik::object::Serializable,
+                                           orvik::object::Equalable> {
     ORVIK_CLASS(Fleet)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: owner, currentID and units (same ids with equal units, order ignored).
+    static const orvik::record::FieldTable<Fleet>& fields();
+
     // No owner, currentID 0, no units.
     Fleet();
 
@@ -81,15 +84,11 @@ public:
     // The last id handed out.
     int32_t currentID() const noexcept { return _currentID; }
 
-    // Owner, currentID and units (same ids with equal units, order ignored).
-    bool equals(const runtime::Value& other) const override;
     // A unit map that is not a HashMap, or a value in it that is not a
     // FleetUnit, is a type error and leaves the fleet as it was.
     void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
-    static const orvik::record::FieldTable<Fleet>& fields();
     // The unit a value of the unit map holds, or null for null; any other
     // value (only an entry changed behind the map's back) is the typed map's
     // coercion error.

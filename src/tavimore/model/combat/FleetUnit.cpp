@@ -32,11 +32,6 @@ std::shared_ptr<player::PlayerColor> FleetUnit::ownerColor() const {
     return fleet ? fleet->ownerColor() : nullptr;
 }
 
-bool FleetUnit::equals(const runtime::Value& other) const {
-    auto o = other.as<FleetUnit>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<FleetUnit>& FleetUnit::fields() {
     static const orvik::record::FieldTable<FleetUnit> table =
         orvik::record::FieldTable<FleetUnit>()
@@ -45,9 +40,5 @@ const orvik::record::FieldTable<FleetUnit>& FleetUnit::fields() {
         .intField("damages", &FleetUnit::_damages);
     return table;
 }
-
-void FleetUnit::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void FleetUnit::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

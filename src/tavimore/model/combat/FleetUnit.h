@@ -5,13 +5,9 @@
 
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::player {
 class PlayerColor;
@@ -31,9 +27,16 @@ class Fleet;
 // The link to the fleet is a back link (weak): it does not keep the fleet
 // alive and is not stored; the fleet restores it when it is read.
 // Stored form: "ID", "shipType", "damages".
-class FleetUnit : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class FleetUnit : public orvik::record::Record<FleetUnit,
+                                               runtime::Object,
+                                               orvik::object::Serializable,
+                                               orvik::object::Equalable> {
     ORVIK_CLASS(FleetUnit)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: id, ship type and damage; the fleet link is not compared.
+    static const orvik::record::FieldTable<FleetUnit>& fields();
+
     FleetUnit() = default;
 
     void initializeWithShipType(const std::shared_ptr<ship::ShipType>& shipType, const std::shared_ptr<Fleet>& fleet,
@@ -50,15 +53,6 @@ public:
     void setFleet(const std::shared_ptr<Fleet>& fleet) noexcept { _fleet = fleet; }
     int32_t damages() const noexcept { return _damages; }
     void setDamages(int32_t damages) noexcept { _damages = damages; }
-
-    // Id, ship type and damage; the fleet link is not compared.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<FleetUnit>& fields();
 
 private:
     int32_t _ID = 0;

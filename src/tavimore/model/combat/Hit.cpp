@@ -28,11 +28,6 @@ Hit::Hit(std::shared_ptr<ship::Ship> sourceShip, int32_t sourceFleetUnitID,
       _sourceFleetUnitID(sourceFleetUnitID),
       _battlePlaceHexModel(std::move(battlePlaceHexModel)) {}
 
-bool Hit::equals(const runtime::Value& other) const {
-    auto o = other.as<Hit>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<Hit>& Hit::fields() {
     static const orvik::record::FieldTable<Hit> table = orvik::record::FieldTable<Hit>()
         .intField("value", &Hit::_value)
@@ -42,9 +37,5 @@ const orvik::record::FieldTable<Hit>& Hit::fields() {
         .object("battlePlaceHexModel", &Hit::_battlePlaceHexModel);
     return table;
 }
-
-void Hit::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void Hit::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

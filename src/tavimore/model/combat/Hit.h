@@ -5,13 +5,9 @@
 
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::board {
 class HexModel;
@@ -31,9 +27,13 @@ namespace tavimore::model::combat {
 // weapon and hex are shared objects, never owned. A hit is not changed after
 // it is made (a stream reader fills an unset one).
 // Stored form: "value", "weapon", "sourceShip", "sourceFleetUnitID", "battlePlaceHexModel".
-class Hit : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class Hit : public orvik::record::Record<Hit, runtime::Object, orvik::object::Serializable, orvik::object::Equalable> {
     ORVIK_CLASS(Hit)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: value, weapon, design, unit id and hex, the objects by value.
+    static const orvik::record::FieldTable<Hit>& fields();
+
     explicit Hit(std::shared_ptr<ship::Ship> sourceShip = nullptr, int32_t sourceFleetUnitID = -1,
                  std::shared_ptr<board::HexModel> battlePlaceHexModel = nullptr,
                  std::shared_ptr<ship::shippartability::ShipPartAbility> weapon = nullptr, int32_t value = -1);
@@ -43,15 +43,6 @@ public:
     const std::shared_ptr<ship::Ship>& sourceShip() const noexcept { return _sourceShip; }
     int32_t sourceFleetUnitID() const noexcept { return _sourceFleetUnitID; }
     const std::shared_ptr<board::HexModel>& battlePlaceHexModel() const noexcept { return _battlePlaceHexModel; }
-
-    // Value, weapon, design, unit id and hex, the objects by value.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<Hit>& fields();
 
 private:
     int32_t _value;

@@ -62,19 +62,10 @@ HitPtr HitList::hitForIndex(int32_t index) const {
 
 void HitList::clearHits() { _hitList->clear(); }
 
-bool HitList::equals(const runtime::Value& other) const {
-    auto o = other.as<HitList>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<HitList>& HitList::fields() {
     static const orvik::record::FieldTable<HitList> table = orvik::record::FieldTable<HitList>()
         .ownedList("hitList", &HitList::_hitList);
     return table;
 }
-
-void HitList::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void HitList::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/combat/Hit.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
@@ -12,20 +13,22 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
-
 namespace tavimore::model::combat {
 
 // Every die rolled in the game, in order of recording. A hit's position is
 // its identity in requests and answers: positions never change while the
 // list is not cleared, and a replay rebuilds the same list.
 // Stored form: "hitList".
-class HitList : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class HitList : public orvik::record::Record<HitList,
+                                             runtime::Object,
+                                             orvik::object::Serializable,
+                                             orvik::object::Equalable> {
     ORVIK_CLASS(HitList)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: the lists element by element.
+    static const orvik::record::FieldTable<HitList>& fields();
+
     // An empty list.
     HitList();
 
@@ -42,15 +45,6 @@ public:
     void clearHits();
     // The live list.
     const orvik::collection::TypedListPtr<Hit>& hitList() const noexcept { return _hitList; }
-
-    // The lists element by element.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<HitList>& fields();
 
 private:
     orvik::collection::TypedListPtr<Hit> _hitList;

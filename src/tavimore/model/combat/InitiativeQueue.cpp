@@ -96,11 +96,6 @@ orvik::collection::iterator::IteratorPtr InitiativeQueue::initiativeQueueIterato
 
 void InitiativeQueue::clearQueue() { _initiativeQueueNodes->clear(); }
 
-bool InitiativeQueue::equals(const runtime::Value& other) const {
-    auto o = other.as<InitiativeQueue>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<InitiativeQueue>& InitiativeQueue::fields() {
     static const orvik::record::FieldTable<InitiativeQueue> table =
         orvik::record::FieldTable<InitiativeQueue>()
@@ -108,9 +103,5 @@ const orvik::record::FieldTable<InitiativeQueue>& InitiativeQueue::fields() {
         .object("defenderColor", &InitiativeQueue::_defenderColor);
     return table;
 }
-
-void InitiativeQueue::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void InitiativeQueue::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::combat

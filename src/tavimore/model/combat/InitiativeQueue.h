@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/combat/InitiativeQueueNode.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/TypedList.h"
@@ -11,11 +12,6 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::combat {
 
@@ -27,9 +23,16 @@ namespace tavimore::model::combat {
 // separate (two groups of one side with equal initiative) keep the order in
 // which they were added: on every device and in every replay the same.
 // Stored form: "initiativeQueueNodes", "defenderColor" (in that order).
-class InitiativeQueue : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class InitiativeQueue : public orvik::record::Record<InitiativeQueue,
+                                                     runtime::Object,
+                                                     orvik::object::Serializable,
+                                                     orvik::object::Equalable> {
     ORVIK_CLASS(InitiativeQueue)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: the node lists element by element, then the defender colour.
+    static const orvik::record::FieldTable<InitiativeQueue>& fields();
+
     // No defender colour, no nodes.
     InitiativeQueue();
 
@@ -64,15 +67,6 @@ public:
     const orvik::collection::TypedListPtr<InitiativeQueueNode>& initiativeQueueNodes() const noexcept {
         return _initiativeQueueNodes;
     }
-
-    // The node lists element by element, then the defender colour.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<InitiativeQueue>& fields();
 
 private:
     // Position of the first node of that type and colour, or -1.

@@ -20,11 +20,6 @@ InitiativeQueueNode::InitiativeQueueNode(std::shared_ptr<ship::ShipType> shipTyp
                                          std::shared_ptr<player::PlayerColor> shipOwnerColor, int32_t initiative)
     : _initiative(initiative), _shipType(std::move(shipType)), _shipOwnerColor(std::move(shipOwnerColor)) {}
 
-bool InitiativeQueueNode::equals(const runtime::Value& other) const {
-    auto o = other.as<InitiativeQueueNode>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<InitiativeQueueNode>& InitiativeQueueNode::fields() {
     static const orvik::record::FieldTable<InitiativeQueueNode> table =
         orvik::record::FieldTable<InitiativeQueueNode>()
@@ -32,12 +27,6 @@ const orvik::record::FieldTable<InitiativeQueueNode>& InitiativeQueueNode::field
         .object("shipType", &InitiativeQueueNode::_shipType)
         .object("shipOwnerColor", &InitiativeQueueNode::_shipOwnerColor);
     return table;
-}
-
-void InitiativeQueueNode::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void InitiativeQueueNode::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::combat

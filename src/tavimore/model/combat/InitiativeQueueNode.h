@@ -5,13 +5,9 @@
 
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::player {
 class PlayerColor;
@@ -28,11 +24,16 @@ namespace tavimore::model::combat {
 // made. Nodes are not changed after they are made (a stream reader fills an
 // unset one).
 // Stored form: "initiative", "shipType", "shipOwnerColor".
-class InitiativeQueueNode : public runtime::Object,
-                            public orvik::object::Serializable,
-                            public orvik::object::Equalable {
+class InitiativeQueueNode : public orvik::record::Record<InitiativeQueueNode,
+                                                         runtime::Object,
+                                                         orvik::object::Serializable,
+                                                         orvik::object::Equalable> {
     ORVIK_CLASS(InitiativeQueueNode)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: initiative, ship type and colour.
+    static const orvik::record::FieldTable<InitiativeQueueNode>& fields();
+
     explicit InitiativeQueueNode(std::shared_ptr<ship::ShipType> shipType = nullptr,
                                  std::shared_ptr<player::PlayerColor> shipOwnerColor = nullptr,
                                  int32_t initiative = -1);
@@ -40,15 +41,6 @@ public:
     int32_t initiative() const noexcept { return _initiative; }
     const std::shared_ptr<ship::ShipType>& shipType() const noexcept { return _shipType; }
     const std::shared_ptr<player::PlayerColor>& shipOwnerColor() const noexcept { return _shipOwnerColor; }
-
-    // Initiative, ship type and colour.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<InitiativeQueueNode>& fields();
 
 private:
     int32_t _initiative;

@@ -14,7 +14,7 @@ using orvik::collection::ArrayList;
 ORVIK_DEFINE_CLASS(AncientShipDiscovery, "com.veltrane.model.discovery::AncientShipDiscovery", Discovery)
 
 AncientShipDiscovery::AncientShipDiscovery(int32_t victoryPoints, const orvik::collection::CollectionPtr& ancientShips)
-    : Discovery(victoryPoints), _ancientShips(ArrayList::create(ancientShips ? ancientShips->size() : 10)) {
+    : Record(victoryPoints), _ancientShips(ArrayList::create(ancientShips ? ancientShips->size() : 10)) {
     if (ancientShips) _ancientShips->addAll(*ancientShips);
 }
 
@@ -32,24 +32,12 @@ orvik::collection::ArrayListPtr AncientShipDiscovery::allAncientShips() const {
     return result;
 }
 
-bool AncientShipDiscovery::equals(const runtime::Value& other) const {
-    if (!Discovery::equals(other)) return false;
-    auto o = other.as<AncientShipDiscovery>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<AncientShipDiscovery>& AncientShipDiscovery::fields() {
     static const orvik::record::FieldTable<AncientShipDiscovery> table =
         orvik::record::FieldTable<AncientShipDiscovery>()
         .inherit(Discovery::fields())
         .ownedList("ancientShips", &AncientShipDiscovery::_ancientShips);
     return table;
-}
-
-void AncientShipDiscovery::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void AncientShipDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::discovery

@@ -3,14 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/discovery/Discovery.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/Collection.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::ship {
 class ShipType;
@@ -22,9 +18,12 @@ namespace tavimore::model::discovery {
 // (Interceptor 0, Cruiser 1, Dreadnought 2, Starbase 3).
 //
 // Stored form: "victoryPoints", "ancientShips".
-class AncientShipDiscovery : public Discovery {
+class AncientShipDiscovery : public orvik::record::Record<AncientShipDiscovery, Discovery> {
     ORVIK_CLASS(AncientShipDiscovery)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AncientShipDiscovery>& fields();
+
     // Keeps a new list holding the given counts (an empty one without).
     explicit AncientShipDiscovery(int32_t victoryPoints = -1,
                                   const orvik::collection::CollectionPtr& ancientShips = nullptr);
@@ -35,14 +34,6 @@ public:
     int32_t shipsForShipType(int32_t shipType) const;
     // A new list of the counts in ship type order.
     orvik::collection::ArrayListPtr allAncientShips() const;
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<AncientShipDiscovery>& fields();
 
 private:
     orvik::collection::ArrayListPtr _ancientShips;

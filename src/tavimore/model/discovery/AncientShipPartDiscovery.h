@@ -2,12 +2,8 @@
 
 #include <cstdint>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/discovery/Discovery.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::discovery {
 
@@ -15,21 +11,16 @@ namespace tavimore::model::discovery {
 // parts from discoveries.
 //
 // Stored form: "victoryPoints", "shipPartFromDiscoveryIdx".
-class AncientShipPartDiscovery : public Discovery {
+class AncientShipPartDiscovery : public orvik::record::Record<AncientShipPartDiscovery, Discovery> {
     ORVIK_CLASS(AncientShipPartDiscovery)
 public:
-    explicit AncientShipPartDiscovery(int32_t victoryPoints = -1, int32_t shipPartFromDiscoveryIdx = -1)
-        : Discovery(victoryPoints), _shipPartFromDiscoveryIdx(shipPartFromDiscoveryIdx) {}
-
-    int32_t shipPartFromDiscoveryIdx() const noexcept { return _shipPartFromDiscoveryIdx; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
     // The stored fields, in key order (a subclass's table takes them first).
     static const orvik::record::FieldTable<AncientShipPartDiscovery>& fields();
+
+    explicit AncientShipPartDiscovery(int32_t victoryPoints = -1, int32_t shipPartFromDiscoveryIdx = -1)
+        : Record(victoryPoints), _shipPartFromDiscoveryIdx(shipPartFromDiscoveryIdx) {}
+
+    int32_t shipPartFromDiscoveryIdx() const noexcept { return _shipPartFromDiscoveryIdx; }
 
 private:
     int32_t _shipPartFromDiscoveryIdx;

@@ -5,13 +5,9 @@
 
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::discovery {
 
@@ -20,21 +16,19 @@ namespace tavimore::model::discovery {
 // several times in a supply and copies of the model share them.
 //
 // Stored form: "victoryPoints"; subclasses add their own keys after it.
-class Discovery : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class Discovery : public orvik::record::Record<Discovery,
+                                               runtime::Object,
+                                               orvik::object::Serializable,
+                                               orvik::object::Equalable> {
     ORVIK_CLASS(Discovery)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: any discovery with the same victory points.
+    static const orvik::record::FieldTable<Discovery>& fields();
+
     explicit Discovery(int32_t victoryPoints = -1) : _victoryPoints(victoryPoints) {}
 
     int32_t victoryPoints() const noexcept { return _victoryPoints; }
-
-    // Any discovery with the same victory points.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<Discovery>& fields();
 
 private:
     int32_t _victoryPoints;

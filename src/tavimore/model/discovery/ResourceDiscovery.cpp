@@ -10,12 +10,6 @@ namespace tavimore::model::discovery {
 
 ORVIK_DEFINE_CLASS(ResourceDiscovery, "com.veltrane.model.discovery::ResourceDiscovery", Discovery)
 
-bool ResourceDiscovery::equals(const runtime::Value& other) const {
-    if (!Discovery::equals(other)) return false;
-    auto o = other.as<ResourceDiscovery>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<ResourceDiscovery>& ResourceDiscovery::fields() {
     static const orvik::record::FieldTable<ResourceDiscovery> table =
         orvik::record::FieldTable<ResourceDiscovery>()
@@ -24,9 +18,5 @@ const orvik::record::FieldTable<ResourceDiscovery>& ResourceDiscovery::fields() 
         .object("resourceType", &ResourceDiscovery::_resourceType);
     return table;
 }
-
-void ResourceDiscovery::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void ResourceDiscovery::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::discovery

@@ -3,12 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/discovery/Discovery.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model {
 class ResourceType;
@@ -19,23 +15,18 @@ namespace tavimore::model::discovery {
 // Grants value units of one resource.
 //
 // Stored form: "victoryPoints", "value", "resourceType".
-class ResourceDiscovery : public Discovery {
+class ResourceDiscovery : public orvik::record::Record<ResourceDiscovery, Discovery> {
     ORVIK_CLASS(ResourceDiscovery)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ResourceDiscovery>& fields();
+
     explicit ResourceDiscovery(int32_t victoryPoints = -1, std::shared_ptr<ResourceType> resourceType = nullptr,
                                int32_t value = -1)
-        : Discovery(victoryPoints), _value(value), _resourceType(std::move(resourceType)) {}
+        : Record(victoryPoints), _value(value), _resourceType(std::move(resourceType)) {}
 
     int32_t value() const noexcept { return _value; }
     const std::shared_ptr<ResourceType>& resourceType() const noexcept { return _resourceType; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<ResourceDiscovery>& fields();
 
 private:
     int32_t _value;

@@ -17,20 +17,11 @@ ORVIK_DEFINE_CLASS(InfluencePattern, "com.veltrane.model.influence::InfluencePat
 InfluencePattern::InfluencePattern(const orvik::collection::ArrayListPtr& pattern)
     : _pattern(ModelUtil::copyOf(pattern.get())) {}
 
-bool InfluencePattern::equals(const runtime::Value& other) const {
-    auto o = other.as<InfluencePattern>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<InfluencePattern>& InfluencePattern::fields() {
     static const orvik::record::FieldTable<InfluencePattern> table =
         orvik::record::FieldTable<InfluencePattern>()
         .ownedList("pattern", &InfluencePattern::_pattern);
     return table;
 }
-
-void InfluencePattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void InfluencePattern::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::influence

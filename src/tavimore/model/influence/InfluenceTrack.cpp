@@ -47,11 +47,6 @@ runtime::ObjectPtr InfluenceTrack::clone(orvik::object::CloningContext* context)
     return copy;
 }
 
-bool InfluenceTrack::equals(const runtime::Value& other) const {
-    auto o = other.as<InfluenceTrack>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<InfluenceTrack>& InfluenceTrack::fields() {
     static const orvik::record::FieldTable<InfluenceTrack> table =
         orvik::record::FieldTable<InfluenceTrack>()
@@ -60,9 +55,5 @@ const orvik::record::FieldTable<InfluenceTrack>& InfluenceTrack::fields() {
         .intField("influenceStartIndex", &InfluenceTrack::_influenceStartIndex);
     return table;
 }
-
-void InfluenceTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void InfluenceTrack::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::influence

@@ -3,16 +3,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/influence/InfluencePattern.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::influence {
 
@@ -25,12 +21,17 @@ namespace tavimore::model::influence {
 //
 // Cost lookups at or past the end of the table fail with the list's range
 // error; lookups on a track without a pattern fail with a type error.
-class InfluenceTrack : public runtime::Object,
-                       public orvik::object::Cloneable,
-                       public orvik::object::Serializable,
-                       public orvik::object::Equalable {
+class InfluenceTrack : public orvik::record::Record<InfluenceTrack,
+                                                    runtime::Object,
+                                                    orvik::object::Cloneable,
+                                                    orvik::object::Serializable,
+                                                    orvik::object::Equalable> {
     ORVIK_CLASS(InfluenceTrack)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: patterns equal in value, then the positions.
+    static const orvik::record::FieldTable<InfluenceTrack>& fields();
+
     explicit InfluenceTrack(InfluencePatternPtr influencePattern = nullptr)
         : _influencePattern(std::move(influencePattern)) {}
 
@@ -55,14 +56,6 @@ public:
     // Shares the pattern and copies the positions; never reads the context
     // but records the copy there when one is given.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
-    // Patterns equal in value, then the positions.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<InfluenceTrack>& fields();
 
 private:
     const InfluencePattern& requirePattern() const;

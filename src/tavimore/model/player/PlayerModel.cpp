@@ -257,13 +257,4 @@ PlayerModelPtr PlayerModel::smartPartialCopyForUI() const {
     return copy;
 }
 
-bool PlayerModel::equals(const Value& other) const {
-    auto model = other.as<PlayerModel>();
-    return model && fields().equals(*this, *model);
-}
-
-void PlayerModel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-void PlayerModel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
 }  // namespace tavimore::model::player

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/player/PlayerColor.h"
@@ -28,11 +29,6 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/Object.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
-
 namespace tavimore::model::player {
 
 class PlayerModel;
@@ -49,9 +45,19 @@ using PlayerModelPtr = std::shared_ptr<PlayerModel>;
 // species profile, the parts, the actions and the tiles are shared objects.
 // Whole copies go through the object stream; partial copies are the three
 // smartPartialCopy operations.
-class PlayerModel : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class PlayerModel : public orvik::record::Record<PlayerModel,
+                                                 runtime::Object,
+                                                 orvik::object::Serializable,
+                                                 orvik::object::Equalable> {
     ORVIK_CLASS(PlayerModel)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: every stored field (the field table in PlayerModel.cpp: colour,
+    // profile, species, loser, the arrays, the counters, the tracks,
+    // ambassadors, parts with order and counts, history, offered actions,
+    // the graveyard counters, the alliance list and the user data).
+    static const orvik::record::FieldTable<PlayerModel>& fields();
+
     // Ambassador tiles every player starts with.
     static constexpr int32_t COMMON_AMBASSADORS_COUNT = 3;
     static constexpr int32_t RESOURCE_TYPES_COUNT = 3;
@@ -172,17 +178,7 @@ public:
     // list with the same colours.
     PlayerModelPtr smartPartialCopyForUI() const;
 
-    // Every stored field (the field table in PlayerModel.cpp: colour,
-    // profile, species, loser, the arrays, the counters, the tracks,
-    // ambassadors, parts with order and counts, history, offered actions,
-    // the graveyard counters, the alliance list and the user data).
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<PlayerModel>& fields();
-
     std::shared_ptr<PlayerColor> _color;
     PlayerProfilePtr _profile;
     species::PlayerSpeciesProfilePtr _species;

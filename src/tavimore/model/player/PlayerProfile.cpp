@@ -24,11 +24,6 @@ std::string PlayerProfile::toString() const {
            ", playerType = " + textOf(_playerType) + ">";
 }
 
-bool PlayerProfile::equals(const runtime::Value& other) const {
-    auto o = other.as<PlayerProfile>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<PlayerProfile>& PlayerProfile::fields() {
     static const orvik::record::FieldTable<PlayerProfile> table =
         orvik::record::FieldTable<PlayerProfile>()
@@ -37,9 +32,5 @@ const orvik::record::FieldTable<PlayerProfile>& PlayerProfile::fields() {
         .object("playerType", &PlayerProfile::_playerType);
     return table;
 }
-
-void PlayerProfile::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void PlayerProfile::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::player

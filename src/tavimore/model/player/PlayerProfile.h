@@ -3,17 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/player/PlayerAvatar.h"
 #include "tavimore/model/player/PlayerType.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::player {
 
@@ -22,11 +18,16 @@ namespace tavimore::model::player {
 //
 // Stored form: "playerAvatar" (PlayerAvatar or null), "name" (string),
 // "playerType" (PlayerType or null).
-class PlayerProfile : public runtime::Object,
-                      public orvik::object::Equalable,
-                      public orvik::object::Serializable {
+class PlayerProfile : public orvik::record::Record<PlayerProfile,
+                                                   runtime::Object,
+                                                   orvik::object::Equalable,
+                                                   orvik::object::Serializable> {
     ORVIK_CLASS(PlayerProfile)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: another profile of any class with the same name, avatar and type.
+    static const orvik::record::FieldTable<PlayerProfile>& fields();
+
     explicit PlayerProfile(std::string name = "", PlayerAvatarPtr playerAvatar = nullptr,
                            PlayerTypePtr playerType = nullptr)
         : _name(std::move(name)), _playerAvatar(std::move(playerAvatar)), _playerType(std::move(playerType)) {}
@@ -38,15 +39,6 @@ public:
     // "[object HumanPlayerProfile] <name = Ann, playerAvatar = Beginner, playerType = Human>";
     // an absent avatar or type reads "null".
     std::string toString() const override;
-    // Another profile of any class with the same name, avatar and type.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<PlayerProfile>& fields();
-
 
 private:
     std::string _name;

@@ -22,11 +22,6 @@ PopulationPattern::PopulationPattern(const ArrayListPtr& moneyPattern, const Arr
       _sciencePattern(ModelUtil::copyOf(sciencePattern.get())),
       _materialsPattern(ModelUtil::copyOf(materialsPattern.get())) {}
 
-bool PopulationPattern::equals(const runtime::Value& other) const {
-    auto o = other.as<PopulationPattern>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<PopulationPattern>& PopulationPattern::fields() {
     static const orvik::record::FieldTable<PopulationPattern> table =
         orvik::record::FieldTable<PopulationPattern>()
@@ -35,9 +30,5 @@ const orvik::record::FieldTable<PopulationPattern>& PopulationPattern::fields() 
         .ownedList("materialsPattern", &PopulationPattern::_materialsPattern);
     return table;
 }
-
-void PopulationPattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void PopulationPattern::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::population

@@ -114,11 +114,6 @@ runtime::ObjectPtr PopulationTrack::clone(orvik::object::CloningContext* context
     return copy;
 }
 
-bool PopulationTrack::equals(const runtime::Value& other) const {
-    auto o = other.as<PopulationTrack>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<PopulationTrack>& PopulationTrack::fields() {
     static const orvik::record::FieldTable<PopulationTrack> table =
         orvik::record::FieldTable<PopulationTrack>()
@@ -128,9 +123,5 @@ const orvik::record::FieldTable<PopulationTrack>& PopulationTrack::fields() {
         .intField("materialsIncomeIndex", &PopulationTrack::_materialsIncomeIndex);
     return table;
 }
-
-void PopulationTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void PopulationTrack::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::population

@@ -3,17 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/population/PopulationPattern.h"
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::population {
 
@@ -24,12 +20,17 @@ namespace tavimore::model::population {
 // Income lookups at a position at or past the end of a table fail with the
 // list's range error; lookups on a track without a pattern (disposed, or
 // never read) fail with a type error.
-class PopulationTrack : public runtime::Object,
-                        public orvik::object::Cloneable,
-                        public orvik::object::Serializable,
-                        public orvik::object::Equalable {
+class PopulationTrack : public orvik::record::Record<PopulationTrack,
+                                                     runtime::Object,
+                                                     orvik::object::Cloneable,
+                                                     orvik::object::Serializable,
+                                                     orvik::object::Equalable> {
     ORVIK_CLASS(PopulationTrack)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: patterns equal in value, then the positions.
+    static const orvik::record::FieldTable<PopulationTrack>& fields();
+
     explicit PopulationTrack(PopulationPatternPtr populationPattern = nullptr)
         : _populationPattern(std::move(populationPattern)) {}
 
@@ -72,14 +73,6 @@ public:
     // Shares the pattern and copies the positions; never reads the context
     // but records the copy there when one is given.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
-    // Patterns equal in value, then the positions.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<PopulationTrack>& fields();
 
 private:
     const PopulationPattern& requirePattern() const;

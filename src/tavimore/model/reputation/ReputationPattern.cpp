@@ -17,20 +17,11 @@ ORVIK_DEFINE_CLASS(ReputationPattern, "com.veltrane.model.reputation::Reputation
 ReputationPattern::ReputationPattern(const orvik::collection::ArrayListPtr& pattern)
     : _pattern(ModelUtil::copyOf(pattern.get())) {}
 
-bool ReputationPattern::equals(const runtime::Value& other) const {
-    auto o = other.as<ReputationPattern>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<ReputationPattern>& ReputationPattern::fields() {
     static const orvik::record::FieldTable<ReputationPattern> table =
         orvik::record::FieldTable<ReputationPattern>()
         .ownedList("pattern", &ReputationPattern::_pattern);
     return table;
 }
-
-void ReputationPattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void ReputationPattern::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::reputation

@@ -5,34 +5,28 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::reputation {
 
 // The slot layout of a reputation track: one mask per slot from the first,
 // 1 (ambassadors only), 2 (reputation tiles only) or 3 (both). Never changed
 // once built; the species profile, the track and its clones share it.
-class ReputationPattern : public runtime::Object, public orvik::object::Serializable, public orvik::object::Equalable {
+class ReputationPattern : public orvik::record::Record<ReputationPattern,
+                                                       runtime::Object,
+                                                       orvik::object::Serializable,
+                                                       orvik::object::Equalable> {
     ORVIK_CLASS(ReputationPattern)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ReputationPattern>& fields();
+
     // Copies the elements of the given list (none when it is absent).
     explicit ReputationPattern(const orvik::collection::ArrayListPtr& pattern = nullptr);
 
     // The live mask list.
     const orvik::collection::ArrayListPtr& pattern() const noexcept { return _pattern; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<ReputationPattern>& fields();
 
 private:
     orvik::collection::ArrayListPtr _pattern;

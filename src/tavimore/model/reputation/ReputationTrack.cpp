@@ -149,11 +149,6 @@ runtime::ObjectPtr ReputationTrack::clone(orvik::object::CloningContext* context
     return copy;
 }
 
-bool ReputationTrack::equals(const runtime::Value& other) const {
-    auto o = other.as<ReputationTrack>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<ReputationTrack>& ReputationTrack::fields() {
     static const orvik::record::FieldTable<ReputationTrack> table =
         orvik::record::FieldTable<ReputationTrack>()
@@ -161,9 +156,5 @@ const orvik::record::FieldTable<ReputationTrack>& ReputationTrack::fields() {
         .ownedList("reputationTrack", &ReputationTrack::_reputationTrack);
     return table;
 }
-
-void ReputationTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void ReputationTrack::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::reputation

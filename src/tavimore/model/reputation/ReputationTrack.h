@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/reputation/ReputationPattern.h"
 #include "tavimore/model/reputation/ReputationTileAbstract.h"
@@ -14,11 +15,6 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
-
 namespace tavimore::model::reputation {
 
 // A player's row of reputation slots: one entry per mask of the shared
@@ -28,12 +24,17 @@ namespace tavimore::model::reputation {
 //
 // Slot scans need the pattern: on a track without one (disposed, or never
 // read) they fail with a type error. A null kind is a type error.
-class ReputationTrack : public runtime::Object,
-                        public orvik::object::Cloneable,
-                        public orvik::object::Serializable,
-                        public orvik::object::Equalable {
+class ReputationTrack : public orvik::record::Record<ReputationTrack,
+                                                     runtime::Object,
+                                                     orvik::object::Cloneable,
+                                                     orvik::object::Serializable,
+                                                     orvik::object::Equalable> {
     ORVIK_CLASS(ReputationTrack)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: patterns equal in value and the slots equal entry by entry.
+    static const orvik::record::FieldTable<ReputationTrack>& fields();
+
     // With a pattern, one empty slot per mask; without one (the stream
     // reader's case) no slot until the track is read.
     explicit ReputationTrack(ReputationPatternPtr reputationPattern = nullptr);
@@ -77,14 +78,6 @@ public:
     // Shares the pattern; a new slot list holding the same tiles. Never reads
     // the context but records the copy there when one is given.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
-    // Patterns equal in value and the slots equal entry by entry.
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<ReputationTrack>& fields();
 
 private:
     uint32_t slotMask(int32_t index) const;

@@ -99,8 +99,6 @@ const orvik::record::FieldTable<ResearchTrack>& ResearchTrack::fields() {
     return table;
 }
 
-void ResearchTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
 void ResearchTrack::writeObject(orvik::object::ObjectOutputStream& output) const {
     requireLive();
     fields().write(*this, output);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "orvik/collection/HashMap.h"
 #include "orvik/collection/TypedMap.h"
@@ -14,11 +15,6 @@
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::research {
 
@@ -33,12 +29,19 @@ namespace tavimore::model::research {
 //
 // Stored form: "technologies" (the HashMultiSet), "nameToTechnology" (the
 // HashMap from identifier to technology).
-class ResearchTrack : public runtime::Object,
-                      public orvik::object::Cloneable,
-                      public orvik::object::Serializable,
-                      public orvik::object::Equalable {
+class ResearchTrack : public orvik::record::Record<ResearchTrack,
+                                                   runtime::Object,
+                                                   orvik::object::Cloneable,
+                                                   orvik::object::Serializable,
+                                                   orvik::object::Equalable> {
     ORVIK_CLASS(ResearchTrack)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // "technologies" must hold a HashMultiSet and "nameToTechnology" a
+    // HashMap (type errors otherwise, and the track stays as it was); both
+    // are taken as read.
+    static const orvik::record::FieldTable<ResearchTrack>& fields();
+
     ResearchTrack();
 
     // Nothing to do: the containers exist from construction on.
@@ -70,18 +73,12 @@ public:
     // Drops the tiles; every later use of the track is a type error.
     void dispose();
 
-    // "technologies" must hold a HashMultiSet and "nameToTechnology" a
-    // HashMap (type errors otherwise, and the track stays as it was); both
-    // are taken as read.
-    void readObject(orvik::object::ObjectInputStream& input) override;
     void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
     // The same technologies with the same counts, and equal name maps.
     bool equals(const runtime::Value& other) const override;
 
 private:
-    static const orvik::record::FieldTable<ResearchTrack>& fields();
-
     void requireLive() const;
 
     orvik::collection::HashMultiSetPtr _technologies;

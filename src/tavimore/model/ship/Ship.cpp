@@ -225,11 +225,6 @@ ArrayListPtr Ship::indexesOfFreePlaces() const {
     return result;
 }
 
-bool Ship::equals(const runtime::Value& other) const {
-    auto o = other.as<Ship>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<Ship>& Ship::fields() {
     static const orvik::record::FieldTable<Ship> table = orvik::record::FieldTable<Ship>()
         .text("name", &Ship::_name)
@@ -239,9 +234,5 @@ const orvik::record::FieldTable<Ship>& Ship::fields() {
         .ownedList("shipParts", &Ship::_shipParts);
     return table;
 }
-
-void Ship::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void Ship::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::ship

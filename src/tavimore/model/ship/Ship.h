@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/ship/ShipPart.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/TypedList.h"
@@ -13,11 +14,6 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::ship::shippartability {
 class CannonShipPartAbility;
@@ -40,12 +36,17 @@ namespace tavimore::model::ship {
 //
 // Stored form: "name" (string), "cost" (int), "immutableShipParts",
 // "basicShipParts", "shipParts" (objects).
-class Ship : public runtime::Object,
-             public orvik::object::Cloneable,
-             public orvik::object::Serializable,
-             public orvik::object::Equalable {
+class Ship : public orvik::record::Record<Ship,
+                                          runtime::Object,
+                                          orvik::object::Cloneable,
+                                          orvik::object::Serializable,
+                                          orvik::object::Equalable> {
     ORVIK_CLASS(Ship)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: equal name and cost and equal lists (entries pairwise equal, null equal to null).
+    static const orvik::record::FieldTable<Ship>& fields();
+
     // An empty blueprint: no name, cost 0, three empty lists.
     Ship();
 
@@ -108,15 +109,6 @@ public:
     const orvik::collection::TypedListPtr<ShipPart>& immutableShipParts() const noexcept { return _immutableShipParts; }
     const orvik::collection::TypedListPtr<ShipPart>& basicShipParts() const noexcept { return _basicShipParts; }
     const orvik::collection::TypedListPtr<ShipPart>& shipParts() const noexcept { return _shipParts; }
-
-    // Equal name and cost and equal lists (entries pairwise equal, null equal to null).
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<Ship>& fields();
 
 private:
     template <class Ability>

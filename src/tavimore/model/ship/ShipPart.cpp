@@ -36,16 +36,9 @@ const orvik::record::FieldTable<ShipPart>& ShipPart::fields() {
     return table;
 }
 
-bool ShipPart::equals(const Value& other) const {
-    auto o = other.as<ShipPart>();
-    return o && fields().equals(*this, *o);
-}
-
 void ShipPart::readObject(orvik::object::ObjectInputStream& input) {
     fields().read(*this, input);
     _hash = runtime::String::hashCode(_name);
 }
-
-void ShipPart::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::ship

@@ -8,13 +8,9 @@
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Hashable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::ship::shippartability {
 class ShipPartAbility;
@@ -28,12 +24,17 @@ namespace tavimore::model::ship {
 // changes a part once it is built.
 //
 // Stored form: "name" (string), "shipPartAbilities" (object), "isBasicPart" (boolean).
-class ShipPart : public runtime::Object,
-                 public orvik::object::Serializable,
-                 public orvik::object::Equalable,
-                 public orvik::object::Hashable {
+class ShipPart : public orvik::record::Record<ShipPart,
+                                              runtime::Object,
+                                              orvik::object::Serializable,
+                                              orvik::object::Equalable,
+                                              orvik::object::Hashable> {
     ORVIK_CLASS(ShipPart)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: same name, equal ability lists and the same basic flag.
+    static const orvik::record::FieldTable<ShipPart>& fields();
+
     // Keeps the given ability list itself, not a copy. One ability object may
     // be listed more than once; every listing counts on its own (a weapon
     // listed twice is two dice).
@@ -50,16 +51,11 @@ public:
     bool isBasicPart() const noexcept { return _isBasicPart; }
     void setIsBasicPart(bool value) noexcept { _isBasicPart = value; }
 
-    // Same name, equal ability lists and the same basic flag.
-    bool equals(const runtime::Value& other) const override;
     // The text hash of the name: parts of one name hash alike even when unequal.
     int32_t hashCode() const override { return _hash; }
     void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 private:
-    static const orvik::record::FieldTable<ShipPart>& fields();
-
     std::string _name;
     orvik::collection::TypedListPtr<shippartability::ShipPartAbility> _shipPartAbilities;
     bool _isBasicPart;

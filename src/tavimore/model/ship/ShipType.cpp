@@ -2,45 +2,14 @@
 
 #include <utility>
 
-#include "orvik/enum/EnumTable.h"
+#include "orvik/enum/DefineEnum.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 
 namespace tavimore::model::ship {
 
-namespace {
-const orvik::enum_::EnumTable<ShipType>& table() {
-    static const orvik::enum_::EnumTable<ShipType> t{
-        {"Interceptor", std::make_shared<ShipType>("01")},
-        {"Cruiser", std::make_shared<ShipType>("02")},
-        {"Dreadnought", std::make_shared<ShipType>("03")},
-        {"Starbase", std::make_shared<ShipType>("04")},
-    };
-    return t;
-}
-}  // namespace
-
-ORVIK_DEFINE_CLASS(ShipType, "com.veltrane.model.ship::ShipType", orvik::enum_::Enum,
-                   .tag("Order", {"Interceptor", "Cruiser", "Dreadnought", "Starbase"}).staticInit([] { table(); }))
-
-const std::shared_ptr<ShipType>& ShipType::Interceptor() {
-    static const auto& c = table().byName("Interceptor");
-    return c;
-}
-const std::shared_ptr<ShipType>& ShipType::Cruiser() {
-    static const auto& c = table().byName("Cruiser");
-    return c;
-}
-const std::shared_ptr<ShipType>& ShipType::Dreadnought() {
-    static const auto& c = table().byName("Dreadnought");
-    return c;
-}
-const std::shared_ptr<ShipType>& ShipType::Starbase() {
-    static const auto& c = table().byName("Starbase");
-    return c;
-}
-
-const std::vector<std::shared_ptr<ShipType>>& ShipType::all() { return table().all(); }
+ORVIK_DEFINE_ENUM(ShipType, "com.veltrane.model.ship::ShipType",
+                  (Interceptor, "01"), (Cruiser, "02"), (Dreadnought, "03"), (Starbase, "04"))
 
 const std::shared_ptr<ShipType>& ShipType::getShipTypeForName(const std::string& name) {
     for (const auto& t : table().all()) {

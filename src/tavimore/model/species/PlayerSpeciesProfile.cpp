@@ -160,15 +160,4 @@ const FieldTable<PlayerSpeciesProfile>& PlayerSpeciesProfile::fields() {
     return table;
 }
 
-void PlayerSpeciesProfile::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void PlayerSpeciesProfile::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
-bool PlayerSpeciesProfile::equals(const Value& other) const {
-    auto profile = other.as<PlayerSpeciesProfile>();
-    return profile && fields().equals(*this, *profile);
-}
-
 }  // namespace tavimore::model::species

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/influence/InfluencePattern.h"
 #include "tavimore/model/population/PopulationPattern.h"
@@ -55,9 +56,17 @@ namespace tavimore::model::species {
 // (orbital), "reputationPattern", "populationPattern", "influencePattern",
 // "technologyTrackPattern". A profile never initialised holds null for its
 // lists, trade attribute, structures and patterns.
-class PlayerSpeciesProfile : public SpeciesProfile, public orvik::object::Cloneable {
+class PlayerSpeciesProfile : public orvik::record::Record<PlayerSpeciesProfile,
+                                                          SpeciesProfile,
+                                                          orvik::object::Cloneable> {
     ORVIK_CLASS(PlayerSpeciesProfile)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: the base's test, another PlayerSpeciesProfile, then equal arrays,
+    // start position, start sectors, colony ships, abilities (in order),
+    // technologies, trade attribute, structures and patterns.
+    static const orvik::record::FieldTable<PlayerSpeciesProfile>& fields();
+
     static constexpr int32_t COMMON_INTERCEPTOR_LIMIT = 8;
     static constexpr int32_t COMMON_CRUISER_LIMIT = 4;
     static constexpr int32_t COMMON_DREADNOUGHT_LIMIT = 2;
@@ -65,7 +74,7 @@ public:
     static constexpr int32_t RESOURCE_TYPES_COUNT = 3;
     static constexpr int32_t SPACE_STRUCTURE_TYPES_COUNT = 2;
 
-    explicit PlayerSpeciesProfile(std::string name = "") : SpeciesProfile(std::move(name)) {}
+    explicit PlayerSpeciesProfile(std::string name = "") : Record(std::move(name)) {}
 
     int32_t startInfluenceIndex() const noexcept { return _startInfluenceIndex; }
     // The profile's own lists (null before initialisation).
@@ -103,13 +112,6 @@ public:
     // with the Build ability taken out and a new one of the same factor
     // appended. A given context only records the copy.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
-
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    // The base's test, another PlayerSpeciesProfile, then equal arrays,
-    // start position, start sectors, colony ships, abilities (in order),
-    // technologies, trade attribute, structures and patterns.
-    bool equals(const runtime::Value& other) const override;
 
 public:
     // The start values of one species, as the species classes give them.
@@ -152,8 +154,6 @@ public:
         const orvik::collection::TypedList<research::technology::Technology>& availableTechnologies);
 
 private:
-    static const orvik::record::FieldTable<PlayerSpeciesProfile>& fields();
-
     int32_t _startInfluenceIndex = 0;
     orvik::collection::ArrayListPtr _startSectors;
     int32_t _colonyShips = 0;

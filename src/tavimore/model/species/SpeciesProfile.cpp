@@ -35,13 +35,4 @@ const orvik::record::FieldTable<SpeciesProfile>& SpeciesProfile::fields() {
     return table;
 }
 
-void SpeciesProfile::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void SpeciesProfile::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-bool SpeciesProfile::equals(const Value& other) const {
-    auto profile = other.as<SpeciesProfile>();
-    return profile && fields().equals(*this, *profile);
-}
-
 }  // namespace tavimore::model::species

@@ -4,17 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::species {
 
@@ -25,11 +21,17 @@ namespace tavimore::model::species {
 //
 // Stored form: "name" (string), then "shipsDesigns0" to "shipsDesigns3"
 // (Interceptor, Cruiser, Dreadnought, Starbase), each a Ship or null.
-class SpeciesProfile : public runtime::Object,
-                       public orvik::object::Serializable,
-                       public orvik::object::Equalable {
+class SpeciesProfile : public orvik::record::Record<SpeciesProfile,
+                                                    runtime::Object,
+                                                    orvik::object::Serializable,
+                                                    orvik::object::Equalable> {
     ORVIK_CLASS(SpeciesProfile)
 public:
+    // The stored fields, which a subclass's table takes first.
+    // Equality: another profile with the same name whose slots are empty where this
+    // profile's are and hold equal designs elsewhere.
+    static const orvik::record::FieldTable<SpeciesProfile>& fields();
+
     static constexpr int32_t SHIP_TYPES_COUNT = 4;
 
     explicit SpeciesProfile(std::string name = "") : _name(std::move(name)) {}
@@ -43,16 +45,8 @@ public:
     // empty. The name is kept.
     void initialize(const SpeciesProfile& speciesProfile);
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    // Another profile with the same name whose slots are empty where this
-    // profile's are and hold equal designs elsewhere.
-    bool equals(const runtime::Value& other) const override;
-
 protected:
     using Designs = std::array<ship::ShipPtr, SHIP_TYPES_COUNT>;
-    // The stored fields, which a subclass's table takes first.
-    static const orvik::record::FieldTable<SpeciesProfile>& fields();
 
     void setShipDesign(const ship::ShipType& shipType, ship::ShipPtr design);
 

@@ -3,33 +3,26 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/speciesability/SpeciesAbility.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::speciesability {
 
 // End-game bonus: victoryPoints for every perSectorCount placed sectors the
 // player owns.
-class SectorBonusOnEndSpeciesAbility : public SpeciesAbility {
+class SectorBonusOnEndSpeciesAbility : public orvik::record::Record<SectorBonusOnEndSpeciesAbility, SpeciesAbility> {
     ORVIK_CLASS(SectorBonusOnEndSpeciesAbility)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility>& fields();
+
     explicit SectorBonusOnEndSpeciesAbility(int32_t victoryPoints = -1, int32_t perSectorCount = -1)
         : _victoryPoints(victoryPoints), _perSectorCount(perSectorCount) {}
 
     int32_t victoryPoints() const noexcept { return _victoryPoints; }
     int32_t perSectorCount() const noexcept { return _perSectorCount; }
 
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<SectorBonusOnEndSpeciesAbility>& fields();
-
     int32_t _victoryPoints;
     int32_t _perSectorCount;
 };

@@ -5,13 +5,9 @@
 
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::structure {
 
@@ -20,25 +16,22 @@ namespace tavimore::model::structure {
 // never changes after construction.
 //
 // Stored form: "cost" (int).
-class SpaceStructure : public runtime::Object,
-                       public orvik::object::Serializable,
-                       public orvik::object::Equalable {
+class SpaceStructure : public orvik::record::Record<SpaceStructure,
+                                                    runtime::Object,
+                                                    orvik::object::Serializable,
+                                                    orvik::object::Equalable> {
     ORVIK_CLASS(SpaceStructure)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: another SpaceStructure with the same cost; subclasses narrow it.
+    static const orvik::record::FieldTable<SpaceStructure>& fields();
+
     // Without a cost it holds -1, the state in which a stream reader makes it.
     explicit SpaceStructure(int32_t cost = -1) : _cost(cost) {}
 
     int32_t cost() const noexcept { return _cost; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    // Another SpaceStructure with the same cost; subclasses narrow it.
-    bool equals(const runtime::Value& other) const override;
-
 protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<SpaceStructure>& fields();
-
     // For subclasses that read their keys before they change anything.
     void setCost(int32_t cost) noexcept { _cost = cost; }
 

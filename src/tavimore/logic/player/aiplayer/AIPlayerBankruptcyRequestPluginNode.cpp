@@ -5,8 +5,6 @@
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/TypedMap.h"
 #include "runtime/ClassBuilder.h"
-#include "tavimore/logic/player/aiplayer/aidecision/BankruptcyAIDecision.h"
-#include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace tavimore::logic::player::aiplayer {
@@ -20,36 +18,18 @@ ORVIK_DEFINE_CLASS(AIPlayerBankruptcyRequestPluginNode,
                    }))
 
 AIPlayerBankruptcyRequestPluginNode::AIPlayerBankruptcyRequestPluginNode(std::string name)
-    : AIConcurrencyPluginNode(std::move(name)) {}
+    : AIRequestPluginNode(std::move(name)) {}
 
 AIPlayerBankruptcyRequestPluginNode::~AIPlayerBankruptcyRequestPluginNode() = default;
 
-bool AIPlayerBankruptcyRequestPluginNode::canHandleRequest(const RequestPtr& request) {
-    return std::dynamic_pointer_cast<BankruptcyRequest>(request) != nullptr;
+void AIPlayerBankruptcyRequestPluginNode::copyAnswerFields(const BankruptcyRequest& head, BankruptcyRequest& live) {
+    live.setHexIndexesToRemove(head.hexIndexesToRemove());
+    live.setPopulationTargets(head.populationTargets());
 }
 
-std::shared_ptr<BankruptcyRequest> AIPlayerBankruptcyRequestPluginNode::bankruptcyRequest() const {
-    return std::dynamic_pointer_cast<BankruptcyRequest>(request());
-}
-
-aidecision::AIDecisionPtr AIPlayerBankruptcyRequestPluginNode::createDecision(
-    const quandrel::arbiter::request::Request&) {
-    return std::make_shared<aidecision::BankruptcyAIDecision>();
-}
-
-void AIPlayerBankruptcyRequestPluginNode::copyAnswer(const quandrel::arbiter::request::Request& head,
-                                                     quandrel::arbiter::request::Request& live) {
-    const auto& answer = dynamic_cast<const BankruptcyRequest&>(head);
-    auto& bankruptcy = dynamic_cast<BankruptcyRequest&>(live);
-    bankruptcy.setHexIndexesToRemove(answer.hexIndexesToRemove());
-    bankruptcy.setPopulationTargets(answer.populationTargets());
-}
-
-void AIPlayerBankruptcyRequestPluginNode::fallBack(quandrel::arbiter::request::Request& live) {
-    auto& bankruptcy = dynamic_cast<BankruptcyRequest&>(live);
-    bankruptcy.setHexIndexesToRemove(orvik::collection::ArrayList::create());
-    bankruptcy.setPopulationTargets(
-        orvik::collection::TypedMap<std::shared_ptr<model::ResourceType>, int32_t>::create());
+void AIPlayerBankruptcyRequestPluginNode::setFallback(BankruptcyRequest& live) {
+    live.setHexIndexesToRemove(orvik::collection::ArrayList::create());
+    live.setPopulationTargets(orvik::collection::TypedMap<std::shared_ptr<model::ResourceType>, int32_t>::create());
 }
 
 }  // namespace tavimore::logic::player::aiplayer

@@ -4,31 +4,25 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/AIConcurrencyPluginNode.h"
-
-namespace tavimore::logic::request::upkeep {
-class BankruptcyRequest;
-}
+#include "tavimore/logic/player/aiplayer/AIRequestPluginNode.h"
+#include "tavimore/logic/player/aiplayer/aidecision/BankruptcyAIDecision.h"
+#include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
 // Which sectors to give up when the upkeep cannot be paid; the fallback
 // gives up none.
-class AIPlayerBankruptcyRequestPluginNode : public AIConcurrencyPluginNode {
+class AIPlayerBankruptcyRequestPluginNode
+    : public AIRequestPluginNode<request::upkeep::BankruptcyRequest, aidecision::BankruptcyAIDecision> {
     ORVIK_CLASS(AIPlayerBankruptcyRequestPluginNode)
 public:
     explicit AIPlayerBankruptcyRequestPluginNode(std::string name = "AIPlayerBankruptcyRequestPluginNode");
     ~AIPlayerBankruptcyRequestPluginNode() override;
 
-    bool canHandleRequest(const RequestPtr& request) override;
-    // The live request when it is one; null otherwise.
-    std::shared_ptr<request::upkeep::BankruptcyRequest> bankruptcyRequest() const;
-
 protected:
-    aidecision::AIDecisionPtr createDecision(const quandrel::arbiter::request::Request& live) override;
-    void copyAnswer(const quandrel::arbiter::request::Request& head,
-                    quandrel::arbiter::request::Request& live) override;
-    void fallBack(quandrel::arbiter::request::Request& live) override;
+    void copyAnswerFields(const request::upkeep::BankruptcyRequest& head,
+                          request::upkeep::BankruptcyRequest& live) override;
+    void setFallback(request::upkeep::BankruptcyRequest& live) override;
 };
 
 }  // namespace tavimore::logic::player::aiplayer

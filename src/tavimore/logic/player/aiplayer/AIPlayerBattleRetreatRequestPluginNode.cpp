@@ -5,8 +5,6 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/BattleRetreatAIDecision.h"
-#include "tavimore/logic/request/combat/BattleRetreatRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
@@ -17,52 +15,38 @@ namespace tavimore::logic::player::aiplayer {
 
 using request::combat::BattleRetreatRequest;
 
-ORVIK_DEFINE_CLASS(AIPlayerBattleRetreatRequestPluginNode,
-                   "com.veltrane.logic.player.aiplayer::AIPlayerBattleRetreatRequestPluginNode",
-                   AIConcurrencyPluginNode, .creator([] {
-                       return runtime::ObjectPtr(
-                           quandrel::core::Node::create<AIPlayerBattleRetreatRequestPluginNode>());
-                   }))
+ORVIK_DEFINE_CLASS(
+    AIPlayerBattleRetreatRequestPluginNode,
+    "com.veltrane.logic.player.aiplayer::AIPlayerBattleRetreatRequestPluginNode", AIConcurrencyPluginNode,
+    .creator([] { return runtime::ObjectPtr(quandrel::core::Node::create<AIPlayerBattleRetreatRequestPluginNode>()); }))
 
 AIPlayerBattleRetreatRequestPluginNode::AIPlayerBattleRetreatRequestPluginNode(std::string name)
-    : AIConcurrencyPluginNode(std::move(name)) {}
+    : AIRequestPluginNode(std::move(name)) {}
 
 AIPlayerBattleRetreatRequestPluginNode::~AIPlayerBattleRetreatRequestPluginNode() = default;
 
-bool AIPlayerBattleRetreatRequestPluginNode::canHandleRequest(const RequestPtr& request) {
-    return std::dynamic_pointer_cast<BattleRetreatRequest>(request) != nullptr;
+std::shared_ptr<aidecision::BattleRetreatAIDecision> AIPlayerBattleRetreatRequestPluginNode::decisionFor(
+    const BattleRetreatRequest& live) {
+    return std::make_shared<aidecision::BattleRetreatAIDecision>(live.battleHexModelIndex(), live.shipType(),
+                                                                 live.isObligatoryRetreat());
 }
 
-std::shared_ptr<BattleRetreatRequest> AIPlayerBattleRetreatRequestPluginNode::battleRetreatRequest() const {
-    return std::dynamic_pointer_cast<BattleRetreatRequest>(request());
+void AIPlayerBattleRetreatRequestPluginNode::copyAnswerFields(const BattleRetreatRequest& head,
+                                                              BattleRetreatRequest& live) {
+    live.setIsRetreat(head.isRetreat());
+    live.setRetreatingHexModelIndex(head.retreatingHexModelIndex());
 }
 
-aidecision::AIDecisionPtr AIPlayerBattleRetreatRequestPluginNode::createDecision(
-    const quandrel::arbiter::request::Request& live) {
-    const auto& retreat = dynamic_cast<const BattleRetreatRequest&>(live);
-    return std::make_shared<aidecision::BattleRetreatAIDecision>(retreat.battleHexModelIndex(), retreat.shipType(),
-                                                                 retreat.isObligatoryRetreat());
-}
-
-void AIPlayerBattleRetreatRequestPluginNode::copyAnswer(const quandrel::arbiter::request::Request& head,
-                                                        quandrel::arbiter::request::Request& live) {
-    const auto& answer = dynamic_cast<const BattleRetreatRequest&>(head);
-    auto& retreat = dynamic_cast<BattleRetreatRequest&>(live);
-    retreat.setIsRetreat(answer.isRetreat());
-    retreat.setRetreatingHexModelIndex(answer.retreatingHexModelIndex());
-}
-
-void AIPlayerBattleRetreatRequestPluginNode::fallBack(quandrel::arbiter::request::Request& live) {
-    auto& retreat = dynamic_cast<BattleRetreatRequest&>(live);
-    retreat.setIsRetreat(false);
-    if (!retreat.isObligatoryRetreat()) return;
+void AIPlayerBattleRetreatRequestPluginNode::setFallback(BattleRetreatRequest& live) {
+    live.setIsRetreat(false);
+    if (!live.isObligatoryRetreat()) return;
     // The battle asks an obligatory retreat only when there is a hex to go to.
     auto model = requireGameModel();
-    auto hex = RulesSupport::present(model->boardModel()).hexModelForIndex(retreat.battleHexModelIndex());
+    auto hex = RulesSupport::present(model->boardModel()).hexModelForIndex(live.battleHexModelIndex());
     auto hexes = requireGameRules().hexModelsToRetreatShipType(
-        retreat.shipType(), RulesSupport::present(playerModel()).color(), hex, model);
-    retreat.setIsRetreat(true);
-    retreat.setRetreatingHexModelIndex(RulesSupport::present(RulesSupport::present(hexes).at(0)).idx());
+        live.shipType(), RulesSupport::present(playerModel()).color(), hex, model);
+    live.setIsRetreat(true);
+    live.setRetreatingHexModelIndex(RulesSupport::present(RulesSupport::present(hexes).at(0)).idx());
 }
 
 }  // namespace tavimore::logic::player::aiplayer

@@ -6,8 +6,6 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
-#include "tavimore/logic/player/aiplayer/aidecision/ChooseActionAIDecision.h"
-#include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
@@ -16,39 +14,29 @@ namespace tavimore::logic::player::aiplayer {
 using request::action::ChooseActionRequest;
 
 ORVIK_DEFINE_CLASS(AIPlayerChooseActionRequestPluginNode,
-                   "com.veltrane.logic.player.aiplayer::AIPlayerChooseActionRequestPluginNode",
-                   AIConcurrencyPluginNode, .creator([] {
-                       return runtime::ObjectPtr(
-                           quandrel::core::Node::create<AIPlayerChooseActionRequestPluginNode>());
+                   "com.veltrane.logic.player.aiplayer::AIPlayerChooseActionRequestPluginNode", AIConcurrencyPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(quandrel::core::Node::create<AIPlayerChooseActionRequestPluginNode>());
                    }))
 
 AIPlayerChooseActionRequestPluginNode::AIPlayerChooseActionRequestPluginNode(std::string name)
-    : AIConcurrencyPluginNode(std::move(name)) {}
+    : AIRequestPluginNode(std::move(name)) {}
 
 AIPlayerChooseActionRequestPluginNode::~AIPlayerChooseActionRequestPluginNode() = default;
 
-bool AIPlayerChooseActionRequestPluginNode::canHandleRequest(const RequestPtr& request) {
-    return std::dynamic_pointer_cast<ChooseActionRequest>(request) != nullptr;
-}
-
-std::shared_ptr<ChooseActionRequest> AIPlayerChooseActionRequestPluginNode::chooseActionRequest() const {
-    return std::dynamic_pointer_cast<ChooseActionRequest>(request());
-}
-
-aidecision::AIDecisionPtr AIPlayerChooseActionRequestPluginNode::createDecision(
-    const quandrel::arbiter::request::Request&) {
+std::shared_ptr<aidecision::ChooseActionAIDecision> AIPlayerChooseActionRequestPluginNode::decisionFor(
+    const ChooseActionRequest&) {
     const AIPlayerNode& seat = requireAIPlayer();
     return std::make_shared<aidecision::ChooseActionAIDecision>(seat.aiShipSetFactory(),
                                                                 seat.aiUpgradeScheduleFactory());
 }
 
-void AIPlayerChooseActionRequestPluginNode::copyAnswer(const quandrel::arbiter::request::Request& head,
-                                                       quandrel::arbiter::request::Request& live) {
-    dynamic_cast<ChooseActionRequest&>(live).setChoseActionIndex(
-        dynamic_cast<const ChooseActionRequest&>(head).choseActionIndex());
+void AIPlayerChooseActionRequestPluginNode::copyAnswerFields(const ChooseActionRequest& head,
+                                                             ChooseActionRequest& live) {
+    live.setChoseActionIndex(head.choseActionIndex());
 }
 
-void AIPlayerChooseActionRequestPluginNode::fallBack(quandrel::arbiter::request::Request& live) {
+void AIPlayerChooseActionRequestPluginNode::setFallback(ChooseActionRequest& live) {
     const auto& offered = RulesSupport::present(RulesSupport::present(playerModel()).availableActions());
     int32_t index = offered.size() - 1;
     for (int32_t i = 0; i < offered.size(); ++i) {
@@ -57,7 +45,7 @@ void AIPlayerChooseActionRequestPluginNode::fallBack(quandrel::arbiter::request:
             break;
         }
     }
-    dynamic_cast<ChooseActionRequest&>(live).setChoseActionIndex(index);
+    live.setChoseActionIndex(index);
 }
 
 }  // namespace tavimore::logic::player::aiplayer

@@ -4,11 +4,9 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/AIConcurrencyPluginNode.h"
-
-namespace tavimore::logic::request::action {
-class ChooseActionRequest;
-}
+#include "tavimore/logic/player/aiplayer/AIRequestPluginNode.h"
+#include "tavimore/logic/player/aiplayer/aidecision/ChooseActionAIDecision.h"
+#include "tavimore/logic/request/action/ChooseActionRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
@@ -16,21 +14,19 @@ namespace tavimore::logic::player::aiplayer {
 // schedule factories, which also predicts the follow-up requests of the
 // chosen action. The fallback passes (or, with no pass offered, takes the
 // last action offered).
-class AIPlayerChooseActionRequestPluginNode : public AIConcurrencyPluginNode {
+class AIPlayerChooseActionRequestPluginNode
+    : public AIRequestPluginNode<request::action::ChooseActionRequest, aidecision::ChooseActionAIDecision> {
     ORVIK_CLASS(AIPlayerChooseActionRequestPluginNode)
 public:
     explicit AIPlayerChooseActionRequestPluginNode(std::string name = "AIPlayerChooseActionRequestPluginNode");
     ~AIPlayerChooseActionRequestPluginNode() override;
 
-    bool canHandleRequest(const RequestPtr& request) override;
-    // The live request when it is one; null otherwise.
-    std::shared_ptr<request::action::ChooseActionRequest> chooseActionRequest() const;
-
 protected:
-    aidecision::AIDecisionPtr createDecision(const quandrel::arbiter::request::Request& live) override;
-    void copyAnswer(const quandrel::arbiter::request::Request& head,
-                    quandrel::arbiter::request::Request& live) override;
-    void fallBack(quandrel::arbiter::request::Request& live) override;
+    std::shared_ptr<aidecision::ChooseActionAIDecision> decisionFor(
+        const request::action::ChooseActionRequest& live) override;
+    void copyAnswerFields(const request::action::ChooseActionRequest& head,
+                          request::action::ChooseActionRequest& live) override;
+    void setFallback(request::action::ChooseActionRequest& live) override;
 };
 
 }  // namespace tavimore::logic::player::aiplayer

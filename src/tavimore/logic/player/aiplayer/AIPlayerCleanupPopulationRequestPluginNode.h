@@ -4,33 +4,28 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/AIConcurrencyPluginNode.h"
-
-namespace tavimore::logic::request::cleanup {
-class CleanupPopulationRequest;
-}
+#include "tavimore/logic/player/aiplayer/AIRequestPluginNode.h"
+#include "tavimore/logic/player/aiplayer/aidecision/CleanupPopulationAIDecision.h"
+#include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
 // Where returned population cubes go: a decision for the population and
 // orbital counts; the fallback places none.
-class AIPlayerCleanupPopulationRequestPluginNode : public AIConcurrencyPluginNode {
+class AIPlayerCleanupPopulationRequestPluginNode
+    : public AIRequestPluginNode<request::cleanup::CleanupPopulationRequest, aidecision::CleanupPopulationAIDecision> {
     ORVIK_CLASS(AIPlayerCleanupPopulationRequestPluginNode)
 public:
     explicit AIPlayerCleanupPopulationRequestPluginNode(
         std::string name = "AIPlayerCleanupPopulationRequestPluginNode");
     ~AIPlayerCleanupPopulationRequestPluginNode() override;
 
-    bool canHandleRequest(const RequestPtr& request) override;
-    // The live request when it is one; null otherwise.
-    std::shared_ptr<request::cleanup::CleanupPopulationRequest> cleanupPopulationRequest()
-        const;
-
 protected:
-    aidecision::AIDecisionPtr createDecision(const quandrel::arbiter::request::Request& live) override;
-    void copyAnswer(const quandrel::arbiter::request::Request& head,
-                    quandrel::arbiter::request::Request& live) override;
-    void fallBack(quandrel::arbiter::request::Request& live) override;
+    std::shared_ptr<aidecision::CleanupPopulationAIDecision> decisionFor(
+        const request::cleanup::CleanupPopulationRequest& live) override;
+    void copyAnswerFields(const request::cleanup::CleanupPopulationRequest& head,
+                          request::cleanup::CleanupPopulationRequest& live) override;
+    void setFallback(request::cleanup::CleanupPopulationRequest& live) override;
 };
 
 }  // namespace tavimore::logic::player::aiplayer

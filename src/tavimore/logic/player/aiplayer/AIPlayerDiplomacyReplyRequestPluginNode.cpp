@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/logic/player/aiplayer/aidecision/DiplomacyReplyAIDecision.h"
-#include "tavimore/logic/request/action/DiplomacyReplyRequest.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/PlayerColor.h"
 
@@ -14,40 +12,30 @@ using request::action::DiplomacyReplyRequest;
 
 ORVIK_DEFINE_CLASS(AIPlayerDiplomacyReplyRequestPluginNode,
                    "com.veltrane.logic.player.aiplayer::AIPlayerDiplomacyReplyRequestPluginNode",
-                   AIConcurrencyPluginNode, .creator([] {
+                   AIConcurrencyPluginNode,
+                   .creator([] {
                        return runtime::ObjectPtr(
                            quandrel::core::Node::create<AIPlayerDiplomacyReplyRequestPluginNode>());
                    }))
 
 AIPlayerDiplomacyReplyRequestPluginNode::AIPlayerDiplomacyReplyRequestPluginNode(std::string name)
-    : AIConcurrencyPluginNode(std::move(name)) {}
+    : AIRequestPluginNode(std::move(name)) {}
 
 AIPlayerDiplomacyReplyRequestPluginNode::~AIPlayerDiplomacyReplyRequestPluginNode() = default;
 
-bool AIPlayerDiplomacyReplyRequestPluginNode::canHandleRequest(const RequestPtr& request) {
-    return std::dynamic_pointer_cast<DiplomacyReplyRequest>(request) != nullptr;
+std::shared_ptr<aidecision::DiplomacyReplyAIDecision> AIPlayerDiplomacyReplyRequestPluginNode::decisionFor(
+    const DiplomacyReplyRequest& live) {
+    return std::make_shared<aidecision::DiplomacyReplyAIDecision>(live.fromPlayerColor());
 }
 
-std::shared_ptr<DiplomacyReplyRequest> AIPlayerDiplomacyReplyRequestPluginNode::diplomacyReplyRequest() const {
-    return std::dynamic_pointer_cast<DiplomacyReplyRequest>(request());
+void AIPlayerDiplomacyReplyRequestPluginNode::copyAnswerFields(const DiplomacyReplyRequest& head,
+                                                               DiplomacyReplyRequest& live) {
+    live.setIsCanceled(head.isCanceled());
+    live.setToResourceType(head.toResourceType());
 }
 
-aidecision::AIDecisionPtr AIPlayerDiplomacyReplyRequestPluginNode::createDecision(
-    const quandrel::arbiter::request::Request& live) {
-    return std::make_shared<aidecision::DiplomacyReplyAIDecision>(
-        dynamic_cast<const DiplomacyReplyRequest&>(live).fromPlayerColor());
-}
-
-void AIPlayerDiplomacyReplyRequestPluginNode::copyAnswer(const quandrel::arbiter::request::Request& head,
-                                                         quandrel::arbiter::request::Request& live) {
-    const auto& answer = dynamic_cast<const DiplomacyReplyRequest&>(head);
-    auto& reply = dynamic_cast<DiplomacyReplyRequest&>(live);
-    reply.setIsCanceled(answer.isCanceled());
-    reply.setToResourceType(answer.toResourceType());
-}
-
-void AIPlayerDiplomacyReplyRequestPluginNode::fallBack(quandrel::arbiter::request::Request& live) {
-    dynamic_cast<DiplomacyReplyRequest&>(live).setIsCanceled(true);
+void AIPlayerDiplomacyReplyRequestPluginNode::setFallback(DiplomacyReplyRequest& live) {
+    live.setIsCanceled(true);
 }
 
 }  // namespace tavimore::logic::player::aiplayer

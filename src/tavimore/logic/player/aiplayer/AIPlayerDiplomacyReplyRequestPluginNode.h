@@ -4,31 +4,27 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/AIConcurrencyPluginNode.h"
-
-namespace tavimore::logic::request::action {
-class DiplomacyReplyRequest;
-}
+#include "tavimore/logic/player/aiplayer/AIRequestPluginNode.h"
+#include "tavimore/logic/player/aiplayer/aidecision/DiplomacyReplyAIDecision.h"
+#include "tavimore/logic/request/action/DiplomacyReplyRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
 // The reply to an offered alliance: a decision for the proposing colour; the
 // fallback refuses.
-class AIPlayerDiplomacyReplyRequestPluginNode : public AIConcurrencyPluginNode {
+class AIPlayerDiplomacyReplyRequestPluginNode
+    : public AIRequestPluginNode<request::action::DiplomacyReplyRequest, aidecision::DiplomacyReplyAIDecision> {
     ORVIK_CLASS(AIPlayerDiplomacyReplyRequestPluginNode)
 public:
     explicit AIPlayerDiplomacyReplyRequestPluginNode(std::string name = "AIPlayerDiplomacyReplyRequestPluginNode");
     ~AIPlayerDiplomacyReplyRequestPluginNode() override;
 
-    bool canHandleRequest(const RequestPtr& request) override;
-    // The live request when it is one; null otherwise.
-    std::shared_ptr<request::action::DiplomacyReplyRequest> diplomacyReplyRequest() const;
-
 protected:
-    aidecision::AIDecisionPtr createDecision(const quandrel::arbiter::request::Request& live) override;
-    void copyAnswer(const quandrel::arbiter::request::Request& head,
-                    quandrel::arbiter::request::Request& live) override;
-    void fallBack(quandrel::arbiter::request::Request& live) override;
+    std::shared_ptr<aidecision::DiplomacyReplyAIDecision> decisionFor(
+        const request::action::DiplomacyReplyRequest& live) override;
+    void copyAnswerFields(const request::action::DiplomacyReplyRequest& head,
+                          request::action::DiplomacyReplyRequest& live) override;
+    void setFallback(request::action::DiplomacyReplyRequest& live) override;
 };
 
 }  // namespace tavimore::logic::player::aiplayer

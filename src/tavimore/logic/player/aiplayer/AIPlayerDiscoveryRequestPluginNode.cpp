@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
-#include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
@@ -17,30 +15,21 @@ ORVIK_DEFINE_CLASS(AIPlayerDiscoveryRequestPluginNode,
                    }))
 
 AIPlayerDiscoveryRequestPluginNode::AIPlayerDiscoveryRequestPluginNode(std::string name)
-    : AIConcurrencyPluginNode(std::move(name)) {}
+    : AIRequestPluginNode(std::move(name)) {}
 
 AIPlayerDiscoveryRequestPluginNode::~AIPlayerDiscoveryRequestPluginNode() = default;
 
-bool AIPlayerDiscoveryRequestPluginNode::canHandleRequest(const RequestPtr& request) {
-    return std::dynamic_pointer_cast<DiscoveryRequest>(request) != nullptr;
-}
-
-std::shared_ptr<DiscoveryRequest> AIPlayerDiscoveryRequestPluginNode::discoveryRequest() const {
-    return std::dynamic_pointer_cast<DiscoveryRequest>(request());
-}
-
-aidecision::AIDecisionPtr AIPlayerDiscoveryRequestPluginNode::createDecision(
-    const quandrel::arbiter::request::Request&) {
+std::shared_ptr<aidecision::DiscoveryAIDecision> AIPlayerDiscoveryRequestPluginNode::decisionFor(
+    const DiscoveryRequest&) {
     return std::make_shared<aidecision::DiscoveryAIDecision>(1);
 }
 
-void AIPlayerDiscoveryRequestPluginNode::copyAnswer(const quandrel::arbiter::request::Request& head,
-                                                    quandrel::arbiter::request::Request& live) {
-    dynamic_cast<DiscoveryRequest&>(live).setGetDiscovery(dynamic_cast<const DiscoveryRequest&>(head).getDiscovery());
+void AIPlayerDiscoveryRequestPluginNode::copyAnswerFields(const DiscoveryRequest& head, DiscoveryRequest& live) {
+    live.setGetDiscovery(head.getDiscovery());
 }
 
-void AIPlayerDiscoveryRequestPluginNode::fallBack(quandrel::arbiter::request::Request& live) {
-    dynamic_cast<DiscoveryRequest&>(live).setGetDiscovery(false);
+void AIPlayerDiscoveryRequestPluginNode::setFallback(DiscoveryRequest& live) {
+    live.setGetDiscovery(false);
 }
 
 }  // namespace tavimore::logic::player::aiplayer

@@ -4,31 +4,27 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/AIConcurrencyPluginNode.h"
-
-namespace tavimore::logic::request::discovery {
-class DiscoveryRequest;
-}
+#include "tavimore/logic/player/aiplayer/AIRequestPluginNode.h"
+#include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
+#include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
 // Whether to take a discovery's reward: a decision for one discovery; the
 // fallback keeps the tile.
-class AIPlayerDiscoveryRequestPluginNode : public AIConcurrencyPluginNode {
+class AIPlayerDiscoveryRequestPluginNode
+    : public AIRequestPluginNode<request::discovery::DiscoveryRequest, aidecision::DiscoveryAIDecision> {
     ORVIK_CLASS(AIPlayerDiscoveryRequestPluginNode)
 public:
     explicit AIPlayerDiscoveryRequestPluginNode(std::string name = "AIPlayerDiscoveryRequestPluginNode");
     ~AIPlayerDiscoveryRequestPluginNode() override;
 
-    bool canHandleRequest(const RequestPtr& request) override;
-    // The live request when it is one; null otherwise.
-    std::shared_ptr<request::discovery::DiscoveryRequest> discoveryRequest() const;
-
 protected:
-    aidecision::AIDecisionPtr createDecision(const quandrel::arbiter::request::Request& live) override;
-    void copyAnswer(const quandrel::arbiter::request::Request& head,
-                    quandrel::arbiter::request::Request& live) override;
-    void fallBack(quandrel::arbiter::request::Request& live) override;
+    std::shared_ptr<aidecision::DiscoveryAIDecision> decisionFor(
+        const request::discovery::DiscoveryRequest& live) override;
+    void copyAnswerFields(const request::discovery::DiscoveryRequest& head,
+                          request::discovery::DiscoveryRequest& live) override;
+    void setFallback(request::discovery::DiscoveryRequest& live) override;
 };
 
 }  // namespace tavimore::logic::player::aiplayer

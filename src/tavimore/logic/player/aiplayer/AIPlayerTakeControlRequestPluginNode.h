@@ -4,31 +4,27 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/AIConcurrencyPluginNode.h"
-
-namespace tavimore::logic::request::combat {
-class TakeControlRequest;
-}
+#include "tavimore/logic/player/aiplayer/AIRequestPluginNode.h"
+#include "tavimore/logic/player/aiplayer/aidecision/TakeControlAIDecision.h"
+#include "tavimore/logic/request/combat/TakeControlRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
 // Which won hexes to take control of: a decision for the offered hexes; the
 // fallback takes none.
-class AIPlayerTakeControlRequestPluginNode : public AIConcurrencyPluginNode {
+class AIPlayerTakeControlRequestPluginNode
+    : public AIRequestPluginNode<request::combat::TakeControlRequest, aidecision::TakeControlAIDecision> {
     ORVIK_CLASS(AIPlayerTakeControlRequestPluginNode)
 public:
     explicit AIPlayerTakeControlRequestPluginNode(std::string name = "AIPlayerTakeControlRequestPluginNode");
     ~AIPlayerTakeControlRequestPluginNode() override;
 
-    bool canHandleRequest(const RequestPtr& request) override;
-    // The live request when it is one; null otherwise.
-    std::shared_ptr<request::combat::TakeControlRequest> takeControlRequest() const;
-
 protected:
-    aidecision::AIDecisionPtr createDecision(const quandrel::arbiter::request::Request& live) override;
-    void copyAnswer(const quandrel::arbiter::request::Request& head,
-                    quandrel::arbiter::request::Request& live) override;
-    void fallBack(quandrel::arbiter::request::Request& live) override;
+    std::shared_ptr<aidecision::TakeControlAIDecision> decisionFor(
+        const request::combat::TakeControlRequest& live) override;
+    void copyAnswerFields(const request::combat::TakeControlRequest& head,
+                          request::combat::TakeControlRequest& live) override;
+    void setFallback(request::combat::TakeControlRequest& live) override;
 };
 
 }  // namespace tavimore::logic::player::aiplayer

@@ -35,21 +35,4 @@ void BuildRequest::buildSpaceStructure(std::shared_ptr<model::structure::SpaceSt
         .add(std::make_shared<build::BuildingSpaceStructureInfo>(std::move(spaceStructureType), count, hexIndex));
 }
 
-bool BuildRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<BuildRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void BuildRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void BuildRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string BuildRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

@@ -7,13 +7,10 @@
 #include "orvik/collection/TypedList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/logic/request/action/build/BuildingShipInfo.h"
 #include "tavimore/logic/request/action/build/BuildingSpaceStructureInfo.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::ship {
 class ShipType;
 }
@@ -25,9 +22,12 @@ namespace tavimore::logic::request::action {
 
 // The Build action, asked with the number of builds allowed: the ships
 // to build, then the structures, in order.
-class BuildRequest : public quandrel::arbiter::request::Request {
+class BuildRequest : public tavimore::logic::request::RequestRecord<BuildRequest> {
     ORVIK_CLASS(BuildRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<BuildRequest>& fields();
+
     explicit BuildRequest(int32_t buildFactor = -1);
     ~BuildRequest() override;
 
@@ -47,14 +47,6 @@ public:
     void buildShip(std::shared_ptr<model::ship::ShipType> shipType, int32_t count, int32_t hexIndex);
     void buildSpaceStructure(std::shared_ptr<model::structure::SpaceStructureType> spaceStructureType, int32_t count,
                              int32_t hexIndex);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<BuildRequest>& fields();
 
 private:
     int32_t _buildFactor = 0;

@@ -25,21 +25,4 @@ ChooseActionRequest::ChooseActionRequest(std::shared_ptr<model::player::PlayerCo
 
 ChooseActionRequest::~ChooseActionRequest() = default;
 
-bool ChooseActionRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<ChooseActionRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void ChooseActionRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void ChooseActionRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string ChooseActionRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

@@ -6,11 +6,8 @@
 
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::player {
 class PlayerColor;
 }
@@ -22,9 +19,12 @@ namespace tavimore::logic::request::action {
 // before they ask (so the order of the action lists is part of the log).
 // Unanswered while the index is `unsetIndex()`; a seat that cancels a chosen
 // action sets it back to that.
-class ChooseActionRequest : public quandrel::arbiter::request::Request {
+class ChooseActionRequest : public tavimore::logic::request::RequestRecord<ChooseActionRequest> {
     ORVIK_CLASS(ChooseActionRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ChooseActionRequest>& fields();
+
     static constexpr int32_t UNSET_INDEX = -1;
     static int32_t unsetIndex() noexcept { return UNSET_INDEX; }
 
@@ -34,14 +34,6 @@ public:
     const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     int32_t choseActionIndex() const noexcept { return _choseActionIndex; }
     void setChoseActionIndex(int32_t choseActionIndex) noexcept { _choseActionIndex = choseActionIndex; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ChooseActionRequest>& fields();
 
 private:
     std::shared_ptr<model::player::PlayerColor> _playerColor;

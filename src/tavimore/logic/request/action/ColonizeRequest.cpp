@@ -32,21 +32,4 @@ void ColonizeRequest::colonize(int32_t hexIndex, int32_t planetIndex, int32_t po
                                                           populationPlaceIndex));
 }
 
-bool ColonizeRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<ColonizeRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void ColonizeRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void ColonizeRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string ColonizeRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

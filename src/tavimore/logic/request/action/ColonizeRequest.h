@@ -7,12 +7,9 @@
 #include "orvik/collection/TypedList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/logic/request/action/colonize/ColonizationInfo.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model {
 class ResourceType;
 }
@@ -21,9 +18,12 @@ namespace tavimore::logic::request::action {
 
 // The Colonize action, asked with the colony ships the player has: one
 // entry per population cube placed, applied in order, unless canceled.
-class ColonizeRequest : public quandrel::arbiter::request::Request {
+class ColonizeRequest : public tavimore::logic::request::RequestRecord<ColonizeRequest> {
     ORVIK_CLASS(ColonizeRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ColonizeRequest>& fields();
+
     explicit ColonizeRequest(int32_t colonyShipsCount = -1);
     ~ColonizeRequest() override;
 
@@ -40,14 +40,6 @@ public:
     // Appends the placement of a cube of resourceType on that population place.
     void colonize(int32_t hexIndex, int32_t planetIndex, int32_t populationPlaceIndex,
                   std::shared_ptr<model::ResourceType> resourceType);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ColonizeRequest>& fields();
 
 private:
     int32_t _colonyShipsCount = 0;

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model {
 class ResourceType;
 }
@@ -24,9 +21,12 @@ namespace tavimore::logic::request::action {
 // colours and resource: canceled means the alliance is refused; otherwise
 // the invited player's track that gives its ambassador cube. Equals a
 // DiplomacyRequest only from the base's side (see ExploreWithManySectorsRequest).
-class DiplomacyReplyRequest : public DiplomacyRequest {
+class DiplomacyReplyRequest : public tavimore::logic::request::RequestRecord<DiplomacyReplyRequest, DiplomacyRequest> {
     ORVIK_CLASS(DiplomacyReplyRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<DiplomacyReplyRequest>& fields();
+
     explicit DiplomacyReplyRequest(std::shared_ptr<model::player::PlayerColor> fromPlayerColor = nullptr,
                                    std::shared_ptr<model::player::PlayerColor> toPlayerColor = nullptr,
                                    std::shared_ptr<model::ResourceType> fromResourceType = nullptr);
@@ -36,14 +36,6 @@ public:
     void setToResourceType(std::shared_ptr<model::ResourceType> toResourceType) noexcept {
         _toResourceType = std::move(toResourceType);
     }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<DiplomacyReplyRequest>& fields();
 
 private:
     std::shared_ptr<model::ResourceType> _toResourceType;

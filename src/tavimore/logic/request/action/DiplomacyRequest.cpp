@@ -28,21 +28,4 @@ DiplomacyRequest::DiplomacyRequest(std::shared_ptr<model::player::PlayerColor> f
 
 DiplomacyRequest::~DiplomacyRequest() = default;
 
-bool DiplomacyRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<DiplomacyRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void DiplomacyRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void DiplomacyRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string DiplomacyRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

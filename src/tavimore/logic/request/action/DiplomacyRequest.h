@@ -6,11 +6,8 @@
 
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model {
 class ResourceType;
 }
@@ -23,9 +20,12 @@ namespace tavimore::logic::request::action {
 // The Diplomacy action, asked of the proposing colour: the colour
 // invited to an alliance and the proposer's track that gives the ambassador
 // cube, unless canceled.
-class DiplomacyRequest : public quandrel::arbiter::request::Request {
+class DiplomacyRequest : public tavimore::logic::request::RequestRecord<DiplomacyRequest> {
     ORVIK_CLASS(DiplomacyRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<DiplomacyRequest>& fields();
+
     explicit DiplomacyRequest(std::shared_ptr<model::player::PlayerColor> fromPlayerColor = nullptr);
     ~DiplomacyRequest() override;
 
@@ -40,14 +40,6 @@ public:
     }
     bool isCanceled() const noexcept { return _isCanceled; }
     void setIsCanceled(bool isCanceled) noexcept { _isCanceled = isCanceled; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<DiplomacyRequest>& fields();
 
 private:
     std::shared_ptr<model::player::PlayerColor> _fromPlayerColor;

@@ -26,21 +26,4 @@ ExploreRequest::ExploreRequest() = default;
 
 ExploreRequest::~ExploreRequest() = default;
 
-bool ExploreRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<ExploreRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void ExploreRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void ExploreRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string ExploreRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

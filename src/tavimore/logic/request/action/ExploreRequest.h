@@ -6,11 +6,8 @@
 
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::board {
 class HexDirection;
 }
@@ -22,9 +19,12 @@ namespace tavimore::logic::request::action {
 // and whether an influence disc goes onto it. Canceled with hex index 0:
 // nothing was left to explore; canceled with another hex: the drawn sector
 // is discarded.
-class ExploreRequest : public quandrel::arbiter::request::Request {
+class ExploreRequest : public tavimore::logic::request::RequestRecord<ExploreRequest> {
     ORVIK_CLASS(ExploreRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ExploreRequest>& fields();
+
     ExploreRequest();
     ~ExploreRequest() override;
 
@@ -38,14 +38,6 @@ public:
     void setIsTakeControl(bool isTakeControl) noexcept { _isTakeControl = isTakeControl; }
     bool isCanceled() const noexcept { return _isCanceled; }
     void setIsCanceled(bool isCanceled) noexcept { _isCanceled = isCanceled; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ExploreRequest>& fields();
 
 private:
     int32_t _hexIndex = 0;

@@ -27,25 +27,4 @@ void ExploreWithManySectorsRequest::addSelectedSectorNumber(int32_t sectorNumber
     _selectedSectorNumbers->add(runtime::Value(sectorNumber));
 }
 
-bool ExploreWithManySectorsRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<ExploreWithManySectorsRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void ExploreWithManySectorsRequest::readObject(orvik::object::ObjectInputStream& input) {
-    // The table holds the base class's keys first.
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void ExploreWithManySectorsRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    // The table holds the base class's keys first.
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string ExploreWithManySectorsRequest::toString() const {
-    return RecordSupport::text(*this, *this, fields().keys());
-}
-
 }  // namespace tavimore::logic::request::action

@@ -6,12 +6,8 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/logic/request/action/ExploreRequest.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::logic::request::action {
 
@@ -21,23 +17,19 @@ namespace tavimore::logic::request::action {
 // Equals an ExploreRequest only from the base's side: the base compares its
 // four fields, this class also needs the other to be one of its own with the
 // same kept numbers.
-class ExploreWithManySectorsRequest : public ExploreRequest {
+class ExploreWithManySectorsRequest : public tavimore::logic::request::RequestRecord<ExploreWithManySectorsRequest,
+                                                                                     ExploreRequest> {
     ORVIK_CLASS(ExploreWithManySectorsRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ExploreWithManySectorsRequest>& fields();
+
     ExploreWithManySectorsRequest();
     ~ExploreWithManySectorsRequest() override;
 
     const orvik::collection::ArrayListPtr& selectedSectorNumbers() const noexcept { return _selectedSectorNumbers; }
 
     void addSelectedSectorNumber(int32_t sectorNumber);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ExploreWithManySectorsRequest>& fields();
 
 private:
     orvik::collection::ArrayListPtr _selectedSectorNumbers = orvik::collection::ArrayList::create();

@@ -31,21 +31,4 @@ void InfluenceRequest::addInfluenceToHexIndex(int32_t hexIndex) {
     RecordSupport::present(_hexIndexesToAdd).add(runtime::Value(hexIndex));
 }
 
-bool InfluenceRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<InfluenceRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void InfluenceRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void InfluenceRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string InfluenceRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

@@ -7,20 +7,19 @@
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
+#include "tavimore/logic/request/RequestRecord.h"
 
 namespace tavimore::logic::request::action {
 
 // The Influence action's answer: the hexes whose disc is withdrawn
 // (applied first) and the hexes that receive a disc, in order. Either list
 // may be set to none, which the influence state reads as empty.
-class InfluenceRequest : public quandrel::arbiter::request::Request {
+class InfluenceRequest : public tavimore::logic::request::RequestRecord<InfluenceRequest> {
     ORVIK_CLASS(InfluenceRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<InfluenceRequest>& fields();
+
     InfluenceRequest();
     ~InfluenceRequest() override;
 
@@ -35,14 +34,6 @@ public:
 
     void removeInfluenceFromHexIndex(int32_t hexIndex);
     void addInfluenceToHexIndex(int32_t hexIndex);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<InfluenceRequest>& fields();
 
 private:
     orvik::collection::ArrayListPtr _hexIndexesToRemove = orvik::collection::ArrayList::create();

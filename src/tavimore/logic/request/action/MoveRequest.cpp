@@ -29,21 +29,4 @@ void MoveRequest::addMove(std::shared_ptr<model::ship::ShipType> shipType, int32
         std::make_shared<move::MoveInfo>(std::move(shipType), sourceHexIndex, destHexIndex, dontBreakAlly));
 }
 
-bool MoveRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<MoveRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void MoveRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void MoveRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string MoveRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

@@ -7,12 +7,9 @@
 #include "orvik/collection/TypedList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/logic/request/action/move/MoveInfo.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::ship {
 class ShipType;
 }
@@ -21,9 +18,12 @@ namespace tavimore::logic::request::action {
 
 // The Move action, asked with the number of ship moves allowed: one
 // entry per ship moved, carried out in order.
-class MoveRequest : public quandrel::arbiter::request::Request {
+class MoveRequest : public tavimore::logic::request::RequestRecord<MoveRequest> {
     ORVIK_CLASS(MoveRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<MoveRequest>& fields();
+
     explicit MoveRequest(int32_t availableMovesCount = -1);
     ~MoveRequest() override;
 
@@ -33,14 +33,6 @@ public:
 
     void addMove(std::shared_ptr<model::ship::ShipType> shipType, int32_t sourceHexIndex, int32_t destHexIndex,
                  bool dontBreakAlly = false);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<MoveRequest>& fields();
 
 private:
     int32_t _availableMovesCount = 0;

@@ -26,21 +26,4 @@ void ResearchRequest::addResearchTechnology(int32_t technologyIdx) {
     RecordSupport::present(_technologiesIdx).add(runtime::Value(technologyIdx));
 }
 
-bool ResearchRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<ResearchRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void ResearchRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void ResearchRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string ResearchRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

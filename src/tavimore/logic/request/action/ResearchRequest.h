@@ -7,19 +7,18 @@
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
+#include "tavimore/logic/request/RequestRecord.h"
 
 namespace tavimore::logic::request::action {
 
 // The Research action's answer: the indexes, into the game model's
 // `technologies`, of the technologies researched, in order.
-class ResearchRequest : public quandrel::arbiter::request::Request {
+class ResearchRequest : public tavimore::logic::request::RequestRecord<ResearchRequest> {
     ORVIK_CLASS(ResearchRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ResearchRequest>& fields();
+
     ResearchRequest();
     ~ResearchRequest() override;
 
@@ -29,14 +28,6 @@ public:
     }
 
     void addResearchTechnology(int32_t technologyIdx);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ResearchRequest>& fields();
 
 private:
     orvik::collection::ArrayListPtr _technologiesIdx = orvik::collection::ArrayList::create();

@@ -24,21 +24,4 @@ TradeRequest::TradeRequest() = default;
 
 TradeRequest::~TradeRequest() = default;
 
-bool TradeRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<TradeRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void TradeRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void TradeRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string TradeRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

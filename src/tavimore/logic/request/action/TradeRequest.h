@@ -6,11 +6,8 @@
 
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model {
 class ResourceType;
 }
@@ -19,9 +16,12 @@ namespace tavimore::logic::request::action {
 
 // The Trade action's answer: the resource paid, the resource received
 // and the amount paid.
-class TradeRequest : public quandrel::arbiter::request::Request {
+class TradeRequest : public tavimore::logic::request::RequestRecord<TradeRequest> {
     ORVIK_CLASS(TradeRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<TradeRequest>& fields();
+
     TradeRequest();
     ~TradeRequest() override;
 
@@ -37,14 +37,6 @@ public:
     void setSourceResourcesCount(int32_t sourceResourcesCount) noexcept {
         _sourceResourcesCount = sourceResourcesCount;
     }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<TradeRequest>& fields();
 
 private:
     std::shared_ptr<model::ResourceType> _sourceResource;

@@ -36,21 +36,4 @@ void UpgradeRequest::downgrade(std::shared_ptr<model::ship::ShipType> shipType, 
         .add(std::make_shared<upgrade::ShipUpgradeInfo>(std::move(shipType), -1, shipPartIndexOnDesign));
 }
 
-bool UpgradeRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<UpgradeRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void UpgradeRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void UpgradeRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string UpgradeRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action

@@ -7,12 +7,9 @@
 #include "orvik/collection/TypedList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::ship {
 class ShipType;
 }
@@ -21,9 +18,12 @@ namespace tavimore::logic::request::action {
 
 // The Upgrade action's answer: blueprint slots emptied (applied first)
 // and parts installed, in order.
-class UpgradeRequest : public quandrel::arbiter::request::Request {
+class UpgradeRequest : public tavimore::logic::request::RequestRecord<UpgradeRequest> {
     ORVIK_CLASS(UpgradeRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<UpgradeRequest>& fields();
+
     UpgradeRequest();
     ~UpgradeRequest() override;
 
@@ -44,14 +44,6 @@ public:
     void upgrade(std::shared_ptr<model::ship::ShipType> shipType, int32_t shipPartIndexOnDesign, int32_t shipPartIndex);
     // Empties the slot (a removal with part index -1).
     void downgrade(std::shared_ptr<model::ship::ShipType> shipType, int32_t shipPartIndexOnDesign);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<UpgradeRequest>& fields();
 
 private:
     orvik::collection::TypedListPtr<upgrade::ShipUpgradeInfo> _shipPartsToRemove =

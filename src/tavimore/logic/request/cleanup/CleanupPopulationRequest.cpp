@@ -39,21 +39,4 @@ void CleanupPopulationRequest::addPopulationTargetFromOrbital(
     RecordSupport::countOneMore(RecordSupport::present(_populationTargets), resourceType);
 }
 
-bool CleanupPopulationRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<CleanupPopulationRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void CleanupPopulationRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void CleanupPopulationRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string CleanupPopulationRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::cleanup

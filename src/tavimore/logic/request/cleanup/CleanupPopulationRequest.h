@@ -8,13 +8,9 @@
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/PlayerColor.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::logic::request::cleanup {
 
@@ -24,9 +20,12 @@ namespace tavimore::logic::request::cleanup {
 // ambassador cubes that return and the colours concerned (for the traitor
 // every colour whose alliance broke, for each of those the traitor's
 // colour). Keeps the colour list it is given (no copy).
-class CleanupPopulationRequest : public quandrel::arbiter::request::Request {
+class CleanupPopulationRequest : public tavimore::logic::request::RequestRecord<CleanupPopulationRequest> {
     ORVIK_CLASS(CleanupPopulationRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<CleanupPopulationRequest>& fields();
+
     explicit CleanupPopulationRequest(
         int32_t populationCount = -1, int32_t orbitalCount = 0,
         orvik::collection::TypedListPtr<model::player::PlayerColor> ambassadorColors = nullptr);
@@ -49,14 +48,6 @@ public:
     // One more cube back to that track (both count the same).
     void addPopulationTarget(const std::shared_ptr<model::ResourceType>& resourceType);
     void addPopulationTargetFromOrbital(const std::shared_ptr<model::ResourceType>& resourceType);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<CleanupPopulationRequest>& fields();
 
 private:
     int32_t _populationCount = 0;

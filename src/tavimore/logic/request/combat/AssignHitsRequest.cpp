@@ -31,21 +31,4 @@ void AssignHitsRequest::assignHitIndex(int32_t hitIndex, int32_t fleetUnitIndex)
     RecordSupport::present(_assignedHits).set(hitIndex, fleetUnitIndex);
 }
 
-bool AssignHitsRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<AssignHitsRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void AssignHitsRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void AssignHitsRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string AssignHitsRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::combat

@@ -8,11 +8,7 @@
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
+#include "tavimore/logic/request/RequestRecord.h"
 
 namespace tavimore::logic::request::combat {
 
@@ -21,9 +17,12 @@ namespace tavimore::logic::request::combat {
 // by their indexes in the game model's hit list; the fleet by its index in
 // the game model (0 the battle's defender, 1 its attacker). The request
 // keeps a copy of the hit indexes it is given (none gives an empty list).
-class AssignHitsRequest : public quandrel::arbiter::request::Request {
+class AssignHitsRequest : public tavimore::logic::request::RequestRecord<AssignHitsRequest> {
     ORVIK_CLASS(AssignHitsRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AssignHitsRequest>& fields();
+
     explicit AssignHitsRequest(const orvik::collection::ArrayListPtr& hitIndexes = nullptr, int32_t fleetIndex = -1);
     ~AssignHitsRequest() override;
 
@@ -36,14 +35,6 @@ public:
 
     // Hit hitIndex goes to the unit with that ID, replacing an earlier choice.
     void assignHitIndex(int32_t hitIndex, int32_t fleetUnitIndex);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<AssignHitsRequest>& fields();
 
 private:
     orvik::collection::ArrayListPtr _hitIndexes = orvik::collection::ArrayList::create();

@@ -31,21 +31,4 @@ void AssignPlanetHitsRequest::assignHitIndex(int32_t hitIndex, int32_t planetInd
     RecordSupport::present(_assignedHits).set(hitIndex, planetIndex);
 }
 
-bool AssignPlanetHitsRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<AssignPlanetHitsRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void AssignPlanetHitsRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void AssignPlanetHitsRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string AssignPlanetHitsRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::combat

@@ -8,20 +8,19 @@
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
+#include "tavimore/logic/request/RequestRecord.h"
 
 namespace tavimore::logic::request::combat {
 
 // Which planet of the battle hex's sector takes each hit of an attack on
 // population, asked of the attacker. Keeps a copy of the hit indexes, as
 // AssignHitsRequest does.
-class AssignPlanetHitsRequest : public quandrel::arbiter::request::Request {
+class AssignPlanetHitsRequest : public tavimore::logic::request::RequestRecord<AssignPlanetHitsRequest> {
     ORVIK_CLASS(AssignPlanetHitsRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AssignPlanetHitsRequest>& fields();
+
     explicit AssignPlanetHitsRequest(const orvik::collection::ArrayListPtr& hitIndexes = nullptr,
                                      int32_t hexIndex = -1);
     ~AssignPlanetHitsRequest() override;
@@ -35,14 +34,6 @@ public:
 
     // Hit hitIndex goes to the planet at planetIndex, replacing an earlier choice.
     void assignHitIndex(int32_t hitIndex, int32_t planetIndex);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<AssignPlanetHitsRequest>& fields();
 
 private:
     orvik::collection::ArrayListPtr _hitIndexes = orvik::collection::ArrayList::create();

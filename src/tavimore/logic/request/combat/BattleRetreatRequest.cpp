@@ -35,21 +35,4 @@ BattleRetreatRequest::BattleRetreatRequest(int32_t battleHexModelIndex, std::sha
 
 BattleRetreatRequest::~BattleRetreatRequest() = default;
 
-bool BattleRetreatRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<BattleRetreatRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void BattleRetreatRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void BattleRetreatRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string BattleRetreatRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::combat

@@ -6,11 +6,8 @@
 
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::player {
 class PlayerColor;
 }
@@ -25,9 +22,12 @@ namespace tavimore::logic::request::combat {
 // type retreats whatever the answer says. The two answers are stored
 // between the in-fields; the retreat hex is no constructor argument and
 // starts at 0.
-class BattleRetreatRequest : public quandrel::arbiter::request::Request {
+class BattleRetreatRequest : public tavimore::logic::request::RequestRecord<BattleRetreatRequest> {
     ORVIK_CLASS(BattleRetreatRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<BattleRetreatRequest>& fields();
+
     explicit BattleRetreatRequest(int32_t battleHexModelIndex = -1,
                                   std::shared_ptr<model::ship::ShipType> shipType = nullptr,
                                   std::shared_ptr<model::player::PlayerColor> shipOwnerColor = nullptr,
@@ -44,14 +44,6 @@ public:
     int32_t battleHexModelIndex() const noexcept { return _battleHexModelIndex; }
     const std::shared_ptr<model::ship::ShipType>& shipType() const noexcept { return _shipType; }
     const std::shared_ptr<model::player::PlayerColor>& shipOwnerColor() const noexcept { return _shipOwnerColor; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<BattleRetreatRequest>& fields();
 
 private:
     bool _isObligatoryRetreat = false;

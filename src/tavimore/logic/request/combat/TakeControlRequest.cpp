@@ -28,21 +28,4 @@ void TakeControlRequest::addInfluenceToHexIndex(int32_t hexIndex) {
     RecordSupport::present(_hexIndexesToAdd).add(runtime::Value(hexIndex));
 }
 
-bool TakeControlRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<TakeControlRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void TakeControlRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void TakeControlRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string TakeControlRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::combat

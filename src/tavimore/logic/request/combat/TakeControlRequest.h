@@ -7,11 +7,7 @@
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
+#include "tavimore/logic/request/RequestRecord.h"
 
 namespace tavimore::logic::request::combat {
 
@@ -21,9 +17,12 @@ namespace tavimore::logic::request::combat {
 // "assignedHits" for the taken ones), which saved logs and other devices
 // rely on. Keeps the list of offered hexes it is given (no copy); the
 // taken list may be set to none, which the state reads as empty.
-class TakeControlRequest : public quandrel::arbiter::request::Request {
+class TakeControlRequest : public tavimore::logic::request::RequestRecord<TakeControlRequest> {
     ORVIK_CLASS(TakeControlRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<TakeControlRequest>& fields();
+
     explicit TakeControlRequest(orvik::collection::ArrayListPtr hexIndexes = nullptr);
     ~TakeControlRequest() override;
 
@@ -34,14 +33,6 @@ public:
     }
 
     void addInfluenceToHexIndex(int32_t hexIndex);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<TakeControlRequest>& fields();
 
 private:
     orvik::collection::ArrayListPtr _hexIndexes;

@@ -30,20 +30,4 @@ bool ChooseShipPartFromDiscoveryRequest::equals(const runtime::Value& other) con
     return request && Request::equals(other) && request->_shipPartFromDiscoveryIdx == _shipPartFromDiscoveryIdx;
 }
 
-void ChooseShipPartFromDiscoveryRequest::readObject(orvik::object::ObjectInputStream& input) {
-    // The table holds the base class's keys first.
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void ChooseShipPartFromDiscoveryRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    // The table holds the base class's keys first.
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string ChooseShipPartFromDiscoveryRequest::toString() const {
-    return RecordSupport::text(*this, *this, fields().keys());
-}
-
 }  // namespace tavimore::logic::request::discovery

@@ -5,12 +5,8 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/logic/request/action/UpgradeRequest.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::logic::request::discovery {
 
@@ -20,21 +16,19 @@ namespace tavimore::logic::request::discovery {
 // inherited removals are stored but not read. Compares only the
 // discovered part's index: two answers for the same part are equal
 // whatever their placements.
-class ChooseShipPartFromDiscoveryRequest : public action::UpgradeRequest {
+class ChooseShipPartFromDiscoveryRequest : public tavimore::logic::request::RequestRecord<ChooseShipPartFromDiscoveryRequest,
+                                                                                          action::UpgradeRequest> {
     ORVIK_CLASS(ChooseShipPartFromDiscoveryRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ChooseShipPartFromDiscoveryRequest>& fields();
+
     explicit ChooseShipPartFromDiscoveryRequest(int32_t shipPartFromDiscoveryIdx = -1);
     ~ChooseShipPartFromDiscoveryRequest() override;
 
     int32_t shipPartFromDiscoveryIdx() const noexcept { return _shipPartFromDiscoveryIdx; }
 
     bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ChooseShipPartFromDiscoveryRequest>& fields();
 
 private:
     int32_t _shipPartFromDiscoveryIdx = 0;

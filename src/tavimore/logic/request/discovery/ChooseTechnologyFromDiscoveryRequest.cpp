@@ -23,23 +23,4 @@ ChooseTechnologyFromDiscoveryRequest::ChooseTechnologyFromDiscoveryRequest() = d
 
 ChooseTechnologyFromDiscoveryRequest::~ChooseTechnologyFromDiscoveryRequest() = default;
 
-bool ChooseTechnologyFromDiscoveryRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<ChooseTechnologyFromDiscoveryRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void ChooseTechnologyFromDiscoveryRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void ChooseTechnologyFromDiscoveryRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string ChooseTechnologyFromDiscoveryRequest::toString() const {
-    return RecordSupport::text(*this, *this, fields().keys());
-}
-
 }  // namespace tavimore::logic::request::discovery

@@ -6,32 +6,23 @@
 
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
+#include "tavimore/logic/request/RequestRecord.h"
 
 namespace tavimore::logic::request::discovery {
 
 // The ancient technology researched free of cost: its index in the game
 // model's `technologies`.
-class ChooseTechnologyFromDiscoveryRequest : public quandrel::arbiter::request::Request {
+class ChooseTechnologyFromDiscoveryRequest : public tavimore::logic::request::RequestRecord<ChooseTechnologyFromDiscoveryRequest> {
     ORVIK_CLASS(ChooseTechnologyFromDiscoveryRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ChooseTechnologyFromDiscoveryRequest>& fields();
+
     ChooseTechnologyFromDiscoveryRequest();
     ~ChooseTechnologyFromDiscoveryRequest() override;
 
     int32_t choseIndex() const noexcept { return _choseIndex; }
     void setChoseIndex(int32_t choseIndex) noexcept { _choseIndex = choseIndex; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ChooseTechnologyFromDiscoveryRequest>& fields();
 
 private:
     int32_t _choseIndex = 0;

@@ -23,21 +23,4 @@ DiscoveryRequest::DiscoveryRequest(int32_t discoveryIndex) : _discoveryIndex(dis
 
 DiscoveryRequest::~DiscoveryRequest() = default;
 
-bool DiscoveryRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<DiscoveryRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void DiscoveryRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void DiscoveryRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string DiscoveryRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::discovery

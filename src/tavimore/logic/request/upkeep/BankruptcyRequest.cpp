@@ -32,21 +32,4 @@ void BankruptcyRequest::addPopulationTargetForResourceType(const std::shared_ptr
     RecordSupport::countOneMore(RecordSupport::present(_populationTargets), resourceType);
 }
 
-bool BankruptcyRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<BankruptcyRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void BankruptcyRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void BankruptcyRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string BankruptcyRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::upkeep

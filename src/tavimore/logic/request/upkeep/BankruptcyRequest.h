@@ -8,21 +8,20 @@
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/model/ResourceType.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::logic::request::upkeep {
 
 // The sectors that a player who cannot pay upkeep gives up (disc
 // withdrawn, population places emptied), and for each population track the
 // number of cubes from those sectors that go back to it.
-class BankruptcyRequest : public quandrel::arbiter::request::Request {
+class BankruptcyRequest : public tavimore::logic::request::RequestRecord<BankruptcyRequest> {
     ORVIK_CLASS(BankruptcyRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<BankruptcyRequest>& fields();
+
     BankruptcyRequest();
     ~BankruptcyRequest() override;
 
@@ -42,14 +41,6 @@ public:
     void removeInfluenceFromHexIndex(int32_t hexIndex);
     // One more cube back to that track.
     void addPopulationTargetForResourceType(const std::shared_ptr<model::ResourceType>& resourceType);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<BankruptcyRequest>& fields();
 
 private:
     orvik::collection::ArrayListPtr _hexIndexesToRemove = orvik::collection::ArrayList::create();

@@ -55,19 +55,10 @@ runtime::ObjectPtr Planet::clone(orvik::object::CloningContext* context) const {
     return copy;
 }
 
-bool Planet::equals(const runtime::Value& other) const {
-    auto o = other.as<Planet>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<Planet>& Planet::fields() {
     static const orvik::record::FieldTable<Planet> table = orvik::record::FieldTable<Planet>()
         .ownedList("populationPlaces", &Planet::_populationPlaces);
     return table;
 }
-
-void Planet::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void Planet::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::board::sector

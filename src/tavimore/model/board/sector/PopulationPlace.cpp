@@ -45,11 +45,6 @@ runtime::ObjectPtr PopulationPlace::clone(orvik::object::CloningContext* context
     return copy;
 }
 
-bool PopulationPlace::equals(const runtime::Value& other) const {
-    auto o = other.as<PopulationPlace>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<PopulationPlace>& PopulationPlace::fields() {
     static const orvik::record::FieldTable<PopulationPlace> table =
         orvik::record::FieldTable<PopulationPlace>()
@@ -58,9 +53,5 @@ const orvik::record::FieldTable<PopulationPlace>& PopulationPlace::fields() {
         .ownedList("acceptedResourcesTypes", &PopulationPlace::_acceptedResourcesTypes);
     return table;
 }
-
-void PopulationPlace::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void PopulationPlace::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::board::sector

@@ -7,13 +7,9 @@
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model {
 class ResourceType;
@@ -26,12 +22,16 @@ namespace tavimore::model::board::sector {
 // on it.
 //
 // Stored form: "isOccupied", "isAdvanced", "acceptedResourcesTypes".
-class PopulationPlace : public runtime::Object,
-                        public orvik::object::Cloneable,
-                        public orvik::object::Serializable,
-                        public orvik::object::Equalable {
+class PopulationPlace : public orvik::record::Record<PopulationPlace,
+                                                     runtime::Object,
+                                                     orvik::object::Cloneable,
+                                                     orvik::object::Serializable,
+                                                     orvik::object::Equalable> {
     ORVIK_CLASS(PopulationPlace)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<PopulationPlace>& fields();
+
     PopulationPlace() = default;
 
     // Keeps a new list holding the given types.
@@ -50,13 +50,6 @@ public:
     }
 
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<PopulationPlace>& fields();
 
 private:
     bool _isOccupied = false;

@@ -382,13 +382,4 @@ const orvik::record::FieldTable<Sector>& Sector::fields() {
     return table;
 }
 
-bool Sector::equals(const Value& other) const {
-    auto o = other.as<Sector>();
-    return o && fields().equals(*this, *o);
-}
-
-void Sector::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-void Sector::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
 }  // namespace tavimore::model::board::sector

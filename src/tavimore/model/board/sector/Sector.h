@@ -10,13 +10,9 @@
 #include "orvik/object/Cloneable.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::player {
 class PlayerColor;
@@ -52,12 +48,16 @@ class Planet;
 // "isArtifact", "isDiscovery", "planets", "wormholes", "ship<c>_<t>" for
 // every colour index c and ship type index t (c outer), "spaceStructures<i>"
 // for every structure type index i, "playerColorsArrivalHistory".
-class Sector : public runtime::Object,
-               public orvik::object::Cloneable,
-               public orvik::object::Serializable,
-               public orvik::object::Equalable {
+class Sector : public orvik::record::Record<Sector,
+                                            runtime::Object,
+                                            orvik::object::Cloneable,
+                                            orvik::object::Serializable,
+                                            orvik::object::Equalable> {
     ORVIK_CLASS(Sector)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<Sector>& fields();
+
     // Sizes of the inline count tables: colours times ship types, and the
     // structure types. The enumerations are fixed and the constructor checks
     // them, so a tile and each copy of it allocate no count tables.
@@ -136,9 +136,6 @@ public:
     // New planets, places and arrival history; the wormhole list is shared,
     // as tiles never change it.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
 
 protected:
     // Appends a colour that now has ships of that type and is not yet listed;
@@ -146,8 +143,6 @@ protected:
     void updateArrivalHistoryWithShips(const player::PlayerColor& playerColor, int32_t shipType);
 
 private:
-    static const orvik::record::FieldTable<Sector>& fields();
-
     size_t shipSlot(const player::PlayerColor& playerColor, int32_t shipType) const;
     size_t structureSlot(int32_t spaceStructureType) const;
     int32_t& shipsAt(const player::PlayerColor& playerColor, int32_t shipType);

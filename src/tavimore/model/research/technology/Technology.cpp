@@ -25,11 +25,6 @@ Technology::Technology(std::string name, TechnologyCategoryPtr category, int32_t
       _minimalCost(minimalCost),
       _currentHashCode(runtime::String::hashCode(_name)) {}
 
-bool Technology::equals(const runtime::Value& other) const {
-    auto o = other.as<Technology>();
-    return o && fields().equals(*this, *o);
-}
-
 int32_t Technology::compareTo(const Value& other) const {
     auto t = other.cast<Technology>();
     if (!t) throw runtime::error::TypeError("a technology can only be compared with a technology, not with null");
@@ -64,7 +59,5 @@ void Technology::readObject(orvik::object::ObjectInputStream& input) {
     fields().read(*this, input);
     _currentHashCode = runtime::String::hashCode(_name);
 }
-
-void Technology::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::research::technology

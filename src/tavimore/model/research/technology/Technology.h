@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/research/technology/TechnologyCategory.h"
 #include "orvik/object/Comparable.h"
 #include "orvik/object/Equalable.h"
@@ -11,24 +12,23 @@
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
-
 namespace tavimore::model::research::technology {
 
 // One research tile. Never changed after construction (the stream reader
 // fills a default-made one once), so every copy of the model shares it.
 // Compared by value: equal technologies from different decks are one
 // technology for list searches, multiset counts and map keys.
-class Technology : public runtime::Object,
-                   public orvik::object::Equalable,
-                   public orvik::object::Comparable,
-                   public orvik::object::Hashable,
-                   public orvik::object::Serializable {
+class Technology : public orvik::record::Record<Technology,
+                                                runtime::Object,
+                                                orvik::object::Equalable,
+                                                orvik::object::Comparable,
+                                                orvik::object::Hashable,
+                                                orvik::object::Serializable> {
     ORVIK_CLASS(Technology)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<Technology>& fields();
+
     explicit Technology(std::string name = "", TechnologyCategoryPtr category = nullptr, int32_t cost = -1,
                         int32_t minimalCost = -1);
 
@@ -42,7 +42,6 @@ public:
 
     // The text hash of the name, computed once.
     int32_t hashCode() const override { return _currentHashCode; }
-    bool equals(const runtime::Value& other) const override;
     // Category index, then cost, then name by code units. A type error for
     // anything that is not a technology with a category.
     int32_t compareTo(const runtime::Value& other) const override;
@@ -50,11 +49,6 @@ public:
     std::string toString() const override;
 
     void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<Technology>& fields();
 
 private:
     std::string _name;

@@ -151,11 +151,6 @@ runtime::ObjectPtr TechnologyTrack::clone(orvik::object::CloningContext* context
     return copy;
 }
 
-bool TechnologyTrack::equals(const runtime::Value& other) const {
-    auto o = other.as<TechnologyTrack>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<TechnologyTrack>& TechnologyTrack::fields() {
     static const orvik::record::FieldTable<TechnologyTrack> table =
         orvik::record::FieldTable<TechnologyTrack>()
@@ -165,9 +160,5 @@ const orvik::record::FieldTable<TechnologyTrack>& TechnologyTrack::fields() {
         .ownedList("nanoTrack", &TechnologyTrack::_nanoTrack);
     return table;
 }
-
-void TechnologyTrack::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void TechnologyTrack::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::research::technologytrack

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/research/technology/TechnologyCategory.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrackField.h"
@@ -13,11 +14,6 @@
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::research::technologytrack {
 
@@ -29,12 +25,17 @@ namespace tavimore::model::research::technologytrack {
 // Lookups by category answer -1 (indexes, sizes) or null (rows, fields) for
 // anything that is not one of the three categories. Lookups that need the
 // pattern fail with a type error on a track that has none.
-class TechnologyTrack : public runtime::Object,
-                        public orvik::object::Cloneable,
-                        public orvik::object::Serializable,
-                        public orvik::object::Equalable {
+class TechnologyTrack : public orvik::record::Record<TechnologyTrack,
+                                                     runtime::Object,
+                                                     orvik::object::Cloneable,
+                                                     orvik::object::Serializable,
+                                                     orvik::object::Equalable> {
     ORVIK_CLASS(TechnologyTrack)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: patterns equal in value and the rows equal element by element in order.
+    static const orvik::record::FieldTable<TechnologyTrack>& fields();
+
     // With a pattern the rows reserve room for its lists' sizes; without one
     // (the stream reader's case) the rows are empty and there is no pattern.
     explicit TechnologyTrack(TechnologyTrackPatternPtr technologyTrackPattern = nullptr);
@@ -80,15 +81,8 @@ public:
     // The same pattern object, new rows holding the same technologies. Never
     // reads the context but records the copy there when one is given.
     runtime::ObjectPtr clone(orvik::object::CloningContext* context) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    // Patterns equal in value and the rows equal element by element in order.
-    bool equals(const runtime::Value& other) const override;
 
 protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<TechnologyTrack>& fields();
-
     // Puts a technology into its row; patternList is the category's fields.
     virtual void addTechnologyCore(const technology::TechnologyPtr& technology,
                                    orvik::collection::TypedList<technology::Technology>& row,

@@ -23,11 +23,6 @@ TechnologyTrackPattern::TechnologyTrackPattern(const FieldList& militaryPattern,
       _gridPattern(ModelUtil::typedCopyOf<TechnologyTrackField>(gridPattern.get())),
       _nanoPattern(ModelUtil::typedCopyOf<TechnologyTrackField>(nanoPattern.get())) {}
 
-bool TechnologyTrackPattern::equals(const runtime::Value& other) const {
-    auto o = other.as<TechnologyTrackPattern>();
-    return o && fields().equals(*this, *o);
-}
-
 const orvik::record::FieldTable<TechnologyTrackPattern>& TechnologyTrackPattern::fields() {
     static const orvik::record::FieldTable<TechnologyTrackPattern> table =
         orvik::record::FieldTable<TechnologyTrackPattern>()
@@ -35,12 +30,6 @@ const orvik::record::FieldTable<TechnologyTrackPattern>& TechnologyTrackPattern:
         .ownedList("gridPattern", &TechnologyTrackPattern::_gridPattern)
         .ownedList("nanoPattern", &TechnologyTrackPattern::_nanoPattern);
     return table;
-}
-
-void TechnologyTrackPattern::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void TechnologyTrackPattern::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::research::technologytrack

@@ -5,12 +5,8 @@
 #include "orvik/collection/TypedList.h"
 #include "orvik/object/Equalable.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/Object.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::research::technologytrack {
 
@@ -19,11 +15,15 @@ class TechnologyTrackField;
 // The fields of the three technology rows: per category a list of
 // TechnologyTrackField indexed by the number of technologies owned. Never
 // changed once built; species profiles and tracks share it.
-class TechnologyTrackPattern : public runtime::Object,
-                               public orvik::object::Serializable,
-                               public orvik::object::Equalable {
+class TechnologyTrackPattern : public orvik::record::Record<TechnologyTrackPattern,
+                                                            runtime::Object,
+                                                            orvik::object::Serializable,
+                                                            orvik::object::Equalable> {
     ORVIK_CLASS(TechnologyTrackPattern)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<TechnologyTrackPattern>& fields();
+
     // Copies the elements of each given list (an absent one leaves its row
     // empty); the field objects are shared, the lists are the pattern's own.
     explicit TechnologyTrackPattern(const orvik::collection::TypedListPtr<TechnologyTrackField>& militaryPattern = nullptr,
@@ -34,14 +34,6 @@ public:
     const orvik::collection::TypedListPtr<TechnologyTrackField>& militaryPattern() const noexcept { return _militaryPattern; }
     const orvik::collection::TypedListPtr<TechnologyTrackField>& gridPattern() const noexcept { return _gridPattern; }
     const orvik::collection::TypedListPtr<TechnologyTrackField>& nanoPattern() const noexcept { return _nanoPattern; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
-protected:
-    // The stored fields, in key order (a subclass's table takes them first).
-    static const orvik::record::FieldTable<TechnologyTrackPattern>& fields();
 
 private:
     orvik::collection::TypedListPtr<TechnologyTrackField> _militaryPattern;

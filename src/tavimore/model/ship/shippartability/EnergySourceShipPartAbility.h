@@ -2,32 +2,25 @@
 
 #include <cstdint>
 
+#include "orvik/record/Record.h"
 #include "tavimore/model/ship/shippartability/ShipPartAbility.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::model::ship::shippartability {
 
 // Energy the part produces.
-class EnergySourceShipPartAbility : public ShipPartAbility {
+class EnergySourceShipPartAbility : public orvik::record::Record<EnergySourceShipPartAbility, ShipPartAbility> {
     ORVIK_CLASS(EnergySourceShipPartAbility)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    // Equality: the base's test, an instance of this class (or a subclass) and the same value.
+    static const orvik::record::FieldTable<EnergySourceShipPartAbility>& fields();
+
     // Without a value it holds -1, the state in which a stream reader makes it.
     explicit EnergySourceShipPartAbility(int32_t energyProduction = -1) : _energyProduction(energyProduction) {}
 
     int32_t energyProduction() const noexcept { return _energyProduction; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    // The base's test, an instance of this class (or a subclass) and the same value.
-    bool equals(const runtime::Value& other) const override;
-
 private:
-    static const orvik::record::FieldTable<EnergySourceShipPartAbility>& fields();
-
     int32_t _energyProduction;
 };
 

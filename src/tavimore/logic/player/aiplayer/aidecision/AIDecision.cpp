@@ -32,8 +32,4 @@ void AIDecision::appendComputed(const std::shared_ptr<Requests>& requests) {
     _computedRequests->addAll(*requests);
 }
 
-void AIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void AIDecision::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
 }  // namespace tavimore::logic::player::aiplayer::aidecision

@@ -4,6 +4,7 @@
 
 #include "orvik/collection/TypedList.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
@@ -11,11 +12,6 @@
 
 namespace tavimore::model::player {
 class AIPlayerProfile;
-}
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
 }
 
 namespace tavimore::logic::player::aiplayer::aidecision {
@@ -36,9 +32,12 @@ class AIConfig;
 //
 // A decision keeps no state between computations: what a subclass builds to
 // compute (trees, strategies) is made afresh inside compute.
-class AIDecision : public runtime::Object, public orvik::object::Serializable {
+class AIDecision : public orvik::record::Stored<AIDecision, runtime::Object, orvik::object::Serializable> {
     ORVIK_CLASS(AIDecision)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AIDecision>& fields();
+
     using Requests = orvik::collection::TypedList<quandrel::arbiter::request::Request>;
 
     AIDecision();
@@ -52,12 +51,7 @@ public:
     // The live list, in the order the seat will answer the coming requests.
     const std::shared_ptr<Requests>& computedRequests() const noexcept { return _computedRequests; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 protected:
-    static const orvik::record::FieldTable<AIDecision>& fields();
-
     // The seat's computer profile; null when the seat is not a computer's.
     static std::shared_ptr<model::player::AIPlayerProfile> aiPlayerProfileOf(const model::player::PlayerModel& player);
     // Appends a strategy's answers in their order; a strategy that returned

@@ -46,10 +46,4 @@ void BattleRetreatAIDecision::compute(const model::player::PlayerModelPtr& playe
         strategy->requestsWithBattleHexModelIndex(_battleHexModelIndex, _shipType, _obligatoryRetreat, playerModel));
 }
 
-void BattleRetreatAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void BattleRetreatAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
 }  // namespace tavimore::logic::player::aiplayer::aidecision

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -10,9 +11,12 @@
 namespace tavimore::logic::player::aiplayer::aidecision {
 
 // Whether the seat's ships of one type leave a battle, and where to.
-class BattleRetreatAIDecision : public AIDecision {
+class BattleRetreatAIDecision : public orvik::record::Stored<BattleRetreatAIDecision, AIDecision> {
     ORVIK_CLASS(BattleRetreatAIDecision)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<BattleRetreatAIDecision>& fields();
+
     BattleRetreatAIDecision();
     BattleRetreatAIDecision(int32_t battleHexModelIndex, std::shared_ptr<model::ship::ShipType> shipType,
                             bool obligatoryRetreat);
@@ -24,12 +28,7 @@ public:
     const std::shared_ptr<model::ship::ShipType>& shipType() const noexcept { return _shipType; }
     bool obligatoryRetreat() const noexcept { return _obligatoryRetreat; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<BattleRetreatAIDecision>& fields();
-
     int32_t _battleHexModelIndex;
     std::shared_ptr<model::ship::ShipType> _shipType;
     bool _obligatoryRetreat;

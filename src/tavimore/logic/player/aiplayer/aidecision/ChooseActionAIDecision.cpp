@@ -175,10 +175,4 @@ void ChooseActionAIDecision::compute(const model::player::PlayerModelPtr& player
     }
 }
 
-void ChooseActionAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void ChooseActionAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
 }  // namespace tavimore::logic::player::aiplayer::aidecision

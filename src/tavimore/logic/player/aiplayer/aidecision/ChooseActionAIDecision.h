@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
 
@@ -30,9 +31,12 @@ namespace tavimore::logic::player::aiplayer::aidecision {
 //
 // It carries the game root's two design-data factories; graphs, strategies
 // and their factories are made afresh inside compute.
-class ChooseActionAIDecision : public AIDecision {
+class ChooseActionAIDecision : public orvik::record::Stored<ChooseActionAIDecision, AIDecision> {
     ORVIK_CLASS(ChooseActionAIDecision)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ChooseActionAIDecision>& fields();
+
     using AIShipSetFactoryPtr = std::shared_ptr<model::player::aiplayer::aidecision::AIShipSetFactory>;
     using AIUpgradeScheduleFactoryPtr = std::shared_ptr<model::player::aiplayer::aidecision::AIUpgradeScheduleFactory>;
 
@@ -47,9 +51,6 @@ public:
     const AIShipSetFactoryPtr& aiShipSetFactory() const noexcept { return _aiShipSetFactory; }
     const AIUpgradeScheduleFactoryPtr& aiUpgradeScheduleFactory() const noexcept { return _aiUpgradeScheduleFactory; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 protected:
     // The graph the seat walks: the tree factory's for its phase and
     // species, given the decision's two factories. Tests give a graph of
@@ -58,8 +59,6 @@ protected:
         const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig);
 
 private:
-    static const orvik::record::FieldTable<ChooseActionAIDecision>& fields();
-
     AIShipSetFactoryPtr _aiShipSetFactory;
     AIUpgradeScheduleFactoryPtr _aiUpgradeScheduleFactory;
 };

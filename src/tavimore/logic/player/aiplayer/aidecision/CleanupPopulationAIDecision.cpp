@@ -39,10 +39,4 @@ void CleanupPopulationAIDecision::compute(const model::player::PlayerModelPtr& p
     appendComputed(strategy->requests(_populationCount, _orbitalCount, playerModel));
 }
 
-void CleanupPopulationAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void CleanupPopulationAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
 }  // namespace tavimore::logic::player::aiplayer::aidecision

@@ -3,15 +3,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision {
 
 // Which tracks freed population and orbital cubes go back to.
-class CleanupPopulationAIDecision : public AIDecision {
+class CleanupPopulationAIDecision : public orvik::record::Stored<CleanupPopulationAIDecision, AIDecision> {
     ORVIK_CLASS(CleanupPopulationAIDecision)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<CleanupPopulationAIDecision>& fields();
+
     CleanupPopulationAIDecision();
     CleanupPopulationAIDecision(int32_t populationCount, int32_t orbitalCount);
     ~CleanupPopulationAIDecision() override;
@@ -21,12 +25,7 @@ public:
     int32_t populationCount() const noexcept { return _populationCount; }
     int32_t orbitalCount() const noexcept { return _orbitalCount; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<CleanupPopulationAIDecision>& fields();
-
     int32_t _populationCount;
     int32_t _orbitalCount;
 };

@@ -39,10 +39,4 @@ void DiplomacyReplyAIDecision::compute(const model::player::PlayerModelPtr& play
     appendComputed(strategy->replyRequestsWithFromPlayerColor(_fromPlayerColor, playerModel));
 }
 
-void DiplomacyReplyAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void DiplomacyReplyAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
 }  // namespace tavimore::logic::player::aiplayer::aidecision

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
 #include "tavimore/model/player/PlayerColor.h"
@@ -9,9 +10,12 @@
 namespace tavimore::logic::player::aiplayer::aidecision {
 
 // Whether to accept an alliance offered by another seat, and what to give.
-class DiplomacyReplyAIDecision : public AIDecision {
+class DiplomacyReplyAIDecision : public orvik::record::Stored<DiplomacyReplyAIDecision, AIDecision> {
     ORVIK_CLASS(DiplomacyReplyAIDecision)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<DiplomacyReplyAIDecision>& fields();
+
     DiplomacyReplyAIDecision();
     explicit DiplomacyReplyAIDecision(std::shared_ptr<model::player::PlayerColor> fromPlayerColor);
     ~DiplomacyReplyAIDecision() override;
@@ -20,12 +24,7 @@ public:
 
     const std::shared_ptr<model::player::PlayerColor>& fromPlayerColor() const noexcept { return _fromPlayerColor; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<DiplomacyReplyAIDecision>& fields();
-
     std::shared_ptr<model::player::PlayerColor> _fromPlayerColor;
 };
 

@@ -36,10 +36,4 @@ void DiscoveryAIDecision::compute(const model::player::PlayerModelPtr& playerMod
     appendComputed(strategy->requests(playerModel, _discoveriesCount));
 }
 
-void DiscoveryAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void DiscoveryAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
 }  // namespace tavimore::logic::player::aiplayer::aidecision

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
 
@@ -10,9 +11,12 @@ namespace tavimore::logic::player::aiplayer::aidecision {
 
 // Whether to take the coming discovery tiles, with the answers to their
 // follow-up choices.
-class DiscoveryAIDecision : public AIDecision {
+class DiscoveryAIDecision : public orvik::record::Stored<DiscoveryAIDecision, AIDecision> {
     ORVIK_CLASS(DiscoveryAIDecision)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<DiscoveryAIDecision>& fields();
+
     DiscoveryAIDecision();
     explicit DiscoveryAIDecision(int32_t discoveriesCount);
     ~DiscoveryAIDecision() override;
@@ -21,12 +25,7 @@ public:
 
     int32_t discoveriesCount() const noexcept { return _discoveriesCount; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<DiscoveryAIDecision>& fields();
-
     int32_t _discoveriesCount;
 };
 

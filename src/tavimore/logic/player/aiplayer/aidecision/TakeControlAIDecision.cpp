@@ -38,10 +38,4 @@ void TakeControlAIDecision::compute(const model::player::PlayerModelPtr& playerM
     appendComputed(strategy->takeControlRequestsWithHexIndexes(_hexIndexes, playerModel));
 }
 
-void TakeControlAIDecision::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void TakeControlAIDecision::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
 }  // namespace tavimore::logic::player::aiplayer::aidecision

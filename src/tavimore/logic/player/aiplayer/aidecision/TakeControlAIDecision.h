@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "orvik/collection/ArrayList.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
 
@@ -11,9 +12,12 @@ namespace tavimore::logic::player::aiplayer::aidecision {
 // Which of the newly won hexes the seat takes control of. Each computation
 // gathers its answer in a list of its own, so a second one never carries the
 // first one's answer and no list is shared between threads.
-class TakeControlAIDecision : public AIDecision {
+class TakeControlAIDecision : public orvik::record::Stored<TakeControlAIDecision, AIDecision> {
     ORVIK_CLASS(TakeControlAIDecision)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<TakeControlAIDecision>& fields();
+
     TakeControlAIDecision();
     explicit TakeControlAIDecision(orvik::collection::ArrayListPtr hexIndexes);
     ~TakeControlAIDecision() override;
@@ -22,12 +26,7 @@ public:
 
     const orvik::collection::ArrayListPtr& hexIndexes() const noexcept { return _hexIndexes; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<TakeControlAIDecision>& fields();
-
     orvik::collection::ArrayListPtr _hexIndexes;
 };
 

@@ -36,15 +36,4 @@ runtime::ObjectPtr BuildingShipInfo::clone(orvik::object::CloningContext* contex
     return copy;
 }
 
-bool BuildingShipInfo::equals(const runtime::Value& other) const {
-    auto record = other.as<BuildingShipInfo>();
-    return record && fields().equals(*this, *record);
-}
-
-void BuildingShipInfo::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void BuildingShipInfo::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-std::string BuildingShipInfo::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action::build

@@ -10,11 +10,8 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::ship {
 class ShipType;
 }
@@ -22,12 +19,15 @@ class ShipType;
 namespace tavimore::logic::request::action::build {
 
 // Ships of one type built on one hex.
-class BuildingShipInfo : public runtime::Object,
-                         public orvik::object::Equalable,
-                         public orvik::object::Serializable,
-                         public orvik::object::Cloneable {
+class BuildingShipInfo : public tavimore::logic::request::EntryRecord<BuildingShipInfo,
+                                                                      orvik::object::Equalable,
+                                                                      orvik::object::Serializable,
+                                                                      orvik::object::Cloneable> {
     ORVIK_CLASS(BuildingShipInfo)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<BuildingShipInfo>& fields();
+
     explicit BuildingShipInfo(std::shared_ptr<model::ship::ShipType> shipType = nullptr, int32_t count = -1,
                               int32_t destHexIndex = -1);
     ~BuildingShipInfo() override;
@@ -40,13 +40,6 @@ public:
     void setDestHexIndex(int32_t destHexIndex) noexcept { _destHexIndex = destHexIndex; }
 
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<BuildingShipInfo>& fields();
 
 private:
     std::shared_ptr<model::ship::ShipType> _shipType;

@@ -38,17 +38,4 @@ runtime::ObjectPtr BuildingSpaceStructureInfo::clone(orvik::object::CloningConte
     return copy;
 }
 
-bool BuildingSpaceStructureInfo::equals(const runtime::Value& other) const {
-    auto record = other.as<BuildingSpaceStructureInfo>();
-    return record && fields().equals(*this, *record);
-}
-
-void BuildingSpaceStructureInfo::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void BuildingSpaceStructureInfo::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
-}
-
-std::string BuildingSpaceStructureInfo::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action::build

@@ -10,11 +10,8 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::structure {
 class SpaceStructureType;
 }
@@ -22,12 +19,15 @@ class SpaceStructureType;
 namespace tavimore::logic::request::action::build {
 
 // Structures of one type built on one hex.
-class BuildingSpaceStructureInfo : public runtime::Object,
-                                   public orvik::object::Equalable,
-                                   public orvik::object::Serializable,
-                                   public orvik::object::Cloneable {
+class BuildingSpaceStructureInfo : public tavimore::logic::request::EntryRecord<BuildingSpaceStructureInfo,
+                                                                                orvik::object::Equalable,
+                                                                                orvik::object::Serializable,
+                                                                                orvik::object::Cloneable> {
     ORVIK_CLASS(BuildingSpaceStructureInfo)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<BuildingSpaceStructureInfo>& fields();
+
     explicit BuildingSpaceStructureInfo(
         std::shared_ptr<model::structure::SpaceStructureType> spaceStructureType = nullptr, int32_t count = -1,
         int32_t destHexIndex = -1);
@@ -45,13 +45,6 @@ public:
     void setDestHexIndex(int32_t destHexIndex) noexcept { _destHexIndex = destHexIndex; }
 
     runtime::ObjectPtr clone(orvik::object::CloningContext* context = nullptr) const override;
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<BuildingSpaceStructureInfo>& fields();
 
 private:
     std::shared_ptr<model::structure::SpaceStructureType> _spaceStructureType;

@@ -31,15 +31,4 @@ ColonizationInfo::ColonizationInfo(std::shared_ptr<model::ResourceType> resource
 
 ColonizationInfo::~ColonizationInfo() = default;
 
-bool ColonizationInfo::equals(const runtime::Value& other) const {
-    auto record = other.as<ColonizationInfo>();
-    return record && fields().equals(*this, *record);
-}
-
-void ColonizationInfo::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void ColonizationInfo::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-std::string ColonizationInfo::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action::colonize

@@ -9,11 +9,8 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model {
 class ResourceType;
 }
@@ -23,9 +20,14 @@ namespace tavimore::logic::request::action::colonize {
 // One population cube placed by a colonization: the track it comes from
 // and the population place it goes to (hex, planet within the sector,
 // place within the planet).
-class ColonizationInfo : public runtime::Object, public orvik::object::Equalable, public orvik::object::Serializable {
+class ColonizationInfo : public tavimore::logic::request::EntryRecord<ColonizationInfo,
+                                                                      orvik::object::Equalable,
+                                                                      orvik::object::Serializable> {
     ORVIK_CLASS(ColonizationInfo)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ColonizationInfo>& fields();
+
     explicit ColonizationInfo(std::shared_ptr<model::ResourceType> resourceType = nullptr, int32_t hexIndex = -1,
                               int32_t planetIndex = -1, int32_t populationPlaceIndex = -1);
     ~ColonizationInfo() override;
@@ -42,14 +44,6 @@ public:
     void setPopulationPlaceIndex(int32_t populationPlaceIndex) noexcept {
         _populationPlaceIndex = populationPlaceIndex;
     }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ColonizationInfo>& fields();
 
 private:
     std::shared_ptr<model::ResourceType> _resourceType;

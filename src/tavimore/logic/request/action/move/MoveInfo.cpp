@@ -31,15 +31,4 @@ MoveInfo::MoveInfo(std::shared_ptr<model::ship::ShipType> shipType, int32_t sour
 
 MoveInfo::~MoveInfo() = default;
 
-bool MoveInfo::equals(const runtime::Value& other) const {
-    auto record = other.as<MoveInfo>();
-    return record && fields().equals(*this, *record);
-}
-
-void MoveInfo::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void MoveInfo::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-std::string MoveInfo::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action::move

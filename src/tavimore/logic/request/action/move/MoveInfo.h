@@ -9,11 +9,8 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::ship {
 class ShipType;
 }
@@ -22,9 +19,14 @@ namespace tavimore::logic::request::action::move {
 
 // One ship moved from one hex to another. The alliance flag goes to the
 // move's route search; this system's seats leave it false.
-class MoveInfo : public runtime::Object, public orvik::object::Equalable, public orvik::object::Serializable {
+class MoveInfo : public tavimore::logic::request::EntryRecord<MoveInfo,
+                                                              orvik::object::Equalable,
+                                                              orvik::object::Serializable> {
     ORVIK_CLASS(MoveInfo)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<MoveInfo>& fields();
+
     explicit MoveInfo(std::shared_ptr<model::ship::ShipType> shipType = nullptr, int32_t sourceHexIndex = -1,
                       int32_t destHexIndex = -1, bool dontBreakAlliance = false);
     ~MoveInfo() override;
@@ -37,14 +39,6 @@ public:
     void setDestHexIndex(int32_t destHexIndex) noexcept { _destHexIndex = destHexIndex; }
     bool dontBreakAlliance() const noexcept { return _dontBreakAlliance; }
     void setDontBreakAlliance(bool dontBreakAlliance) noexcept { _dontBreakAlliance = dontBreakAlliance; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<MoveInfo>& fields();
 
 private:
     std::shared_ptr<model::ship::ShipType> _shipType;

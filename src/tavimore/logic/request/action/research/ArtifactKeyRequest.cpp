@@ -28,21 +28,4 @@ void ArtifactKeyRequest::addResource(std::shared_ptr<model::ResourceType> resour
     RecordSupport::present(_choseResources).add(resourceType);
 }
 
-bool ArtifactKeyRequest::equals(const runtime::Value& other) const {
-    auto request = other.as<ArtifactKeyRequest>();
-    return request && Request::equals(other) && fields().equals(*this, *request);
-}
-
-void ArtifactKeyRequest::readObject(orvik::object::ObjectInputStream& input) {
-    Request::readObject(input);
-    fields().read(*this, input);
-}
-
-void ArtifactKeyRequest::writeObject(orvik::object::ObjectOutputStream& output) const {
-    Request::writeObject(output);
-    fields().write(*this, output);
-}
-
-std::string ArtifactKeyRequest::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action::research

@@ -7,20 +7,19 @@
 #include "orvik/collection/TypedList.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/logic/request/RequestRecord.h"
 #include "tavimore/model/ResourceType.h"
-
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 
 namespace tavimore::logic::request::action::research {
 
 // After the artifact key is researched: one resource type per packet
 // the rules grant; each entry gives one packet of that resource.
-class ArtifactKeyRequest : public quandrel::arbiter::request::Request {
+class ArtifactKeyRequest : public tavimore::logic::request::RequestRecord<ArtifactKeyRequest> {
     ORVIK_CLASS(ArtifactKeyRequest)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ArtifactKeyRequest>& fields();
+
     explicit ArtifactKeyRequest(int32_t packetsCount = -1);
     ~ArtifactKeyRequest() override;
 
@@ -33,14 +32,6 @@ public:
     }
 
     void addResource(std::shared_ptr<model::ResourceType> resourceType);
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ArtifactKeyRequest>& fields();
 
 private:
     int32_t _packetsCount = 0;

@@ -27,15 +27,4 @@ ShipUpgradeInfo::ShipUpgradeInfo(std::shared_ptr<model::ship::ShipType> shipType
 
 ShipUpgradeInfo::~ShipUpgradeInfo() = default;
 
-bool ShipUpgradeInfo::equals(const runtime::Value& other) const {
-    auto record = other.as<ShipUpgradeInfo>();
-    return record && fields().equals(*this, *record);
-}
-
-void ShipUpgradeInfo::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void ShipUpgradeInfo::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
-std::string ShipUpgradeInfo::toString() const { return RecordSupport::text(*this, *this, fields().keys()); }
-
 }  // namespace tavimore::logic::request::action::upgrade

@@ -9,11 +9,8 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "tavimore/logic/request/RequestRecord.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::ship {
 class ShipType;
 }
@@ -25,9 +22,14 @@ namespace tavimore::logic::request::action::upgrade {
 // model's `shipPartsFromDiscoveries` in a discovery answer; -1 in a removal).
 // The constructor takes the part before the slot; the stored form and the
 // UpgradeRequest adders have the slot first.
-class ShipUpgradeInfo : public runtime::Object, public orvik::object::Equalable, public orvik::object::Serializable {
+class ShipUpgradeInfo : public tavimore::logic::request::EntryRecord<ShipUpgradeInfo,
+                                                                     orvik::object::Equalable,
+                                                                     orvik::object::Serializable> {
     ORVIK_CLASS(ShipUpgradeInfo)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<ShipUpgradeInfo>& fields();
+
     explicit ShipUpgradeInfo(std::shared_ptr<model::ship::ShipType> shipType = nullptr, int32_t shipPartIndex = -1,
                              int32_t shipPartIndexOnDesign = -1);
     ~ShipUpgradeInfo() override;
@@ -40,14 +42,6 @@ public:
     }
     int32_t shipPartIndex() const noexcept { return _shipPartIndex; }
     void setShipPartIndex(int32_t shipPartIndex) noexcept { _shipPartIndex = shipPartIndex; }
-
-    bool equals(const runtime::Value& other) const override;
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-    std::string toString() const override;
-
-protected:
-    static const orvik::record::FieldTable<ShipUpgradeInfo>& fields();
 
 private:
     std::shared_ptr<model::ship::ShipType> _shipType;

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/state/AbstractStateNode.h"
-
-namespace tavimore::model::speciesability {
-class ActionSpeciesAbility;
-}
+#include "tavimore/logic/state/game/phase/TurnPhaseStateNode.h"
 
 namespace tavimore::logic::state::game::phase {
 
@@ -18,28 +14,17 @@ namespace tavimore::logic::state::game::phase {
 // done; free actions may be taken any number of times; Pass ends the turn,
 // and before a main action it passes the seat for the rest of the round.
 // Passing also cuts the colony ships back to the maximum.
-class ActionPhaseStateNode : public AbstractStateNode {
+class ActionPhaseStateNode : public TurnPhaseStateNode {
     ORVIK_CLASS(ActionPhaseStateNode)
 public:
-    using ActionPtr = std::shared_ptr<model::speciesability::ActionSpeciesAbility>;
-
     explicit ActionPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
                                   std::string name = "ActionPhaseStateNode");
     ~ActionPhaseStateNode() override;
 
-    runtime::Value execute() override;
-    runtime::Value executeWithResponse() override;
-
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
-    bool isMainActionDone() const noexcept { return _isMainActionDone; }
-
 protected:
-    // The new state that carries out the chosen action (not Pass).
-    virtual quandrel::arbiter::state::StateNodePtr stateForAction(const ActionPtr& action);
-
-private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
-    bool _isMainActionDone = false;
+    ActionListPtr offeredActions(GameRulesNode& rules, const std::shared_ptr<model::GameModelNode>& gameModel) override;
+    void passTurn(model::player::PlayerModel& player, GameRulesNode& rules,
+                  const std::shared_ptr<model::GameModelNode>& gameModel) override;
 };
 
 using ActionPhaseStateNodePtr = std::shared_ptr<ActionPhaseStateNode>;

@@ -3,63 +3,31 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/TypeError.h"
 #include "tavimore/logic/GameRulesNode.h"
-#include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/request/action/ChooseActionRequest.h"
-#include "tavimore/logic/state/game/phase/ActionChoice.h"
-#include "tavimore/logic/state/game/phase/ActionStateFactory.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
-#include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
 namespace tavimore::logic::state::game::phase {
-
-namespace ability = model::speciesability;
-using request::action::ChooseActionRequest;
 
 ORVIK_DEFINE_CLASS(ReactionPhaseStateNode, "com.veltrane.logic.state.game.phase::ReactionPhaseStateNode",
                    AbstractStateNode)
 
 ReactionPhaseStateNode::ReactionPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor,
                                                std::string name)
-    : AbstractStateNode(std::move(name)), _playerColor(std::move(playerColor)) {}
+    : TurnPhaseStateNode(std::move(playerColor), std::move(name)) {}
 
 ReactionPhaseStateNode::~ReactionPhaseStateNode() = default;
 
-runtime::Value ReactionPhaseStateNode::execute() {
-    auto gameModel = requireGameModel();
-    auto rules = requireGameRules();
-    auto player = RulesSupport::playerModelFor(_playerColor, *gameModel);
-    auto actions = _isMainActionDone ? rules->coreActionsForPlayerColor(_playerColor, gameModel)
-                                     : rules->reactionsForPlayerColor(_playerColor, gameModel);
-    ActionChoice::offer(*player, RulesSupport::present(actions));
-    return sendRequestToPlayerColor(std::make_shared<ChooseActionRequest>(_playerColor), _playerColor);
+TurnPhaseStateNode::ActionListPtr ReactionPhaseStateNode::offeredActions(
+    GameRulesNode& rules, const std::shared_ptr<model::GameModelNode>& gameModel) {
+    return isMainActionDone() ? rules.coreActionsForPlayerColor(playerColor(), gameModel)
+                              : rules.reactionsForPlayerColor(playerColor(), gameModel);
 }
 
-runtime::Value ReactionPhaseStateNode::executeWithResponse() {
-    auto gameModel = requireGameModel();
-    auto rules = requireGameRules();
-    auto answer = std::dynamic_pointer_cast<ChooseActionRequest>(request());
-    if (!answer) throw runtime::error::TypeError("the answer to an action choice is not a ChooseActionRequest");
-    auto player = RulesSupport::playerModelFor(_playerColor, *gameModel);
-    ActionPtr action = ActionChoice::chosen(*player, answer->choseActionIndex());
-    player->rememberAction(action);
-
-    if (ActionChoice::is<ability::coreability::PassSpeciesAbility>(*action)) {
-        _isMainActionDone = true;
-        return previousStateResult();
-    }
-    if (ActionChoice::isMainAction(*action)) {
-        _isMainActionDone = true;
-        rules->performActionWithInfluence(_playerColor, gameModel);
-    }
-    return pushStateResult(stateForAction(action));
-}
-
-quandrel::arbiter::state::StateNodePtr ReactionPhaseStateNode::stateForAction(const ActionPtr& action) {
-    return ActionStateFactory::stateForAction(_playerColor, action);
+void ReactionPhaseStateNode::passTurn(model::player::PlayerModel&, GameRulesNode&,
+                                      const std::shared_ptr<model::GameModelNode>&) {
+    markMainActionDone();
 }
 
 }  // namespace tavimore::logic::state::game::phase

@@ -19,7 +19,7 @@ ORVIK_DEFINE_CLASS(AIMoveRoute, "com.veltrane.model.player.aiplayer.aidecision::
 
 namespace {
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 int32_t indexOf(const std::shared_ptr<board::HexModel>& hex) {

@@ -15,7 +15,7 @@ ORVIK_DEFINE_CLASS(AIReservedShipsForMove, "com.veltrane.model.player.aiplayer.a
 
 namespace {
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 const ship::ShipType& typeOf(const AIMoveRoute& route) {

@@ -16,7 +16,7 @@ AIShipSet::~AIShipSet() = default;
 std::shared_ptr<AIShipSet::Units> AIShipSet::shipSetUnitsForAIShipSetType(
     const std::shared_ptr<AIShipSetType>& type) const {
     if (!_units) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     return _units->valueFor(type);
 }

@@ -58,7 +58,7 @@ AIShipSetPtr AIShipSetFactory::aiShipSetForSpeciesProfile(
     const std::shared_ptr<species::PlayerSpeciesProfile>& speciesProfile,
     const std::shared_ptr<AIPlayerProfile>& aiProfile) {
     if (!speciesProfile) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     const std::string& name = speciesProfile->name();
     if (AIShipSetPtr cached = _shipSets->valueFor(name)) return cached;
@@ -105,9 +105,5 @@ std::shared_ptr<AIShipSet::Units> AIShipSetFactory::commonAIShipUnitsForDefence(
 std::shared_ptr<AIShipSet::Units> AIShipSetFactory::commonAIShipUnitsForProgress() {
     return units({{ShipType::Dreadnought(), 9}, {ShipType::Starbase(), 9}, {ShipType::Cruiser(), 9}});
 }
-
-void AIShipSetFactory::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void AIShipSetFactory::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
 
 }  // namespace tavimore::model::player::aiplayer::aidecision

@@ -5,14 +5,11 @@
 
 #include "orvik/collection/TypedMap.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIShipSet.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::player {
 class AIPlayerProfile;
 }
@@ -31,9 +28,12 @@ namespace tavimore::model::player::aiplayer::aidecision {
 // always an empty map under "shipSets" and reading starts with an empty
 // cache, so a factory can be sent to the worker whatever it has built (the
 // worker's copy builds its own sets). Used by one thread at a time.
-class AIShipSetFactory : public runtime::Object, public orvik::object::Serializable {
+class AIShipSetFactory : public orvik::record::Stored<AIShipSetFactory, runtime::Object, orvik::object::Serializable> {
     ORVIK_CLASS(AIShipSetFactory)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AIShipSetFactory>& fields();
+
     using Units = AIShipSet::Units;
 
     AIShipSetFactory();
@@ -49,9 +49,6 @@ public:
     // The number of species names built so far.
     int32_t cachedShipSetsCount() const;
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
     // A new common set for every species, Terran variants and all others.
     virtual AIShipSetPtr aiShipSetForSpeciesProfileCore(
         const std::shared_ptr<species::PlayerSpeciesProfile>& speciesProfile,
@@ -66,8 +63,6 @@ public:
     virtual std::shared_ptr<Units> commonAIShipUnitsForProgress();
 
 private:
-    static const orvik::record::FieldTable<AIShipSetFactory>& fields();
-
     orvik::collection::TypedMapPtr<std::string, AIShipSetPtr> _shipSets;
 };
 

@@ -24,8 +24,4 @@ AIShipSetUnit::AIShipSetUnit(std::shared_ptr<ship::ShipType> shipType, int32_t s
 
 AIShipSetUnit::~AIShipSetUnit() = default;
 
-void AIShipSetUnit::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void AIShipSetUnit::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
 }  // namespace tavimore::model::player::aiplayer::aidecision

@@ -25,8 +25,4 @@ AIUpgradeLevel::AIUpgradeLevel(std::shared_ptr<ship::ShipType> shipType, orvik::
 
 AIUpgradeLevel::~AIUpgradeLevel() = default;
 
-void AIUpgradeLevel::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void AIUpgradeLevel::writeObject(orvik::object::ObjectOutputStream& output) const { fields().write(*this, output); }
-
 }  // namespace tavimore::model::player::aiplayer::aidecision

@@ -4,13 +4,10 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::ship {
 class ShipType;
 }
@@ -25,9 +22,12 @@ namespace tavimore::model::player::aiplayer::aidecision {
 // caller that strikes names off copies the list first).
 //
 // Stored as "shipType" (the constant), then "shipParts" (the list of names).
-class AIUpgradeLevel : public runtime::Object, public orvik::object::Serializable {
+class AIUpgradeLevel : public orvik::record::Stored<AIUpgradeLevel, runtime::Object, orvik::object::Serializable> {
     ORVIK_CLASS(AIUpgradeLevel)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AIUpgradeLevel>& fields();
+
     // Without a list the level holds a new empty one.
     explicit AIUpgradeLevel(std::shared_ptr<ship::ShipType> shipType = nullptr,
                             orvik::collection::ArrayListPtr shipParts = nullptr);
@@ -37,12 +37,7 @@ public:
     // The level's own list of part names (texts).
     const orvik::collection::ArrayListPtr& shipParts() const noexcept { return _shipParts; }
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<AIUpgradeLevel>& fields();
-
     std::shared_ptr<ship::ShipType> _shipType;
     orvik::collection::ArrayListPtr _shipParts;
 };

@@ -18,7 +18,7 @@ AIUpgradeSchedule::~AIUpgradeSchedule() = default;
 std::shared_ptr<AIUpgradeSchedule::Levels> AIUpgradeSchedule::upgradeLevelsForShipType(
     const std::shared_ptr<ship::ShipType>& shipType) const {
     if (!_levels) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     return _levels->valueFor(shipType);
 }

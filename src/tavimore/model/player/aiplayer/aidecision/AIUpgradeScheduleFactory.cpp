@@ -54,7 +54,7 @@ AIUpgradeSchedulePtr AIUpgradeScheduleFactory::aiUpgradeScheduleForSpeciesProfil
     const std::shared_ptr<species::PlayerSpeciesProfile>& speciesProfile,
     const std::shared_ptr<AIPlayerProfile>& aiProfile) {
     if (!speciesProfile) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     std::string key = keyForSpeciesName(speciesProfile->name());
     if (AIUpgradeSchedulePtr cached = _upgradeSchedules->valueFor(key)) return cached;
@@ -76,7 +76,7 @@ int32_t AIUpgradeScheduleFactory::cachedSchedulesCount() const { return _upgrade
 AIUpgradeSchedulePtr AIUpgradeScheduleFactory::aiUpgradeScheduleForSpeciesProfileCore(
     const std::shared_ptr<species::PlayerSpeciesProfile>& speciesProfile, const std::shared_ptr<AIPlayerProfile>&) {
     if (!speciesProfile) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     const std::string& name = speciesProfile->name();
     if (SpeciesFactory::isTerranSpeciesName(name)) return aiUpgradeScheduleForTerran();
@@ -118,12 +118,6 @@ AIUpgradeSchedulePtr AIUpgradeScheduleFactory::aiUpgradeScheduleForVedeviz() {
     auto dreadnought = vedevizAIUpgradeLevelsForDreadnought();
     auto cruiser = vedevizAIUpgradeLevelsForCruiser();
     return schedule(std::move(dreadnought), std::move(cruiser), vedevizAIUpgradeLevelsForStarbase());
-}
-
-void AIUpgradeScheduleFactory::readObject(orvik::object::ObjectInputStream& input) { fields().read(*this, input); }
-
-void AIUpgradeScheduleFactory::writeObject(orvik::object::ObjectOutputStream& output) const {
-    fields().write(*this, output);
 }
 
 }  // namespace tavimore::model::player::aiplayer::aidecision

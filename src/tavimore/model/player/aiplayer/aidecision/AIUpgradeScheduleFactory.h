@@ -6,14 +6,11 @@
 
 #include "orvik/collection/TypedMap.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIUpgradeSchedule.h"
 
-namespace orvik::record {
-template <class R>
-class FieldTable;
-}
 namespace tavimore::model::player {
 class AIPlayerProfile;
 }
@@ -36,9 +33,14 @@ namespace tavimore::model::player::aiplayer::aidecision {
 // always an empty map under "upgradeSchedules" and reading starts with an
 // empty cache, so a factory can be sent to the worker whatever it has
 // built. Used by one thread at a time.
-class AIUpgradeScheduleFactory : public runtime::Object, public orvik::object::Serializable {
+class AIUpgradeScheduleFactory : public orvik::record::Stored<AIUpgradeScheduleFactory,
+                                                              runtime::Object,
+                                                              orvik::object::Serializable> {
     ORVIK_CLASS(AIUpgradeScheduleFactory)
 public:
+    // The stored fields, in key order (a subclass's table takes them first).
+    static const orvik::record::FieldTable<AIUpgradeScheduleFactory>& fields();
+
     using Levels = AIUpgradeSchedule::Levels;
 
     // "Common".
@@ -84,11 +86,7 @@ public:
     virtual std::shared_ptr<Levels> vedevizAIUpgradeLevelsForCruiser();
     virtual std::shared_ptr<Levels> vedevizAIUpgradeLevelsForStarbase();
 
-    void readObject(orvik::object::ObjectInputStream& input) override;
-    void writeObject(orvik::object::ObjectOutputStream& output) const override;
-
 private:
-    static const orvik::record::FieldTable<AIUpgradeScheduleFactory>& fields();
     static AIUpgradeSchedulePtr schedule(std::shared_ptr<Levels> dreadnought, std::shared_ptr<Levels> cruiser,
                                          std::shared_ptr<Levels> starbase);
 

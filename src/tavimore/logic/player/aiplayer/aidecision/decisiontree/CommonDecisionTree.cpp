@@ -54,25 +54,34 @@ void CommonDecisionTree::initializeDecisionTreeWithAIShipSetAndUpgradeSchedule(c
     const DecisionTreeNodePtr& pass = economy.pass;
     const DecisionTreeNodePtr& colonize = economy.colonize;
     const DecisionTreeNodePtr& mustHaveExplore = economy.entry;
-    DecisionTreeNodePtr research = researchBranchWithExitNode(mustHaveExplore, chooser, seat, config);
+    const bool lateResearch = researchesAfterStructures();
+    DecisionTreeNodePtr research =
+        lateResearch ? mustHaveExplore : researchBranchWithExitNode(mustHaveExplore, chooser, seat, config);
     DecisionTreeNodePtr movePrepared =
         decide(conditionFor<ac::IsMovePreparedAICondition>(seat, config), research, verdict(VerdictType::MakeWar()));
     DecisionTreeNodePtr lesserAncients =
-        strategyForAncientBranchWithExitNode(movePrepared, aiShipSet, aiUpgradeSchedule, 1, seat, config);
+        fightsAncients()
+            ? strategyForAncientBranchWithExitNode(movePrepared, aiShipSet, aiUpgradeSchedule, 1, seat, config)
+            : movePrepared;
     DecisionTreeNodePtr enemyPlayers =
         beginner ? lesserAncients
                  : strategyForEnemyPlayerBranchWithExitNode(lesserAncients, aiShipSet, aiUpgradeSchedule, 2,
                                                             std::numeric_limits<int32_t>::max(), seat, config);
     DecisionTreeNodePtr centre = strategyForGDCSBranchWithExitNode(enemyPlayers, aiShipSet, aiUpgradeSchedule, seat, config);
-    DecisionTreeNodePtr ancients = strategyForAncientBranchWithExitNode(centre, aiShipSet, aiUpgradeSchedule, 2, seat, config);
+    DecisionTreeNodePtr ancients =
+        fightsAncients() ? strategyForAncientBranchWithExitNode(centre, aiShipSet, aiUpgradeSchedule, 2, seat, config)
+                         : centre;
     DecisionTreeNodePtr structures = strategyForSpaceStructuresWithExitNode(ancients, seat, config);
+    DecisionTreeNodePtr afterStructures =
+        lateResearch ? researchBranchWithExitNode(structures, chooser, seat, config) : structures;
     DecisionTreeNodePtr anyShipToMove =
-        decide(conditionFor<ac::IsAnyShipToMoveAICondition>(seat, config), structures, ancients);
+        decide(conditionFor<ac::IsAnyShipToMoveAICondition>(seat, config), afterStructures, ancients);
     DecisionTreeNodePtr defence =
         strategyForDefenceBranchWithExitNode(anyShipToMove, aiShipSet, aiUpgradeSchedule, seat, config);
     DecisionTreeNodePtr mustHaveInfluence = mustHaveInfluenceBranchWithExitNode(defence, seat, config);
-    DecisionTreeNodePtr mustHaveResearch =
-        beginner ? mustHaveInfluence : mustHaveResearchBranchWithExitNode(mustHaveInfluence, chooser, seat, config);
+    DecisionTreeNodePtr mustHaveResearch = beginner || lateResearch
+                                               ? mustHaveInfluence
+                                               : mustHaveResearchBranchWithExitNode(mustHaveInfluence, chooser, seat, config);
     DecisionTreeNodePtr colonizeAfterInfluence =
         colonizeAfterInfluenceActionBranchWithExitNode(mustHaveResearch, seat, config);
     DecisionTreeNodePtr upkeep = decide(isUpkeepToAcceptForPlayerModel(seat, config), colonize, colonizeAfterInfluence);

@@ -69,6 +69,12 @@ protected:
                                                                        const ShipSetPtr& aiShipSet,
                                                                        const SchedulePtr& aiUpgradeSchedule,
                                                                        const AIConfig& aiConfig);
+    // The species' shape of the main chain: whether it has the two ancient
+    // branches (before and after the centre), and whether research comes
+    // after the space structures instead of before the war, with no
+    // must-have research branch.
+    virtual bool fightsAncients() const { return true; }
+    virtual bool researchesAfterStructures() const { return false; }
 
     // The stages every chain ends in, from the must-have exploration down to
     // the alliance stage and its Pass. The upkeep stage and the action-phase

@@ -29,8 +29,7 @@ AIVerdictPtr DecisionTree::evaluate() {
         bool fulfilled = condition->isFulfill();
         const auto& children = condition->childNodes();
         if (!children) {
-            throw runtime::error::TypeError(
-                "Error #1009: Cannot access a property or method of a null object reference.");
+            throw runtime::error::TypeError::nullReference();
         }
         current = children->at(fulfilled ? 1 : 0);
     }

@@ -14,7 +14,7 @@ DecisionTreeNode::~DecisionTreeNode() = default;
 
 void DecisionTreeNode::addChildNode(const std::shared_ptr<DecisionTreeNode>& node) {
     if (!node) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     if (!_childNodes) _childNodes = Nodes::create();
     _childNodes->add(node);

@@ -18,7 +18,7 @@ ORVIK_DEFINE_CLASS(AICondition, "com.veltrane.logic.player.aiplayer.aidecision.d
 namespace {
 
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 const model::GameModelNode& modelOf(const AIConfig& aiConfig) {

@@ -19,10 +19,7 @@ public:
     ~DuduzDecisionTree() override;
 
 protected:
-    void initializeDecisionTreeWithAIShipSetAndUpgradeSchedule(const PlayerModel& playerModel,
-                                                               const ShipSetPtr& aiShipSet,
-                                                               const SchedulePtr& aiUpgradeSchedule,
-                                                               const AIConfig& aiConfig) override;
+    bool fightsAncients() const override { return false; }
     std::shared_ptr<aicondition::AvailableMustHaveHexesToInfluenceAICondition>
     availableMustHaveHexesToInfluenceForPlayerModel(const PlayerModel& playerModel, const AIConfig& aiConfig) override;
 };

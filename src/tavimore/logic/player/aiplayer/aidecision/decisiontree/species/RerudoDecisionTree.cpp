@@ -1,17 +1,10 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/RerudoDecisionTree.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanExploreAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanResearchAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanResearchTechnologyWithoutTradeAICondition.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsActionPhaseAICondition.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsAnyShipToMoveAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsMainActionAICondition.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsMovePreparedAICondition.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsUpkeepToAcceptAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/ShouldBuildOrbitalsAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/species/RerudoAvailableTechnologiesAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/species/RerudoCanExploreMustHaveSectorsAICondition.h"
@@ -27,44 +20,6 @@ namespace ac = aicondition;
 RerudoDecisionTree::RerudoDecisionTree() = default;
 
 RerudoDecisionTree::~RerudoDecisionTree() = default;
-
-void RerudoDecisionTree::initializeDecisionTreeWithAIShipSetAndUpgradeSchedule(const PlayerModel& playerModel,
-                                                                               const ShipSetPtr& aiShipSet,
-                                                                               const SchedulePtr& aiUpgradeSchedule,
-                                                                               const AIConfig& aiConfig) {
-    const PlayerModel& seat = playerModel;
-    const AIConfig& config = aiConfig;
-    const bool beginner = isBeginnerPlayerModel(seat);
-    ChooserPtr chooser = chooseTechnologyStrategyForPlayerModel(seat, config);
-
-    // Built from the last stage up, so that each stage's exit exists.
-    const EconomyStages economy = economyStages(aiShipSet, aiUpgradeSchedule, seat, config);
-    const DecisionTreeNodePtr& pass = economy.pass;
-    const DecisionTreeNodePtr& colonize = economy.colonize;
-    const DecisionTreeNodePtr& mustHaveExplore = economy.entry;
-    DecisionTreeNodePtr movePrepared = decide(conditionFor<ac::IsMovePreparedAICondition>(seat, config),
-                                              mustHaveExplore, verdict(VerdictType::MakeWar()));
-    DecisionTreeNodePtr lesserAncients =
-        strategyForAncientBranchWithExitNode(movePrepared, aiShipSet, aiUpgradeSchedule, 1, seat, config);
-    DecisionTreeNodePtr enemyPlayers =
-        beginner ? lesserAncients
-                 : strategyForEnemyPlayerBranchWithExitNode(lesserAncients, aiShipSet, aiUpgradeSchedule, 2,
-                                                            std::numeric_limits<int32_t>::max(), seat, config);
-    DecisionTreeNodePtr centre = strategyForGDCSBranchWithExitNode(enemyPlayers, aiShipSet, aiUpgradeSchedule, seat, config);
-    DecisionTreeNodePtr ancients = strategyForAncientBranchWithExitNode(centre, aiShipSet, aiUpgradeSchedule, 2, seat, config);
-    DecisionTreeNodePtr structures = strategyForSpaceStructuresWithExitNode(ancients, seat, config);
-    DecisionTreeNodePtr research = researchBranchWithExitNode(structures, chooser, seat, config);
-    DecisionTreeNodePtr anyShipToMove =
-        decide(conditionFor<ac::IsAnyShipToMoveAICondition>(seat, config), research, ancients);
-    DecisionTreeNodePtr defence =
-        strategyForDefenceBranchWithExitNode(anyShipToMove, aiShipSet, aiUpgradeSchedule, seat, config);
-    DecisionTreeNodePtr mustHaveInfluence = mustHaveInfluenceBranchWithExitNode(defence, seat, config);
-    DecisionTreeNodePtr colonizeAfterInfluence =
-        colonizeAfterInfluenceActionBranchWithExitNode(mustHaveInfluence, seat, config);
-    DecisionTreeNodePtr upkeep = decide(isUpkeepToAcceptForPlayerModel(seat, config), colonize, colonizeAfterInfluence);
-    DecisionTreeNodePtr conquered = playerConqueredBranchWithExitNode(upkeep, seat, config);
-    setRootNode(decide(conditionFor<ac::IsActionPhaseAICondition>(seat, config), pass, conquered));
-}
 
 DecisionTreeNodePtr RerudoDecisionTree::researchBranchWithExitNode(const DecisionTreeNodePtr& exitNode,
                                                                    const ChooserPtr& chooseTechnologyStrategy,

@@ -19,10 +19,7 @@ public:
     ~RerudoDecisionTree() override;
 
 protected:
-    void initializeDecisionTreeWithAIShipSetAndUpgradeSchedule(const PlayerModel& playerModel,
-                                                               const ShipSetPtr& aiShipSet,
-                                                               const SchedulePtr& aiUpgradeSchedule,
-                                                               const AIConfig& aiConfig) override;
+    bool researchesAfterStructures() const override { return true; }
     DecisionTreeNodePtr researchBranchWithExitNode(const DecisionTreeNodePtr& exitNode,
                                                    const ChooserPtr& chooseTechnologyStrategy,
                                                    const PlayerModel& playerModel, const AIConfig& aiConfig) override;
