@@ -306,25 +306,25 @@ void TavimoreScreenNavigatorSprite::render(engine::render::RenderState& state, d
         }
         drawChild(state, *child, alpha);
     }
+    if (!_popupDisplay) {
+        return;
+    }
     const double v = _popupVisibility;
-    if (!_popupDisplay || v <= POPUP_MIN_VISIBILITY) {
-        return;
-    }
     const bool whole = _popupAlignment == PopupAlignment::HelpScreen();
-    if (whole) {
-        if (_popupDisplay->hasVisibleArea()) {
+    if (v > POPUP_MIN_VISIBILITY && _popupDisplay->hasVisibleArea()) {
+        if (whole) {
             drawChild(state, *_popupDisplay, alpha);
+        } else {
+            const Rectangle band(_popupClip.x, _popupClip.y + _popupClip.height * 0.5 * (1 - v), _popupClip.width,
+                                 _popupClip.height * v);
+            state.pushClipRect(band);
+            drawChild(state, *_popupDisplay, alpha);
+            state.popClipRect();
         }
-        return;
     }
-    const Rectangle band(_popupClip.x, _popupClip.y + _popupClip.height * 0.5 * (1 - v), _popupClip.width,
-                         _popupClip.height * v);
-    state.pushClipRect(band);
-    if (_popupDisplay->hasVisibleArea()) {
-        drawChild(state, *_popupDisplay, alpha);
+    if (!whole) {
+        drawPopupLines(state, alpha);
     }
-    state.popClipRect();
-    drawPopupLines(state, alpha);
 }
 
 void TavimoreScreenNavigatorSprite::drawPopupLines(engine::render::RenderState& state, double alpha) {
@@ -364,7 +364,13 @@ void TavimoreScreenNavigatorSprite::drawWipe(engine::render::RenderState& state,
         if (clipped) {
             state.pushClipRect(i == count - 1 ? right : left);
         }
+        // Hidden layers too: the menu background shows behind a menu
+        // uncovered by a game screen that had hidden it. The engine's
+        // drawing skips what is hidden, so the flag is lifted meanwhile.
+        const bool hidden = !child->visible();
+        child->setVisible(true);
         drawChild(state, *child, alpha);
+        child->setVisible(!hidden);
         if (clipped) {
             state.popClipRect();
         }
