@@ -142,6 +142,19 @@ void TavimoreScreenNavigatorNode::disposeDisplay() {
 
 void TavimoreScreenNavigatorNode::transition(const ScreenPtr& oldScreen, const ScreenPtr& newScreen, bool animated,
                                              std::function<void()> onComplete) {
+    if (_display) {
+        // A popup stays above every screen, also one added just now; an
+        // uncovered screen goes right beneath the one leaving.
+        _display->raisePopupPlace();
+        const bool pop = newScreen && newScreen != currentScreen();
+        if (pop && oldScreen) {
+            const auto leaving = oldScreen->display();
+            const auto uncovered = newScreen->display();
+            if (leaving && uncovered && leaving->parent() == _display.get() && uncovered->parent() == _display.get()) {
+                _display->addChildAt(uncovered, _display->getChildIndex(leaving.get()));
+            }
+        }
+    }
     if (!animated || !_display) {
         if (_display && isGameScreen(newScreen)) {
             _display->setBackgroundVisible(false);

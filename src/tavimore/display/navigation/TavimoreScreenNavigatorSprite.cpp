@@ -154,6 +154,13 @@ void TavimoreScreenNavigatorSprite::setPopupDisplay(std::shared_ptr<game::ui::Po
     scaleToFit(w(), h());
 }
 
+void TavimoreScreenNavigatorSprite::raisePopupPlace() {
+    if (_popupDisplay) {
+        addChild(_dim);
+        addChild(_popupDisplay);
+    }
+}
+
 void TavimoreScreenNavigatorSprite::setPopupVisibility(double value) {
     if (value == _popupVisibility) {
         return;
@@ -357,12 +364,17 @@ void TavimoreScreenNavigatorSprite::drawWipe(engine::render::RenderState& state,
     const double split = bounds.width * t;
     const Rectangle left(bounds.x, bounds.y, split, bounds.height);
     const Rectangle right(bounds.x + split, bounds.y, bounds.width - split, bounds.height);
+    // The two topmost screen displays: the popup place stays above them.
     const int32_t count = numChildren();
+    int32_t top = count - 1;
+    if (_popupDisplay) {
+        while (top >= 0 && (getChildAt(top) == _popupDisplay || getChildAt(top) == _dim)) --top;
+    }
     for (int32_t i = 0; i < count; ++i) {
         DisplayObjectPtr child = getChildAt(i);
-        const bool clipped = i >= count - 2;
+        const bool clipped = i == top || i == top - 1;
         if (clipped) {
-            state.pushClipRect(i == count - 1 ? right : left);
+            state.pushClipRect(i == top ? right : left);
         }
         // Hidden layers too: the menu background shows behind a menu
         // uncovered by a game screen that had hidden it. The engine's

@@ -27,9 +27,10 @@ namespace tavimore::display::navigation {
 // dim that takes every touch while a popup is there, with the popup above it.
 //
 // It draws itself. During a screen change (screenTransitionActive) every
-// child is drawn, hidden ones too, the second topmost clipped to the left of
-// the split at screenTransition × width and the topmost to its right, with a
-// flickering glow line on the split. Otherwise the children with a visible
+// child is drawn, hidden ones too, the second topmost screen display clipped
+// to the left of the split at screenTransition × width and the topmost to
+// its right, with a flickering glow line on the split (a popup in the place
+// stays above both, whole). Otherwise the children with a visible
 // area are drawn, the popup last, revealed as a band about its middle of
 // popupVisibility of its height, between two flickering edge lines
 // (HelpScreen popups whole, without lines). A reveal at or below 0.0125 is
@@ -78,6 +79,9 @@ public:
     // The dim shows exactly while the reveal is not 0, at min(0.7, 3 × v × 0.7).
     void setPopupVisibility(double value);
 
+    // Puts the dim and the popup back on top after a screen's display was
+    // added above them; nothing without a popup.
+    void raisePopupPlace();
     // Fits and places the popup for a stage of that size; nothing without one.
     void scaleToFit(double newWidth, double newHeight);
     // Lays the background out for the current size.

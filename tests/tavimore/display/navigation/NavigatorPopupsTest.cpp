@@ -357,3 +357,29 @@ TEST(NavigatorPopups, DisposingTheHandlersTakesATutorialPageOff) {
     EXPECT_EQ(p.journal.back(), "page off");
     EXPECT_FALSE(p.navigator->currentPopupHandler());
 }
+
+TEST(NavigatorPopups, APopupStaysAboveAScreenPushedBeneathIt) {
+    Popups p;
+    auto menu = Node::create<displaytest::TestButtonsMenu>(1.0, p.audio);
+    p.navigator->pushScreen(menu, false);
+    p.navigator->showConfirmationPopup("A", "", "", "", false);
+    auto next = Node::create<displaytest::TestMenuScreen>(1.0, p.audio);
+    p.navigator->pushScreen(next, true);
+    auto& d = p.display();
+    const int32_t n = d.numChildren();
+    EXPECT_EQ(d.getChildAt(n - 1), d.popupDisplay());
+    EXPECT_EQ(d.getChildAt(n - 2), d.dim());
+    EXPECT_EQ(d.getChildAt(n - 3), next->sprite());
+    EXPECT_EQ(d.getChildAt(n - 4), menu->sprite());
+    p.frames(6);
+    p.run(0.5);
+    EXPECT_TRUE(next->active());
+    // Popping under it: the uncovered menu goes right beneath the leaving screen.
+    p.navigator->popScreen(true);
+    EXPECT_EQ(d.getChildAt(d.numChildren() - 3), next->sprite());
+    EXPECT_EQ(d.getChildAt(d.numChildren() - 4), menu->sprite());
+    p.frames(6);
+    p.run(0.5);
+    EXPECT_EQ(p.navigator->currentScreen(), menu);
+    EXPECT_EQ(p.label(), "confirmation A");
+}
