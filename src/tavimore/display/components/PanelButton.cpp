@@ -24,6 +24,9 @@ engine::displaylist::DisplayObject* PanelButton::hitTest(const runtime::geom::Po
     if (forTouch && (!visible() || !touchable())) {
         return nullptr;
     }
+    if (_hitTestsSkin) {
+        return DisplayObjectContainer::hitTest(p, forTouch);
+    }
     return p.x >= 0 && p.y >= 0 && p.x < _width && p.y < _height ? this : nullptr;
 }
 
