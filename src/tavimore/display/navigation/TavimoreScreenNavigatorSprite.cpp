@@ -11,8 +11,10 @@
 #include "engine/notice/Notice.h"
 #include "engine/render/RenderState.h"
 #include "engine/texture/SubTexture.h"
+#include "orvik/random/Random.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
+#include "tavimore/display/components/ParallaxBackgroundDisplay.h"
 #include "tavimore/display/game/ui/PopupDisplay.h"
 #include "tavimore/display/navigation/RequiredTexture.h"
 
@@ -34,7 +36,6 @@ constexpr double BOTTOM_OVERLAY_ALPHA = 0.1;
 constexpr double TOP_OVERLAY_ALPHA = 0.05;
 constexpr double PLANET_GLOW_ALPHA = 0.1;
 constexpr double DESIGN_HEIGHT = 768;
-constexpr double STAR_FIELD_STEP = 1280;
 constexpr double POPUP_MIN_VISIBILITY = 0.0125;
 constexpr double POPUP_LINE_END = 0.9875;
 constexpr double FLICKER_PERIOD = 0.05;
@@ -50,11 +51,6 @@ std::shared_ptr<Image> tintedImage(const engine::assets::AssetStore& store, cons
     image->setAlpha(alpha);
     image->setBlendMode(mode);
     return image;
-}
-
-// The next multiple of 1280 strictly above the value.
-double adjustedSize(double value) {
-    return (std::floor(value / STAR_FIELD_STEP) + 1) * STAR_FIELD_STEP;
 }
 
 // +1 on the first half of every 0.05 of the value, −1 on the second.
@@ -213,15 +209,18 @@ void TavimoreScreenNavigatorSprite::layoutBackground() {
     _dim->setScaleY(height);
 }
 
-DisplayObjectPtr TavimoreScreenNavigatorSprite::createStarField(double, double) {
-    // The parallax star field is built by the widgets' ParallaxBackgroundDisplay.
-    return std::make_shared<engine::displaylist::Sprite>();
+DisplayObjectPtr TavimoreScreenNavigatorSprite::createStarField(double width, double height) {
+    // A new generator of the one seed each time: a rebuilt field is the same sky, larger.
+    orvik::random::Random random(STAR_FIELD_SEED);
+    return std::make_shared<components::ParallaxBackgroundDisplay>(width, height, width, height, width, height, width,
+                                                                   height, _assetManager, random, BIG_STARS_DENSITY,
+                                                                   SMALL_STARS_DENSITY);
 }
 
 void TavimoreScreenNavigatorSprite::buildStarField() {
     const double s = _assetManager->scaleFactor() > 0 ? _assetManager->scaleFactor() : 1;
-    const double fieldWidth = adjustedSize(w() / s);
-    const double fieldHeight = adjustedSize(h() / s);
+    const double fieldWidth = components::ParallaxBackgroundDisplay::adjustedWidth(w() / s);
+    const double fieldHeight = components::ParallaxBackgroundDisplay::adjustedHeight(h() / s);
     DisplayObjectPtr field = createStarField(fieldWidth, fieldHeight);
     field->setScale(s);
     field->setTouchable(false);

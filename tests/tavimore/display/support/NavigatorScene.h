@@ -53,6 +53,7 @@ inline const engine::assets::AssetStore& builtMenuArt() {
         const std::string folder = std::string(TAVIMORE_BUILT_ASSETS_DIR) + "/1x/";
         s->loadAtlas(folder + "UI.atlas");
         s->loadAtlas(folder + "Menu.atlas");
+        s->loadAtlas(folder + "Background.atlas");
         s->loadFont(folder + "hero_glow_30pt.font");
         return s;
     }();
@@ -64,6 +65,30 @@ inline std::shared_ptr<engine::assets::AssetStore> menuTestAssets() {
     for (const MenuTexture& t : menuTextures()) {
         store->addTexture(t.name, enginetest::page(t.width, t.height, t.name, t.rgba));
     }
+    // The sky's stamps and tiles, on one page as the star batches need.
+    struct Region {
+        const char* name;
+        int32_t x, y, size;
+        uint32_t rgba;
+    };
+    const Region regions[] = {{"background/stars/00", 0, 0, 7, 0xFFFFFFFF},
+                              {"background/stars/01", 8, 0, 9, 0xFFFFFFFF},
+                              {"background/stars/02", 18, 0, 13, 0xFFFFFFFF},
+                              {"background/stars/03", 32, 0, 17, 0xFFFFFFFF},
+                              {"background/nebula/00", 0, 32, 64, 0x20104040},
+                              {"background/galaxy/00", 64, 32, 64, 0x080C18FF}};
+    engine::texture::Bitmap sky(128, 96, 0);
+    for (const Region& r : regions) {
+        for (int32_t y = 0; y < r.size; ++y) {
+            for (int32_t x = 0; x < r.size; ++x) sky.setPixel(r.x + x, r.y + y, r.rgba);
+        }
+    }
+    auto atlas = std::make_shared<engine::texture::TextureAtlas>(
+        std::make_shared<engine::texture::ConcreteTexture>(sky, 1, false, "sky"));
+    for (const Region& r : regions) {
+        atlas->addRegion(r.name, runtime::geom::Rectangle(r.x, r.y, r.size, r.size));
+    }
+    store->addAtlas("sky", atlas);
     store->addFont("hero_glow_30pt", builtMenuArt().font("hero_glow_30pt"));
     return store;
 }
@@ -71,7 +96,7 @@ inline std::shared_ptr<engine::assets::AssetStore> menuTestAssets() {
 // The game's own menu and UI art, for screenshots.
 inline std::shared_ptr<engine::assets::AssetStore> menuArtAssets() {
     auto store = std::make_shared<engine::assets::AssetStore>();
-    for (const char* atlas : {"UI", "Menu"}) {
+    for (const char* atlas : {"UI", "Menu", "Background"}) {
         store->addAtlas(atlas, builtMenuArt().atlas(atlas));
     }
     store->addFont("hero_glow_30pt", builtMenuArt().font("hero_glow_30pt"));
