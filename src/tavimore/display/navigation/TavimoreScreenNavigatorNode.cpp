@@ -254,7 +254,8 @@ bool TavimoreScreenNavigatorNode::handleKeyDown(engine::input::Key key, bool tex
     if (!back) {
         return false;
     }
-    if (screenCount() > 1 && !inTransition()) {
+    const auto* top = dynamic_cast<const BaseScreenNode*>(currentScreen().get());
+    if (screenCount() > 1 && !inTransition() && (!top || top->acceptsBackKey())) {
         popScreen(true);
     }
     return true;

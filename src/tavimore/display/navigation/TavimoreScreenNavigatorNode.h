@@ -88,7 +88,8 @@ public:
 
     // A key pressed on the device: the back key (and Escape without a
     // focused text input) pops the top screen with animation when more than
-    // one screen is stacked and no change runs. True when the key was the
+    // one screen is stacked, no change runs and the top screen accepts the
+    // key (BaseScreenNode::acceptsBackKey: not a screen that owns a running game). True when the key was the
     // back key, whose default action (closing the application) is then
     // prevented.
     bool handleKeyDown(engine::input::Key key, bool textInputFocused = false);

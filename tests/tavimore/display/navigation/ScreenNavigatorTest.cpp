@@ -153,6 +153,14 @@ TEST(TavimoreScreenNavigator, TheBackKeyPopsOneScreenAndNeverLeavesTheMainMenu) 
     EXPECT_EQ(s.navigator->currentScreen()->name(), "A");
 }
 
+TEST(TavimoreScreenNavigator, TheBackKeyLeavesAGameScreenAlone) {
+    Started s;
+    s.navigator->pushScreen(Node::create<TestGameScreen>(), false);
+    EXPECT_TRUE(s.navigator->handleKeyDown(Key::Back));
+    EXPECT_FALSE(s.navigator->inTransition());
+    EXPECT_EQ(s.navigator->screenCount(), 2);
+}
+
 TEST(TavimoreScreenNavigator, EscapeIsTheBackKeyOnADesktopUnlessATextInputHasIt) {
     Started s;
     s.navigator->pushScreen(Node::create<TestMenuScreen>(1.0, s.audio, "A"), false);

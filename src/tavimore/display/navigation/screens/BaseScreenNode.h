@@ -39,6 +39,11 @@ public:
     // Whether the navigator hides the menu background while this screen is
     // on top: the game screens answer true.
     virtual bool isGameScreen() const { return false; }
+    // Whether the device back key may pop this screen. A screen that owns a
+    // running game answers false (the game screens do), so the key never
+    // leaves a game root running without its screen: such screens leave
+    // through their own menu, which drops the game.
+    virtual bool acceptsBackKey() const { return !isGameScreen(); }
 
     std::shared_ptr<engine::assets::AssetStore> assetManager() const noexcept { return _assetManager.lock(); }
     std::shared_ptr<locale::LocaleService> localeService() const noexcept { return _localeService.lock(); }
