@@ -70,8 +70,7 @@ BENCHMARK(BM_NavigatorWipeFrame)->Unit(benchmark::kMicrosecond);
 // A frame of a popup's reveal over the menu, with its band and edge lines.
 void BM_NavigatorPopupRevealFrame(benchmark::State& state) {
     Navigator n;
-    n.display->setPopupDisplay(
-        std::make_shared<tavimore::display::game::ui::PopupDisplay>(nullptr, 480, 320, false));
+    n.display->setPopupDisplay(std::make_shared<tavimore::display::game::ui::PopupDisplay>(nullptr, 480, 320, false));
     double v = 0;
     for (auto _ : state) {
         v = v < 0.98 ? v + 0.01 : 0.02;

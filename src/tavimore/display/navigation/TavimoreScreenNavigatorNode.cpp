@@ -31,18 +31,15 @@
 
 namespace tavimore::display::navigation {
 
-ORVIK_DEFINE_CLASS(TavimoreScreenNavigatorNode, "com.veltrane.display.navigation::TavimoreScreenNavigatorNode",
-                   quandrel::display::ScreenNavigatorNode,
-                   .field("root", "ObjectReference", "QuandrelRoot", &TavimoreScreenNavigatorNode::_root)
-                       .field("assetManager", "ObjectReference", "AssetManager",
-                              &TavimoreScreenNavigatorNode::_assetManager)
-                       .field("localeService", "ObjectReference", "LocaleService",
-                              &TavimoreScreenNavigatorNode::_localeService)
-                       .field("audioManager", "ObjectReference", "AudioManager",
-                              &TavimoreScreenNavigatorNode::_audioManager)
-                       .method("onReferencesChanged", "OnReferenceChanged",
-                               "root, assetManager, localeService, audioManager",
-                               &TavimoreScreenNavigatorNode::onReferencesChanged))
+ORVIK_DEFINE_CLASS(
+    TavimoreScreenNavigatorNode, "com.veltrane.display.navigation::TavimoreScreenNavigatorNode",
+    quandrel::display::ScreenNavigatorNode,
+    .field("root", "ObjectReference", "QuandrelRoot", &TavimoreScreenNavigatorNode::_root)
+        .field("assetManager", "ObjectReference", "AssetManager", &TavimoreScreenNavigatorNode::_assetManager)
+        .field("localeService", "ObjectReference", "LocaleService", &TavimoreScreenNavigatorNode::_localeService)
+        .field("audioManager", "ObjectReference", "AudioManager", &TavimoreScreenNavigatorNode::_audioManager)
+        .method("onReferencesChanged", "OnReferenceChanged", "root, assetManager, localeService, audioManager",
+                &TavimoreScreenNavigatorNode::onReferencesChanged))
 
 using engine::animation::Tween;
 using quandrel::event::Listener;
@@ -115,8 +112,7 @@ void TavimoreScreenNavigatorNode::createDisplay() {
 
 void TavimoreScreenNavigatorNode::disposeDisplay() {
     // The handlers first: the tutorial takes its page off the screen.
-    for (popups::PopupVisibilityHandler* handler :
-         std::initializer_list<popups::PopupVisibilityHandler*>{
+    for (popups::PopupVisibilityHandler* handler : std::initializer_list<popups::PopupVisibilityHandler*>{
              _confirmation.get(), _createOnlineGame.get(), _selectOnlineFriends.get(), _speciesSelection.get(),
              _playerTypeSelection.get(), _tutorial.get(), _helpScreen.get(), _blockScreenInteraction.get()}) {
         if (handler) {
@@ -277,13 +273,13 @@ void TavimoreScreenNavigatorNode::listenToBackKey() {
     std::shared_ptr<engine::core::Engine> engine = plugin->engine();
     _platform = engine->platform();
     std::weak_ptr<engine::displaylist::Stage> stage = engine->stage();
-    _keyListener = _platform->addNoticeListener(
-        engine::notice::TextInputNotice::KEY_DOWN, [this, stage](engine::notice::Notice& n) {
-            auto* key = dynamic_cast<engine::notice::TextInputNotice*>(&n);
-            if (!key) return;
-            auto s = stage.lock();
-            handleKeyDown(key->key(), s && s->focus() != nullptr);
-        });
+    _keyListener = _platform->addNoticeListener(engine::notice::TextInputNotice::KEY_DOWN,
+                                                [this, stage](engine::notice::Notice& n) {
+                                                    auto* key = dynamic_cast<engine::notice::TextInputNotice*>(&n);
+                                                    if (!key) return;
+                                                    auto s = stage.lock();
+                                                    handleKeyDown(key->key(), s && s->focus() != nullptr);
+                                                });
 }
 
 void TavimoreScreenNavigatorNode::stopListeningToBackKey() {
@@ -336,9 +332,8 @@ void TavimoreScreenNavigatorNode::hideSelectOnlineFriendsPopup(bool animated) {
     _selectOnlineFriends->hidePopup(animated);
 }
 
-void TavimoreScreenNavigatorNode::showSpeciesSelectionPopup(bool animated,
-                                                            std::vector<std::shared_ptr<model::Species>> availableSpecies,
-                                                            bool showInfoButtons) {
+void TavimoreScreenNavigatorNode::showSpeciesSelectionPopup(
+    bool animated, std::vector<std::shared_ptr<model::Species>> availableSpecies, bool showInfoButtons) {
     handler(_speciesSelection)
         .setData(popups::SpeciesSelectionPopupHandler::Data{std::move(availableSpecies), showInfoButtons});
     _speciesSelection->showPopup(animated, false);

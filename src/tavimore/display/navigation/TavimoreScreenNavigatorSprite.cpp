@@ -282,8 +282,7 @@ void TavimoreScreenNavigatorSprite::onStageResize() {
     layoutBackground();
 }
 
-void TavimoreScreenNavigatorSprite::drawChild(engine::render::RenderState& state, DisplayObject& child,
-                                              double alpha) {
+void TavimoreScreenNavigatorSprite::drawChild(engine::render::RenderState& state, DisplayObject& child, double alpha) {
     const BlendMode before = state.blendMode();
     const BlendMode mode = child.blendMode();
     if (mode != BlendMode::Auto) {

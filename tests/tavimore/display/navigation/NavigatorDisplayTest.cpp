@@ -83,8 +83,8 @@ TEST(TavimoreScreenNavigatorSprite, PopupsFitTheDesignBoxUnderMaxScaleAndFollowT
     for (const Case& c : cases) {
         TavimoreScreenNavigatorSprite display(c.maxScale, assets);
         auto popup = placed(display, c.width, c.height, c.alignment);
-        const std::string what = std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)) + " " +
-                                 c.alignment->value();
+        const std::string what =
+            std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)) + " " + c.alignment->value();
         EXPECT_NEAR(popup->scaleX(), c.scale, 1e-12) << what;
         const Rectangle b = popup->getBounds(&display);
         const double centredX = std::trunc((c.width - popup->width()) / 2);
@@ -191,15 +191,16 @@ TEST(TavimoreScreenNavigatorSprite, APopupIsDrawnAsABandBetweenTwoEdgeLines) {
         const auto& log = frame.renderer.log();
         // Both lines go in one draw of their texture.
         EXPECT_EQ(linesWith(log, "ui/popup/animation_line blend=add triangles=4").size(), c.lines ? 1u : 0u)
-            << c.v << "\n" << joined(log);
+            << c.v << "\n"
+            << joined(log);
         EXPECT_EQ(linesWith(log, "draw engine.quad").size(), c.popupDrawn ? 1u : 0u) << c.v << "\n" << joined(log);
     }
     // At half the reveal the band is the middle half of the clip rectangle.
     display.setPopupVisibility(0.5);
     frame.draw(display);
     const Rectangle clip = display.popupClipRect();
-    const std::string band = "scissor " + std::to_string(int(clip.x)) + "," +
-                             std::to_string(int(clip.y + clip.height * 0.25)) + ",";
+    const std::string band =
+        "scissor " + std::to_string(int(clip.x)) + "," + std::to_string(int(clip.y + clip.height * 0.25)) + ",";
     EXPECT_FALSE(linesWith(frame.renderer.log(), band).empty()) << band << "\n" << joined(frame.renderer.log());
 
     // A help screen is drawn whole, without the lines.

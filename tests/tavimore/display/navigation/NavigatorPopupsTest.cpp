@@ -52,10 +52,10 @@ struct Popups : NavigatorScene {
         factory = std::make_shared<TestPopupFactory>(&journal);
         navigator->setPopupFactory(factory);
         for (const char* type :
-             {ev::NavigatorPopupEvent::SHOW, ev::NavigatorPopupEvent::HIDE, ev::NavigatorConfirmationPopupEvent::CONFIRM,
-              ev::NavigatorConfirmationPopupEvent::CANCEL, ev::NavigatorCreateOnlineGamePopupEvent::CHANGED,
-              ev::NavigatorSpeciesSelectedPopupEvent::SELECTED, ev::NavigatorSpeciesSelectedPopupEvent::INFO,
-              ev::NavigatorPlayerTypeSelectedPopupEvent::SELECTED}) {
+             {ev::NavigatorPopupEvent::SHOW, ev::NavigatorPopupEvent::HIDE,
+              ev::NavigatorConfirmationPopupEvent::CONFIRM, ev::NavigatorConfirmationPopupEvent::CANCEL,
+              ev::NavigatorCreateOnlineGamePopupEvent::CHANGED, ev::NavigatorSpeciesSelectedPopupEvent::SELECTED,
+              ev::NavigatorSpeciesSelectedPopupEvent::INFO, ev::NavigatorPlayerTypeSelectedPopupEvent::SELECTED}) {
             navigator->addEventListener(type, Listener::keyed(this, [this](Event& e) { note(e.type()); }));
         }
     }
@@ -138,9 +138,9 @@ TEST(NavigatorPopups, TheSamePopupShownAgainClosesAndReopensWithTheNewData) {
     p.navigator->showConfirmationPopup("First", "", "", "", false);
     p.navigator->showConfirmationPopup("Second", "", "", "", true);
     p.run(0.5);
-    EXPECT_EQ(p.journal, (Journal{"made confirmation First", "showNavigatorPopupEvent @0",
-                                  "hideNavigatorPopupEvent @250", "made confirmation Second",
-                                  "showNavigatorPopupEvent @500"}));
+    EXPECT_EQ(p.journal,
+              (Journal{"made confirmation First", "showNavigatorPopupEvent @0", "hideNavigatorPopupEvent @250",
+                       "made confirmation Second", "showNavigatorPopupEvent @500"}));
 }
 
 TEST(NavigatorPopups, ThePickerAfterThePlayerTypeRevealsOnceThatHasLeft) {
@@ -166,8 +166,8 @@ TEST(NavigatorPopups, AHideDuringARevealWaitsAndAHideDuringACloseDoesNothing) {
     EXPECT_TRUE(p.navigator->currentPopupHandler()->closing());
     p.navigator->hideConfirmationPopup(true);
     p.run(0.3);
-    EXPECT_EQ(p.journal, (Journal{"made confirmation A", "showNavigatorPopupEvent @250",
-                                  "hideNavigatorPopupEvent @500"}));
+    EXPECT_EQ(p.journal,
+              (Journal{"made confirmation A", "showNavigatorPopupEvent @250", "hideNavigatorPopupEvent @500"}));
 }
 
 TEST(NavigatorPopups, AHideActsOnWhateverPopupIsInThePlace) {
@@ -208,10 +208,9 @@ TEST(NavigatorPopups, ConfirmAndCancelBecomeNavigatorEventsOnEveryPress) {
         engine::notice::Notice n(notice);
         popup->dispatchNotice(n);
     }
-    EXPECT_EQ(p.journal, (Journal{"made confirmation A", "showNavigatorPopupEvent @0",
-                                  "confirmNavigatorConfirmationPopupEvent @0",
-                                  "confirmNavigatorConfirmationPopupEvent @0",
-                                  "cancelNavigatorConfirmationPopupEvent @0"}));
+    EXPECT_EQ(p.journal,
+              (Journal{"made confirmation A", "showNavigatorPopupEvent @0", "confirmNavigatorConfirmationPopupEvent @0",
+                       "confirmNavigatorConfirmationPopupEvent @0", "cancelNavigatorConfirmationPopupEvent @0"}));
 }
 
 TEST(NavigatorPopups, TheCreateGamePopupTellsItsValuesBeforeItIsVisible) {
@@ -274,9 +273,8 @@ TEST(NavigatorPopups, EachSeatTypeButtonTellsItsChoice) {
     Popups p;
     std::vector<std::string> choices;
     p.navigator->addEventListener(
-        ev::NavigatorPlayerTypeSelectedPopupEvent::SELECTED,
-        Listener::keyed(&choices, [&](Event& event) {
-                                      auto& e = static_cast<ev::NavigatorPlayerTypeSelectedPopupEvent&>(event);
+        ev::NavigatorPlayerTypeSelectedPopupEvent::SELECTED, Listener::keyed(&choices, [&](Event& event) {
+            auto& e = static_cast<ev::NavigatorPlayerTypeSelectedPopupEvent&>(event);
             choices.push_back(e.playerName().value_or("-") + "/" + e.playerType().value_or("-") + "/" +
                               (e.aiDifficulty() ? e.aiDifficulty()->value() : std::string("-")));
         }));

@@ -37,13 +37,13 @@ class PanelScreenSprite : public BaseMenuScreenSprite {
 public:
     explicit PanelScreenSprite(const std::shared_ptr<engine::assets::AssetStore>& assets)
         : BaseMenuScreenSprite(1.0, assets, nullptr) {
-        panel = std::make_shared<GlowPanel>(GlowPanel::EdgeTexture{assets->texture("ui/thin_window_edge")},
-                                            runtime::geom::Point(4, 5.5), assets->texture("ui/window_gradient"),
-                                            assets->texture("ui/window_pattern"),
-                                            PopupDisplay::getScaledPolygon(760, 560));
+        panel =
+            std::make_shared<GlowPanel>(GlowPanel::EdgeTexture{assets->texture("ui/thin_window_edge")},
+                                        runtime::geom::Point(4, 5.5), assets->texture("ui/window_gradient"),
+                                        assets->texture("ui/window_pattern"), PopupDisplay::getScaledPolygon(760, 560));
         addChild(panel);
-        heading = std::make_shared<engine::text::TextField>(760, 60, "CREDITS", assets->font("hero_glow_30pt"), 0,
-                                                            0xFFFFFF);
+        heading =
+            std::make_shared<engine::text::TextField>(760, 60, "CREDITS", assets->font("hero_glow_30pt"), 0, 0xFFFFFF);
         heading->setBlendMode(engine::render::BlendMode::Add);
         addChild(heading);
     }

@@ -6,9 +6,9 @@
 
 #include "engine/displaylist/Image.h"
 #include "engine/notice/Notice.h"
-#include "engine/text/TextField.h"
 #include "engine/notice/ResizeNotice.h"
 #include "engine/support/RenderTestSupport.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/Button.h"
 #include "quandrel/core/Node.h"
 #include "runtime/error/Error.h"

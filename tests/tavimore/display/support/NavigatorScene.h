@@ -36,11 +36,16 @@ struct MenuTexture {
 
 inline const std::vector<MenuTexture>& menuTextures() {
     static const std::vector<MenuTexture> textures{
-        {"menu/title", 520, 150, 0xC0D0FFFF},        {"menu/orbital", 360, 300, 0x4060A0FF},
-        {"menu/aliens", 420, 340, 0x305080FF},       {"menu/planet", 460, 460, 0x8040C0FF},
-        {"menu/planet_blast", 640, 640, 0xFFFFFFFF}, {"menu/top_overlay", 256, 50, 0xFFFFFFFF},
-        {"menu/bottom_overlay", 256, 65, 0xFFFFFFFF}, {"ui/background_color", 4, 4, 0xFFFFFFFF},
-        {"ui/menu/animation_line", 1024, 6, 0x80E0FFFF}, {"ui/popup/animation_line", 1024, 6, 0x80E0FFFF},
+        {"menu/title", 520, 150, 0xC0D0FFFF},
+        {"menu/orbital", 360, 300, 0x4060A0FF},
+        {"menu/aliens", 420, 340, 0x305080FF},
+        {"menu/planet", 460, 460, 0x8040C0FF},
+        {"menu/planet_blast", 640, 640, 0xFFFFFFFF},
+        {"menu/top_overlay", 256, 50, 0xFFFFFFFF},
+        {"menu/bottom_overlay", 256, 65, 0xFFFFFFFF},
+        {"ui/background_color", 4, 4, 0xFFFFFFFF},
+        {"ui/menu/animation_line", 1024, 6, 0x80E0FFFF},
+        {"ui/popup/animation_line", 1024, 6, 0x80E0FFFF},
         {"ui/menu/button_big_background", 70, 60, 0x203040FF},
     };
     return textures;
@@ -71,12 +76,10 @@ inline std::shared_ptr<engine::assets::AssetStore> menuTestAssets() {
         int32_t x, y, size;
         uint32_t rgba;
     };
-    const Region regions[] = {{"background/stars/00", 0, 0, 7, 0xFFFFFFFF},
-                              {"background/stars/01", 8, 0, 9, 0xFFFFFFFF},
-                              {"background/stars/02", 18, 0, 13, 0xFFFFFFFF},
-                              {"background/stars/03", 32, 0, 17, 0xFFFFFFFF},
-                              {"background/nebula/00", 0, 32, 64, 0x20104040},
-                              {"background/galaxy/00", 64, 32, 64, 0x080C18FF}};
+    const Region regions[] = {
+        {"background/stars/00", 0, 0, 7, 0xFFFFFFFF},    {"background/stars/01", 8, 0, 9, 0xFFFFFFFF},
+        {"background/stars/02", 18, 0, 13, 0xFFFFFFFF},  {"background/stars/03", 32, 0, 17, 0xFFFFFFFF},
+        {"background/nebula/00", 0, 32, 64, 0x20104040}, {"background/galaxy/00", 64, 32, 64, 0x080C18FF}};
     engine::texture::Bitmap sky(128, 96, 0);
     for (const Region& r : regions) {
         for (int32_t y = 0; y < r.size; ++y) {

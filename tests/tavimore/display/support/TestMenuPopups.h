@@ -54,8 +54,8 @@ public:
     bool publicAccess() const override { return access; }
     int32_t count;
     bool access;
-    std::shared_ptr<engine::ui::Button> countButton = testButton(), accessToggle = testButton(),
-                                        confirm = testButton(), cancel = testButton();
+    std::shared_ptr<engine::ui::Button> countButton = testButton(), accessToggle = testButton(), confirm = testButton(),
+                                        cancel = testButton();
 };
 
 class FriendsPopup : public PlainPopup, public navpopups::ISelectOnlineFriendsPopup {

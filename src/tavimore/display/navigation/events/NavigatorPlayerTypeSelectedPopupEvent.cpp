@@ -5,8 +5,7 @@
 namespace tavimore::display::navigation::events {
 
 ORVIK_DEFINE_CLASS(NavigatorPlayerTypeSelectedPopupEvent,
-                   "com.veltrane.display.navigation.events::NavigatorPlayerTypeSelectedPopupEvent",
-                   NavigatorPopupEvent)
+                   "com.veltrane.display.navigation.events::NavigatorPlayerTypeSelectedPopupEvent", NavigatorPopupEvent)
 
 NavigatorPlayerTypeSelectedPopupEvent::NavigatorPlayerTypeSelectedPopupEvent(std::string type)
     : NavigatorPopupEvent(std::move(type)) {}

@@ -30,8 +30,10 @@ std::shared_ptr<game::ui::PopupDisplay> ConfirmationPopupHandler::createPopupDis
     const Data data = _data.value_or(Data{});
     auto popup = navigator()->popupFactory()->confirmationPopup(data.title, data.text, data.confirm, data.cancel,
                                                                 navigator()->assetManager());
-    listen(*popup, CONFIRM_NOTICE, [this](engine::notice::Notice&) { dispatchOnNavigator(usable(_confirmEvent)->resetEvent()); });
-    listen(*popup, CANCEL_NOTICE, [this](engine::notice::Notice&) { dispatchOnNavigator(usable(_cancelEvent)->resetEvent()); });
+    listen(*popup, CONFIRM_NOTICE,
+           [this](engine::notice::Notice&) { dispatchOnNavigator(usable(_confirmEvent)->resetEvent()); });
+    listen(*popup, CANCEL_NOTICE,
+           [this](engine::notice::Notice&) { dispatchOnNavigator(usable(_cancelEvent)->resetEvent()); });
     return popup;
 }
 

@@ -12,8 +12,8 @@
 
 namespace tavimore::display::navigation::popups {
 
-ORVIK_DEFINE_CLASS(CreateOnlineGamePopupHandler,
-                   "com.veltrane.display.navigation.popups::CreateOnlineGamePopupHandler", PopupVisibilityHandler)
+ORVIK_DEFINE_CLASS(CreateOnlineGamePopupHandler, "com.veltrane.display.navigation.popups::CreateOnlineGamePopupHandler",
+                   PopupVisibilityHandler)
 
 using engine::ui::Button;
 using events::NavigatorConfirmationPopupEvent;
@@ -35,9 +35,8 @@ void CreateOnlineGamePopupHandler::dispose() {
 
 std::shared_ptr<game::ui::PopupDisplay> CreateOnlineGamePopupHandler::createPopupDisplay() {
     const Data data = _data.value_or(Data{});
-    auto popup = navigator()->popupFactory()->createOnlineGamePopup(navigator()->assetManager(),
-                                                                    navigator()->localeService(), data.playerCount,
-                                                                    data.publicAccess);
+    auto popup = navigator()->popupFactory()->createOnlineGamePopup(
+        navigator()->assetManager(), navigator()->localeService(), data.playerCount, data.publicAccess);
     auto* face = dynamic_cast<ICreateOnlineGamePopup*>(popup.get());
     if (!face) {
         throw runtime::error::TypeError("the create-online-game popup has no ICreateOnlineGamePopup face");

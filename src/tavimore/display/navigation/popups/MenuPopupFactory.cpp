@@ -29,8 +29,9 @@ MenuPopupFactory::PopupPtr MenuPopupFactory::selectOnlineFriendsPopup(
     notAvailable("SelectOnlineFriendsPopupDisplay");
 }
 
-MenuPopupFactory::PopupPtr MenuPopupFactory::speciesSelectionPopup(
-    bool, const std::vector<std::shared_ptr<model::Species>>&, const AssetsPtr&, const TextsPtr&) {
+MenuPopupFactory::PopupPtr MenuPopupFactory::speciesSelectionPopup(bool,
+                                                                   const std::vector<std::shared_ptr<model::Species>>&,
+                                                                   const AssetsPtr&, const TextsPtr&) {
     notAvailable("SpeciesSelectionPopupDisplay");
 }
 

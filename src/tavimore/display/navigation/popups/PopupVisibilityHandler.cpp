@@ -165,7 +165,8 @@ void PopupVisibilityHandler::runTween(double to, bool easeIn, std::function<void
         _clock->remove(_tween.get());
     }
     _tweenTarget = to;
-    _tween = std::make_shared<Tween>(_display.get(), REVEAL_DURATION, easeIn ? Tween::Easing::EaseIn : Tween::Easing::EaseOut);
+    _tween = std::make_shared<Tween>(_display.get(), REVEAL_DURATION,
+                                     easeIn ? Tween::Easing::EaseIn : Tween::Easing::EaseOut);
     std::weak_ptr<TavimoreScreenNavigatorSprite> weak = _display;
     _tween->animate(
         [weak] {
@@ -190,16 +191,17 @@ void PopupVisibilityHandler::runTween(double to, bool easeIn, std::function<void
 void PopupVisibilityHandler::waitFor(const char* type, std::intptr_t slot, std::function<void()> action) {
     TavimoreScreenNavigatorNode* navigator = _navigator;
     navigator->addEventListener(type, Listener::keyed(this, slot, [this, type, slot, action] {
-        // Copies first: removing the listener may free this very callable.
-        PopupVisibilityHandler* handler = this;
-        const char* waited = type;
-        const std::intptr_t key = slot;
-        std::function<void()> run = action;
-        if (handler->_navigator) {
-            handler->_navigator->removeEventListener(waited, Listener::keyed(handler, key, [] {}));
-        }
-        run();
-    }));
+                                    // Copies first: removing the listener may free this very callable.
+                                    PopupVisibilityHandler* handler = this;
+                                    const char* waited = type;
+                                    const std::intptr_t key = slot;
+                                    std::function<void()> run = action;
+                                    if (handler->_navigator) {
+                                        handler->_navigator->removeEventListener(waited,
+                                                                                 Listener::keyed(handler, key, [] {}));
+                                    }
+                                    run();
+                                }));
 }
 
 void PopupVisibilityHandler::stopWaiting() {

@@ -21,8 +21,10 @@ SelectOnlineFriendsPopupHandler::SelectOnlineFriendsPopupHandler(
     TavimoreScreenNavigatorNode& navigator, std::shared_ptr<TavimoreScreenNavigatorSprite> display,
     engine::animation::AnimationClock& clock, std::shared_ptr<engine::audio::SoundManager> audioManager)
     : PopupVisibilityHandler(navigator, std::move(display), clock, std::move(audioManager)),
-      _confirmEvent(std::make_shared<NavigatorSelectOnlineFriendsPopupEvent>(NavigatorSelectOnlineFriendsPopupEvent::CONFIRM)),
-      _cancelEvent(std::make_shared<NavigatorSelectOnlineFriendsPopupEvent>(NavigatorSelectOnlineFriendsPopupEvent::CANCEL)) {}
+      _confirmEvent(
+          std::make_shared<NavigatorSelectOnlineFriendsPopupEvent>(NavigatorSelectOnlineFriendsPopupEvent::CONFIRM)),
+      _cancelEvent(
+          std::make_shared<NavigatorSelectOnlineFriendsPopupEvent>(NavigatorSelectOnlineFriendsPopupEvent::CANCEL)) {}
 
 void SelectOnlineFriendsPopupHandler::dispose() {
     _data.reset();

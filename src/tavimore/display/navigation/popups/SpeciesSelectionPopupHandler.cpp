@@ -9,8 +9,8 @@
 
 namespace tavimore::display::navigation::popups {
 
-ORVIK_DEFINE_CLASS(SpeciesSelectionPopupHandler,
-                   "com.veltrane.display.navigation.popups::SpeciesSelectionPopupHandler", PopupVisibilityHandler)
+ORVIK_DEFINE_CLASS(SpeciesSelectionPopupHandler, "com.veltrane.display.navigation.popups::SpeciesSelectionPopupHandler",
+                   PopupVisibilityHandler)
 
 using events::NavigatorSpeciesSelectedPopupEvent;
 
@@ -19,7 +19,8 @@ SpeciesSelectionPopupHandler::SpeciesSelectionPopupHandler(TavimoreScreenNavigat
                                                            engine::animation::AnimationClock& clock,
                                                            std::shared_ptr<engine::audio::SoundManager> audioManager)
     : PopupVisibilityHandler(navigator, std::move(display), clock, std::move(audioManager)),
-      _selectedEvent(std::make_shared<NavigatorSpeciesSelectedPopupEvent>(NavigatorSpeciesSelectedPopupEvent::SELECTED)),
+      _selectedEvent(
+          std::make_shared<NavigatorSpeciesSelectedPopupEvent>(NavigatorSpeciesSelectedPopupEvent::SELECTED)),
       _infoEvent(std::make_shared<NavigatorSpeciesSelectedPopupEvent>(NavigatorSpeciesSelectedPopupEvent::INFO)) {}
 
 void SpeciesSelectionPopupHandler::dispose() {
@@ -29,9 +30,8 @@ void SpeciesSelectionPopupHandler::dispose() {
 
 std::shared_ptr<game::ui::PopupDisplay> SpeciesSelectionPopupHandler::createPopupDisplay() {
     const Data data = _data.value_or(Data{});
-    auto popup = navigator()->popupFactory()->speciesSelectionPopup(data.showInfoButtons, data.availableSpecies,
-                                                                    navigator()->assetManager(),
-                                                                    navigator()->localeService());
+    auto popup = navigator()->popupFactory()->speciesSelectionPopup(
+        data.showInfoButtons, data.availableSpecies, navigator()->assetManager(), navigator()->localeService());
     auto selected = std::make_shared<bool>(false);
     auto info = std::make_shared<bool>(false);
     listen(*popup, SpeciesPopupNotice::SELECTED, [this, selected](engine::notice::Notice& n) {

@@ -35,8 +35,8 @@ void BaseScreenSprite::onAddedToStage() {
     }
     onRemovedFromStage();
     _stage = stage->selfAs<engine::displaylist::Stage>();
-    _resizeListener = stage->addNoticeListener(engine::notice::Notice::RESIZE,
-                                               [this](engine::notice::Notice&) { onStageResize(); });
+    _resizeListener =
+        stage->addNoticeListener(engine::notice::Notice::RESIZE, [this](engine::notice::Notice&) { onStageResize(); });
 }
 
 void BaseScreenSprite::onRemovedFromStage() {

@@ -21,8 +21,8 @@ namespace tavimore::display::navigation::screens::menu {
 class BaseMenuScreenNode : public BaseScreenNode {
     ORVIK_CLASS(BaseMenuScreenNode)
 public:
-    BaseMenuScreenNode(double maxScale, double maxGameUIScale, std::shared_ptr<engine::audio::SoundManager> audioManager,
-                       std::string name = "BaseMenuScreen");
+    BaseMenuScreenNode(double maxScale, double maxGameUIScale,
+                       std::shared_ptr<engine::audio::SoundManager> audioManager, std::string name = "BaseMenuScreen");
     ~BaseMenuScreenNode() override;
 
     double maxScale() const noexcept { return _maxScale; }

@@ -106,9 +106,9 @@ void ButtonsMenuScreenSprite::layoutChildren(double w, double h) {
     _title->setPosition(TITLE_X, TITLE_Y);
     for (size_t i = 0; i < _buttons.size(); ++i) {
         const auto& button = _buttons[i];
-        button->setPosition(std::trunc(w - BUTTON_X_MARGIN),
-                            std::trunc(BUTTON_Y_MARGIN + static_cast<double>(i) * (button->buttonHeight() +
-                                                                                     BUTTON_Y_SPACING)));
+        button->setPosition(
+            std::trunc(w - BUTTON_X_MARGIN),
+            std::trunc(BUTTON_Y_MARGIN + static_cast<double>(i) * (button->buttonHeight() + BUTTON_Y_SPACING)));
     }
 }
 
