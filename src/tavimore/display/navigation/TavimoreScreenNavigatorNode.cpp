@@ -68,9 +68,6 @@ TavimoreScreenNavigatorNode::TavimoreScreenNavigatorNode(double maxScale, double
 
 TavimoreScreenNavigatorNode::~TavimoreScreenNavigatorNode() {
     stopListeningToBackKey();
-    if (_wipe && _wipe->tween) {
-        _clock->remove(_wipe->tween.get());
-    }
     disposeDisplay();
 }
 
@@ -111,6 +108,12 @@ void TavimoreScreenNavigatorNode::createDisplay() {
 }
 
 void TavimoreScreenNavigatorNode::disposeDisplay() {
+    // A wipe without its display ends where it is: its screens stay as they are.
+    stopListeningToSteps();
+    if (_wipe && _wipe->tween) {
+        _clock->remove(_wipe->tween.get());
+    }
+    _wipe = nullptr;
     // The handlers first: the tutorial takes its page off the screen.
     for (popups::PopupVisibilityHandler* handler : std::initializer_list<popups::PopupVisibilityHandler*>{
              _confirmation.get(), _createOnlineGame.get(), _selectOnlineFriends.get(), _speciesSelection.get(),
@@ -170,21 +173,25 @@ void TavimoreScreenNavigatorNode::transition(const ScreenPtr& oldScreen, const S
     _display->setScreenTransition(_wipe->push ? 1 : 0);
     if (quandrel::core::SceneNode* scene = sceneNode()) {
         scene->addEventListener(quandrel::core::SceneStepEvent::STEP, Listener::keyed(this, [this] { onStep(); }));
-        _listeningToSteps = true;
+        _stepScene = scene->selfAs<quandrel::core::SceneNode>();
     }
 }
 
+void TavimoreScreenNavigatorNode::stopListeningToSteps() {
+    if (std::shared_ptr<quandrel::core::SceneNode> scene = _stepScene.lock()) {
+        scene->removeEventListener(quandrel::core::SceneStepEvent::STEP, Listener::keyed(this, [] {}));
+    }
+    _stepScene.reset();
+}
+
 void TavimoreScreenNavigatorNode::onStep() {
-    if (!_wipe || _wipe->tween) {
+    if (!_wipe || _wipe->tween || !_display) {
         return;
     }
     if (--_wipe->framesLeft >= 0) {
         return;
     }
-    if (quandrel::core::SceneNode* scene = sceneNode(); scene && _listeningToSteps) {
-        scene->removeEventListener(quandrel::core::SceneStepEvent::STEP, Listener::keyed(this, [] {}));
-    }
-    _listeningToSteps = false;
+    stopListeningToSteps();
     startWipe();
 }
 

@@ -29,6 +29,9 @@ class DisplayObjectContainer;
 namespace engine::platform {
 class Platform;
 }
+namespace quandrel::core {
+class SceneNode;
+}
 namespace tavimore::locale {
 class LocaleService;
 }
@@ -134,6 +137,7 @@ private:
     void createDisplay();
     void disposeDisplay();
     void onStep();
+    void stopListeningToSteps();
     void startWipe();
     void endWipe();
     void listenToBackKey();
@@ -160,7 +164,8 @@ private:
         std::shared_ptr<engine::animation::Tween> tween;
     };
     std::unique_ptr<Wipe> _wipe;
-    bool _listeningToSteps = false;
+    // The scene whose steps count down the wait before a wipe.
+    std::weak_ptr<quandrel::core::SceneNode> _stepScene;
 
     std::shared_ptr<engine::platform::Platform> _platform;
     engine::notice::NoticeDispatcher::ListenerId _keyListener = 0;

@@ -200,3 +200,15 @@ TEST(TavimoreScreenNavigator, LosingAReferenceTakesTheDisplayAway) {
     s.scene->addObject(runtime::Value(s.audio), "AudioManager");
     EXPECT_TRUE(s.navigator->navigatorDisplay());
 }
+
+TEST(TavimoreScreenNavigator, ANavigatorThatLeavesTheSceneDuringTheWaitWipesNothing) {
+    Started s;
+    s.navigator->pushScreen(Node::create<TestMenuScreen>(1.0, s.audio), true);
+    s.frames(2);
+    auto navigator = s.navigator;
+    navigator->removeFromParent();
+    EXPECT_FALSE(navigator->navigatorDisplay());
+    s.frames(6);
+    s.advance(0.5);
+    EXPECT_EQ(s.clock.size(), 0u);
+}
