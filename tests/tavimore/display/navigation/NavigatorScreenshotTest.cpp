@@ -91,3 +91,18 @@ TEST(NavigatorScreenshot, TheWipeHalfWay) {
     engine::texture::Bitmap drawn = scene.capture();
     EXPECT_TRUE(enginetest::matchesReference(drawn, "navigator_wipe_half_way", 8, 60, kReferences));
 }
+
+// A framed popup half revealed over the main menu: the dim at its full
+// opacity, the middle half of the popup between the two glowing edge lines.
+TEST(NavigatorScreenshot, APopupHalfRevealed) {
+    enginetest::PixelScene scene(1024, 768, kClear);
+    if (!scene.available()) GTEST_SKIP() << scene.why();
+    auto assets = displaytest::menuArtAssets();
+    auto display = std::make_shared<TavimoreScreenNavigatorSprite>(1.0, assets);
+    scene.root->addChild(display);
+    display->addChild(mainMenu(assets));
+    display->setPopupDisplay(std::make_shared<PopupDisplay>(assets, 480, 320));
+    display->setPopupVisibility(0.5);
+    engine::texture::Bitmap drawn = scene.capture();
+    EXPECT_TRUE(enginetest::matchesReference(drawn, "navigator_popup_half_revealed", 8, 60, kReferences));
+}
