@@ -26,6 +26,7 @@
 #include "tavimore/AudioIDs.h"
 #include "tavimore/TavimoreAssetManager.h"
 #include "tavimore/TavimoreAudioManager.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/util/GestureAdapters.h"
 #include "tavimore/locale/LocaleService.h"
 
@@ -203,6 +204,9 @@ void Main::onAssetsLoaded() {
     _audio->applySettings(*_settings->settingsData());
     _scene->addObject(runtime::Value(_audio), std::string(TavimoreAudioManager::NAME));
     _audio->addSoundsOf(*_assets);
+    // The screens' navigator, with its menu background; the menus go on it as they come.
+    _scene->addNode(quandrel::core::Node::create<display::navigation::TavimoreScreenNavigatorNode>(
+        _scales.uiScale, _scales.uiAssetScale));
     _phase = Phase::Running;
     runtime::Trace::line("assets: " + std::to_string(_assets->textureNames().size()) + " textures, " +
                          std::to_string(_assets->fontNames().size()) + " fonts, " +

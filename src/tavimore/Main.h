@@ -53,7 +53,8 @@ class TavimoreAudioManager;
 //     passed over; a file that fails stops the start-up there, its error
 //     going to the crash log);
 //   running: "AudioManager" is made from the settings and given every loaded
-//     sound, and the menu music starts; from then on the background pauses
+//     sound, the node "TavimoreScreenNavigator" (at the UI scale and the UI
+//     asset scale) is added, and the menu music starts; from then on the background pauses
 //     the music and the foreground resumes it.
 // An error that nothing caught is the crash log writer's
 // (handleUncaughtError); the program goes on with its next event.

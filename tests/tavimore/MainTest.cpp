@@ -41,8 +41,19 @@ protected:
         writeText(app / "locale/en_US/menu.txt", "PLAY_TEXT=Play\n");
         writeText(app / "html/credits.html", "<p>credits</p>");
         writeText(app / "html/manual/rules.html", "<p>rules</p>");
-        writeText(app / "1x/UI.atlas", "tavimore-atlas 1\npage UI.png 16 16 1\nregion ui/dot 0 0 8 8\n");
-        engine::texture::PngCodec::writeFile((app / "1x/UI.png").string(), engine::texture::Bitmap(16, 16, 0xFFFFFFFF));
+        // The dot, and the navigator's background art, its lines and its sky (on one page).
+        std::string atlas = "tavimore-atlas 1\npage UI.png 64 64 1\nregion ui/dot 0 0 8 8\n";
+        int32_t x = 0;
+        for (const char* name :
+             {"menu/planet", "menu/planet_blast", "menu/top_overlay", "menu/bottom_overlay", "ui/background_color",
+              "ui/menu/animation_line", "ui/popup/animation_line", "background/stars/00", "background/stars/01",
+              "background/stars/02", "background/stars/03", "background/nebula/00", "background/galaxy/00"}) {
+            atlas += std::string("region ") + name + " " + std::to_string(x % 64) + " " +
+                     std::to_string(8 + x / 64 * 4) + " 4 4\n";
+            x += 4;
+        }
+        writeText(app / "1x/UI.atlas", atlas);
+        engine::texture::PngCodec::writeFile((app / "1x/UI.png").string(), engine::texture::Bitmap(64, 64, 0xFFFFFFFF));
         writeText(app / "sound/default/click.wav", "");
         writeText(app / "music/default/menutheme.ogg", "");
     }
@@ -87,7 +98,8 @@ protected:
     fs::path app;
     fs::path storage;
     std::shared_ptr<engine::platform::MemoryPlatform> platform = std::make_shared<engine::platform::MemoryPlatform>();
-    std::shared_ptr<engine::audio::RecordingAudioDevice> device = std::make_shared<engine::audio::RecordingAudioDevice>();
+    std::shared_ptr<engine::audio::RecordingAudioDevice> device =
+        std::make_shared<engine::audio::RecordingAudioDevice>();
     std::vector<std::string> trace;
     runtime::Trace::Sink previousSink;
 };
@@ -102,12 +114,13 @@ TEST_F(MainTest, StartsTheServicesInOrderLoadsTheWavesAndPlaysTheMenuMusic) {
     const auto& scene = *main.scene();
     std::vector<std::string> objects;
     for (int32_t i = 0; i < scene.objectCount(); ++i) objects.push_back(scene.getObjectNameAt(i).value_or("?"));
-    EXPECT_EQ(objects,
-              (std::vector<std::string>{"QuandrelRoot", "AssetManager", "LocaleService", "SettingsManager", "AudioManager"}));
+    EXPECT_EQ(objects, (std::vector<std::string>{"QuandrelRoot", "AssetManager", "LocaleService", "SettingsManager",
+                                                 "AudioManager"}));
     ASSERT_GE(scene.nodeCount(), 2);
     EXPECT_EQ(scene.getNodeAt(0)->name(), "GameLoop");
     EXPECT_EQ(scene.getNodeAt(1)->name(), "Juggler");
     EXPECT_EQ(std::static_pointer_cast<quandrel::game::GameLoopNode>(scene.getNodeAt(0))->nodeCount(), 1);
+    EXPECT_EQ(scene.getNodeAt(scene.nodeCount() - 1)->name(), "TavimoreScreenNavigator");
 
     EXPECT_EQ(main.scales().uiAssetScale, 1.4);
     EXPECT_EQ(main.assetManager()->scaleFactor(), 1);
