@@ -19,10 +19,20 @@ using engine::displaylist::Image;
 
 namespace {
 
-constexpr double kTile = 256;
-constexpr double kStarsPerMillionSquare = 500;
+constexpr double kTextureSize = 256;
+constexpr double kGalaxyScale = 4;   // one galaxy tile spans 1024 units
+constexpr double kNebulaScale = 2;
+constexpr double kTile = kTextureSize * kGalaxyScale;
+constexpr double kNebulaTile = kTextureSize * kNebulaScale;
+constexpr double kStarsPerMillionSquare = 140;
 
 double tiledWidth(double w) { return std::max(1.0, std::ceil(w / kTile)) * kTile; }
+
+struct Piece {
+    std::string texture;
+    double x, y, scale, alpha;
+    bool additive;
+};
 
 }  // namespace
 
@@ -32,42 +42,43 @@ BattleBackdropDisplay::BattleBackdropDisplay(double w, double h, bool withStars,
     setTouchable(false);
     // Whole tiles, so that the doubled copy joins its first without a seam.
     w = _copyWidth;
-    const int32_t columns = static_cast<int32_t>(w / kTile);
-    const int32_t rows = static_cast<int32_t>(std::ceil(h / kTile));
-    const int32_t copies = cloned ? 2 : 1;
-    struct Piece {
-        std::string texture;
-        double x, y, alpha;
-    };
     // Layer by layer (galaxy, nebulas, stars), so that the flattened batch
     // changes its blend mode twice at most.
     std::vector<Piece> pieces;
-    std::vector<Piece> nebulas;
-    for (int32_t r = 0; r < rows; ++r) {
-        for (int32_t c = 0; c < columns; ++c) {
-            pieces.push_back({"background/galaxy/0" + std::to_string(random.nextIntegerInRange(0, 1)), c * kTile,
-                              r * kTile, 1});
-            if (random.nextNumber() < 0.5) {
-                nebulas.push_back({"background/nebula/0" + std::to_string(random.nextIntegerInRange(0, 3)), c * kTile,
-                                  r * kTile, random.nextNumberInRange(0.3, 0.8)});
+    for (double y = 0; y < h; y += kTile) {
+        for (double x = 0; x < w; x += kTile) {
+            pieces.push_back({"background/galaxy/0" + std::to_string(random.nextIntegerInRange(0, 1)), x, y,
+                              kGalaxyScale, 1, false});
+        }
+    }
+    for (double y = 0; y < h; y += kNebulaTile) {
+        for (double x = 0; x < w; x += kNebulaTile) {
+            if (random.nextNumber() < 0.45) {
+                pieces.push_back({"background/nebula/0" + std::to_string(random.nextIntegerInRange(0, 3)), x, y,
+                                  kNebulaScale, random.nextNumberInRange(0.25, 0.6), true});
             }
         }
     }
-    pieces.insert(pieces.end(), nebulas.begin(), nebulas.end());
     if (withStars) {
         const int32_t count = static_cast<int32_t>(w * h / 1e6 * kStarsPerMillionSquare);
         for (int32_t i = 0; i < count; ++i) {
-            pieces.push_back({"background/stars/0" + std::to_string(random.nextIntegerInRange(0, 3)),
-                              std::floor(random.nextNumberInRange(0, w)), std::floor(random.nextNumberInRange(0, h)),
-                              random.nextNumberInRange(0.4, 1)});
+            // Mostly the two smallest sizes; a few bright ones.
+            const double pick = random.nextNumber();
+            const int32_t size = pick < 0.6 ? 0 : pick < 0.9 ? 1 : pick < 0.98 ? 2 : 3;
+            pieces.push_back({"background/stars/0" + std::to_string(size), std::floor(random.nextNumberInRange(0, w)),
+                              std::floor(random.nextNumberInRange(0, h)), 1, random.nextNumberInRange(0.3, 0.9),
+                              true});
         }
     }
+    const int32_t copies = cloned ? 2 : 1;
     for (int32_t copy = 0; copy < copies; ++copy) {
         for (const Piece& piece : pieces) {
             auto image = std::make_shared<Image>(assets.texture(piece.texture));
             image->setPosition(piece.x + copy * w, piece.y);
+            image->setScaleX(piece.scale);
+            image->setScaleY(piece.scale);
             image->setAlpha(piece.alpha);
-            if (piece.texture.rfind("background/galaxy/", 0) != 0) {
+            if (piece.additive) {
                 image->setBlendMode(engine::render::BlendMode::Add);
             }
             addChild(image);
