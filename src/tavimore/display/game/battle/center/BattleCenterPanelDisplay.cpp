@@ -115,7 +115,7 @@ std::shared_ptr<components::PanelButton> BattleCenterPanelDisplay::makePagingBut
                                                           assets.font(DieResultDisplay::FONT), 0, kColor);
     text->setHAlign(engine::text::HAlign::Center);
     text->setBlendMode(BlendMode::Add);
-    text->setPosition(-2, -6);
+    text->setPosition(-2, 0);  // our fonts centre their glyphs in the line
     skin->addChild(text);
     skin->flatten();
     auto button = std::make_shared<components::PanelButton>(skin);

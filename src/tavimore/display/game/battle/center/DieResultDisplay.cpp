@@ -17,7 +17,9 @@ DieResultDisplay::DieResultDisplay(engine::assets::AssetStore& assets, std::stri
     _text = std::make_shared<engine::text::TextField>(_background->width(), _background->height(), std::move(text),
                                                       assets.font(FONT), 0, textColor);
     _text->setHAlign(engine::text::HAlign::Center);
-    _text->setPosition(-1, -6);
+    // Our fonts centre their glyphs in the line, so the field stands on the
+    // background (a font with a deep baseline would be lifted instead).
+    _text->setPosition(-1, 0);
     addChild(_background);
     addChild(_text);
 }
