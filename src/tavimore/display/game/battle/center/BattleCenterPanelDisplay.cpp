@@ -1,5 +1,6 @@
 #include "tavimore/display/game/battle/center/BattleCenterPanelDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationClock.h"
@@ -7,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Image.h"
 #include "engine/notice/Notice.h"
+#include "engine/render/RenderState.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SliceImage.h"
@@ -292,7 +294,49 @@ void BattleCenterPanelDisplay::validateLayout() {
 
 void BattleCenterPanelDisplay::render(engine::render::RenderState& state, double parentAlpha) {
     validateLayout();
-    FixedSizeSprite::render(state, parentAlpha);
+    runtime::geom::Rectangle clip;
+    fixedSizeBounds(*this, w(), h(), nullptr, clip);
+    state.pushClipRect(clip);
+    const double alpha = parentAlpha * this->alpha();
+    const BlendMode before = state.blendMode();
+    auto draw = [&state, before](engine::displaylist::DisplayObject& object, double objectAlpha,
+                                 const runtime::geom::Matrix* outer) {
+        if (!object.hasVisibleArea()) {
+            return;
+        }
+        state.setBlendMode(object.blendMode());
+        state.pushMatrix();
+        if (outer) {
+            state.prependMatrix(*outer);
+        }
+        state.prependMatrix(object.transformationMatrix());
+        object.render(state, objectAlpha);
+        state.popMatrix();
+        state.setBlendMode(before);
+    };
+    for (const auto& child : children()) {
+        if (child == _dieResults.front()) {
+            // The header's backgrounds, then its digits: two draws, not twelve.
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const auto& die : _dieResults) {
+                    if (!die->hasVisibleArea()) {
+                        continue;
+                    }
+                    const runtime::geom::Matrix m = die->transformationMatrix();
+                    engine::displaylist::DisplayObject& piece =
+                        pass == 0 ? static_cast<engine::displaylist::DisplayObject&>(*die->backgroundImage())
+                                  : static_cast<engine::displaylist::DisplayObject&>(*die->textField());
+                    draw(piece, alpha * die->alpha(), &m);
+                }
+            }
+            continue;
+        }
+        if (std::find(_dieResults.begin(), _dieResults.end(), child) != _dieResults.end()) {
+            continue;
+        }
+        draw(*child, alpha, nullptr);
+    }
+    state.popClipRect();
 }
 
 void BattleCenterPanelDisplay::dispatchSimple(const char* type) {

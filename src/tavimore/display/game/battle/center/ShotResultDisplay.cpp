@@ -7,6 +7,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Image.h"
 #include "engine/notice/Notice.h"
+#include "engine/render/RenderState.h"
+#include "engine/text/TextField.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
@@ -156,6 +158,34 @@ void ShotResultDisplay::validateLayout() {
 runtime::geom::Rectangle ShotResultDisplay::getBounds(const DisplayObject* targetSpace) const {
     runtime::geom::Rectangle result;
     return components::FixedSizeSprite::fixedSizeBounds(*this, _box->width(), _box->height(), targetSpace, result);
+}
+
+void ShotResultDisplay::renderPiece(engine::render::RenderState& state, int32_t piece, double alpha) {
+    engine::displaylist::DisplayObject* label = nullptr;
+    engine::displaylist::DisplayObject* object = nullptr;
+    switch (piece) {
+        case 0: object = _box.get(); break;
+        case 1: object = _shot.get(); break;
+        case 2: object = _attack.get(); break;
+        case 3: case 4: label = _die.get(); break;
+        default: label = _bonus.get(); break;
+    }
+    if (label) {
+        if (!label->hasVisibleArea()) {
+            return;
+        }
+        auto* die = static_cast<DieResultDisplay*>(label);
+        object = piece % 2 ? static_cast<engine::displaylist::DisplayObject*>(die->backgroundImage().get())
+                           : static_cast<engine::displaylist::DisplayObject*>(die->textField().get());
+        alpha *= label->alpha();
+        state.prependMatrix(label->transformationMatrix());
+    }
+    if (!object || !object->hasVisibleArea()) {
+        return;
+    }
+    state.setBlendMode(object->blendMode());
+    state.prependMatrix(object->transformationMatrix());
+    object->render(state, alpha);
 }
 
 void ShotResultDisplay::render(engine::render::RenderState& state, double parentAlpha) {

@@ -51,6 +51,12 @@ public:
     // Fades the values in on that clock, then dispatches SHOW_ATTACKS_FINISHED_EVENT.
     void showAttackStats(engine::animation::AnimationClock& juggler);
 
+    // The pieces bottom to top: box, weapon, attack icon, die background and
+    // text, bonus background and text.
+    static constexpr int32_t PIECE_COUNT = 7;
+    // Draws one piece in the shot's space (laid out), as its own drawing would.
+    void renderPiece(engine::render::RenderState& state, int32_t piece, double alpha);
+
     // Lays the shot out now when a change waits.
     void validateLayout();
     runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;

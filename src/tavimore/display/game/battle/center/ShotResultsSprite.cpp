@@ -125,8 +125,25 @@ void ShotResultsSprite::internalRender(engine::render::RenderState& state, doubl
         }
     }
     state.setBlendMode(before);
+    // The shots over their trails, piece by piece across all shots (every
+    // box, then every weapon, …): rows never overlap, so this looks the same
+    // as drawing shot by shot and keeps the batch to a few draws, however
+    // many shots there are.
+    for (int32_t piece = 0; piece < ShotResultDisplay::PIECE_COUNT; ++piece) {
+        for (const auto& child : children()) {
+            auto* shot = dynamic_cast<ShotResultDisplay*>(child.get());
+            if (!shot || !shot->hasVisibleArea()) {
+                continue;
+            }
+            shot->validateLayout();
+            state.pushMatrix();
+            state.prependMatrix(shot->transformationMatrix());
+            shot->renderPiece(state, piece, alpha * shot->alpha());
+            state.popMatrix();
+            state.setBlendMode(before);
+        }
+    }
     state.popClipRect();
-    renderClipped(state, parentAlpha);
 }
 
 }  // namespace tavimore::display::game::battle::center
