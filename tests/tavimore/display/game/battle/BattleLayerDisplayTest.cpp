@@ -256,3 +256,53 @@ TEST_F(BattleLayer, TheLayerClockRunsOnTheSharedOneUntilDisposed) {
     layer.dispose();
     EXPECT_FALSE(shared.contains(layer.juggler().get()));
 }
+
+namespace {
+
+struct Lines {
+    int vertical = 0;
+    int horizontal = 0;
+};
+
+// The stretched middles of the thin lines below the info bar in one drawn
+// frame: tall narrow quads are dividing lines, wide flat ones separators.
+Lines drawnLines(BattleLayerDisplay& layer) {
+    engine::render::RecordingRenderer renderer{true, true};
+    engine::render::RenderState state{renderer};
+    renderer.beginFrame(1024, 745, {0, 0, 1024, 745}, 0);
+    state.nextFrame(1024, 745, {0, 0, 1024, 745});
+    layer.render(state, 1);
+    state.finishQuadBatch();
+    renderer.endFrame();
+    Lines lines;
+    for (const auto& draw : renderer.draws()) {
+        for (size_t q = 0; q + 3 < draw.positions.size(); q += 4) {
+            double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+            for (size_t k = q; k < q + 4; ++k) {
+                x0 = std::min(x0, draw.positions[k].x);
+                x1 = std::max(x1, draw.positions[k].x);
+                y0 = std::min(y0, draw.positions[k].y);
+                y1 = std::max(y1, draw.positions[k].y);
+            }
+            if (y1 - y0 > 600 && x1 - x0 < 20) {
+                ++lines.vertical;
+            } else if (x1 - x0 > 300 && y1 - y0 < 20 && y0 > 30) {
+                ++lines.horizontal;
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(BattleLayer, OneDividingLineWhileClosedTwoWhileOpenAndASeparatorBetweenGroups) {
+    layer.addDefenderFleetGroup();
+    layer.addDefenderFleetGroup();
+    layer.addAttackerFleetGroup();
+    Lines closed = drawnLines(layer);
+    EXPECT_EQ(closed.vertical, 1);
+    EXPECT_EQ(closed.horizontal, 1);  // a lone group has none
+    layer.setCenterPanelVisibility(0.5);
+    EXPECT_EQ(drawnLines(layer).vertical, 2);
+}
