@@ -26,12 +26,15 @@ constexpr double kTile = kTextureSize * kGalaxyScale;
 constexpr double kNebulaTile = kTextureSize * kNebulaScale;
 constexpr double kStarsPerMillionSquare = 140;
 
-double tiledWidth(double w) { return std::max(1.0, std::ceil(w / kTile)) * kTile; }
+// An even number of tiles: mirrored every second one, they join without seams.
+double tiledWidth(double w) { return std::max(2.0, 2 * std::ceil(w / (2 * kTile))) * kTile; }
 
 struct Piece {
     std::string texture;
     double x, y, scale, alpha;
     bool additive;
+    bool mirrorX = false;
+    bool mirrorY = false;
 };
 
 }  // namespace
@@ -45,10 +48,14 @@ BattleBackdropDisplay::BattleBackdropDisplay(double w, double h, bool withStars,
     // Layer by layer (galaxy, nebulas, stars), so that the flattened batch
     // changes its blend mode twice at most.
     std::vector<Piece> pieces;
-    for (double y = 0; y < h; y += kTile) {
-        for (double x = 0; x < w; x += kTile) {
-            pieces.push_back({"background/galaxy/0" + std::to_string(random.nextIntegerInRange(0, 1)), x, y,
-                              kGalaxyScale, 1, false});
+    // One galaxy texture, every second tile mirrored each way, so that
+    // neighbouring tiles meet edge to like edge.
+    const std::string galaxy = "background/galaxy/0" + std::to_string(random.nextIntegerInRange(0, 1));
+    int32_t row = 0;
+    for (double y = 0; y < h; y += kTile, ++row) {
+        int32_t column = 0;
+        for (double x = 0; x < w; x += kTile, ++column) {
+            pieces.push_back({galaxy, x, y, kGalaxyScale, 1, false, column % 2 == 1, row % 2 == 1});
         }
     }
     for (double y = 0; y < h; y += kNebulaTile) {
@@ -74,9 +81,10 @@ BattleBackdropDisplay::BattleBackdropDisplay(double w, double h, bool withStars,
     for (int32_t copy = 0; copy < copies; ++copy) {
         for (const Piece& piece : pieces) {
             auto image = std::make_shared<Image>(assets.texture(piece.texture));
-            image->setPosition(piece.x + copy * w, piece.y);
-            image->setScaleX(piece.scale);
-            image->setScaleY(piece.scale);
+            const double size = kTextureSize * piece.scale;
+            image->setPosition(piece.x + copy * w + (piece.mirrorX ? size : 0), piece.y + (piece.mirrorY ? size : 0));
+            image->setScaleX(piece.mirrorX ? -piece.scale : piece.scale);
+            image->setScaleY(piece.mirrorY ? -piece.scale : piece.scale);
             image->setAlpha(piece.alpha);
             if (piece.additive) {
                 image->setBlendMode(engine::render::BlendMode::Add);
