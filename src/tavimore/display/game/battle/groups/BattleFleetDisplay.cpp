@@ -27,6 +27,7 @@
 #include "tavimore/display/game/battle/ships/BattleShipDisplay.h"
 #include "tavimore/display/game/ui/ShipConsts.h"
 #include "tavimore/display/game/ui/UIConst.h"
+#include "tavimore/display/game/ui/ships/components/ShipPartDisplay.h"
 #include "tavimore/locale/LocaleService.h"
 
 namespace tavimore::display::game::battle::groups {
@@ -202,17 +203,13 @@ void BattleFleetDisplay::setSize(double w, double h) {
 }
 
 void BattleFleetDisplay::addPart(const std::string& partSymbolName, bool predefined) {
-    auto tile = std::make_shared<Sprite>();
-    auto background = std::make_shared<Image>(_assets->requireTexture("ui/ships/background_custom_part"));
-    background->setPosition(-4, -4);
-    background->setAlpha(predefined ? 0.4 : 1);
-    background->setBlendMode(BlendMode::Add);
-    tile->addChild(background);
-    auto symbol = std::make_shared<Image>(
-        _assets->requireTexture((predefined ? "ui/ships/parts/predefined/" : "ui/ships/parts/normal/") + partSymbolName));
-    symbol->setPosition(std::round((kPartWidth - symbol->width()) / 2), std::round((kPartWidth - symbol->height()) / 2));
-    symbol->setBlendMode(BlendMode::Add);
-    tile->addChild(symbol);
+    auto tile = std::make_shared<ui::ships::components::ShipPartDisplay>(
+        _assets->requireTexture("ui/ships/background_custom_part"),
+        _assets->requireTexture((predefined ? "ui/ships/parts/predefined/" : "ui/ships/parts/normal/") +
+                                partSymbolName),
+        _assets->requireTexture("ui/ships/background_glow"));
+    tile->setGlowVisible(false);
+    tile->setBackgroundAlpha(predefined ? 0.4 : 1);
     const double i = static_cast<double>(_partDisplays.size());
     tile->setX(rightAligned() ? -kPartWidth - i * kPartPitch : i * kPartPitch);
     _partSprite->addChild(tile);

@@ -31,6 +31,9 @@ class ShipType;
 namespace tavimore::display::components {
 class PanelButton;
 }
+namespace tavimore::display::game::ui::ships::components {
+class ShipPartDisplay;
+}
 namespace tavimore::display::game::battle::hits {
 class BattleShipHitDisplay;
 class BattleSelectedShipHitDisplay;
@@ -204,7 +207,7 @@ private:
     std::vector<std::shared_ptr<hits::BattleShipHitDisplay>> _fleetHitDisplays;
     std::vector<engine::notice::NoticeDispatcher::ListenerId> _watchIds;
     std::vector<Slot> _slots;
-    std::vector<std::shared_ptr<engine::displaylist::Sprite>> _partDisplays;
+    std::vector<std::shared_ptr<ui::ships::components::ShipPartDisplay>> _partDisplays;
     std::array<std::shared_ptr<engine::displaylist::Image>, 6> _statIconImages;
     std::array<std::shared_ptr<engine::text::TextField>, 6> _statTextFields;
     std::array<std::shared_ptr<engine::displaylist::Image>, 5> _statDotImages;
