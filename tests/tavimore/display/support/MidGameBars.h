@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "tavimore/display/game/ui/resources/ResourcesDisplay.h"
+#include "tavimore/display/game/ui/round/RoundOrderDisplay.h"
+#include "tavimore/model/Species.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace displaytest {
@@ -31,6 +36,25 @@ inline void fillResources(tavimore::display::game::ui::resources::ResourcesDispl
     bar.setActiveColonyShips(2);
     bar.setResourcesExchangeEnabled(true);
     bar.setColonizationEnabled(false);
+}
+
+// The round order of a six-seat game in round 5 seen by the third seat:
+// two seats have passed, the last is the traitor, the second owns the
+// wormhole generator.
+inline void fillRoundOrder(tavimore::display::game::ui::round::RoundOrderDisplay& strip) {
+    using tavimore::model::Species;
+    strip.setupPlayers({Species::TerranRepublic(), Species::Duduz(), Species::Vedeviz(), Species::Rerudo(),
+                        Species::Zadur(), Species::Dazero()});
+    strip.setTraitorIndex(-1);
+    strip.setSelectedPlayerIndex(2);
+    strip.setTraitorIndex(5);
+    strip.setPassed(0, true);
+    strip.setPassed(4, true);
+    strip.setWormholeGeneratorVisible(1, true);
+    strip.setRoundNumber(5);
+    strip.setSelectedPlayerName("Vedeviz");
+    strip.setTraitorVisible(false);
+    strip.setVictoryPoints(19, 14);
 }
 
 }  // namespace displaytest

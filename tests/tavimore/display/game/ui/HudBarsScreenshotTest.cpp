@@ -5,10 +5,12 @@
 #include "engine/support/PixelTestSupport.h"
 #include "tavimore/display/game/tween/PulseTween.h"
 #include "tavimore/display/game/ui/resources/ResourcesDisplay.h"
+#include "tavimore/display/game/ui/round/RoundOrderDisplay.h"
 #include "tavimore/display/support/HudArt.h"
 #include "tavimore/display/support/MidGameBars.h"
 
 using tavimore::display::game::ui::resources::ResourcesDisplay;
+using tavimore::display::game::ui::round::RoundOrderDisplay;
 
 namespace {
 
@@ -36,5 +38,33 @@ TEST(HudBarsScreenshot, TheResourcesBarOfAMidGamePlayer) {
 
     engine::texture::Bitmap drawn = scene.capture();
     EXPECT_TRUE(enginetest::matchesReference(drawn, "hud_resources_bar", 8, 60, kReferences));
+    scene.root->removeChildren();
+}
+
+// The round order of a six-seat game, drawing its own plates: the viewed
+// seat enlarged and named, passed and traitor marks, a wormhole generator,
+// round 5 and a victory point range; and a second strip of a traitor.
+TEST(HudBarsScreenshot, TheRoundOrderOfASixSeatGame) {
+    enginetest::PixelScene scene(340, 170, kClear);
+    if (!scene.available())
+        GTEST_SKIP() << scene.why();
+    auto art = displaytest::hudArt();
+    auto texts = displaytest::hudTexts();
+    auto strip = std::make_shared<RoundOrderDisplay>(*art, *texts);
+    strip->setPosition(8, 14);
+    displaytest::fillRoundOrder(*strip);
+    scene.root->addChild(strip);
+    auto traitor = std::make_shared<RoundOrderDisplay>(*art, *texts);
+    traitor->setPosition(8, 96);
+    traitor->setupPlayers({tavimore::model::Species::Zadur(), tavimore::model::Species::TerranFederation(),
+                           tavimore::model::Species::Rerudo()});
+    traitor->setSelectedPlayerIndex(2);
+    traitor->setSelectedPlayerName("Rerudo");
+    traitor->setRoundNumber(9);
+    traitor->setVictoryPoints(22);
+    scene.root->addChild(traitor);
+
+    engine::texture::Bitmap drawn = scene.capture();
+    EXPECT_TRUE(enginetest::matchesReference(drawn, "hud_round_order", 8, 60, kReferences));
     scene.root->removeChildren();
 }
