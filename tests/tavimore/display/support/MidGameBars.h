@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "tavimore/display/game/ui/diplomacy/DiplomacyTrackDisplay.h"
 #include "tavimore/display/game/ui/resources/ResourcesDisplay.h"
 #include "tavimore/display/game/ui/round/RoundOrderDisplay.h"
 #include "tavimore/model/Species.h"
@@ -55,6 +56,20 @@ inline void fillRoundOrder(tavimore::display::game::ui::round::RoundOrderDisplay
     strip.setSelectedPlayerName("Vedeviz");
     strip.setTraitorVisible(false);
     strip.setVictoryPoints(19, 14);
+}
+
+// A reputation track of four places: an ally's ambassador, a revealed and
+// a face-down reputation tile, an empty place; two free ambassadors.
+inline void fillDiplomacy(tavimore::display::game::ui::diplomacy::DiplomacyTrackDisplay& panel) {
+    panel.removeAllDiplomacyDisplays();
+    panel.addDiplomacyDisplay(true, true, false, tavimore::model::Species::Duduz());
+    panel.addDiplomacyDisplay(true, false, true);
+    panel.setDiplomacyDisplayVPAt(1, 3);
+    panel.addDiplomacyDisplay(true, true, true);
+    panel.addDiplomacyDisplay(true, true);
+    panel.setFreeAmbassadorCount(2);
+    panel.setProposeButtonEnabled(true);
+    panel.setRevealButtonEnabled(false);
 }
 
 }  // namespace displaytest

@@ -4,11 +4,13 @@
 
 #include "engine/support/PixelTestSupport.h"
 #include "tavimore/display/game/tween/PulseTween.h"
+#include "tavimore/display/game/ui/diplomacy/DiplomacyTrackDisplay.h"
 #include "tavimore/display/game/ui/resources/ResourcesDisplay.h"
 #include "tavimore/display/game/ui/round/RoundOrderDisplay.h"
 #include "tavimore/display/support/HudArt.h"
 #include "tavimore/display/support/MidGameBars.h"
 
+using tavimore::display::game::ui::diplomacy::DiplomacyTrackDisplay;
 using tavimore::display::game::ui::resources::ResourcesDisplay;
 using tavimore::display::game::ui::round::RoundOrderDisplay;
 
@@ -66,5 +68,29 @@ TEST(HudBarsScreenshot, TheRoundOrderOfASixSeatGame) {
 
     engine::texture::Bitmap drawn = scene.capture();
     EXPECT_TRUE(enginetest::matchesReference(drawn, "hud_round_order", 8, 60, kReferences));
+    scene.root->removeChildren();
+}
+
+// The diplomacy track of a mid-game player, open and collapsed.
+TEST(HudBarsScreenshot, TheDiplomacyTrackOpenAndCollapsed) {
+    enginetest::PixelScene scene(430, 270, kClear);
+    if (!scene.available())
+        GTEST_SKIP() << scene.why();
+    tavimore::display::game::tween::PulseTween::instance().advanceTime(
+        2.5 - tavimore::display::game::tween::PulseTween::instance().time());
+    auto art = displaytest::hudArt();
+    auto texts = displaytest::hudTexts();
+    auto open = std::make_shared<DiplomacyTrackDisplay>(*art, *texts);
+    open->setPosition(8, 10);
+    displaytest::fillDiplomacy(*open);
+    scene.root->addChild(open);
+    auto collapsed = std::make_shared<DiplomacyTrackDisplay>(*art, *texts);
+    collapsed->setPosition(8, 140);
+    displaytest::fillDiplomacy(*collapsed);
+    collapsed->setHidden(true);
+    scene.root->addChild(collapsed);
+
+    engine::texture::Bitmap drawn = scene.capture();
+    EXPECT_TRUE(enginetest::matchesReference(drawn, "hud_diplomacy_track", 8, 60, kReferences));
     scene.root->removeChildren();
 }
