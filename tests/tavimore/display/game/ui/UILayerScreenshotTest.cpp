@@ -64,6 +64,8 @@ TEST(UILayerRevealScreenshot, APopupHalfRevealedAboveTheActionBar) {
     enginetest::PixelScene scene(1024, 745, kClear);
     if (!scene.available())
         GTEST_SKIP() << scene.why();
+    tavimore::display::game::tween::PulseTween::instance().advanceTime(
+        2.5 - tavimore::display::game::tween::PulseTween::instance().time());
     engine::animation::AnimationClock clock;
     auto art = displaytest::hudArt();
     auto texts = displaytest::wholeHudTexts();
