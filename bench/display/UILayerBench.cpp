@@ -102,6 +102,12 @@ struct GameScreen {
         engine->start();
         platform->advanceFrames(3, 1.0 / 60);
     }
+    // The HUD's action bar lets go of its tweens on the clock: the tree goes first.
+    ~GameScreen() {
+        root->removeChildren();
+        hud.reset();
+        engine.reset();
+    }
 };
 
 void steady(benchmark::State& state, bool withHud) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 
+#include "tavimore/display/game/tween/PulseTween.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
 #include "tavimore/display/support/HudArt.h"
@@ -15,6 +17,14 @@ inline std::shared_ptr<tavimore::locale::LocaleService> wholeHudTexts() {
     auto texts = hudTexts();
     texts->loadBundle("en_US", "action_bar_ui");
     return texts;
+}
+
+// The shared pulse at `phase` seconds into its cycle, whatever ran before
+// (it never steps back), so that screenshots with glows and dots repeat.
+inline void setPulsePhase(double phase) {
+    auto& pulse = tavimore::display::game::tween::PulseTween::instance();
+    const double period = 2 * tavimore::display::game::tween::PulseTween::DURATION;
+    pulse.advanceTime(std::fmod(phase - std::fmod(pulse.time(), period) + 2 * period, period));
 }
 
 // Every panel of the HUD as a six-seat game in round 5 leaves it for the

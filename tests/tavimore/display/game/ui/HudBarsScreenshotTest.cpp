@@ -9,6 +9,7 @@
 #include "tavimore/display/game/ui/round/RoundOrderDisplay.h"
 #include "tavimore/display/support/HudArt.h"
 #include "tavimore/display/support/MidGameBars.h"
+#include "tavimore/display/support/MidGameHud.h"
 
 using tavimore::display::game::ui::diplomacy::DiplomacyTrackDisplay;
 using tavimore::display::game::ui::resources::ResourcesDisplay;
@@ -28,8 +29,7 @@ TEST(HudBarsScreenshot, TheResourcesBarOfAMidGamePlayer) {
     enginetest::PixelScene scene(1100, 120, kClear);
     if (!scene.available())
         GTEST_SKIP() << scene.why();
-    tavimore::display::game::tween::PulseTween::instance().advanceTime(
-        2.5 - tavimore::display::game::tween::PulseTween::instance().time());
+    displaytest::setPulsePhase(2.5);
     auto art = displaytest::hudArt();
     auto texts = displaytest::hudTexts();
     auto bar = std::make_shared<ResourcesDisplay>(*art, *texts);
@@ -76,8 +76,7 @@ TEST(HudBarsScreenshot, TheDiplomacyTrackOpenAndCollapsed) {
     enginetest::PixelScene scene(430, 270, kClear);
     if (!scene.available())
         GTEST_SKIP() << scene.why();
-    tavimore::display::game::tween::PulseTween::instance().advanceTime(
-        2.5 - tavimore::display::game::tween::PulseTween::instance().time());
+    displaytest::setPulsePhase(2.5);
     auto art = displaytest::hudArt();
     auto texts = displaytest::hudTexts();
     auto open = std::make_shared<DiplomacyTrackDisplay>(*art, *texts);

@@ -38,8 +38,7 @@ TEST_P(UILayerScreenshot, TheWholeHudOfASixSeatMidGame) {
     enginetest::PixelScene scene(screen.width, screen.height, kClear);
     if (!scene.available())
         GTEST_SKIP() << scene.why();
-    tavimore::display::game::tween::PulseTween::instance().advanceTime(
-        2.5 - tavimore::display::game::tween::PulseTween::instance().time());
+    displaytest::setPulsePhase(2.5);
     engine::animation::AnimationClock clock;
     auto art = displaytest::hudArt();
     auto texts = displaytest::wholeHudTexts();
@@ -64,8 +63,7 @@ TEST(UILayerRevealScreenshot, APopupHalfRevealedAboveTheActionBar) {
     enginetest::PixelScene scene(1024, 745, kClear);
     if (!scene.available())
         GTEST_SKIP() << scene.why();
-    tavimore::display::game::tween::PulseTween::instance().advanceTime(
-        2.5 - tavimore::display::game::tween::PulseTween::instance().time());
+    displaytest::setPulsePhase(2.5);
     engine::animation::AnimationClock clock;
     auto art = displaytest::hudArt();
     auto texts = displaytest::wholeHudTexts();

@@ -263,7 +263,8 @@ engine::displaylist::DisplayObject* DiplomacyTrackDisplay::hitTest(const runtime
             continue;
         }
         const runtime::geom::Matrix m = button->transformationMatrix().inverted();
-        const runtime::geom::Point p(m.transformX(localPoint.x, localPoint.y), m.transformY(localPoint.x, localPoint.y));
+        const runtime::geom::Point p(m.transformX(localPoint.x, localPoint.y),
+                                     m.transformY(localPoint.x, localPoint.y));
         if (DisplayObject* hit = button->hitTest(p, forTouch)) {
             return hit;
         }

@@ -248,7 +248,8 @@ void ResourcesDisplay::buildInfluenceTrack(const std::string& label) {
         frame->setBlendMode(BlendMode::Add);
         frame->setColor(kGlowBlue);
         frame->setPosition(16 + k * (u - 16), 18);
-        auto value = text(*_assets, v, v, std::to_string(-2 * static_cast<int32_t>(level)), "hero_glow_14pt", kGlowBlue);
+        auto value =
+            text(*_assets, v, v, std::to_string(-2 * static_cast<int32_t>(level)), "hero_glow_14pt", kGlowBlue);
         value->setPosition(13 + k * (v - 16), -14);
         _influenceSprite->addChild(fill);
         _influenceSprite->addChild(frame);

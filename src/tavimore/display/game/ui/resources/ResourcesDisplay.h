@@ -136,7 +136,8 @@ public:
                                                                           int32_t level) const;
     const std::shared_ptr<engine::text::TextField>& resourceIncomeText(const tavimore::model::ResourceType& type,
                                                                        int32_t level) const;
-    const std::shared_ptr<engine::text::TextField>& resourceStorageText(const tavimore::model::ResourceType& type) const;
+    const std::shared_ptr<engine::text::TextField>& resourceStorageText(
+        const tavimore::model::ResourceType& type) const;
     const std::shared_ptr<engine::displaylist::Image>& resourceStorageImage(
         const tavimore::model::ResourceType& type) const;
 
