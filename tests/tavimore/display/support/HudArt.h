@@ -16,7 +16,8 @@ inline std::shared_ptr<engine::assets::AssetStore> hudArt() {
         const std::string folder = std::string(TAVIMORE_BUILT_ASSETS_DIR) + "/1x/";
         s->loadAtlas(folder + "UI.atlas");
         for (const char* font : {"hero_9pt", "hero_11pt", "hero_glow_18pt", "hero_digits_11pt", "hero_glow_digits_11pt",
-                                 "tavimore_18pt", "tavimore_23pt"}) {
+                                 "tavimore_18pt", "tavimore_23pt", "hero_18pt", "hero_glow_9pt", "hero_glow_11pt",
+                                 "hero_glow_14pt", "tavimore_blue_gradient_26pt"}) {
             s->loadFont(folder + font + ".font");
         }
         return s;

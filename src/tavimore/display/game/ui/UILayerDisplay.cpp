@@ -1,0 +1,426 @@
+#include "tavimore/display/game/ui/UILayerDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/displaylist/Image.h"
+#include "engine/displaylist/QuadBatch.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Renderer.h"
+#include "engine/texture/SubTexture.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/error/ArgumentError.h"
+#include "runtime/error/Error.h"
+#include "tavimore/display/components/FixedSizeSprite.h"
+#include "tavimore/display/components/GlowPanel.h"
+#include "tavimore/display/game/ui/HudPanelParts.h"
+#include "tavimore/display/game/ui/PopupDisplay.h"
+#include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
+#include "tavimore/display/game/ui/diplomacy/DiplomacyTrackDisplay.h"
+#include "tavimore/display/game/ui/resources/ResourcesDisplay.h"
+#include "tavimore/display/game/ui/round/RoundOrderDisplay.h"
+#include "tavimore/display/game/ui/ships/ShipsPanelDisplay.h"
+#include "tavimore/display/game/ui/technology/ResearchTrackDisplay.h"
+#include "tavimore/display/game/ui/technology/TechnologyTrackDisplay.h"
+
+namespace tavimore::display::game::ui {
+
+ORVIK_DEFINE_CLASS(UILayerDisplay, "com.veltrane.display.game.ui::UILayerDisplay", engine::displaylist::Sprite)
+
+using engine::displaylist::Image;
+using engine::render::BlendMode;
+using runtime::geom::Rectangle;
+
+namespace {
+
+constexpr double kResearchY = 108;
+constexpr double kTechnologyY = 328;
+constexpr double kDiplomacyY = 563;
+constexpr double kShipsY = 131;
+
+engine::texture::TexturePtr required(const engine::assets::AssetStore& assets, const std::string& name) {
+    engine::texture::TexturePtr texture = assets.texture(name);
+    if (!texture) {
+        throw runtime::error::ArgumentError("missing texture: " + name);
+    }
+    return texture;
+}
+
+std::shared_ptr<Image> popupLine(const engine::assets::AssetStore& assets) {
+    auto line = std::make_shared<Image>(required(assets, "ui/popup/animation_line"));
+    line->setBlendMode(BlendMode::Add);
+    line->setPivotY(line->texture()->height() / 2);
+    return line;
+}
+
+}  // namespace
+
+UILayerDisplay::UILayerDisplay(engine::assets::AssetStore& assets, tavimore::locale::LocaleService& texts,
+                               double maxScale, engine::animation::AnimationClock& clock)
+    : _maxScale(maxScale),
+      _gradientTexture(required(assets, "ui/window_gradient")),
+      _modality(PopupModalityMode::AllTouchesDisabled()),
+      _frameBatch(std::make_shared<engine::displaylist::QuadBatch>()) {
+    _resources = std::make_shared<resources::ResourcesDisplay>(assets, texts, false);
+    addChild(_resources);
+    _research = std::make_shared<technology::ResearchTrackDisplay>(assets, texts);
+    addChild(_research);
+    _technology = std::make_shared<technology::TechnologyTrackDisplay>(assets, texts);
+    addChild(_technology);
+    _diplomacy = std::make_shared<diplomacy::DiplomacyTrackDisplay>(assets, texts);
+    addChild(_diplomacy);
+    _roundOrder = std::make_shared<round::RoundOrderDisplay>(assets, texts, false);
+    addChild(_roundOrder);
+    _ships = std::make_shared<ships::ShipsPanelDisplay>(assets, texts);
+    const Rectangle shipsBox = _ships->getBounds(_ships.get());
+    _ships->setPivotX(shipsBox.right());
+    _ships->setPivotY(shipsBox.y);
+    addChild(_ships);
+    _actionBar = std::make_shared<actions::ActionBarDisplay>(assets, texts, clock);
+    addChild(_actionBar);
+
+    // One texel of the colour texture, away from its edges, stretched over the layer.
+    _dim = std::make_shared<Image>(
+        std::make_shared<engine::texture::SubTexture>(required(assets, "ui/background_color"), Rectangle(1, 1, 1, 1)));
+    _dim->setColor(0x000000);
+    _dim->setVisible(false);
+    addChild(_dim);
+    _dragAndDrop = std::make_shared<components::FixedSizeSprite>(_internalWidth, _internalHeight, false);
+    _dragAndDrop->setTouchable(false);
+    addChild(_dragAndDrop);
+
+    _topLine = popupLine(assets);
+    _bottomLine = popupLine(assets);
+    setPopupVisibility(0);
+}
+
+UILayerDisplay::~UILayerDisplay() = default;
+
+void UILayerDisplay::placeResearch() {
+    _research->setX(RESEARCH_TRACK_HIDDEN_OFFSET + (RESEARCH_TRACK_VISIBLE_OFFSET - RESEARCH_TRACK_HIDDEN_OFFSET) *
+                                                       _researchVisibility);
+}
+
+void UILayerDisplay::placeTechnology() {
+    _technology->setX(TECHNOLOGY_TRACK_HIDDEN_OFFSET +
+                      (TECHNOLOGY_TRACK_VISIBLE_OFFSET - TECHNOLOGY_TRACK_HIDDEN_OFFSET) * _technologyVisibility);
+}
+
+void UILayerDisplay::placeDiplomacy() {
+    _diplomacy->setX(DIPLOMACY_TRACK_HIDDEN_OFFSET +
+                     (DIPLOMACY_TRACK_VISIBLE_OFFSET - DIPLOMACY_TRACK_HIDDEN_OFFSET) * _diplomacyVisibility);
+}
+
+void UILayerDisplay::placeShips() {
+    _ships->setX(_internalWidth + SHIPS_TRACK_HIDDEN_OFFSET -
+                 (SHIPS_TRACK_HIDDEN_OFFSET - SHIPS_TRACK_VISIBLE_OFFSET) * _shipsVisibility);
+}
+
+void UILayerDisplay::setResearchTrackVisibility(double value) {
+    _researchVisibility = value;
+    placeResearch();
+}
+
+void UILayerDisplay::setTechnologyTrackVisibility(double value) {
+    _technologyVisibility = value;
+    placeTechnology();
+}
+
+void UILayerDisplay::setDiplomacyTrackVisibility(double value) {
+    _diplomacyVisibility = value;
+    placeDiplomacy();
+    // A diplomacy popup keeps clear of the track at every step of its slide.
+    if (_popup && _modality == PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled()) {
+        placePopup();
+    }
+}
+
+void UILayerDisplay::setShipsPanelVisibility(double value) {
+    _shipsVisibility = value;
+    placeShips();
+}
+
+double UILayerDisplay::numericProperty(std::string_view name) const {
+    if (name == RESEARCH_TRACK_VISIBILITY) {
+        return _researchVisibility;
+    }
+    if (name == TECHNOLOGY_TRACK_VISIBILITY) {
+        return _technologyVisibility;
+    }
+    if (name == DIPLOMACY_TRACK_VISIBILITY) {
+        return _diplomacyVisibility;
+    }
+    if (name == SHIPS_PANEL_VISIBILITY) {
+        return _shipsVisibility;
+    }
+    if (name == POPUP_VISIBILITY) {
+        return _popupVisibility;
+    }
+    throw runtime::error::ArgumentError("unknown property: " + std::string(name));
+}
+
+void UILayerDisplay::setNumericProperty(std::string_view name, double value) {
+    if (name == RESEARCH_TRACK_VISIBILITY) {
+        setResearchTrackVisibility(value);
+    } else if (name == TECHNOLOGY_TRACK_VISIBILITY) {
+        setTechnologyTrackVisibility(value);
+    } else if (name == DIPLOMACY_TRACK_VISIBILITY) {
+        setDiplomacyTrackVisibility(value);
+    } else if (name == SHIPS_PANEL_VISIBILITY) {
+        setShipsPanelVisibility(value);
+    } else if (name == POPUP_VISIBILITY) {
+        setPopupVisibility(value);
+    } else {
+        throw runtime::error::ArgumentError("unknown property: " + std::string(name));
+    }
+}
+
+void UILayerDisplay::setPopupDisplay(std::shared_ptr<PopupDisplay> popup) {
+    if (popup == _popup) {
+        return;
+    }
+    if (_popup) {
+        removeChild(_popup.get());
+        _popup->dispose();
+    }
+    _popup = std::move(popup);
+    if (_popup) {
+        addChild(_popup);
+        _dim->setVisible(true);
+        _layoutValid = false;
+    } else {
+        _dim->setVisible(false);
+    }
+}
+
+void UILayerDisplay::setPopupVisibility(double value) {
+    if (value == _popupVisibility) {
+        return;
+    }
+    _popupVisibility = value;
+    _dim->setAlpha(std::min(POPUP_BACKGROUND_ALPHA, 3 * POPUP_BACKGROUND_ALPHA * value));
+}
+
+void UILayerDisplay::setPopupModality(ModePtr mode) {
+    if (mode == _modality) {
+        return;
+    }
+    _modality = std::move(mode);
+    _modalityValid = false;
+}
+
+void UILayerDisplay::scaleToFit(double newWidth, double newHeight) {
+    const double ratio = newWidth / newHeight;
+    double scale = 0;
+    if (ratio < TARGET_RATIO) {
+        _internalWidth = TARGET_WIDTH;
+        _internalHeight = TARGET_WIDTH / ratio;
+        scale = newWidth / TARGET_WIDTH;
+    } else {
+        _internalWidth = TARGET_HEIGHT * ratio;
+        _internalHeight = TARGET_HEIGHT;
+        scale = newHeight / TARGET_HEIGHT;
+    }
+    if (scale > _maxScale) {
+        scale = _maxScale;
+        _internalWidth = newWidth / _maxScale;
+        _internalHeight = newHeight / _maxScale;
+    }
+    setScale(scale);
+    _layoutValid = false;
+}
+
+void UILayerDisplay::layout() {
+    _layoutValid = true;
+    _backgroundValid = false;
+    _resources->scaleToFit(_internalWidth, _internalHeight);
+    _resources->setPosition(-2, -2);
+    placeResearch();
+    _research->setY(kResearchY);
+    placeTechnology();
+    _technology->setY(kTechnologyY);
+    placeDiplomacy();
+    _diplomacy->setY(kDiplomacyY);
+    _roundOrder->setPosition(-1, _internalHeight - 64);
+    placeShips();
+    _ships->setY(kShipsY);
+    _actionBar->setPosition(_internalWidth - actions::ActionBarDisplay::WIDTH,
+                            _internalHeight - 2 * actions::ActionBarDisplay::HEIGHT);
+    _dim->setScaleX(_internalWidth / _dim->texture()->width());
+    _dim->setScaleY(_internalHeight / _dim->texture()->height());
+    if (_popup) {
+        placePopup();
+    }
+    _dragAndDrop->setW(_internalWidth);
+    _dragAndDrop->setH(_internalHeight);
+}
+
+void UILayerDisplay::placePopup() {
+    PopupDisplay& popup = *_popup;
+    if (_modality == PopupModalityMode::ItemInfo()) {
+        popup.setPosition(0, 0);
+        popup.setW(_internalWidth);
+        popup.setH(_internalHeight);
+    } else {
+        popup.setPosition(std::trunc((_internalWidth - popup.w() * popup.scaleX()) / 2),
+                          std::trunc((_internalHeight - popup.h() * popup.scaleY()) / 2));
+        const Rectangle a = popup.getBounds(this);
+        if (_modality == PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled()) {
+            const Rectangle b = _diplomacy->getBounds(this);
+            const double overlap = a.x - (b.x + b.width + 20);
+            if (overlap < 0) {
+                popup.setX(popup.x() - overlap);
+            }
+        }
+        if (_modality != PopupModalityMode::AllTouchesDisabled()) {
+            const Rectangle b = _actionBar->getBounds(this);
+            const double gap = b.y - (a.y + a.height + 20);
+            if (gap < 0) {
+                popup.setY(popup.y() + gap);
+            }
+        }
+    }
+    popup.onResize();
+    _popupClip = popup.getBounds(nullptr);
+}
+
+void UILayerDisplay::moveBeneathDim(const engine::displaylist::DisplayObjectPtr& child) {
+    if (getChildIndex(child.get()) < getChildIndex(_dim.get())) {
+        return;
+    }
+    removeChild(child.get());
+    addChildAt(child, getChildIndex(_dim.get()));
+}
+
+void UILayerDisplay::moveAboveDim(const engine::displaylist::DisplayObjectPtr& child) {
+    if (getChildIndex(child.get()) > getChildIndex(_dim.get())) {
+        return;
+    }
+    removeChild(child.get());
+    addChildAt(child, getChildIndex(_dragAndDrop.get()) + 1);
+}
+
+void UILayerDisplay::orderModality() {
+    _modalityValid = true;
+    bool barAbove = false;
+    bool diplomacyAbove = false;
+    if (_modality == PopupModalityMode::AllTouchesDisabled() || _modality == PopupModalityMode::ItemInfo()) {
+    } else if (_modality == PopupModalityMode::ActionBarTouchesEnabled()) {
+        barAbove = true;
+    } else if (_modality == PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled()) {
+        barAbove = true;
+        diplomacyAbove = true;
+    } else {
+        throw runtime::error::Error("unhandled modality: " + (_modality ? _modality->value() : std::string("null")));
+    }
+    barAbove ? moveAboveDim(_actionBar) : moveBeneathDim(_actionBar);
+    diplomacyAbove ? moveAboveDim(_diplomacy) : moveBeneathDim(_diplomacy);
+}
+
+void UILayerDisplay::rebuildBackground(engine::render::Renderer& renderer) {
+    _backgroundValid = true;
+    _vertices.clear();
+    _indices.clear();
+    _frameBatch->reset();
+    for (const auto& panel :
+         {_resources->leftButtonBackgroundDisplay(), _resources->resourcesBackgroundDisplay(),
+          _resources->rightButtonBackgroundDisplay(), _resources->influenceBackgroundDisplay(),
+          _roundOrder->mainBackgroundDisplay(), _roundOrder->vpBackgroundDisplay()}) {
+        const runtime::geom::Matrix m = panel->getTransformationMatrix(this);
+        panel->copyBackgroundBatched(_vertices.size(), _vertices, _indices.size(), _indices, &m);
+        panel->copyFrameBatched(*_frameBatch, &m);
+    }
+    _vertexBuffer.release();
+    _indexBuffer.release();
+    renderer.createBuffer(_vertexBuffer, engine::render::GpuHandle::Kind::VertexBuffer);
+    renderer.createBuffer(_indexBuffer, engine::render::GpuHandle::Kind::IndexBuffer);
+    renderer.uploadBuffer(_vertexBuffer, _vertices.data(), _vertices.size() * sizeof(float));
+    renderer.uploadBuffer(_indexBuffer, _indices.data(), _indices.size() * sizeof(uint16_t));
+    _indexCount = static_cast<int32_t>(_indices.size());
+    ++_backgroundBuilds;
+}
+
+Rectangle UILayerDisplay::getBounds(const DisplayObject* targetSpace) const {
+    Rectangle result;
+    return components::FixedSizeSprite::fixedSizeBounds(*this, _internalWidth, _internalHeight, targetSpace, result);
+}
+
+void UILayerDisplay::render(engine::render::RenderState& state, double parentAlpha) {
+    if (_disposed) {
+        return;
+    }
+    if (!_modalityValid) {
+        orderModality();
+    }
+    if (!_layoutValid) {
+        layout();
+    }
+    const double alpha = parentAlpha * this->alpha();
+    engine::render::Renderer& renderer = state.renderer();
+    if (renderer.hasContext()) {
+        if (!_backgroundValid || !_vertexBuffer.isValidIn(renderer) || !_indexBuffer.isValidIn(renderer)) {
+            rebuildBackground(renderer);
+        }
+        components::GlowPanel::renderBackground(state, *_gradientTexture, _vertexBuffer, _indexBuffer, _indexCount);
+        state.finishQuadBatch();
+        _frameBatch->renderCustom(state, state.modelviewMatrix(), parentAlpha, BlendMode::Add);
+    }
+    for (int32_t i = 0; i < numChildren(); ++i) {
+        const engine::displaylist::DisplayObjectPtr child = getChildAt(i);
+        if (child == _popup) {
+            continue;
+        }
+        HudPanelParts::renderChild(state, *child, alpha);
+    }
+    if (_popup && _popupVisibility > POPUP_DRAW_THRESHOLD) {
+        renderPopup(state, alpha);
+    }
+}
+
+void UILayerDisplay::renderPopup(engine::render::RenderState& state, double alpha) {
+    const double v = _popupVisibility;
+    const bool reveal = _modality != PopupModalityMode::ItemInfo();
+    if (reveal) {
+        const Rectangle& c = _popupClip;
+        state.pushClipRect(Rectangle(c.x, c.y + c.height * 0.5 * (1 - v), c.width, c.height * v));
+    }
+    HudPanelParts::renderChild(state, *_popup, alpha);
+    if (!reveal) {
+        return;
+    }
+    state.popClipRect();
+    const double lineAlpha = std::min(1.0, alpha * 10 * (0.9875 - v));
+    if (lineAlpha <= 0) {
+        return;
+    }
+    const double w = _popup->w() * _popup->scaleX();
+    const double h = _popup->h() * _popup->scaleY();
+    const double flip = std::fmod(v, 0.05) < 0.025 ? 1 : -1;
+    const double x = _popup->x() - 0.025 * w;
+    const double top = _popup->y() + 0.5 * h * (1 - v);
+    for (Image* line : {_topLine.get(), _bottomLine.get()}) {
+        const bool isTop = line == _topLine.get();
+        line->setX(x);
+        line->setY(isTop ? top : top + h * v);
+        line->setScaleX(1.05 * w / line->texture()->width());
+        line->setScaleY(isTop ? flip : -flip);
+        line->setAlpha(lineAlpha);
+        HudPanelParts::renderChild(state, *line, 1);
+    }
+}
+
+void UILayerDisplay::dispose() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    _vertexBuffer.release();
+    _indexBuffer.release();
+    _frameBatch->dispose();
+    _topLine->dispose();
+    _bottomLine->dispose();
+    Sprite::dispose();
+}
+
+}  // namespace tavimore::display::game::ui
