@@ -3,18 +3,23 @@
 #include <memory>
 #include <string>
 
+#include "tavimore/display/game/ui/popups/BattleResultPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/BuildPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/ExplorePopupDisplay.h"
+#include "tavimore/display/game/ui/popups/NewRoundPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/PlanetInfoPopupDisplay.h"
 #include "tavimore/display/support/PopupAssets.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/population/PopulationType.h"
+#include "tavimore/model/research/technology/TechnologyCategory.h"
 #include "tavimore/model/ship/ShipType.h"
 
+using tavimore::display::game::ui::popups::BattleResultPopupDisplay;
 using tavimore::display::game::ui::popups::BuildPopupDisplay;
 using tavimore::display::game::ui::popups::ExplorePopupDisplay;
+using tavimore::display::game::ui::popups::NewRoundPopupDisplay;
 using tavimore::display::game::ui::popups::PlanetInfoPopupDisplay;
 
 namespace {
@@ -93,5 +98,47 @@ void BM_PlanetNamesOfEverySector(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlanetNamesOfEverySector)->Unit(benchmark::kMicrosecond);
+
+// A battle result of a big fight shown: three scrolling rows of ships under
+// the fleet clip, five tokens; the ticker moves every frame.
+void BM_BattleResultPopupFrame(benchmark::State& state) {
+    using tavimore::model::ship::ShipType;
+    displaytest::PopupTouchScene scene;
+    auto popup = std::make_shared<BattleResultPopupDisplay>(assets(), displaytest::popupTexts());
+    popup->setPlayer("Ingrid", *tavimore::model::Species::Zadur());
+    for (const auto& type : {ShipType::Interceptor(), ShipType::Cruiser(), ShipType::Dreadnought()}) {
+        for (int i = 0; i < 6; ++i) popup->addDestroyedShipImage(*tavimore::model::Species::TerranRepublic(), *type);
+        popup->setDestroyedShipCount(*type, 6);
+    }
+    popup->setVPTokenCount(5);
+    scene.root->addChild(popup);
+    scene.frame(1.0 / 60);
+    for (auto _ : state) {
+        scene.platform->advanceFrame(1.0 / 60);
+    }
+    state.counters["drawCalls"] = scene.engine->lastDrawCalls();
+}
+BENCHMARK(BM_BattleResultPopupFrame)->Unit(benchmark::kMicrosecond);
+
+// A new round of a six-player game with twenty technologies: the tiles draw
+// from the popup's one batch.
+void BM_NewRoundPopupFrame(benchmark::State& state) {
+    using tavimore::model::research::technology::TechnologyCategory;
+    displaytest::PopupTouchScene scene;
+    auto popup = std::make_shared<NewRoundPopupDisplay>(4, assets(), displaytest::popupTexts());
+    const char* techs[] = {"plasma-cannon", "phase-shield", "advanced-mining", "gluon-computer", "starbase"};
+    for (int i = 0; i < 20; ++i) popup->addTechDisplay(techs[i % 5], *TechnologyCategory::Military(), 1, 8, 4);
+    for (const auto& species : tavimore::model::Species::all()) {
+        if (popup->playerAvatars().size() == 6) break;
+        popup->addPlayerAvatar("Seat", *species, "7-9");
+    }
+    scene.root->addChild(popup);
+    scene.frame(1.0 / 60);
+    for (auto _ : state) {
+        scene.platform->advanceFrame(1.0 / 60);
+    }
+    state.counters["drawCalls"] = scene.engine->lastDrawCalls();
+}
+BENCHMARK(BM_NewRoundPopupFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

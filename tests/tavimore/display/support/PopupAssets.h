@@ -25,7 +25,8 @@ inline std::shared_ptr<engine::assets::AssetStore> popupAssets() {
             s->loadAtlas(folder + atlas + ".atlas");
         }
         for (const char* font :
-             {"hero_glow_11pt", "hero_glow_14pt", "hero_glow_18pt", "hero_glow_30pt", "tavimore_23pt", "hero_24pt"}) {
+             {"hero_glow_11pt", "hero_glow_14pt", "hero_glow_18pt", "hero_glow_30pt", "tavimore_23pt", "hero_24pt",
+              "hero_digits_11pt", "hero_glow_digits_11pt", "tavimore_blue_gradient_14pt"}) {
             s->loadFont(folder + font + ".font");
         }
         return s;
