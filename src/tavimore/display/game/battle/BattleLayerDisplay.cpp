@@ -17,8 +17,8 @@
 #include "orvik/random/Random.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/components/PanelButton.h"
+#include "tavimore/display/components/ParallaxBackgroundDisplay.h"
 #include "tavimore/display/game/battle/BattleAssets.h"
-#include "tavimore/display/game/battle/BattleBackdropDisplay.h"
 #include "tavimore/display/game/battle/BattleConsts.h"
 #include "tavimore/display/game/battle/BattleInfoBarDisplay.h"
 #include "tavimore/display/game/battle/center/BattleCenterPanelDisplay.h"
@@ -44,12 +44,9 @@ namespace {
 
 constexpr double kHalfPanel = BattleLayerDisplay::CENTER_PANEL_WIDTH / 2;
 constexpr double kButtonSlide = 24;
-constexpr double kBackdropWidth = 2560;  // the parallax width rule for a 1500-wide sky
-constexpr double kScrollSpeed = 200;     // units a second
+constexpr double kSkyWidth = 1500;    // widened to whole 1280-unit tiles
+constexpr double kScrollSpeed = 200;  // a loop lasts the tiled sky width / 200 seconds
 constexpr double kProvisionalHeight = 100;
-
-// The smallest multiple of 1280 above a height, as the parallax sky is sized.
-double adjustedHeight(double height) { return (std::trunc(height / 1280) + 1) * 1280; }
 
 }  // namespace
 
@@ -383,25 +380,36 @@ std::shared_ptr<ships::BattleShipDisplay> BattleLayerDisplay::getShipAt(double x
 }
 
 void BattleLayerDisplay::buildBackdrops() {
-    const double scale = scaleX();
-    const double skyHeight = adjustedHeight(h() * scale);
+    using components::ParallaxBackgroundDisplay;
+    const double u = ParallaxBackgroundDisplay::adjustedWidth(kSkyWidth);
+    // Drawn at the host's unit size, so as tall as the screen in its units.
+    const double skyHeight = ParallaxBackgroundDisplay::adjustedHeight(h() * scaleX());
     const auto seed = static_cast<double>(static_cast<uint32_t>(static_cast<uint64_t>(_now)));
-    orvik::random::Random defenderRandom(seed);
-    orvik::random::Random attackerRandom(seed + 1);
-    engine::assets::AssetStore& store = _assets->store();
-    _defenderBackdrop =
-        std::make_shared<BattleBackdropDisplay>(kBackdropWidth, skyHeight, true, true, store, defenderRandom);
-    _attackerBackdrop =
-        std::make_shared<BattleBackdropDisplay>(kBackdropWidth, skyHeight, true, true, store, attackerRandom);
+    const auto store = _assets->store().selfAs<engine::assets::AssetStore>();
+    auto makeSky = [&](double skySeed) {
+        orvik::random::Random random(skySeed);
+        auto sky = std::make_shared<ParallaxBackgroundDisplay>(0.8 * u, skyHeight, 0.75 * u, skyHeight, u, u,
+                                                               0.9 * u, u, store, random);
+        // Doubled, so that a scroll by one copy loops without a seam.
+        sky->cloneHorizontally();
+        return sky;
+    };
+    _defenderBackdrop = makeSky(seed);
+    _attackerBackdrop = makeSky(seed + 1);
     _defenderBackdropContainer->addChild(_defenderBackdrop);
     _attackerBackdropContainer->addChild(_attackerBackdrop);
-    auto loop = [this](const std::shared_ptr<BattleBackdropDisplay>& backdrop, bool leftwards) {
-        const double copy = backdrop->copyWidth();
-        BattleBackdropDisplay* target = backdrop.get();
-        target->setX(leftwards ? 0 : -copy);
-        auto tween = std::make_shared<Tween>(target, copy / kScrollSpeed);
-        tween->animate([target] { return target->x(); }, [target](double v) { target->setX(v); },
-                       leftwards ? -copy : 0);
+    // Moving the sky by one copy while its alignment goes from 0 to 0.5 moves
+    // every layer by its own copy: the layers slide at their own speeds and
+    // the end of a run is the picture of its start.
+    auto loop = [this, u](const std::shared_ptr<ParallaxBackgroundDisplay>& backdrop, bool leftwards) {
+        ParallaxBackgroundDisplay* sky = backdrop.get();
+        const double copy = sky->w() / 2;
+        sky->setX(leftwards ? 0 : -copy);
+        sky->setHorizontalAlign(leftwards ? 0 : 0.5);
+        auto tween = std::make_shared<Tween>(sky, u / kScrollSpeed);
+        tween->animate([sky] { return sky->x(); }, [sky](double v) { sky->setX(v); }, leftwards ? -copy : 0);
+        tween->animate([sky] { return sky->horizontalAlign(); }, [sky](double v) { sky->setHorizontalAlign(v); },
+                       leftwards ? 0.5 : 0);
         tween->setRepeatCount(0);
         _juggler->add(tween);
         return tween;

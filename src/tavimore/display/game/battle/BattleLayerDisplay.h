@@ -36,7 +36,8 @@ class ResourceType;
 }
 namespace tavimore::display::components {
 class PanelButton;
-}
+class ParallaxBackgroundDisplay;
+}  // namespace tavimore::display::components
 namespace tavimore::display::game::battle::center {
 class BattleCenterPanelDisplay;
 }
@@ -52,7 +53,6 @@ class BattleShipDisplay;
 namespace tavimore::display::game::battle {
 
 class BattleAssets;
-class BattleBackdropDisplay;
 class BattleInfoBarDisplay;
 
 // A battle layer event that carries a side button's label key.
@@ -117,6 +117,13 @@ public:
     const std::shared_ptr<BattleInfoBarDisplay>& infoDisplay() const noexcept { return _infoDisplay; }
     const std::shared_ptr<engine::displaylist::Sprite>& dragLayer() const noexcept { return _dragLayer; }
     const std::shared_ptr<engine::animation::AnimationClock>& juggler() const noexcept { return _juggler; }
+    // The star backdrops behind each half: null until the first layout.
+    const std::shared_ptr<components::ParallaxBackgroundDisplay>& defenderBackdrop() const noexcept {
+        return _defenderBackdrop;
+    }
+    const std::shared_ptr<components::ParallaxBackgroundDisplay>& attackerBackdrop() const noexcept {
+        return _attackerBackdrop;
+    }
 
     double centerPanelVisibility() const noexcept { return _centerPanelVisibility; }
     void setCenterPanelVisibility(double value);
@@ -213,8 +220,8 @@ private:
     std::shared_ptr<center::BattleCenterPanelDisplay> _centerPanel;
     std::shared_ptr<components::FixedSizeSprite> _defenderBackdropContainer;
     std::shared_ptr<components::FixedSizeSprite> _attackerBackdropContainer;
-    std::shared_ptr<BattleBackdropDisplay> _defenderBackdrop;
-    std::shared_ptr<BattleBackdropDisplay> _attackerBackdrop;
+    std::shared_ptr<components::ParallaxBackgroundDisplay> _defenderBackdrop;
+    std::shared_ptr<components::ParallaxBackgroundDisplay> _attackerBackdrop;
     std::shared_ptr<engine::animation::Tween> _defenderScroll;
     std::shared_ptr<engine::animation::Tween> _attackerScroll;
     std::shared_ptr<engine::displaylist::Sprite> _groupContainer;

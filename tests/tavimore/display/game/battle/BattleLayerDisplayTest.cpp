@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationClock.h"
+#include "engine/displaylist/Image.h"
 #include "engine/displaylist/Sprite.h"
 #include "engine/notice/Notice.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/render/RenderState.h"
 #include "engine/ui/Button.h"
+#include "orvik/random/Random.h"
 #include "tavimore/display/components/PanelButton.h"
-#include "tavimore/display/game/battle/BattleBackdropDisplay.h"
+#include "tavimore/display/components/ParallaxBackgroundDisplay.h"
 #include "tavimore/display/game/battle/BattleConsts.h"
 #include "tavimore/display/game/battle/BattleInfoBarDisplay.h"
 #include "tavimore/display/game/battle/BattleLayerDisplay.h"
@@ -223,17 +227,81 @@ TEST_F(BattleLayer, AShipIsFoundWithin45UnitsOfItsCentreTheGCDSAnywhereInItsGrou
     EXPECT_EQ(layer.getGroupAt(100, 10, false), nullptr);
 }
 
+namespace {
+
+// Where a layer of a backdrop lies in its backdrop container.
+double layerX(const tavimore::display::components::ParallaxBackgroundDisplay& sky,
+              const tavimore::display::components::FixedSizeSpritePtr& layer) {
+    return sky.x() + layer->x();
+}
+
+}  // namespace
+
+TEST_F(BattleLayer, TheBackdropsAreDoubledSkiesSeededFromTheCreationTime) {
+    using tavimore::display::components::ParallaxBackgroundDisplay;
+    EXPECT_EQ(layer.defenderBackdrop(), nullptr);
+    layer.validateLayout();
+    const auto& defender = layer.defenderBackdrop();
+    const auto& attacker = layer.attackerBackdrop();
+    ASSERT_NE(defender, nullptr);
+    ASSERT_NE(attacker, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::displaylist::Sprite&>(*layer.getChildAt(1)).getChildAt(0), defender);
+    EXPECT_EQ(dynamic_cast<engine::displaylist::Sprite&>(*layer.getChildAt(2)).getChildAt(0), attacker);
+    // Big stars 0.8 × 2560 and small stars 0.75 × 2560 wide, doubled; as
+    // tall as the screen's next multiple of 1280.
+    for (const auto& sky : {defender, attacker}) {
+        EXPECT_DOUBLE_EQ(sky->bigStarsLayer()->w(), 2 * 2048);
+        EXPECT_DOUBLE_EQ(sky->smallStarsLayer()->w(), 2 * 1920);
+        EXPECT_DOUBLE_EQ(sky->bigStarsLayer()->h(), 1280);
+        EXPECT_DOUBLE_EQ(sky->w(), 2 * 2048);
+    }
+    // The same sky as a backdrop of the creation time's seed (plus one for
+    // the attacker) built alike.
+    for (const auto& [sky, seed] : {std::pair{defender, kCreated}, std::pair{attacker, kCreated + 1}}) {
+        orvik::random::Random random(static_cast<double>(static_cast<uint32_t>(static_cast<uint64_t>(seed))));
+        ParallaxBackgroundDisplay same(2048, 1280, 1920, 1280, 2560, 2560, 2304, 2560, displaytest::battleStore(),
+                                       random);
+        ASSERT_EQ(sky->nebulaLayer()->numChildren(), 2 * same.nebulaLayer()->numChildren());
+        for (int32_t i = 0; i < same.nebulaLayer()->numChildren(); ++i) {
+            auto& ours = dynamic_cast<engine::displaylist::Image&>(*sky->nebulaLayer()->getChildAt(i));
+            auto& theirs = dynamic_cast<engine::displaylist::Image&>(*same.nebulaLayer()->getChildAt(i));
+            EXPECT_EQ(ours.texture(), theirs.texture());
+            EXPECT_EQ(ours.scaleX(), theirs.scaleX());
+            EXPECT_EQ(ours.rotation(), theirs.rotation());
+        }
+    }
+}
+
+TEST_F(BattleLayer, TheBackdropsScrollApartAtTheirLayersSpeedsAndLoop) {
+    layer.addDefenderFleetGroup();
+    layer.addAttackerFleetGroup();
+    layer.validateLayout();
+    const auto& defender = *layer.defenderBackdrop();
+    const auto& attacker = *layer.attackerBackdrop();
+    const double defenderSmall = layerX(defender, defender.smallStarsLayer());
+    const double attackerSmall = layerX(attacker, attacker.smallStarsLayer());
+    const double attackerBig = layerX(attacker, attacker.bigStarsLayer());
+    advance(1);
+    // One loop lasts 2560 / 200 = 12.8 s; each layer crosses its own width in it.
+    EXPECT_NEAR(layerX(defender, defender.smallStarsLayer()), defenderSmall - 1920 / 12.8, 1e-6);
+    EXPECT_NEAR(layerX(attacker, attacker.smallStarsLayer()), attackerSmall + 1920 / 12.8, 1e-6);
+    EXPECT_NEAR(layerX(attacker, attacker.bigStarsLayer()), attackerBig + 2048 / 12.8, 1e-6);
+    advance(11.8);
+    EXPECT_NEAR(layerX(defender, defender.smallStarsLayer()), defenderSmall, 1e-6);
+    EXPECT_NEAR(layerX(attacker, attacker.bigStarsLayer()), attackerBig, 1e-6);
+}
+
 TEST_F(BattleLayer, BehindDefendedPlanetsTheStarsStandStill) {
     layer.addDefenderPlanetGroup(tavimore::model::ResourceType::Science().get(), 1, 2);
     layer.addAttackerFleetGroup();
     layer.validateLayout();
-    auto& defenderSky = *layer.getChildAt(1);
-    auto& attackerSky = *layer.getChildAt(2);
-    const double defenderX = dynamic_cast<engine::displaylist::Sprite&>(defenderSky).getChildAt(0)->x();
-    const double attackerX = dynamic_cast<engine::displaylist::Sprite&>(attackerSky).getChildAt(0)->x();
+    const auto& defender = *layer.defenderBackdrop();
+    const auto& attacker = *layer.attackerBackdrop();
+    const double defenderX = layerX(defender, defender.smallStarsLayer());
+    const double attackerX = layerX(attacker, attacker.smallStarsLayer());
     advance(1);
-    EXPECT_EQ(dynamic_cast<engine::displaylist::Sprite&>(defenderSky).getChildAt(0)->x(), defenderX);
-    EXPECT_NEAR(dynamic_cast<engine::displaylist::Sprite&>(attackerSky).getChildAt(0)->x(), attackerX + 200, 1e-6);
+    EXPECT_EQ(layerX(defender, defender.smallStarsLayer()), defenderX);
+    EXPECT_NEAR(layerX(attacker, attacker.smallStarsLayer()), attackerX + 1920 / 12.8, 1e-6);
 }
 
 TEST_F(BattleLayer, ARemovedGroupLeavesItsSideAndTheClock) {

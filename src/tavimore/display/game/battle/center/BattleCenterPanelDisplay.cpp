@@ -15,7 +15,7 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/display/components/PanelButton.h"
-#include "tavimore/display/game/battle/BattleBackdropDisplay.h"
+#include "tavimore/display/components/ParallaxBackgroundDisplay.h"
 #include "tavimore/display/game/battle/BattleConsts.h"
 #include "tavimore/display/game/battle/center/DieResultDisplay.h"
 #include "tavimore/display/game/battle/center/ShotResultDisplay.h"
@@ -56,7 +56,10 @@ BattleCenterPanelDisplay::BattleCenterPanelDisplay(engine::assets::AssetStore& a
     : FixedSizeSprite(WIDTH, kBuiltHeight, true),
       _juggler(std::make_shared<engine::animation::AnimationClock>()),
       _assets(&assets) {
-    _backdrop = std::make_shared<BattleBackdropDisplay>(kBackdropSize, kBackdropSize, false, false, assets, random);
+    // A still sky of nebulas and galaxy, no stars.
+    _backdrop = std::make_shared<components::ParallaxBackgroundDisplay>(
+        0, 0, 0, 0, kBackdropSize, kBackdropSize, kBackdropSize, kBackdropSize,
+        assets.selfAs<engine::assets::AssetStore>(), random);
     _backdrop->setX(kBackdropX);
     addChild(_backdrop);
     _overlay = std::make_shared<engine::ui::ThreeSliceImage>(assets.texture("ui/battle/center_background"), 70, 663,

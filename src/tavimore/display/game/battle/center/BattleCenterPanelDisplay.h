@@ -27,10 +27,8 @@ class LocaleService;
 }
 namespace tavimore::display::components {
 class PanelButton;
-}
-namespace tavimore::display::game::battle {
-class BattleBackdropDisplay;
-}
+class ParallaxBackgroundDisplay;
+}  // namespace tavimore::display::components
 
 namespace tavimore::display::game::battle::center {
 
@@ -120,7 +118,7 @@ private:
     std::shared_ptr<engine::animation::AnimationClock> _juggler;
     bool _layoutValid = false;
     engine::assets::AssetStore* _assets;
-    std::shared_ptr<BattleBackdropDisplay> _backdrop;
+    std::shared_ptr<components::ParallaxBackgroundDisplay> _backdrop;
     std::shared_ptr<engine::ui::ThreeSliceImage> _overlay;
     std::shared_ptr<ShotResultsSprite> _shotList;
     std::shared_ptr<components::PanelButton> _upButton;
