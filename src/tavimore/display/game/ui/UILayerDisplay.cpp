@@ -14,6 +14,7 @@
 #include "runtime/error/Error.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
 #include "tavimore/display/components/GlowPanel.h"
+#include "tavimore/display/components/OnlineChatDisplay.h"
 #include "tavimore/display/game/ui/HudPanelParts.h"
 #include "tavimore/display/game/ui/PopupDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
@@ -194,6 +195,22 @@ void UILayerDisplay::setPopupDisplay(std::shared_ptr<PopupDisplay> popup) {
     }
 }
 
+void UILayerDisplay::setChatDisplay(std::shared_ptr<components::OnlineChatDisplay> chat) {
+    if (chat == _chat) {
+        return;
+    }
+    if (_chat) {
+        removeChild(_chat.get());
+        _chat->dispose();
+    }
+    _chat = std::move(chat);
+    if (_chat) {
+        _chat->setVisibility(0);
+        addChild(_chat);
+        layout();
+    }
+}
+
 void UILayerDisplay::setPopupVisibility(double value) {
     if (value == _popupVisibility) {
         return;
@@ -254,6 +271,16 @@ void UILayerDisplay::layout() {
     }
     _dragAndDrop->setW(_internalWidth);
     _dragAndDrop->setH(_internalHeight);
+    if (_chat) {
+        _chat->setW(_internalWidth);
+        _chat->setH(_internalHeight - CHAT_TOP_MARGIN);
+        _chat->setHiddenOffset(_internalHeight - CHAT_HIDDEN_BOTTOM_MARGIN - CHAT_TOP_MARGIN);
+        // Anchored by its bottom-left corner to the layer's bottom edge at
+        // every size, not only the one it was attached at.
+        _chat->setPivotX(0);
+        _chat->setPivotY(_chat->h());
+        _chat->setPosition(0, _internalHeight);
+    }
 }
 
 void UILayerDisplay::placePopup() {

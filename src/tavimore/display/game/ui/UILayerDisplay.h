@@ -26,6 +26,7 @@ class LocaleService;
 }
 namespace tavimore::display::components {
 class FixedSizeSprite;
+class OnlineChatDisplay;
 }
 
 namespace tavimore::display::game::ui {
@@ -52,7 +53,8 @@ class TechnologyTrackDisplay;
 }  // namespace technology
 
 // The whole head-up display above the board: the seven panels, the dim
-// beneath a popup, the drag-and-drop layer and one popup at a time. It
+// beneath a popup, the drag-and-drop layer, an online game's chat drawer and
+// one popup at a time. It
 // never reads the game model; its owners fill the panels and animate its
 // numeric properties (the four panel slides and the popup reveal).
 //
@@ -135,6 +137,12 @@ public:
     // The popup's bounds in stage space at its last placement.
     const runtime::geom::Rectangle& popupClipRect() const noexcept { return _popupClip; }
 
+    // The chat drawer of an online game (none offline). A new drawer is
+    // appended on top, shut (visibility 0), and sized to the layer at once;
+    // the one replaced is disposed.
+    const std::shared_ptr<components::OnlineChatDisplay>& chatDisplay() const noexcept { return _chat; }
+    void setChatDisplay(std::shared_ptr<components::OnlineChatDisplay> chat);
+
     void scaleToFit(double newWidth, double newHeight);
 
     // How often the merged background was built.
@@ -174,6 +182,7 @@ private:
     std::shared_ptr<engine::displaylist::Image> _dim;
     std::shared_ptr<components::FixedSizeSprite> _dragAndDrop;
     std::shared_ptr<PopupDisplay> _popup;
+    std::shared_ptr<components::OnlineChatDisplay> _chat;
     std::shared_ptr<engine::displaylist::Image> _topLine;
     std::shared_ptr<engine::displaylist::Image> _bottomLine;
     engine::texture::TexturePtr _gradientTexture;

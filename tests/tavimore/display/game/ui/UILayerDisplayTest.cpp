@@ -17,6 +17,7 @@
 #include "support/ExpectError.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
 #include "tavimore/display/components/GlowPanel.h"
+#include "tavimore/display/components/OnlineChatDisplay.h"
 #include "tavimore/display/game/ui/PopupDisplay.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
@@ -30,6 +31,7 @@
 
 using runtime::geom::Rectangle;
 using tavimore::display::components::GlowPanel;
+using tavimore::display::components::OnlineChatDisplay;
 using tavimore::display::game::ui::PopupDisplay;
 using tavimore::display::game::ui::PopupModalityMode;
 using tavimore::display::game::ui::UILayerDisplay;
@@ -327,4 +329,51 @@ TEST(UILayerDisplay, BelowTheThresholdOnlyTheDimShows) {
     EXPECT_EQ(popup->parent(), &hud);
     hud.setPopupDisplay(scene.popup(300, 200));
     EXPECT_EQ(popup->parent(), nullptr);
+}
+
+// An online game's chat drawer: appended on top, shut, sized to the layer
+// at once and anchored to its bottom edge at every later fit; the panels
+// a modality lifts above the dim stay beneath it.
+TEST(UILayerDisplay, TheChatDrawerLiesOnTopShutAndFollowsTheFit) {
+    LayerScene scene(1366, 768);
+    UILayerDisplay& layer = *scene.layer;
+    EXPECT_EQ(layer.chatDisplay(), nullptr);
+    auto chat = std::make_shared<OnlineChatDisplay>(1024, 768, 768, scene.art, scene.texts);
+    chat->setInGameChat(true);
+    chat->setVisibility(1);
+    layer.setChatDisplay(chat);
+    EXPECT_EQ(layer.chatDisplay(), chat);
+    EXPECT_EQ(scene.childIndex(chat), layer.numChildren() - 1);
+    EXPECT_DOUBLE_EQ(chat->visibility(), 0);
+    EXPECT_TRUE(chat->inGameChat());
+    const auto expectFitted = [&] {
+        EXPECT_DOUBLE_EQ(chat->w(), layer.internalWidth());
+        EXPECT_DOUBLE_EQ(chat->h(), layer.internalHeight());
+        EXPECT_DOUBLE_EQ(chat->hiddenOffset(), layer.internalHeight() + 20);
+        EXPECT_DOUBLE_EQ(chat->pivotX(), 0);
+        EXPECT_DOUBLE_EQ(chat->pivotY(), chat->h());
+        EXPECT_DOUBLE_EQ(chat->x(), 0);
+        EXPECT_DOUBLE_EQ(chat->y(), layer.internalHeight());
+    };
+    expectFitted();
+    layer.scaleToFit(1024, 1024);
+    scene.frame();
+    expectFitted();
+
+    layer.setPopupModality(PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled());
+    layer.setPopupDisplay(scene.popup(400, 300));
+    scene.frame();
+    EXPECT_LT(scene.childIndex(layer.actionBarDisplay()), scene.childIndex(chat));
+    EXPECT_LT(scene.childIndex(layer.diplomacyTrackDisplay()), scene.childIndex(chat));
+    EXPECT_EQ(scene.childIndex(layer.popupDisplay()), layer.numChildren() - 1);
+
+    layer.setChatDisplay(chat);
+    EXPECT_EQ(chat->parent(), &layer);
+    auto next = std::make_shared<OnlineChatDisplay>(1024, 768, 768, scene.art, scene.texts);
+    layer.setChatDisplay(next);
+    EXPECT_EQ(chat->parent(), nullptr);
+    EXPECT_EQ(scene.childIndex(next), layer.numChildren() - 1);
+    layer.setChatDisplay(nullptr);
+    EXPECT_EQ(next->parent(), nullptr);
+    EXPECT_EQ(layer.chatDisplay(), nullptr);
 }
