@@ -26,6 +26,7 @@ class LocaleService;
 }
 namespace tavimore::display::components {
 class FixedSizeSprite;
+class MultiQuadBatch;
 class OnlineChatDisplay;
 }
 
@@ -147,6 +148,8 @@ public:
 
     // How often the merged background was built.
     int32_t backgroundBuilds() const noexcept { return _backgroundBuilds; }
+    // How often the side panels' merged glows and contents were gathered.
+    int32_t panelBatchBuilds() const noexcept { return _panelBatchBuilds; }
     const std::shared_ptr<engine::displaylist::QuadBatch>& frameBatch() const noexcept { return _frameBatch; }
     // The two flicker lines of the reveal (not children).
     const std::shared_ptr<engine::displaylist::Image>& topPopupLine() const noexcept { return _topLine; }
@@ -168,6 +171,9 @@ private:
     void moveAboveDim(const engine::displaylist::DisplayObjectPtr& child);
     void rebuildBackground(engine::render::Renderer& renderer);
     void renderPopup(engine::render::RenderState& state, double alpha);
+    void updatePanelMerge(bool hasContext);
+    void rebuildPanelBatches();
+    bool isMerged(const engine::displaylist::DisplayObject& panel) const;
 
     double _maxScale;
     double _internalWidth = TARGET_WIDTH;
@@ -200,6 +206,15 @@ private:
     engine::render::GpuHandle _indexBuffer;
     int32_t _indexCount = 0;
     int32_t _backgroundBuilds = 0;
+    // The side panels drawn merged (their windows in the background above,
+    // their glows and contents in these two batches), with their hidden
+    // states at the last rebuild; a panel above the dim, faded or out of
+    // sight draws itself.
+    std::vector<std::pair<bool, bool>> _mergedPanels;
+    std::unique_ptr<components::MultiQuadBatch> _panelGlows;
+    std::unique_ptr<components::MultiQuadBatch> _panelContents;
+    int32_t _panelBatchBuilds = 0;
+    bool _panelsValid = false;
     bool _modalityValid = false;
     bool _layoutValid = false;
     bool _backgroundValid = false;
