@@ -37,8 +37,6 @@ struct HudScene {
         const std::string folder = std::string(TAVIMORE_BUILT_ASSETS_DIR) + "/1x/";
         assets.loadAtlas(folder + "UI.atlas");
         assets.loadFont(folder + "hero_glow_18pt.font");
-        // Our art has no glow frame yet: a region of the same page stands in.
-        assets.addTexture("ui/glow_frame", assets.texture("ui/button"));
 
         auto outline = PolygonUtil::parse(PolygonUtil::parseSVGPath(
             "M410.928,427.451H374.083L357.5,413.166V392.834l16.584-14.285h36.845l16.582,14.285v20.332Z"));

@@ -116,6 +116,10 @@ void steady(benchmark::State& state, bool withHud) {
         screen.platform->advanceFrame(1.0 / 60);
     }
     state.counters["drawCalls"] = screen.engine->lastDrawCalls();
+    if (screen.hud) {
+        // Gathering the side panels again is a change's work, not a steady frame's.
+        state.counters["panelBatchBuilds"] = screen.hud->panelBatchBuilds();
+    }
 }
 
 // The board alone, for the difference.
@@ -147,6 +151,7 @@ void BM_CollapsedHudOverTheBoard2048(benchmark::State& state) {
         screen.platform->advanceFrame(1.0 / 60);
     }
     state.counters["drawCalls"] = screen.engine->lastDrawCalls();
+    state.counters["panelBatchBuilds"] = hud.panelBatchBuilds();
 }
 BENCHMARK(BM_CollapsedHudOverTheBoard2048)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,9 @@
 #include "runtime/error/Error.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
 #include "tavimore/display/components/GlowPanel.h"
+#include "tavimore/display/components/MultiQuadBatch.h"
+#include "tavimore/display/components/MultiQuadBatchDisplayObjectContainer.h"
+#include "tavimore/display/components/OnlineChatDisplay.h"
 #include "tavimore/display/game/ui/HudPanelParts.h"
 #include "tavimore/display/game/ui/PopupDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
@@ -62,6 +65,15 @@ UILayerDisplay::UILayerDisplay(engine::assets::AssetStore& assets, tavimore::loc
       _gradientTexture(required(assets, "ui/window_gradient")),
       _modality(PopupModalityMode::AllTouchesDisabled()),
       _frameBatch(std::make_shared<engine::displaylist::QuadBatch>()) {
+    using components::MultiQuadBatch;
+    using components::MultiQuadBatchIndex;
+    using engine::render::TextureSmoothing;
+    _panelGlows = std::make_unique<MultiQuadBatch>(
+        std::vector<MultiQuadBatchIndex>{MultiQuadBatchIndex(BlendMode::Add, TextureSmoothing::Bilinear, true)});
+    // The side panels' own keys, in their order.
+    _panelContents = std::make_unique<MultiQuadBatch>(
+        std::vector<MultiQuadBatchIndex>{MultiQuadBatchIndex(BlendMode::Add, TextureSmoothing::Bilinear, true),
+                                         MultiQuadBatchIndex(BlendMode::Normal, TextureSmoothing::Bilinear, true)});
     _resources = std::make_shared<resources::ResourcesDisplay>(assets, texts, false);
     addChild(_resources);
     _research = std::make_shared<technology::ResearchTrackDisplay>(assets, texts);
@@ -90,6 +102,19 @@ UILayerDisplay::UILayerDisplay(engine::assets::AssetStore& assets, tavimore::loc
     _dragAndDrop->setTouchable(false);
     addChild(_dragAndDrop);
 
+    // A side panel's new contents are gathered again at the next drawing.
+    addNoticeListener(components::MultiQuadBatchDisplayObjectContainer::CONTENTS_INVALIDATED_EVENT,
+                      [this](engine::notice::Notice& notice) {
+                          const auto* target = dynamic_cast<const engine::displaylist::DisplayObject*>(notice.target());
+                          for (const engine::displaylist::DisplayObjectContainer* panel :
+                               std::initializer_list<const engine::displaylist::DisplayObjectContainer*>{
+                                   _research.get(), _technology.get(), _diplomacy.get(), _ships.get()}) {
+                              if (target && panel->contains(target)) {
+                                  _panelsValid = false;
+                              }
+                          }
+                      });
+
     _topLine = popupLine(assets);
     _bottomLine = popupLine(assets);
     setPopupVisibility(0);
@@ -98,21 +123,29 @@ UILayerDisplay::UILayerDisplay(engine::assets::AssetStore& assets, tavimore::loc
 UILayerDisplay::~UILayerDisplay() = default;
 
 void UILayerDisplay::placeResearch() {
+    _backgroundValid = false;
+    _panelsValid = false;
     _research->setX(RESEARCH_TRACK_HIDDEN_OFFSET + (RESEARCH_TRACK_VISIBLE_OFFSET - RESEARCH_TRACK_HIDDEN_OFFSET) *
                                                        _researchVisibility);
 }
 
 void UILayerDisplay::placeTechnology() {
+    _backgroundValid = false;
+    _panelsValid = false;
     _technology->setX(TECHNOLOGY_TRACK_HIDDEN_OFFSET +
                       (TECHNOLOGY_TRACK_VISIBLE_OFFSET - TECHNOLOGY_TRACK_HIDDEN_OFFSET) * _technologyVisibility);
 }
 
 void UILayerDisplay::placeDiplomacy() {
+    _backgroundValid = false;
+    _panelsValid = false;
     _diplomacy->setX(DIPLOMACY_TRACK_HIDDEN_OFFSET +
                      (DIPLOMACY_TRACK_VISIBLE_OFFSET - DIPLOMACY_TRACK_HIDDEN_OFFSET) * _diplomacyVisibility);
 }
 
 void UILayerDisplay::placeShips() {
+    _backgroundValid = false;
+    _panelsValid = false;
     _ships->setX(_internalWidth + SHIPS_TRACK_HIDDEN_OFFSET -
                  (SHIPS_TRACK_HIDDEN_OFFSET - SHIPS_TRACK_VISIBLE_OFFSET) * _shipsVisibility);
 }
@@ -194,6 +227,22 @@ void UILayerDisplay::setPopupDisplay(std::shared_ptr<PopupDisplay> popup) {
     }
 }
 
+void UILayerDisplay::setChatDisplay(std::shared_ptr<components::OnlineChatDisplay> chat) {
+    if (chat == _chat) {
+        return;
+    }
+    if (_chat) {
+        removeChild(_chat.get());
+        _chat->dispose();
+    }
+    _chat = std::move(chat);
+    if (_chat) {
+        _chat->setVisibility(0);
+        addChild(_chat);
+        layout();
+    }
+}
+
 void UILayerDisplay::setPopupVisibility(double value) {
     if (value == _popupVisibility) {
         return;
@@ -234,6 +283,7 @@ void UILayerDisplay::scaleToFit(double newWidth, double newHeight) {
 void UILayerDisplay::layout() {
     _layoutValid = true;
     _backgroundValid = false;
+    _panelsValid = false;
     _resources->scaleToFit(_internalWidth, _internalHeight);
     _resources->setPosition(-2, -2);
     placeResearch();
@@ -254,6 +304,16 @@ void UILayerDisplay::layout() {
     }
     _dragAndDrop->setW(_internalWidth);
     _dragAndDrop->setH(_internalHeight);
+    if (_chat) {
+        _chat->setW(_internalWidth);
+        _chat->setH(_internalHeight - CHAT_TOP_MARGIN);
+        _chat->setHiddenOffset(_internalHeight - CHAT_HIDDEN_BOTTOM_MARGIN - CHAT_TOP_MARGIN);
+        // Anchored by its bottom-left corner to the layer's bottom edge at
+        // every size, not only the one it was attached at.
+        _chat->setPivotX(0);
+        _chat->setPivotY(_chat->h());
+        _chat->setPosition(0, _internalHeight);
+    }
 }
 
 void UILayerDisplay::placePopup() {
@@ -331,6 +391,16 @@ void UILayerDisplay::rebuildBackground(engine::render::Renderer& renderer) {
         panel->copyBackgroundBatched(_vertices.size(), _vertices, _indices.size(), _indices, &m);
         panel->copyFrameBatched(*_frameBatch, &m);
     }
+    std::vector<components::GlowPanelPtr> windows;
+    if (isMerged(*_research)) windows.push_back(_research->background());
+    if (isMerged(*_technology)) windows.push_back(_technology->background());
+    if (isMerged(*_diplomacy)) windows.push_back(_diplomacy->backgroundDisplay());
+    if (isMerged(*_ships)) windows.insert(windows.end(), _ships->backgrounds().begin(), _ships->backgrounds().end());
+    for (const auto& panel : windows) {
+        const runtime::geom::Matrix m = panel->getTransformationMatrix(this);
+        panel->copyBackgroundBatched(_vertices.size(), _vertices, _indices.size(), _indices, &m);
+        panel->copyFrameBatched(*_frameBatch, &m);
+    }
     _vertexBuffer.release();
     _indexBuffer.release();
     renderer.createBuffer(_vertexBuffer, engine::render::GpuHandle::Kind::VertexBuffer);
@@ -339,6 +409,68 @@ void UILayerDisplay::rebuildBackground(engine::render::Renderer& renderer) {
     renderer.uploadBuffer(_indexBuffer, _indices.data(), _indices.size() * sizeof(uint16_t));
     _indexCount = static_cast<int32_t>(_indices.size());
     ++_backgroundBuilds;
+}
+
+bool UILayerDisplay::isMerged(const engine::displaylist::DisplayObject& panel) const {
+    for (size_t i = 0; i < _mergedPanels.size(); ++i) {
+        const engine::displaylist::DisplayObject* p =
+            i == 0 ? static_cast<const engine::displaylist::DisplayObject*>(_research.get())
+            : i == 1 ? static_cast<const engine::displaylist::DisplayObject*>(_technology.get())
+            : i == 2 ? static_cast<const engine::displaylist::DisplayObject*>(_diplomacy.get())
+                     : static_cast<const engine::displaylist::DisplayObject*>(_ships.get());
+        if (p == &panel) {
+            return _mergedPanels[i].first;
+        }
+    }
+    return false;
+}
+
+// A panel is merged while it lies beneath the dim, shows and is opaque: the
+// merged drawing is then what its own would be, in the same order.
+void UILayerDisplay::updatePanelMerge(bool hasContext) {
+    const int32_t dim = getChildIndex(_dim.get());
+    const auto state = [&](auto& panel) {
+        const bool merged = hasContext && getChildIndex(panel.get()) < dim && panel->hasVisibleArea() &&
+                            panel->alpha() == 1;
+        panel->setMergedByHolder(merged);
+        return std::make_pair(merged, panel->hidden());
+    };
+    std::vector<std::pair<bool, bool>> now{state(_research), state(_technology), state(_diplomacy), state(_ships)};
+    if (now != _mergedPanels) {
+        _mergedPanels = std::move(now);
+        _backgroundValid = false;
+        _panelsValid = false;
+    }
+    for (components::MultiQuadBatchDisplayObjectContainer* panel :
+         std::initializer_list<components::MultiQuadBatchDisplayObjectContainer*>{_research.get(), _technology.get(),
+                                                                                  _diplomacy.get(), _ships.get()}) {
+        if (isMerged(*panel) && !panel->contentsValid()) {
+            panel->validateContents();
+            _panelsValid = false;
+        }
+    }
+}
+
+void UILayerDisplay::rebuildPanelBatches() {
+    _panelsValid = true;
+    _panelGlows->clear();
+    _panelContents->clear();
+    const auto gather = [&](components::MultiQuadBatchDisplayObjectContainer& panel, bool hidden,
+                            components::MultiQuadBatch* glows) {
+        if (!isMerged(panel) || hidden) {
+            return;
+        }
+        const runtime::geom::Matrix m = panel.getTransformationMatrix(this);
+        if (glows) {
+            _panelGlows->addMultiQuadBatch(*glows, &m);
+        }
+        _panelContents->addMultiQuadBatch(*panel.batch(), &m);
+    };
+    gather(*_research, _research->hidden(), _research->glowBatch());
+    gather(*_technology, _technology->hidden(), nullptr);
+    gather(*_diplomacy, _diplomacy->hidden(), nullptr);
+    gather(*_ships, _ships->hidden(), _ships->glowBatch());
+    ++_panelBatchBuilds;
 }
 
 Rectangle UILayerDisplay::getBounds(const DisplayObject* targetSpace) const {
@@ -358,6 +490,10 @@ void UILayerDisplay::render(engine::render::RenderState& state, double parentAlp
     }
     const double alpha = parentAlpha * this->alpha();
     engine::render::Renderer& renderer = state.renderer();
+    updatePanelMerge(renderer.hasContext());
+    if (!_panelsValid) {
+        rebuildPanelBatches();
+    }
     if (renderer.hasContext()) {
         if (!_backgroundValid || !_vertexBuffer.isValidIn(renderer) || !_indexBuffer.isValidIn(renderer)) {
             rebuildBackground(renderer);
@@ -366,12 +502,32 @@ void UILayerDisplay::render(engine::render::RenderState& state, double parentAlp
         state.finishQuadBatch();
         _frameBatch->renderCustom(state, state.modelviewMatrix(), parentAlpha, BlendMode::Add);
     }
+    const engine::displaylist::DisplayObject* mergeAfter = nullptr;
+    for (const engine::displaylist::DisplayObject* panel :
+         {static_cast<const engine::displaylist::DisplayObject*>(_research.get()),
+          static_cast<const engine::displaylist::DisplayObject*>(_technology.get()),
+          static_cast<const engine::displaylist::DisplayObject*>(_diplomacy.get())}) {
+        if (isMerged(*panel)) {
+            mergeAfter = panel;
+        }
+    }
+    if (!mergeAfter && isMerged(*_ships)) {
+        mergeAfter = _ships.get();
+    }
     for (int32_t i = 0; i < numChildren(); ++i) {
         const engine::displaylist::DisplayObjectPtr child = getChildAt(i);
         if (child == _popup) {
             continue;
         }
         HudPanelParts::renderChild(state, *child, alpha);
+        // The merged panels' glows and contents go over the last merged
+        // left track (the ships panel when none is), always beneath the dim.
+        if (child.get() == mergeAfter) {
+            const BlendMode before = state.blendMode();
+            _panelGlows->render(state, alpha * HudPanelParts::glowPulseAlpha());
+            _panelContents->render(state, alpha);
+            state.setBlendMode(before);
+        }
     }
     if (_popup && _popupVisibility > POPUP_DRAW_THRESHOLD) {
         renderPopup(state, alpha);
@@ -418,6 +574,8 @@ void UILayerDisplay::dispose() {
     _vertexBuffer.release();
     _indexBuffer.release();
     _frameBatch->dispose();
+    _panelGlows->dispose();
+    _panelContents->dispose();
     _topLine->dispose();
     _bottomLine->dispose();
     Sprite::dispose();

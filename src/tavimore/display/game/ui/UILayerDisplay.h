@@ -26,6 +26,8 @@ class LocaleService;
 }
 namespace tavimore::display::components {
 class FixedSizeSprite;
+class MultiQuadBatch;
+class OnlineChatDisplay;
 }
 
 namespace tavimore::display::game::ui {
@@ -52,7 +54,8 @@ class TechnologyTrackDisplay;
 }  // namespace technology
 
 // The whole head-up display above the board: the seven panels, the dim
-// beneath a popup, the drag-and-drop layer and one popup at a time. It
+// beneath a popup, the drag-and-drop layer, an online game's chat drawer and
+// one popup at a time. It
 // never reads the game model; its owners fill the panels and animate its
 // numeric properties (the four panel slides and the popup reveal).
 //
@@ -135,10 +138,18 @@ public:
     // The popup's bounds in stage space at its last placement.
     const runtime::geom::Rectangle& popupClipRect() const noexcept { return _popupClip; }
 
+    // The chat drawer of an online game (none offline). A new drawer is
+    // appended on top, shut (visibility 0), and sized to the layer at once;
+    // the one replaced is disposed.
+    const std::shared_ptr<components::OnlineChatDisplay>& chatDisplay() const noexcept { return _chat; }
+    void setChatDisplay(std::shared_ptr<components::OnlineChatDisplay> chat);
+
     void scaleToFit(double newWidth, double newHeight);
 
     // How often the merged background was built.
     int32_t backgroundBuilds() const noexcept { return _backgroundBuilds; }
+    // How often the side panels' merged glows and contents were gathered.
+    int32_t panelBatchBuilds() const noexcept { return _panelBatchBuilds; }
     const std::shared_ptr<engine::displaylist::QuadBatch>& frameBatch() const noexcept { return _frameBatch; }
     // The two flicker lines of the reveal (not children).
     const std::shared_ptr<engine::displaylist::Image>& topPopupLine() const noexcept { return _topLine; }
@@ -160,6 +171,9 @@ private:
     void moveAboveDim(const engine::displaylist::DisplayObjectPtr& child);
     void rebuildBackground(engine::render::Renderer& renderer);
     void renderPopup(engine::render::RenderState& state, double alpha);
+    void updatePanelMerge(bool hasContext);
+    void rebuildPanelBatches();
+    bool isMerged(const engine::displaylist::DisplayObject& panel) const;
 
     double _maxScale;
     double _internalWidth = TARGET_WIDTH;
@@ -174,6 +188,7 @@ private:
     std::shared_ptr<engine::displaylist::Image> _dim;
     std::shared_ptr<components::FixedSizeSprite> _dragAndDrop;
     std::shared_ptr<PopupDisplay> _popup;
+    std::shared_ptr<components::OnlineChatDisplay> _chat;
     std::shared_ptr<engine::displaylist::Image> _topLine;
     std::shared_ptr<engine::displaylist::Image> _bottomLine;
     engine::texture::TexturePtr _gradientTexture;
@@ -191,6 +206,15 @@ private:
     engine::render::GpuHandle _indexBuffer;
     int32_t _indexCount = 0;
     int32_t _backgroundBuilds = 0;
+    // The side panels drawn merged (their windows in the background above,
+    // their glows and contents in these two batches), with their hidden
+    // states at the last rebuild; a panel above the dim, faded or out of
+    // sight draws itself.
+    std::vector<std::pair<bool, bool>> _mergedPanels;
+    std::unique_ptr<components::MultiQuadBatch> _panelGlows;
+    std::unique_ptr<components::MultiQuadBatch> _panelContents;
+    int32_t _panelBatchBuilds = 0;
+    bool _panelsValid = false;
     bool _modalityValid = false;
     bool _layoutValid = false;
     bool _backgroundValid = false;

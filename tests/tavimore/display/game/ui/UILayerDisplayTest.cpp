@@ -17,6 +17,7 @@
 #include "support/ExpectError.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
 #include "tavimore/display/components/GlowPanel.h"
+#include "tavimore/display/components/OnlineChatDisplay.h"
 #include "tavimore/display/game/ui/PopupDisplay.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
@@ -30,6 +31,7 @@
 
 using runtime::geom::Rectangle;
 using tavimore::display::components::GlowPanel;
+using tavimore::display::components::OnlineChatDisplay;
 using tavimore::display::game::ui::PopupDisplay;
 using tavimore::display::game::ui::PopupModalityMode;
 using tavimore::display::game::ui::UILayerDisplay;
@@ -143,8 +145,9 @@ TEST(UILayerDisplay, ExactlyTheDesignRatioTakesTheWideBranch) {
     EXPECT_DOUBLE_EQ(scene.layer->scaleX(), 1);
 }
 
-// The six glow backgrounds of the resources bar and the round order: one
-// mesh draw and one frame batch of the layer's own; the panels draw none.
+// Every window of the HUD (the six glow backgrounds of the resources bar
+// and the round order, and the side panels' windows): one mesh draw and one
+// frame batch of the layer's own; the panels draw none.
 TEST(UILayerDisplay, TheSixGlowBackgroundsDrawInOneCallAndOneFrameBatch) {
     LayerScene scene(2048, 1536);
     scene.frame();
@@ -152,21 +155,26 @@ TEST(UILayerDisplay, TheSixGlowBackgroundsDrawInOneCallAndOneFrameBatch) {
     for (const auto& draw : scene.renderer().draws()) {
         glowDraws += draw.program == GlowPanel::PROGRAM_NAME ? 1 : 0;
     }
-    // The layer's one, and one each of the research, technology, diplomacy and ships windows.
-    EXPECT_EQ(glowDraws, 5);
+    EXPECT_EQ(glowDraws, 1);
     EXPECT_EQ(scene.layer->backgroundBuilds(), 1);
     size_t edges = 0;
-    const auto& bar = *scene.layer->resourcesDisplay();
-    const auto& strip = *scene.layer->roundOrderDisplay();
+    const auto& layer = *scene.layer;
+    const auto& bar = *layer.resourcesDisplay();
+    const auto& strip = *layer.roundOrderDisplay();
+    const auto& ships = layer.shipsPanelDisplay()->backgrounds();
     for (const auto& panel : {bar.leftButtonBackgroundDisplay(), bar.resourcesBackgroundDisplay(),
                               bar.rightButtonBackgroundDisplay(), bar.influenceBackgroundDisplay(),
-                              strip.mainBackgroundDisplay(), strip.vpBackgroundDisplay()}) {
-        EXPECT_FALSE(panel->renderContents());
+                              strip.mainBackgroundDisplay(), strip.vpBackgroundDisplay(),
+                              layer.researchTrackDisplay()->background(), layer.technologyTrackDisplay()->background(),
+                              layer.diplomacyTrackDisplay()->backgroundDisplay(), ships[0], ships[1], ships[2]}) {
         for (const auto& edge : panel->edges()) {
             for (const auto& slice : edge->slices()) {
                 edges += slice->hasVisibleArea() ? 1 : 0;
             }
         }
+    }
+    for (const auto& panel : {bar.leftButtonBackgroundDisplay(), strip.vpBackgroundDisplay()}) {
+        EXPECT_FALSE(panel->renderContents());
     }
     EXPECT_EQ(static_cast<size_t>(scene.layer->frameBatch()->numQuads()), edges);
 
@@ -327,4 +335,94 @@ TEST(UILayerDisplay, BelowTheThresholdOnlyTheDimShows) {
     EXPECT_EQ(popup->parent(), &hud);
     hud.setPopupDisplay(scene.popup(300, 200));
     EXPECT_EQ(popup->parent(), nullptr);
+}
+
+// An online game's chat drawer: appended on top, shut, sized to the layer
+// at once and anchored to its bottom edge at every later fit; the panels
+// a modality lifts above the dim stay beneath it.
+TEST(UILayerDisplay, TheChatDrawerLiesOnTopShutAndFollowsTheFit) {
+    LayerScene scene(1366, 768);
+    UILayerDisplay& layer = *scene.layer;
+    EXPECT_EQ(layer.chatDisplay(), nullptr);
+    auto chat = std::make_shared<OnlineChatDisplay>(1024, 768, 768, scene.art, scene.texts);
+    chat->setInGameChat(true);
+    chat->setVisibility(1);
+    layer.setChatDisplay(chat);
+    EXPECT_EQ(layer.chatDisplay(), chat);
+    EXPECT_EQ(scene.childIndex(chat), layer.numChildren() - 1);
+    EXPECT_DOUBLE_EQ(chat->visibility(), 0);
+    EXPECT_TRUE(chat->inGameChat());
+    const auto expectFitted = [&] {
+        EXPECT_DOUBLE_EQ(chat->w(), layer.internalWidth());
+        EXPECT_DOUBLE_EQ(chat->h(), layer.internalHeight());
+        EXPECT_DOUBLE_EQ(chat->hiddenOffset(), layer.internalHeight() + 20);
+        EXPECT_DOUBLE_EQ(chat->pivotX(), 0);
+        EXPECT_DOUBLE_EQ(chat->pivotY(), chat->h());
+        EXPECT_DOUBLE_EQ(chat->x(), 0);
+        EXPECT_DOUBLE_EQ(chat->y(), layer.internalHeight());
+    };
+    expectFitted();
+    layer.scaleToFit(1024, 1024);
+    scene.frame();
+    expectFitted();
+
+    layer.setPopupModality(PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled());
+    layer.setPopupDisplay(scene.popup(400, 300));
+    scene.frame();
+    EXPECT_LT(scene.childIndex(layer.actionBarDisplay()), scene.childIndex(chat));
+    EXPECT_LT(scene.childIndex(layer.diplomacyTrackDisplay()), scene.childIndex(chat));
+    EXPECT_EQ(scene.childIndex(layer.popupDisplay()), layer.numChildren() - 1);
+
+    layer.setChatDisplay(chat);
+    EXPECT_EQ(chat->parent(), &layer);
+    auto next = std::make_shared<OnlineChatDisplay>(1024, 768, 768, scene.art, scene.texts);
+    layer.setChatDisplay(next);
+    EXPECT_EQ(chat->parent(), nullptr);
+    EXPECT_EQ(scene.childIndex(next), layer.numChildren() - 1);
+    layer.setChatDisplay(nullptr);
+    EXPECT_EQ(next->parent(), nullptr);
+    EXPECT_EQ(layer.chatDisplay(), nullptr);
+}
+
+// The side panels' glows and contents are gathered into the layer's batches
+// once per change (a slide, new contents), and a panel lifted above the dim
+// or faded draws its own window and contents again.
+TEST(UILayerDisplay, TheSidePanelsDrawMergedUnlessLiftedOrFaded) {
+    LayerScene scene(2048, 1536);
+    UILayerDisplay& layer = *scene.layer;
+    const auto glowDraws = [&] {
+        int n = 0;
+        for (const auto& draw : scene.renderer().draws()) {
+            n += draw.program == GlowPanel::PROGRAM_NAME ? 1 : 0;
+        }
+        return n;
+    };
+    scene.frame();
+    const int32_t builds = layer.panelBatchBuilds();
+    const size_t steady = scene.renderer().draws().size();
+    scene.frame();
+    EXPECT_EQ(layer.panelBatchBuilds(), builds);
+    EXPECT_TRUE(layer.researchTrackDisplay()->mergedByHolder());
+    EXPECT_TRUE(layer.shipsPanelDisplay()->mergedByHolder());
+
+    layer.setResearchTrackVisibility(0.5);
+    scene.frame();
+    EXPECT_EQ(layer.panelBatchBuilds(), builds + 1);
+    EXPECT_EQ(scene.renderer().draws().size(), steady);
+    layer.researchTrackDisplay()->invalidateContents();
+    scene.frame();
+    EXPECT_EQ(layer.panelBatchBuilds(), builds + 2);
+
+    layer.setPopupModality(PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled());
+    layer.setPopupDisplay(scene.popup(400, 300));
+    layer.setPopupVisibility(1);
+    scene.frame();
+    EXPECT_FALSE(layer.diplomacyTrackDisplay()->mergedByHolder());
+    EXPECT_TRUE(layer.technologyTrackDisplay()->mergedByHolder());
+    // The layer's, the popup's and the lifted diplomacy track's own window.
+    const int lifted = glowDraws();
+    layer.technologyTrackDisplay()->setAlpha(0.5);
+    scene.frame();
+    EXPECT_FALSE(layer.technologyTrackDisplay()->mergedByHolder());
+    EXPECT_EQ(glowDraws(), lifted + 1);
 }

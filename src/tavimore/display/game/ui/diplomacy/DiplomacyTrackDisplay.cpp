@@ -293,7 +293,9 @@ void DiplomacyTrackDisplay::render(engine::render::RenderState& state, double pa
     }
     const double alpha = parentAlpha * this->alpha();
     const BlendMode before = state.blendMode();
-    HudPanelParts::renderChild(state, *_background, alpha);
+    if (!_mergedByHolder) {
+        HudPanelParts::renderChild(state, *_background, alpha);
+    }
     if (_hidden) {
         HudPanelParts::renderChild(state, *_showButton, alpha);
     } else {
@@ -303,7 +305,9 @@ void DiplomacyTrackDisplay::render(engine::render::RenderState& state, double pa
         for (const auto& dot : _dots) {
             HudPanelParts::renderChild(state, *dot, alpha);
         }
-        batch()->render(state, alpha);
+        if (!_mergedByHolder) {
+            batch()->render(state, alpha);
+        }
     }
     state.setBlendMode(before);
 }

@@ -53,6 +53,10 @@ public:
 
     bool hidden() const noexcept { return _hidden; }
     void setHidden(bool value) noexcept { _hidden = value; }
+    // True while a holder draws the window, the glows and the contents
+    // merged with other panels'; the panel then draws only its buttons.
+    bool mergedByHolder() const noexcept { return _mergedByHolder; }
+    void setMergedByHolder(bool value) noexcept { _mergedByHolder = value; }
     const std::shared_ptr<tavimore::display::components::PanelButton>& hideButton() const noexcept {
         return _hideButton;
     }
@@ -105,6 +109,7 @@ private:
     std::array<std::shared_ptr<tavimore::display::components::PulseDotImage>, 2> _dots;
     std::vector<std::shared_ptr<components::DiplomacyDisplay>> _displays;
     bool _hidden = false;
+    bool _mergedByHolder = false;
 };
 
 }  // namespace tavimore::display::game::ui::diplomacy

@@ -416,7 +416,7 @@ void ShipsPanelDisplay::render(engine::render::RenderState& state, double parent
     if (!contentsValid()) {
         validateContents();
     }
-    if (renderer.hasContext()) {
+    if (!_mergedByHolder && renderer.hasContext()) {
         if (!_vertexBuffer.isValidIn(renderer) || !_indexBuffer.isValidIn(renderer)) {
             rebuildBackground(renderer);
         }
@@ -430,8 +430,10 @@ void ShipsPanelDisplay::render(engine::render::RenderState& state, double parent
     } else {
         HudPanelParts::renderChild(state, *_hideButton, alpha);
         HudPanelParts::renderChild(state, *_title, alpha);
-        _glowBatch->render(state, alpha * HudPanelParts::glowPulseAlpha());
-        batch()->render(state, alpha);
+        if (!_mergedByHolder) {
+            _glowBatch->render(state, alpha * HudPanelParts::glowPulseAlpha());
+            batch()->render(state, alpha);
+        }
     }
     state.setBlendMode(before);
 }

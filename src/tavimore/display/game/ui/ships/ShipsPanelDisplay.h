@@ -79,6 +79,10 @@ public:
     }
     bool hidden() const noexcept { return _hidden; }
     void setHidden(bool value) noexcept { _hidden = value; }
+    // True while a holder draws the window, the glows and the contents
+    // merged with other panels'; the panel then draws only its buttons.
+    bool mergedByHolder() const noexcept { return _mergedByHolder; }
+    void setMergedByHolder(bool value) noexcept { _mergedByHolder = value; }
 
     // Label, cost and image at 1, or 0.4 when not available.
     void setMonolithAvailable(bool value);
@@ -162,6 +166,7 @@ private:
     int32_t _indexCount = 0;
     int32_t _backgroundBuilds = 0;
     bool _hidden = false;
+    bool _mergedByHolder = false;
     bool _disposed = false;
 };
 

@@ -224,13 +224,17 @@ void TechnologyRowsDisplay::render(engine::render::RenderState& state, double pa
     }
     const double alpha = parentAlpha * this->alpha();
     const BlendMode before = state.blendMode();
-    HudPanelParts::renderChild(state, *_background, alpha);
+    if (!_mergedByHolder) {
+        HudPanelParts::renderChild(state, *_background, alpha);
+    }
     if (_hidden) {
         HudPanelParts::renderChild(state, *_showButton, alpha);
     } else {
         HudPanelParts::renderChild(state, *_hideButton, alpha);
-        renderGlows(state, alpha);
-        batch()->render(state, alpha);
+        if (!_mergedByHolder) {
+            renderGlows(state, alpha);
+            batch()->render(state, alpha);
+        }
     }
     state.setBlendMode(before);
 }

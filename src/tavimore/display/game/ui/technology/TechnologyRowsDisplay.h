@@ -67,6 +67,10 @@ public:
     }
     bool hidden() const noexcept { return _hidden; }
     void setHidden(bool value) noexcept { _hidden = value; }
+    // True while a holder draws the window, the glows and the contents
+    // merged with other panels'; the panel then draws only its buttons.
+    bool mergedByHolder() const noexcept { return _mergedByHolder; }
+    void setMergedByHolder(bool value) noexcept { _mergedByHolder = value; }
     const tavimore::display::components::GlowPanelPtr& background() const noexcept { return _background; }
     const std::shared_ptr<engine::text::TextField>& title() const noexcept { return _title; }
     int32_t tilesPerRow() const noexcept { return _tilesPerRow; }
@@ -119,6 +123,7 @@ private:
     std::array<std::vector<std::optional<std::string>>, 3> _names;
     int32_t _tilesPerRow = 0;
     bool _hidden = false;
+    bool _mergedByHolder = false;
 };
 
 }  // namespace tavimore::display::game::ui::technology
