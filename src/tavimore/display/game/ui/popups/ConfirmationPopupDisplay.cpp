@@ -16,7 +16,7 @@ ConfirmationPopupDisplay::ConfirmationPopupDisplay(const std::string& title, con
                                                    const std::string& cancelCaption,
                                                    std::shared_ptr<engine::assets::AssetStore> assets)
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT) {
-    const engine::assets::AssetStore& store = *_assetManager;
+    const engine::assets::AssetStore& store = MenuPopupParts::store(_assetManager);
     _title = PopupParts::addMenuTitle(*this, store, WIDTH, MenuPopupParts::plain(title));
 
     const double buttonTop = HEIGHT - EDGE_MARGIN - BUTTON_HEIGHT + 10;

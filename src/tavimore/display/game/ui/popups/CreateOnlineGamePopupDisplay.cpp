@@ -19,7 +19,7 @@ CreateOnlineGamePopupDisplay::CreateOnlineGamePopupDisplay(std::shared_ptr<engin
                                                            int32_t playerCount, bool publicAccess)
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT), _texts(std::move(texts)), _publicAccess(publicAccess) {
     const locale::LocaleService& locale = PopupParts::required(_texts);
-    const engine::assets::AssetStore& store = *_assetManager;
+    const engine::assets::AssetStore& store = MenuPopupParts::store(_assetManager);
     PopupParts::addMenuTitle(*this, store, WIDTH,
                              MenuPopupParts::plain(MenuPopupParts::menuText(locale, MenuConst::SETUP_GAME_POPUP_TITLE_TEXT)));
 

@@ -5,6 +5,7 @@
 
 #include "orvik/geom/GeomUtil.h"
 #include "runtime/ClassBuilder.h"
+#include "tavimore/display/game/ui/popups/MenuPopupParts.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/Error.h"
 #include "tavimore/display/game/ui/popups/PopupParts.h"
@@ -37,7 +38,7 @@ ItemInfoPopupDisplay::ItemInfoPopupDisplay(std::shared_ptr<engine::assets::Asset
     : PopupDisplay(std::move(assets), CONTENT_WIDTH, CONTENT_HEIGHT, false) {
     if (!texts) throw runtime::error::ArgumentError("localeService must not be null");
     _technologyTexts = std::make_shared<model::research::technology::TechnologyDescriptionFactory>(std::move(texts));
-    const engine::assets::AssetStore& store = *_assetManager;
+    const engine::assets::AssetStore& store = MenuPopupParts::store(_assetManager);
     const engine::texture::TexturePtr rule = PopupParts::texture(store, LINE_TEXTURE);
     for (auto* line : {&_diagonal, &_horizontal}) {
         *line = std::make_shared<engine::ui::ThreeSliceImage>(rule, 6, 2);

@@ -4,11 +4,19 @@
 #include "engine/displaylist/Sprite.h"
 #include "engine/ui/SliceImage.h"
 #include "orvik/util/DiacriticsRemove.h"
+#include "runtime/error/ArgumentError.h"
 #include "tavimore/display/game/ui/popups/PopupParts.h"
 #include "tavimore/display/navigation/screens/menu/MenuConst.h"
 #include "tavimore/locale/LocaleService.h"
 
 namespace tavimore::display::game::ui::popups {
+
+const engine::assets::AssetStore& MenuPopupParts::store(const std::shared_ptr<engine::assets::AssetStore>& assets) {
+    if (!assets) {
+        throw runtime::error::ArgumentError("assetManager must not be null");
+    }
+    return *assets;
+}
 
 std::string MenuPopupParts::plain(std::string_view text) {
     return orvik::util::DiacriticsRemove::remove(text).value_or("");

@@ -30,6 +30,8 @@ public:
     static constexpr double BUTTON_FIRST_BAND = 61;
     static constexpr double BUTTON_SECOND_BAND = 4;
 
+    // The store, or the argument error "assetManager must not be null".
+    static const engine::assets::AssetStore& store(const std::shared_ptr<engine::assets::AssetStore>& assets);
     // The text with accented and variant letters replaced by base letters.
     static std::string plain(std::string_view text);
     // A text of the "menu" bundle.

@@ -26,7 +26,7 @@ PlayerTypeSelectionPopupDisplay::PlayerTypeSelectionPopupDisplay(int32_t seatInd
                                                                  std::shared_ptr<const locale::LocaleService> texts)
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT) {
     const locale::LocaleService& locale = PopupParts::required(texts);
-    const engine::assets::AssetStore& store = *_assetManager;
+    const engine::assets::AssetStore& store = MenuPopupParts::store(_assetManager);
 
     auto caption = PopupParts::text(store, PopupParts::LABEL_FONT, BUTTON_WIDTH, CAPTION_HEIGHT,
                                     MenuPopupParts::menuText(locale, MenuConst::SETUP_PLAYER_NAME_TEXT),

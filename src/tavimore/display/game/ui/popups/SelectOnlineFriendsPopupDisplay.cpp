@@ -97,7 +97,7 @@ SelectOnlineFriendsPopupDisplay::SelectOnlineFriendsPopupDisplay(std::shared_ptr
                                                                  std::shared_ptr<engine::audio::SoundManager> audio)
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT) {
     const locale::LocaleService& locale = PopupParts::required(texts);
-    const engine::assets::AssetStore& store = *_assetManager;
+    const engine::assets::AssetStore& store = MenuPopupParts::store(_assetManager);
     if (audio) _click = audio->sound(CLICK_SOUND);
 
     const double leftX = EDGE_MARGIN + (WIDTH - 2 * EDGE_MARGIN - 2 * LIST_WIDTH - 2 * CENTER_MARGIN) / 2;

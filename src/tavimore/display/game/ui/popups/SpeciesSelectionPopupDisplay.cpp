@@ -32,7 +32,7 @@ SpeciesSelectionPopupDisplay::SpeciesSelectionPopupDisplay(
     std::shared_ptr<engine::assets::AssetStore> assets, std::shared_ptr<const locale::LocaleService> texts)
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT) {
     const locale::LocaleService& locale = PopupParts::required(texts);
-    const engine::assets::AssetStore& store = *_assetManager;
+    const engine::assets::AssetStore& store = MenuPopupParts::store(_assetManager);
 
     _viewport = std::make_shared<components::FixedSizeSprite>(SCROLL_WIDTH, SCROLL_HEIGHT, true);
     _viewport->setPosition(SCROLL_X, SCROLL_Y);
