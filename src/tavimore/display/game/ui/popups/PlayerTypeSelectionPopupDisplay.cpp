@@ -49,6 +49,10 @@ PlayerTypeSelectionPopupDisplay::PlayerTypeSelectionPopupDisplay(int32_t seatInd
     _input->setPrompt(MenuPopupParts::menuText(locale, MenuConst::SETUP_PLAYER_HUMAN_TEMPLATE,
                                                {runtime::Value(static_cast<double>(seatIndex + 1))}));
     if (playerName) _input->setText(*playerName);
+    // The prompt shows dimmed; a typed name at full alpha.
+    auto dimPrompt = [input = _input.get()] { input->textField()->setAlpha(input->text().empty() ? PROMPT_ALPHA : 1); };
+    dimPrompt();
+    _input->addNoticeListener(engine::ui::TextInput::CHANGE, [dimPrompt](engine::notice::Notice&) { dimPrompt(); });
     addChild(_input);
     _nextTop = frameTop + INPUT_FRAME_HEIGHT;
 

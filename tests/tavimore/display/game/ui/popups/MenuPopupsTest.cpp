@@ -176,8 +176,10 @@ TEST(PlayerTypeSelectionPopup, AnEmptyNameFallsBackToTheNumberedSeatAndAccentsAr
         displaytest::menuPopupTexts()->getString("menu", "SETUP_PLAYER_HUMAN_TEMPLATE", {runtime::Value(3)});
     EXPECT_NE(fallback.find('3'), std::string::npos);
     EXPECT_EQ(popup->playerName(), fallback);
+    EXPECT_DOUBLE_EQ(popup->nameInput()->textField()->alpha(), 0.6);
     popup->nameInput()->setText("Jérôme");
     EXPECT_EQ(popup->playerName(), "Jerome");
+    EXPECT_DOUBLE_EQ(popup->nameInput()->textField()->alpha(), 1);
     popup->nameInput()->setText("");
     EXPECT_EQ(popup->playerName(), fallback);
 
