@@ -7,6 +7,7 @@ namespace tavimore::display::game::ui::popups {
 ORVIK_DEFINE_CLASS(BlockScreenInteractionPopupDisplay,
                    "com.veltrane.display.game.ui.popups::BlockScreenInteractionPopupDisplay", PopupDisplay)
 
-BlockScreenInteractionPopupDisplay::BlockScreenInteractionPopupDisplay() : PopupDisplay(nullptr, WIDTH, HEIGHT, false) {}
+BlockScreenInteractionPopupDisplay::BlockScreenInteractionPopupDisplay()
+    : PopupDisplay(nullptr, WIDTH, HEIGHT, false) {}
 
 }  // namespace tavimore::display::game::ui::popups

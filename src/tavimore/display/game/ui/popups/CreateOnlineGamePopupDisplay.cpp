@@ -1,6 +1,7 @@
 #include "tavimore/display/game/ui/popups/CreateOnlineGamePopupDisplay.h"
 
 #include <cmath>
+#include <string>
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/game/ui/popups/MenuPopupParts.h"
@@ -20,8 +21,8 @@ CreateOnlineGamePopupDisplay::CreateOnlineGamePopupDisplay(std::shared_ptr<engin
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT), _texts(std::move(texts)), _publicAccess(publicAccess) {
     const locale::LocaleService& locale = PopupParts::required(_texts);
     const engine::assets::AssetStore& store = MenuPopupParts::store(_assetManager);
-    PopupParts::addMenuTitle(*this, store, WIDTH,
-                             MenuPopupParts::plain(MenuPopupParts::menuText(locale, MenuConst::SETUP_GAME_POPUP_TITLE_TEXT)));
+    const std::string title = MenuPopupParts::menuText(locale, MenuConst::SETUP_GAME_POPUP_TITLE_TEXT);
+    PopupParts::addMenuTitle(*this, store, WIDTH, MenuPopupParts::plain(title));
 
     // Two rows: a right-aligned caption and its control beside it, the pair
     // centred across the popup.

@@ -99,7 +99,9 @@ public:
 private:
     template <class GameModel>
     static ShipPartLookup lookupOf(const GameModel& gameModel) {
-        return [&gameModel](const std::string& name) { return model::ship::ShipPartPtr(gameModel.shipPartForName(name)); };
+        return [&gameModel](const std::string& name) {
+            return model::ship::ShipPartPtr(gameModel.shipPartForName(name));
+        };
     }
     void setupTechnology(const model::research::technology::Technology& technology, const ShipPartLookup& gameModel,
                          technology::components::TechnologyDisplayPtr techDisplay, bool researched);

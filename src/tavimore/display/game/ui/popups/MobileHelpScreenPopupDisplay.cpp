@@ -25,7 +25,8 @@ constexpr std::array<HelpScreenCaption, 4> kCaptions{{
 MobileHelpScreenPopupDisplay::MobileHelpScreenPopupDisplay(std::shared_ptr<engine::assets::AssetStore> assets,
                                                            std::shared_ptr<const locale::LocaleService> texts)
     : PopupDisplay(std::move(assets), WIDTH, HEIGHT, false) {
-    _picture = HelpScreenParts::build(*this, MenuPopupParts::store(_assetManager), PopupParts::required(texts), PICTURE, kCaptions, _captions);
+    _picture = HelpScreenParts::build(*this, MenuPopupParts::store(_assetManager), PopupParts::required(texts),
+                                      PICTURE, kCaptions, _captions);
 }
 
 }  // namespace tavimore::display::game::ui::popups

@@ -174,7 +174,7 @@ TEST(PlayerTypeSelectionPopup, AnEmptyNameFallsBackToTheNumberedSeatAndAccentsAr
                                                                    displaytest::menuPopupTexts());
     const std::string fallback =
         displaytest::menuPopupTexts()->getString("menu", "SETUP_PLAYER_HUMAN_TEMPLATE", {runtime::Value(3)});
-    EXPECT_NE(fallback.find('3'), std::string::npos);
+    EXPECT_EQ(fallback, "Player 3");
     EXPECT_EQ(popup->playerName(), fallback);
     EXPECT_DOUBLE_EQ(popup->nameInput()->textField()->alpha(), 0.6);
     popup->nameInput()->setText("Jérôme");
