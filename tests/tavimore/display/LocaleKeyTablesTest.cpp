@@ -190,7 +190,7 @@ TEST_F(LocaleKeyTables, TextsAsTheScreensShowThem) {
     EXPECT_EQ(texts.getString("action_bar_ui", "COLONIZATION_WHITE_INFO_TEXT"),
               texts.getString("action_bar_ui", "COLONIZATION_ORBITAL_INFO_TEXT"));
     EXPECT_EQ(texts.getString("game_options", "LIST_SETTINGS_SEPARATOR_TEXT"), ",");
-    EXPECT_EQ(texts.getString("menu", "SETUP_PLAYER_HUMAN_TEMPLATE", {2}), "Name of the player in seat 2:");
+    EXPECT_EQ(texts.getString("menu", "SETUP_PLAYER_HUMAN_TEMPLATE", {2}), "Player 2");
 }
 
 }  // namespace
