@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tavimore::display::navigation::screens::game::controllers {
+
+// What the board controller uses of the HUD's round-order panel (bottom
+// left of the UI layer): which player symbol lies under a point of the
+// panel's space (the nearest hit centre, the later on a tie; −1 for none)
+// and which slot shows enlarged as the selected player (−1 for none).
+class IRoundOrderPanel {
+public:
+    virtual ~IRoundOrderPanel() = default;
+
+    virtual int32_t getPlayerIndexAtLocation(double x, double y) const = 0;
+    virtual int32_t selectedPlayerIndex() const = 0;
+    virtual void setSelectedPlayerIndex(int32_t index) = 0;
+};
+
+}  // namespace tavimore::display::navigation::screens::game::controllers
