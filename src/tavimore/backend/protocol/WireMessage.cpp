@@ -1,6 +1,9 @@
 #include "tavimore/backend/protocol/WireMessage.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "orvik/object/RapidJson.h"
@@ -24,6 +27,26 @@ public:
     bool Int64(int64_t i) { return count() && _d.Int64(i); }
     bool Uint64(uint64_t u) { return count() && _d.Uint64(u); }
     bool Double(double v) { return count() && std::isfinite(v) && _d.Double(v); }
+    // The reader has checked the number's form. Whole numbers that fit stay
+    // whole, as the reader would keep them; the rest is the nearest double.
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        const std::string_view text(s, n);
+        const char* end = s + n;
+        if (text.find_first_of(".eE") == std::string_view::npos) {
+            if (text.front() == '-') {
+                int64_t i = 0;
+                auto [p, ec] = std::from_chars(s, end, i);
+                if (ec == std::errc() && p == end) return Int64(i);
+            } else {
+                uint64_t u = 0;
+                auto [p, ec] = std::from_chars(s, end, u);
+                if (ec == std::errc() && p == end) return Uint64(u);
+            }
+        }
+        double d = 0;
+        auto [p, ec] = std::from_chars(s, end, d);
+        return ec == std::errc() && p == end && Double(d);
+    }
     bool String(const char* s, rapidjson::SizeType n, bool copy) { return count() && _d.String(s, n, copy); }
     bool Key(const char* s, rapidjson::SizeType n, bool copy) { return _d.Key(s, n, copy); }
     bool StartObject() { return enter() && _d.StartObject(); }
@@ -62,7 +85,12 @@ private:
     const char* _fault = nullptr;
 };
 
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+// Numbers come to the handler as their text and are read there (RawNumber):
+// the reader's own fast conversion can be a last digit off, so a message
+// written back would not read to the same text, and its full-precision one
+// has undefined behaviour on some inputs ("0E-7").
+constexpr unsigned kParseFlags =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 rapidjson::Value keyValue(std::string_view key, rapidjson::Document::AllocatorType& a) {
     return rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size()), a);

@@ -26,6 +26,7 @@
 #include "tavimore/display/game/battle/groups/BattlePlanetDisplay.h"
 #include "tavimore/display/game/battle/ships/BattleShipDisplay.h"
 #include "tavimore/display/game/ui/UIConst.h"
+#include "tavimore/display/util/DesignFit.h"
 #include "tavimore/locale/LocaleService.h"
 
 namespace tavimore::display::game::battle {
@@ -140,28 +141,11 @@ BattleLayerDisplay::SideButton BattleLayerDisplay::makeSideButton(bool left, con
 }
 
 void BattleLayerDisplay::scaleToFit(double newWidth, double newHeight) {
-    const double r = newWidth / newHeight;
-    double width = 0;
-    double height = 0;
-    double scale = 0;
-    if (r < TARGET_RATIO) {
-        width = TARGET_WIDTH;
-        height = TARGET_WIDTH / r;
-        scale = newWidth / TARGET_WIDTH;
-    } else {
-        width = TARGET_HEIGHT * r;
-        height = TARGET_HEIGHT;
-        scale = newHeight / TARGET_HEIGHT;
-    }
-    if (scale > _maxScale) {
-        scale = _maxScale;
-        width = newWidth / _maxScale;
-        height = newHeight / _maxScale;
-    }
-    setW(width);
-    setH(height);
-    setScaleX(scale);
-    setScaleY(scale);
+    const auto fit = util::DesignFit::of(newWidth, newHeight, TARGET_WIDTH, TARGET_HEIGHT, TARGET_RATIO, _maxScale);
+    setW(fit.internalWidth);
+    setH(fit.internalHeight);
+    setScaleX(fit.scale);
+    setScaleY(fit.scale);
     _layoutValid = false;
 }
 

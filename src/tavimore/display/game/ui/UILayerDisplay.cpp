@@ -26,6 +26,7 @@
 #include "tavimore/display/game/ui/ships/ShipsPanelDisplay.h"
 #include "tavimore/display/game/ui/technology/ResearchTrackDisplay.h"
 #include "tavimore/display/game/ui/technology/TechnologyTrackDisplay.h"
+#include "tavimore/display/util/DesignFit.h"
 
 namespace tavimore::display::game::ui {
 
@@ -260,23 +261,10 @@ void UILayerDisplay::setPopupModality(ModePtr mode) {
 }
 
 void UILayerDisplay::scaleToFit(double newWidth, double newHeight) {
-    const double ratio = newWidth / newHeight;
-    double scale = 0;
-    if (ratio < TARGET_RATIO) {
-        _internalWidth = TARGET_WIDTH;
-        _internalHeight = TARGET_WIDTH / ratio;
-        scale = newWidth / TARGET_WIDTH;
-    } else {
-        _internalWidth = TARGET_HEIGHT * ratio;
-        _internalHeight = TARGET_HEIGHT;
-        scale = newHeight / TARGET_HEIGHT;
-    }
-    if (scale > _maxScale) {
-        scale = _maxScale;
-        _internalWidth = newWidth / _maxScale;
-        _internalHeight = newHeight / _maxScale;
-    }
-    setScale(scale);
+    const auto fit = util::DesignFit::of(newWidth, newHeight, TARGET_WIDTH, TARGET_HEIGHT, TARGET_RATIO, _maxScale);
+    _internalWidth = fit.internalWidth;
+    _internalHeight = fit.internalHeight;
+    setScale(fit.scale);
     _layoutValid = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/Error.h"
+#include "tavimore/display/util/DesignFit.h"
 
 namespace tavimore::display::navigation::screens::menu {
 
@@ -18,23 +19,10 @@ void BaseMenuScreenSprite::updateLayout(double w, double h) {
 }
 
 void BaseMenuScreenSprite::scaleToFit(double newWidth, double newHeight) {
-    const double ratio = newWidth / newHeight;
-    double scale;
-    if (ratio < TARGET_RATIO) {
-        _internalWidth = TARGET_WIDTH;
-        _internalHeight = TARGET_WIDTH / ratio;
-        scale = newWidth / TARGET_WIDTH;
-    } else {
-        _internalWidth = TARGET_HEIGHT * ratio;
-        _internalHeight = TARGET_HEIGHT;
-        scale = newHeight / TARGET_HEIGHT;
-    }
-    if (scale > _maxScale) {
-        scale = _maxScale;
-        _internalWidth = newWidth / _maxScale;
-        _internalHeight = newHeight / _maxScale;
-    }
-    setScale(scale);
+    const auto fit = util::DesignFit::of(newWidth, newHeight, TARGET_WIDTH, TARGET_HEIGHT, TARGET_RATIO, _maxScale);
+    _internalWidth = fit.internalWidth;
+    _internalHeight = fit.internalHeight;
+    setScale(fit.scale);
     _layoutValid = false;
 }
 
