@@ -8,6 +8,13 @@ endif()
 # No fast-math anywhere: replays depend on exact IEEE arithmetic.
 set(TAVIMORE_CXX_FLAGS ${TAVIMORE_WARNINGS} -fno-fast-math -ffp-contract=off)
 
+# lld links the large sanitizer test programs several times faster than ld.bfd.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" TAVIMORE_HAS_LLD)
+if(TAVIMORE_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(TAVIMORE_SANITIZE)
   set(TAVIMORE_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${TAVIMORE_SAN_FLAGS})
@@ -28,6 +35,35 @@ function(tavimore_add_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_compile_options(${name} PRIVATE ${TAVIMORE_CXX_FLAGS})
   add_dependencies(${name} tavimore_layers)
+  tavimore_use_pch(${name} tavimore_pch)
+endfunction()
+
+# Precompiled standard headers (and GoogleTest's for the tests): a third of a
+# typical file's compile time is parsing them. Each set is compiled once and
+# reused by every target with the same flags; CMAKE_DISABLE_PRECOMPILE_HEADERS
+# turns them off (a file must still include what it uses).
+set(TAVIMORE_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map> <memory>
+    <optional> <set> <sstream> <string> <string_view> <utility> <variant> <vector>)
+function(tavimore_pch_provider name)
+  cmake_parse_arguments(P "" "" "HEADERS;DEFINITIONS;LIBS" ${ARGN})
+  if(NOT EXISTS "${PROJECT_BINARY_DIR}/${name}.cpp")
+    file(WRITE "${PROJECT_BINARY_DIR}/${name}.cpp" "// The file its precompiled headers are made for.\n")
+  endif()
+  add_library(${name} OBJECT "${PROJECT_BINARY_DIR}/${name}.cpp")
+  target_compile_options(${name} PRIVATE ${TAVIMORE_CXX_FLAGS})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  if(P_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${P_DEFINITIONS})
+  endif()
+  if(P_LIBS)
+    target_link_libraries(${name} PRIVATE ${P_LIBS})
+  endif()
+  target_precompile_headers(${name} PRIVATE ${P_HEADERS})
+endfunction()
+function(tavimore_use_pch target provider)
+  if(TARGET ${provider} AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM ${provider})
+  endif()
 endfunction()
 
 # Fails the build when an include of src/ crosses a layer upward (the layers
@@ -71,6 +107,7 @@ function(tavimore_add_test_suite name)
                              TAVIMORE_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   tavimore_link(${name} PRIVATE ${T_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  tavimore_use_pch(${name} tavimore_pch_tests)
   include(GoogleTest)
   if(T_PROPERTIES)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${T_PROPERTIES})
@@ -92,4 +129,5 @@ function(tavimore_add_benchmark name)
   target_compile_options(${name} PRIVATE ${TAVIMORE_CXX_FLAGS})
   tavimore_link(${name} PRIVATE ${B_LIBS})
   target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+  tavimore_use_pch(${name} tavimore_pch)
 endfunction()

@@ -5,6 +5,8 @@
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config
+  # A linker several times faster than the default one on the large test programs.
+  lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev
   # Only for bench/jsonlib, the comparison that chose the streams' JSON library.
