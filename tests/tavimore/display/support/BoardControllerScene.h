@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/animation/AnimationClock.h"
+#include "engine/displaylist/Quad.h"
+#include "engine/displaylist/Sprite.h"
 #include "orvik/geom/Point2D.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
@@ -43,7 +45,12 @@ class FakeGameScreenSprite : public controllers::IGameScreenSprite {
 public:
     FakeGameScreenSprite()
         : normal(*board::HexSize::Normal(), gameArt(), gameTexts()),
-          small(*board::HexSize::Small(), gameArt(), gameTexts()) {}
+          small(*board::HexSize::Small(), gameArt(), gameTexts()) {
+        // The view the board's gestures are heard on: a backdrop wider than any board, then both sets.
+        view->addChild(std::make_shared<engine::displaylist::Quad>(40000, 40000));
+        view->addChild(normal.root);
+        view->addChild(small.root);
+    }
     ~FakeGameScreenSprite() override {
         normal.dispose();
         small.dispose();
@@ -95,6 +102,9 @@ public:
         for (auto& entry : copy) entry.second(code, down);
     }
     size_t keyListenerCount() const { return _keys.size(); }
+    std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const override { return view; }
+
+    std::shared_ptr<engine::displaylist::Sprite> view = std::make_shared<engine::displaylist::Sprite>();
 
     BoardLayerSet normal;
     BoardLayerSet small;
