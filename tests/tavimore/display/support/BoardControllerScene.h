@@ -29,11 +29,16 @@ namespace displaytest {
 
 namespace controllers = tavimore::display::navigation::screens::game::controllers;
 
+// Players answer where `indexAt` says (none without it); touches are read on `display`.
 class FakeRoundOrderPanel : public controllers::IRoundOrderPanel {
 public:
-    int32_t getPlayerIndexAtLocation(double, double) const override { return -1; }
+    int32_t getPlayerIndexAtLocation(double x, double y) const override { return indexAt ? indexAt(x, y) : -1; }
     int32_t selectedPlayerIndex() const override { return _selected; }
     void setSelectedPlayerIndex(int32_t index) override { _selected = index; }
+    std::shared_ptr<engine::displaylist::DisplayObject> touchDisplay() const override { return display; }
+
+    std::function<int32_t(double, double)> indexAt;
+    std::shared_ptr<engine::displaylist::Quad> display = std::make_shared<engine::displaylist::Quad>(200, 60);
 
 private:
     int32_t _selected = -1;
@@ -88,7 +93,7 @@ public:
     orvik::geom::Point2D& centerOffset() override { return _centerOffset; }
     double w() const override { return width; }
     double h() const override { return height; }
-    controllers::IRoundOrderPanel& roundOrderPanel() override { return _roundOrder; }
+    controllers::IRoundOrderPanel& roundOrderPanel() override { return roundOrder; }
     void addKeyListener(const void* key, KeyListener listener) override {
         removeKeyListener(key);
         _keys.emplace_back(key, std::move(listener));
@@ -106,6 +111,7 @@ public:
 
     std::shared_ptr<engine::displaylist::Sprite> view = std::make_shared<engine::displaylist::Sprite>();
 
+    FakeRoundOrderPanel roundOrder;
     BoardLayerSet normal;
     BoardLayerSet small;
     double width = 1024;
@@ -118,7 +124,6 @@ private:
     double _v = 0;
     double _small = 0;
     orvik::geom::Point2D _centerOffset;
-    FakeRoundOrderPanel _roundOrder;
     std::vector<std::pair<const void*, KeyListener>> _keys;
 };
 

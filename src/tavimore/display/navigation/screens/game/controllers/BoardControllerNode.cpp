@@ -12,6 +12,7 @@
 #include "tavimore/display/game/board/base/HexGridDisplay.h"
 #include "tavimore/display/game/board/base/HexInfluenceLayerDisplay.h"
 #include "tavimore/display/game/board/base/HexLayerDisplay.h"
+#include "tavimore/display/navigation/screens/game/controllers/BoardRoundOrderTouchHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/BuildAnimationHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/FocusHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/HexRotationHandler.h"
@@ -146,6 +147,7 @@ void BoardControllerNode::bind() {
     _zoomHandler = std::make_unique<ZoomHandler>(*this, _gameSprite, clock);
     _zoomHandler->start();
     _focusHandler = std::make_unique<FocusHandler>(*this, _gameSprite, *_animationClock);
+    _roundOrderHandler = std::make_unique<BoardRoundOrderTouchHandler>(*this, _gameSprite->roundOrderPanel());
     _shipMoveHandler = std::make_unique<ShipMoveAnimationHandler>(*this, _gameSprite, clock, *assets, _audioManager);
     _buildHandler = std::make_unique<BuildAnimationHandler>(*this, _gameSprite, clock, *assets);
     engine::animation::AnimationClock::main().add(_animationClock);
@@ -176,6 +178,8 @@ void BoardControllerNode::unbind() {
     _zoomHandler.reset();
     if (_focusHandler) _focusHandler->dispose();
     _focusHandler.reset();
+    if (_roundOrderHandler) _roundOrderHandler->dispose();
+    _roundOrderHandler.reset();
     if (_shipMoveHandler) _shipMoveHandler->dispose();
     _shipMoveHandler.reset();
     if (_buildHandler) _buildHandler->dispose();

@@ -46,6 +46,7 @@ class HexLayerDisplay;
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
+class BoardRoundOrderTouchHandler;
 class BuildAnimationHandler;
 class FocusHandler;
 class HexRotationHandler;
@@ -124,6 +125,7 @@ public:
     LayerFadeHandler* explorationStatsHandler() const noexcept { return _statsHandler.get(); }
     LayerFadeHandler* overlayHandler() const noexcept { return _overlayHandler.get(); }
     ZoomHandler* zoomHandler() const noexcept { return _zoomHandler.get(); }
+    BoardRoundOrderTouchHandler* roundOrderHandler() const noexcept { return _roundOrderHandler.get(); }
     ShipMoveAnimationHandler* shipMoveHandler() const noexcept { return _shipMoveHandler.get(); }
     BuildAnimationHandler* buildHandler() const noexcept { return _buildHandler.get(); }
     std::shared_ptr<engine::assets::AssetStore> assetStore() const { return _assetManager.lock(); }
@@ -236,6 +238,7 @@ private:
     std::unique_ptr<LayerFadeHandler> _overlayHandler;
     std::unique_ptr<ZoomHandler> _zoomHandler;
     std::unique_ptr<FocusHandler> _focusHandler;
+    std::unique_ptr<BoardRoundOrderTouchHandler> _roundOrderHandler;
     std::unique_ptr<ShipMoveAnimationHandler> _shipMoveHandler;
     std::unique_ptr<BuildAnimationHandler> _buildHandler;
 

@@ -13,6 +13,7 @@
 #include "tavimore/display/game/board/base/HexInfluenceLayerDisplay.h"
 #include "tavimore/display/game/board/base/fleet/FleetDisplay.h"
 #include "tavimore/display/game/board/base/planet/PlanetDisplay.h"
+#include "tavimore/display/navigation/screens/game/controllers/BoardRoundOrderTouchHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/InfluenceVisibilityHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/LayerFadeHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/TapHandler.h"
@@ -384,6 +385,51 @@ TEST(BoardInputTest, ShiftAndTwoFingerTapsToggleTheInfluenceMapWhichFollowsItsTo
     influence.setAlpha(0.3);
     b.frame();
     EXPECT_TRUE(handler.influenceBeingShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardInputTest, TouchingAnotherPlayerOnTheRoundOrderPanelDrawsTheBoardAsThatPlayerSeesIt) {
+    TouchBoardScene b;
+    auto& panel = b.sprite().roundOrder;
+    panel.display->setPosition(0, 700);
+    b.root->addChild(panel.display);
+    // Two slots side by side; below them, no player.
+    panel.indexAt = [](double x, double y) { return y > 40 ? -1 : (x < 100 ? 0 : 1); };
+    panel.setSelectedPlayerIndex(0);
+    std::vector<std::string> seen;
+    b.s.rules->connection = [&](const auto&, const auto&, const auto& color, const auto&) {
+        const std::string name = color ? color->value() : "none";
+        if (seen.empty() || seen.back() != name) seen.push_back(name);
+        return false;
+    };
+    const auto& order = *b.s.model->playerOrder();
+    const std::string second =
+        order.size() > 1 ? order.getAs<PlayerColor>(1)->value()
+                         : b.s.model->playerModels()->getAs<tavimore::model::player::PlayerModel>(1)->color()->value();
+    const std::string current = b.s.model->currentPlayerColor()->value();
+    // On the selected player: nothing; sliding to the other: that player's view; lifting: the current one's.
+    b.down(0, 50, 710);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(b.controller().roundOrderHandler()->tracking());
+    b.move(0, 150, 710);
+    EXPECT_EQ(seen, (Lines{second}));
+    b.up(0, 150, 710);
+    EXPECT_EQ(seen, (Lines{second, current}));
+    EXPECT_FALSE(b.controller().roundOrderHandler()->tracking());
+    // Between the players and never on one: nothing, and the end does nothing.
+    seen.clear();
+    b.down(0, 50, 750);
+    b.move(0, 150, 750);
+    b.up(0, 150, 750);
+    EXPECT_TRUE(seen.empty());
+    // Interaction off does not matter here.
+    b.controller().setUserBoardInteractionEnabled(false);
+    b.down(0, 150, 710);
+    b.up(0, 150, 710);
+    EXPECT_EQ(seen, (Lines{second, current}));
 }
 
 }  // namespace
