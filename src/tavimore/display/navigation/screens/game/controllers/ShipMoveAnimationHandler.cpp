@@ -169,6 +169,8 @@ void ShipMoveAnimationHandler::runLeg(Leg leg) {
 }
 
 void ShipMoveAnimationHandler::nextLeg() {
+    // Torn down while this leg ran: the route stops after it.
+    if (!_controller || !_controller->isBound()) return;
     ++_leg;
     const Leg leg = _leg + 1 < _route.size() ? Leg::Middle : Leg::Last;
     focusThen(_route[_leg], [this, leg] { runLeg(leg); });

@@ -225,6 +225,26 @@ TEST(BoardAnimationTest, LosingAReferenceCompletesARunningFlashWithItsUpdaterBut
     EXPECT_TRUE(b.log.take().empty());
 }
 
+TEST(BoardAnimationTest, LosingAReferenceMidRouteEndsTheRunningLegAndStartsNoOther) {
+    AnimBoard b;
+    auto& controller = b.controller();
+    const auto route = b.routeUp(3);
+    controller.focusOnHexes(route, false, true);
+    int destinations = 0;
+    controller.moveShip(true, PlayerColor::First(), route, {}, [&] { ++destinations; });
+    b.clock().advanceTime(0.3);
+    b.s.removeModel();
+    EXPECT_FALSE(controller.isBound());
+    EXPECT_EQ(destinations, 0);
+    // The last leg, though, completes with its updater.
+    b.s.addModel();
+    controller.focusOnHexes(b.routeUp(2), false, true);
+    controller.moveShip(true, PlayerColor::First(), b.routeUp(2), {}, [&] { ++destinations; });
+    b.clock().advanceTime(0.9);
+    b.s.removeModel();
+    EXPECT_EQ(destinations, 1);
+}
+
 // The ring over the centre, dragged by points at a bearing from its centre.
 struct RingDrag {
     AnimBoard& b;
