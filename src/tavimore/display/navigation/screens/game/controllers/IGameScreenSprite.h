@@ -81,7 +81,9 @@ public:
 
     // The display object the board's gestures and its mouse wheel ("mouseWheel"
     // notices, bubbling from the object under the mouse) are heard on: the
-    // sprite itself, covering the whole screen. Null: the board takes no touches.
+    // sprite itself, covering the whole screen. The touches manager offers a
+    // touch only to the object it hit, so the board layers under it are
+    // untouchable. Null: the board takes no touches.
     virtual std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const { return nullptr; }
 };
 
