@@ -433,3 +433,45 @@ TEST(BoardInputTest, TouchingAnotherPlayerOnTheRoundOrderPanelDrawsTheBoardAsTha
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardInputTest, WhileASectorTurnsADragOnItsRingTurnsItAndOneFurtherOutScrolls) {
+    TouchBoardScene b;
+    auto& sprite = b.sprite();
+    auto& centre = b.tile(0);
+    b.aim(centre);
+    b.controller().enableHexRotation(0);
+    sprite.setHorizontalScrollPosition(1000);
+    // 1.4 edge lengths out: the ring's, wherever the finger then goes.
+    const double edge = 150;
+    b.down(0, 512, 384 - 1.4 * edge);
+    b.move(0, 512 + 60, 384 - 1.4 * edge);
+    b.move(0, 512 + 400, 384 - 1.4 * edge);
+    b.up(0, 512 + 400, 384 - 1.4 * edge);
+    EXPECT_EQ(sprite.horizontalScrollPosition(), 1000);
+    auto lines = b.log.takeNames();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "began Forward");
+    EXPECT_EQ(lines.back().substr(0, 8), "finished");
+    // 1.6 edge lengths out: the board scrolls and the ring stays.
+    b.down(0, 512, 384 - 1.6 * edge);
+    b.move(0, 512 + 60, 384 - 1.6 * edge);
+    b.up(0, 512 + 60, 384 - 1.6 * edge);
+    EXPECT_EQ(sprite.horizontalScrollPosition(), 940);
+    EXPECT_TRUE(b.log.takeNames().empty());
+}
+
+TEST(BoardInputTest, ADoubleTapWhileZoomingOutReversesTheZoom) {
+    TouchBoardScene b;
+    auto& zoom = *b.controller().zoomHandler();
+    zoom.zoomIn(false);
+    zoom.zoomOut(true);
+    b.frame();
+    b.log.take();
+    zoom.onDoubleTap(512, 384);
+    EXPECT_EQ(b.log.takeNames(), (Lines{"zoomedOut"}));
+    EXPECT_TRUE(zoom.zoomingIn());
+}
+
+}  // namespace
