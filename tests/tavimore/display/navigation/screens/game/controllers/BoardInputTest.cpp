@@ -475,3 +475,19 @@ TEST(BoardInputTest, ADoubleTapWhileZoomingOutReversesTheZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardInputTest, ATapOnTheOrbitalReportsItAfterThePlanetsOfItsHex) {
+    TouchBoardScene b;
+    auto hex = outerSectorWithPlanet(b);
+    auto& tile = b.tile(hex->idx());
+    if (!tile.getOrbital()) tile.addOrbital();
+    b.aim(tile);
+    const std::string idx = std::to_string(hex->idx());
+    b.tap(TouchBoardScene::middleOf(*tile.getOrbital()));
+    b.frames(4);
+    EXPECT_EQ(b.log.take(), (Lines{"hex " + idx, "planet " + idx + " " + std::to_string(tile.planetCount())}));
+}
+
+}  // namespace
