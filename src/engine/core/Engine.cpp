@@ -6,6 +6,7 @@
 #include "engine/notice/EnterFrameNotice.h"
 #include "engine/notice/Notice.h"
 #include "engine/notice/ResizeNotice.h"
+#include "engine/notice/KeyCodeNotice.h"
 #include "engine/notice/TextInputNotice.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/render/RenderState.h"
@@ -71,6 +72,15 @@ Engine::Engine(std::shared_ptr<platform::Platform> platform, RootFactory rootFac
     };
     _textListener = _platform->addNoticeListener(notice::TextInputNotice::TEXT_INPUT, forward);
     _keyListener = _platform->addNoticeListener(notice::TextInputNotice::KEY_DOWN, forward);
+    // Key codes go to the stage, whatever has the focus: the board's keys listen there.
+    auto toStage = [this](notice::Notice& n) {
+        if (auto* key = dynamic_cast<notice::KeyCodeNotice*>(&n)) {
+            notice::KeyCodeNotice copy = *key;
+            _stage->dispatchNotice(copy);
+        }
+    };
+    _keyCodeDownListener = _platform->addNoticeListener(notice::KeyCodeNotice::KEY_CODE_DOWN, toStage);
+    _keyCodeUpListener = _platform->addNoticeListener(notice::KeyCodeNotice::KEY_CODE_UP, toStage);
     _activateListener = _platform->addNoticeListener(notice::Notice::ACTIVATE, [this](notice::Notice&) {
         if (_suspendOnDeactivate) {
             start();
@@ -242,6 +252,8 @@ void Engine::dispose() {
     _platform->removeNoticeListener(_resizeListener);
     _platform->removeNoticeListener(_textListener);
     _platform->removeNoticeListener(_keyListener);
+    _platform->removeNoticeListener(_keyCodeDownListener);
+    _platform->removeNoticeListener(_keyCodeUpListener);
     _stage->setFocusHandler(nullptr);
     _platform->setFramesWanted(false);
 }

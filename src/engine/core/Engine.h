@@ -134,6 +134,8 @@ private:
     ListenerId _resizeListener = 0;
     ListenerId _textListener = 0;
     ListenerId _keyListener = 0;
+    ListenerId _keyCodeDownListener = 0;
+    ListenerId _keyCodeUpListener = 0;
     std::unique_ptr<input::TouchProcessor> _touchProcessor;
     std::vector<input::PointerEvent> _pointers;
     double _time = 0;

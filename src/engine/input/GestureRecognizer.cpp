@@ -131,6 +131,9 @@ PanRecognizer::PanRecognizer(const std::shared_ptr<displaylist::DisplayObject>& 
 
 bool PanRecognizer::touchBegan(const Touch& touch) {
     if (_touch >= 0) {
+        if (_singleTouch) {
+            setState(inProgress() ? State::Cancelled : State::Failed);
+        }
         return false;
     }
     _touch = touch.id();

@@ -69,6 +69,8 @@ public:
     runtime::geom::Point location(const displaylist::DisplayObject* space = nullptr) const;
     // Stops watching the target; the recogniser does nothing more.
     void dispose();
+    // How many touches it follows now.
+    size_t followedTouchCount() const noexcept { return _followed.size(); }
 
 protected:
     // A touch that passed the filter began; false: the recogniser does not follow it.
@@ -108,6 +110,8 @@ private:
 // goes up. The offset is, at the beginning, the way from where the touch
 // went down and, afterwards, the way since the previous notice; so the
 // location minus the offset at "gestureBegan" is where the touch began.
+// With `singleTouch`, a second touch going down ends the pan (cancelled when
+// it had begun), so that two fingers never drag.
 class PanRecognizer : public GestureRecognizer {
 public:
     explicit PanRecognizer(const std::shared_ptr<displaylist::DisplayObject>& target, double slop = 10);
@@ -116,6 +120,8 @@ public:
     void setSlop(double slop) noexcept { _slop = slop; }
     double offsetX() const noexcept { return _offsetX; }
     double offsetY() const noexcept { return _offsetY; }
+    bool singleTouch() const noexcept { return _singleTouch; }
+    void setSingleTouch(bool value) noexcept { _singleTouch = value; }
 
 protected:
     bool touchBegan(const Touch& touch) override;
@@ -125,6 +131,7 @@ protected:
 
 private:
     double _slop;
+    bool _singleTouch = false;
     int32_t _touch = -1;
     double _offsetX = 0;
     double _offsetY = 0;

@@ -42,6 +42,7 @@ public:
     // Typing, as the window's text input reports it.
     void typeText(std::string text) { sendText(std::move(text)); }
     void pressKey(input::Key key) { sendKey(key); }
+    void keyCode(int32_t code, bool down) { sendKeyCode(code, down); }
 
     render::Renderer& renderer() override { return _renderer; }
     // The renderer, which keeps the last frame's draws.

@@ -2,6 +2,7 @@
 
 #include "engine/notice/Notice.h"
 #include "engine/notice/ResizeNotice.h"
+#include "engine/notice/KeyCodeNotice.h"
 #include "engine/notice/TextInputNotice.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/IllegalOperationError.h"
@@ -31,6 +32,11 @@ void Platform::sendText(std::string text) {
 
 void Platform::sendKey(input::Key key) {
     notice::TextInputNotice n(key);
+    dispatchNotice(n);
+}
+
+void Platform::sendKeyCode(int32_t keyCode, bool down) {
+    notice::KeyCodeNotice n(keyCode, down);
     dispatchNotice(n);
 }
 

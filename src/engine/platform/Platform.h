@@ -24,7 +24,8 @@ namespace engine::platform {
 // Notices on the platform: "activate" and "deactivate" (only on a change),
 // "resize" (an notice::ResizeNotice, when the size or the scale factor
 // changes), "exiting" (once, when the application is asked to end), and
-// "textInput" and "keyDown" (notice::TextInputNotice). Pointer changes
+// "textInput" and "keyDown" (notice::TextInputNotice), "keyCodeDown" and
+// "keyCodeUp" (notice::KeyCodeNotice, the board's keys). Pointer changes
 // (mouse and fingers) are queued for the engine, which takes them at the
 // start of each frame.
 class Platform : public runtime::Object, public notice::NoticeDispatcher {
@@ -78,6 +79,7 @@ protected:
     void queuePointer(const input::PointerEvent& event) { _pointers.push_back(event); }
     void sendText(std::string text);
     void sendKey(input::Key key);
+    void sendKeyCode(int32_t keyCode, bool down);
     // Hands one frame to the handler, if frames are wanted and a handler is set; false otherwise.
     bool deliverFrame(double dt);
     void setActive(bool active);

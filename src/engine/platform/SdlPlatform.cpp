@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/notice/KeyCodeNotice.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/RecordingRenderer.h"
 #include "runtime/ClassBuilder.h"
@@ -282,7 +283,14 @@ void SdlPlatform::handle(const void* sdlEvent) {
         case SDL_TEXTINPUT:
             sendText(ev.text.text);
             break;
+        case SDL_KEYUP:
+            if (const int32_t code = boardKeyCode(ev.key.keysym.sym)) sendKeyCode(code, false);
+            break;
         case SDL_KEYDOWN: {
+            // Not while typing, so that text typed into a field does not move the board.
+            if (const int32_t code = boardKeyCode(ev.key.keysym.sym); code && !ev.key.repeat && !textInputActive()) {
+                sendKeyCode(code, true);
+            }
             input::Key key = input::Key::Other;
             switch (ev.key.keysym.sym) {
                 case SDLK_BACKSPACE: key = input::Key::Backspace; break;
@@ -384,6 +392,14 @@ bool SdlPlatform::runOnce() {
 void SdlPlatform::run() {
     while (runOnce()) {
     }
+}
+
+int32_t SdlPlatform::boardKeyCode(int32_t sym) noexcept {
+    if (sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 'A';
+    if (sym >= SDLK_0 && sym <= SDLK_9) return sym - SDLK_0 + '0';
+    if (sym == SDLK_SPACE) return notice::KeyCodeNotice::SPACE;
+    if (sym == SDLK_LSHIFT || sym == SDLK_RSHIFT) return notice::KeyCodeNotice::SHIFT;
+    return 0;
 }
 
 }  // namespace engine::platform

@@ -20,6 +20,9 @@ namespace engine::platform {
 class SdlPlatform : public Platform {
     ORVIK_CLASS(SdlPlatform)
 public:
+    // The code a key of SDL's key symbols is reported with (notice::KeyCodeNotice), 0: none.
+    static int32_t boardKeyCode(int32_t sdlKeySymbol) noexcept;
+
     struct Options {
         std::string title = "Tavimore";
         // The window's size in window units.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/displaylist/Sprite.h"
+#include "engine/notice/KeyCodeNotice.h"
 #include "engine/notice/Notice.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/support/HeadlessPlatform.h"
@@ -125,4 +126,40 @@ TEST(SdlPlatform, OnlyOneAtATime) {
     EXPECT_EQ(refused, "only one SDL platform can exist at a time");
     platform.reset();
     EXPECT_NE(headless(why), nullptr);
+}
+
+TEST(SdlPlatform, BoardKeysGoDownAndUpOnTheStageWithTheirCodes) {
+    std::string why;
+    auto platform = headless(why);
+    if (!platform) {
+        GTEST_SKIP() << "SDL cannot start a headless video driver: " << why;
+    }
+    Engine engine(platform, [] { return std::make_shared<engine::displaylist::Sprite>(); });
+    std::vector<std::string> keys;
+    for (const char* type : {engine::notice::KeyCodeNotice::KEY_CODE_DOWN, engine::notice::KeyCodeNotice::KEY_CODE_UP}) {
+        engine.stage()->addNoticeListener(type, [&keys](Notice& n) {
+            auto& key = static_cast<engine::notice::KeyCodeNotice&>(n);
+            keys.push_back(std::to_string(key.keyCode()) + (key.down() ? " down" : " up"));
+        });
+    }
+    engine.start();
+    auto push = [](Uint32 type, SDL_Keycode sym, Uint8 repeat) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.key.keysym.sym = sym;
+        ev.key.repeat = repeat;
+        SDL_PushEvent(&ev);
+    };
+    push(SDL_KEYDOWN, SDLK_LSHIFT, 0);
+    push(SDL_KEYDOWN, SDLK_LSHIFT, 1);  // held: not repeated
+    push(SDL_KEYUP, SDLK_LSHIFT, 0);
+    push(SDL_KEYDOWN, SDLK_F1, 0);  // not a board key
+    ASSERT_TRUE(platform->runOnce());
+    // While a text field takes typing, keys go up but never down.
+    platform->setTextInputActive(true);
+    push(SDL_KEYDOWN, SDLK_w, 0);
+    push(SDL_KEYUP, SDLK_w, 0);
+    ASSERT_TRUE(platform->runOnce());
+    platform->setTextInputActive(false);
+    EXPECT_EQ(keys, (std::vector<std::string>{"16 down", "16 up", "87 up"}));
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/animation/AnimationClock.h"
+#include "engine/displaylist/Quad.h"
+#include "engine/displaylist/Sprite.h"
 #include "orvik/geom/Point2D.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
@@ -27,11 +29,16 @@ namespace displaytest {
 
 namespace controllers = tavimore::display::navigation::screens::game::controllers;
 
+// Players answer where `indexAt` says (none without it); touches are read on `display`.
 class FakeRoundOrderPanel : public controllers::IRoundOrderPanel {
 public:
-    int32_t getPlayerIndexAtLocation(double, double) const override { return -1; }
+    int32_t getPlayerIndexAtLocation(double x, double y) const override { return indexAt ? indexAt(x, y) : -1; }
     int32_t selectedPlayerIndex() const override { return _selected; }
     void setSelectedPlayerIndex(int32_t index) override { _selected = index; }
+    std::shared_ptr<engine::displaylist::DisplayObject> touchDisplay() const override { return display; }
+
+    std::function<int32_t(double, double)> indexAt;
+    std::shared_ptr<engine::displaylist::Quad> display = std::make_shared<engine::displaylist::Quad>(200, 60);
 
 private:
     int32_t _selected = -1;
@@ -43,7 +50,12 @@ class FakeGameScreenSprite : public controllers::IGameScreenSprite {
 public:
     FakeGameScreenSprite()
         : normal(*board::HexSize::Normal(), gameArt(), gameTexts()),
-          small(*board::HexSize::Small(), gameArt(), gameTexts()) {}
+          small(*board::HexSize::Small(), gameArt(), gameTexts()) {
+        // The view the board's gestures are heard on: a backdrop wider than any board, then both sets.
+        view->addChild(std::make_shared<engine::displaylist::Quad>(40000, 40000));
+        view->addChild(normal.root);
+        view->addChild(small.root);
+    }
     ~FakeGameScreenSprite() override {
         normal.dispose();
         small.dispose();
@@ -81,7 +93,7 @@ public:
     orvik::geom::Point2D& centerOffset() override { return _centerOffset; }
     double w() const override { return width; }
     double h() const override { return height; }
-    controllers::IRoundOrderPanel& roundOrderPanel() override { return _roundOrder; }
+    controllers::IRoundOrderPanel& roundOrderPanel() override { return roundOrder; }
     void addKeyListener(const void* key, KeyListener listener) override {
         removeKeyListener(key);
         _keys.emplace_back(key, std::move(listener));
@@ -95,7 +107,11 @@ public:
         for (auto& entry : copy) entry.second(code, down);
     }
     size_t keyListenerCount() const { return _keys.size(); }
+    std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const override { return view; }
 
+    std::shared_ptr<engine::displaylist::Sprite> view = std::make_shared<engine::displaylist::Sprite>();
+
+    FakeRoundOrderPanel roundOrder;
     BoardLayerSet normal;
     BoardLayerSet small;
     double width = 1024;
@@ -108,7 +124,6 @@ private:
     double _v = 0;
     double _small = 0;
     orvik::geom::Point2D _centerOffset;
-    FakeRoundOrderPanel _roundOrder;
     std::vector<std::pair<const void*, KeyListener>> _keys;
 };
 

@@ -12,15 +12,69 @@
 #include "tavimore/display/game/board/base/HexGridDisplay.h"
 #include "tavimore/display/game/board/base/HexInfluenceLayerDisplay.h"
 #include "tavimore/display/game/board/base/HexLayerDisplay.h"
+#include "tavimore/display/navigation/screens/game/controllers/BoardRoundOrderTouchHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/BuildAnimationHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/FocusHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/HexRotationHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/InfluenceVisibilityHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/LayerFadeHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/ShipMoveAnimationHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/TapHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/TouchScrollHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/ZoomHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IGameScreen.h"
 #include "tavimore/display/navigation/screens/game/controllers/IGameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/controllers/KeyboardScrollHandler.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/Species.h"
 #include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
 
 namespace tavimore::display::navigation::screens::game::controllers {
+
+namespace {
+
+// A layer faded by its alpha and shown only while it is not hidden.
+LayerFadeHandler::Layer alphaLayer(const std::shared_ptr<engine::displaylist::DisplayObject>& display) {
+    std::weak_ptr<engine::displaylist::DisplayObject> weak = display;
+    LayerFadeHandler::Layer layer;
+    layer.target = display.get();
+    layer.get = [weak] {
+        auto d = weak.lock();
+        return d ? d->alpha() : 0.0;
+    };
+    layer.set = [weak](double v) {
+        if (auto d = weak.lock()) d->setAlpha(v);
+    };
+    layer.setVisible = [weak](bool v) {
+        if (auto d = weak.lock()) d->setVisible(v);
+    };
+    return layer;
+}
+
+// A hex layer's dark overlay, faded by its visibility.
+LayerFadeHandler::Layer overlayLayer(const std::shared_ptr<::tavimore::display::game::board::base::HexLayerDisplay>& display) {
+    std::weak_ptr<::tavimore::display::game::board::base::HexLayerDisplay> weak = display;
+    LayerFadeHandler::Layer layer;
+    layer.target = display.get();
+    layer.get = [weak] {
+        auto d = weak.lock();
+        return d ? d->overlayVisibility() : 0.0;
+    };
+    layer.set = [weak](double v) {
+        if (auto d = weak.lock()) d->setOverlayVisibility(v);
+    };
+    return layer;
+}
+
+}  // namespace
+
+std::shared_ptr<model::Species> BoardControllerNode::displaySpecies(const model::player::PlayerModel& player) {
+    return player.species() ? model::Species::getSpeciesByFullName(player.species()->name()) : nullptr;
+}
 
 ORVIK_DEFINE_CLASS(
     BoardControllerNode, "com.veltrane.display.navigation.screens.game.controllers::BoardControllerNode",
@@ -70,12 +124,32 @@ void BoardControllerNode::bind() {
     _smallHexLayer = _gameSprite->smallHexLayer();
     _smallHexInfluence = _gameSprite->smallHexInfluence();
     _smallHexStatsLayer = _gameSprite->smallHexStatsLayer();
+    auto assets = _assetManager.lock();
+    auto& clock = *_animationClock;
     // The handlers of this controller, in their order of making.
+    _tapHandler = std::make_unique<TapHandler>(*this, _gameSprite, clock);
+    _hexRotationHandler = std::make_unique<HexRotationHandler>(*this, _gameSprite, clock, *assets);
+    _touchScrollHandler = std::make_unique<TouchScrollHandler>(*_hexRotationHandler, _gameSprite);
+    _touchScrollHandler->setEnabled(_userBoardInteractionEnabled);
     _keyboardScrollHandler = std::make_shared<KeyboardScrollHandler>(_gameSprite);
     _keyboardScrollHandler->setEnabled(_userBoardInteractionEnabled);
     _keyboardScrollHandler->start();
     _animationClock->add(_keyboardScrollHandler);
+    _influenceHandler = std::make_shared<InfluenceVisibilityHandler>(*this, _gameSprite, clock);
+    _influenceHandler->start();
+    _animationClock->add(_influenceHandler);
+    _statsHandler = std::make_unique<LayerFadeHandler>(
+        *this, clock, alphaLayer(_normalHexStatsLayer), alphaLayer(_smallHexStatsLayer), SHOW_HIDE_STATS_ANIM_DURATION,
+        event::BoardControllerEvent::EXPLORATION_STATS_SHOWN, event::BoardControllerEvent::EXPLORATION_STATS_HIDDEN);
+    _overlayHandler = std::make_unique<LayerFadeHandler>(
+        *this, clock, overlayLayer(_normalHexLayer), overlayLayer(_smallHexLayer), SHOW_HIDE_OVERLAY_ANIM_DURATION,
+        event::BoardControllerEvent::OVERLAY_SHOWN, event::BoardControllerEvent::OVERLAY_HIDDEN);
+    _zoomHandler = std::make_unique<ZoomHandler>(*this, _gameSprite, clock);
+    _zoomHandler->start();
     _focusHandler = std::make_unique<FocusHandler>(*this, _gameSprite, *_animationClock);
+    _roundOrderHandler = std::make_unique<BoardRoundOrderTouchHandler>(*this, _gameSprite->roundOrderPanel());
+    _shipMoveHandler = std::make_unique<ShipMoveAnimationHandler>(*this, _gameSprite, clock, *assets, _audioManager);
+    _buildHandler = std::make_unique<BuildAnimationHandler>(*this, _gameSprite, clock, *assets);
     engine::animation::AnimationClock::main().add(_animationClock);
     _normalHexGrid->flatten();
     _smallHexGrid->flatten();
@@ -88,10 +162,30 @@ void BoardControllerNode::unbind() {
     _animationClock->advanceTime(1000000);
     _animationClock->purge();
     engine::animation::AnimationClock::main().remove(_animationClock.get());
+    if (_tapHandler) _tapHandler->dispose();
+    _tapHandler.reset();
+    if (_touchScrollHandler) _touchScrollHandler->dispose();
+    _touchScrollHandler.reset();
     if (_keyboardScrollHandler) _keyboardScrollHandler->dispose();
     _keyboardScrollHandler.reset();
+    if (_influenceHandler) _influenceHandler->dispose();
+    _influenceHandler.reset();
+    if (_statsHandler) _statsHandler->dispose();
+    _statsHandler.reset();
+    if (_overlayHandler) _overlayHandler->dispose();
+    _overlayHandler.reset();
+    if (_zoomHandler) _zoomHandler->dispose();
+    _zoomHandler.reset();
     if (_focusHandler) _focusHandler->dispose();
     _focusHandler.reset();
+    if (_roundOrderHandler) _roundOrderHandler->dispose();
+    _roundOrderHandler.reset();
+    if (_shipMoveHandler) _shipMoveHandler->dispose();
+    _shipMoveHandler.reset();
+    if (_buildHandler) _buildHandler->dispose();
+    _buildHandler.reset();
+    if (_hexRotationHandler) _hexRotationHandler->dispose();
+    _hexRotationHandler.reset();
     if (_normalHexGrid) _normalHexGrid->unflatten();
     if (_smallHexGrid) _smallHexGrid->unflatten();
     _normalHexGrid.reset();
@@ -116,9 +210,87 @@ std::shared_ptr<model::GameModelNode> BoardControllerNode::activeGameModel() con
     return _gameModel.lock();
 }
 
+bool BoardControllerNode::userBoardInteractionEnabled() const noexcept {
+    return _touchScrollHandler ? _touchScrollHandler->enabled() : _userBoardInteractionEnabled;
+}
+
 void BoardControllerNode::setUserBoardInteractionEnabled(bool value) {
     _userBoardInteractionEnabled = value;
+    if (_touchScrollHandler) _touchScrollHandler->setEnabled(value);
     if (_keyboardScrollHandler) _keyboardScrollHandler->setEnabled(value);
+}
+
+bool BoardControllerNode::explorationStatsVisible() const {
+    checkBound();
+    return _normalHexStatsLayer->visible() && _normalHexStatsLayer->alpha() != 0 && !_statsHandler->beingHidden();
+}
+
+void BoardControllerNode::showExplorationStats(bool animated) {
+    checkBound();
+    _statsHandler->show(animated);
+}
+
+void BoardControllerNode::hideExplorationStats(bool animated) {
+    checkBound();
+    _statsHandler->hide(animated);
+}
+
+bool BoardControllerNode::overlayVisible() const {
+    checkBound();
+    return _normalHexLayer->overlayVisibility() != 0 && !_overlayHandler->beingHidden();
+}
+
+void BoardControllerNode::showOverlay(bool animated) {
+    checkBound();
+    _overlayHandler->show(animated);
+}
+
+void BoardControllerNode::hideOverlay(bool animated, bool clearVisibleIdxes) {
+    checkBound();
+    std::function<void()> clear;
+    if (clearVisibleIdxes) {
+        clear = [this] {
+            if (_bound) updateHexOverlay();
+        };
+    }
+    _overlayHandler->hide(animated, std::move(clear));
+}
+
+void BoardControllerNode::moveShip(bool animated, const ColorPtr& playerColor, const Idxes& routeIdxes,
+                                   std::function<void()> sourceUpdater, std::function<void()> destinationUpdater) {
+    checkBound();
+    _shipMoveHandler->move(animated, playerColor, routeIdxes, std::move(sourceUpdater), std::move(destinationUpdater));
+}
+
+void BoardControllerNode::buildShip(bool animated, const ColorPtr& playerColor, int32_t hexIdx,
+                                    std::function<void()> hexUpdater) {
+    checkBound();
+    _buildHandler->buildShip(animated, playerColor, hexIdx, std::move(hexUpdater));
+}
+
+void BoardControllerNode::buildOrbital(bool animated, int32_t hexIdx, std::function<void()> hexUpdater) {
+    checkBound();
+    _buildHandler->buildOrbital(animated, hexIdx, std::move(hexUpdater));
+}
+
+void BoardControllerNode::buildMonolith(bool animated, int32_t hexIdx, std::function<void()> hexUpdater) {
+    checkBound();
+    _buildHandler->buildMonolith(animated, hexIdx, std::move(hexUpdater));
+}
+
+bool BoardControllerNode::hexRotationEnabled() const {
+    checkBound();
+    return _hexRotationHandler->rotationEnabled();
+}
+
+void BoardControllerNode::enableHexRotation(int32_t idx) {
+    checkBound();
+    _hexRotationHandler->startTrackingTouches(idx);
+}
+
+void BoardControllerNode::disableHexRotation() {
+    checkBound();
+    _hexRotationHandler->stopTrackingTouches();
 }
 
 void BoardControllerNode::focusOnHex(int32_t idx, bool animated, bool center, double beforeDelay,

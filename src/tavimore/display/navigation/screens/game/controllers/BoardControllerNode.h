@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -31,6 +32,10 @@ class Sector;
 }
 namespace tavimore::model::player {
 class PlayerColor;
+class PlayerModel;
+}  // namespace tavimore::model::player
+namespace tavimore::model {
+class Species;
 }
 namespace tavimore::display::game::board::base {
 class HexExplorationStatsLayerDisplay;
@@ -41,10 +46,19 @@ class HexLayerDisplay;
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
+class BoardRoundOrderTouchHandler;
+class BuildAnimationHandler;
 class FocusHandler;
+class HexRotationHandler;
 class IBoardRules;
 class IGameScreenSprite;
+class InfluenceVisibilityHandler;
 class KeyboardScrollHandler;
+class LayerFadeHandler;
+class ShipMoveAnimationHandler;
+class TapHandler;
+class TouchScrollHandler;
+class ZoomHandler;
 
 // The one node through which the game screen changes the hex board: it
 // draws on the game screen sprite's two hex layer sets (normal and small),
@@ -95,7 +109,8 @@ public:
     std::shared_ptr<model::GameModelNode> activeGameModel() const;
     std::shared_ptr<model::GameModelNode> gameModel() const { return _gameModel.lock(); }
 
-    bool userBoardInteractionEnabled() const noexcept { return _userBoardInteractionEnabled; }
+    // The touch-scroll pan's enabled flag while bound.
+    bool userBoardInteractionEnabled() const noexcept;
     void setUserBoardInteractionEnabled(bool value);
 
     engine::animation::AnimationClock& animationClock() noexcept { return *_animationClock; }
@@ -103,6 +118,45 @@ public:
     const std::shared_ptr<IGameScreenSprite>& gameScreenSprite() const noexcept { return _gameSprite; }
     KeyboardScrollHandler* keyboardScrollHandler() const noexcept { return _keyboardScrollHandler.get(); }
     FocusHandler* focusHandler() const noexcept { return _focusHandler.get(); }
+    TapHandler* tapHandler() const noexcept { return _tapHandler.get(); }
+    HexRotationHandler* hexRotationHandler() const noexcept { return _hexRotationHandler.get(); }
+    TouchScrollHandler* touchScrollHandler() const noexcept { return _touchScrollHandler.get(); }
+    InfluenceVisibilityHandler* influenceHandler() const noexcept { return _influenceHandler.get(); }
+    LayerFadeHandler* explorationStatsHandler() const noexcept { return _statsHandler.get(); }
+    LayerFadeHandler* overlayHandler() const noexcept { return _overlayHandler.get(); }
+    ZoomHandler* zoomHandler() const noexcept { return _zoomHandler.get(); }
+    BoardRoundOrderTouchHandler* roundOrderHandler() const noexcept { return _roundOrderHandler.get(); }
+    ShipMoveAnimationHandler* shipMoveHandler() const noexcept { return _shipMoveHandler.get(); }
+    BuildAnimationHandler* buildHandler() const noexcept { return _buildHandler.get(); }
+    std::shared_ptr<engine::assets::AssetStore> assetStore() const { return _assetManager.lock(); }
+
+    // The species a player's markers show (null without a species).
+    static std::shared_ptr<model::Species> displaySpecies(const model::player::PlayerModel& player);
+
+    // Layer fades (animated: 0.25 s), each ending in its shown or hidden event.
+    // Visible: the odds layer shows at some alpha and is not fading out.
+    bool explorationStatsVisible() const;
+    void showExplorationStats(bool animated);
+    void hideExplorationStats(bool animated);
+    // Visible: the normal hex layer's overlayVisibility is not 0 and it is not fading out.
+    bool overlayVisible() const;
+    void showOverlay(bool animated);
+    // With clearVisibleIdxes, the cut-outs are cleared once the overlay is hidden.
+    void hideOverlay(bool animated, bool clearVisibleIdxes = true);
+
+    // A fleet's route, hex by hex; the updaters redraw the source hex at the
+    // start and the destination at the end.
+    void moveShip(bool animated, const ColorPtr& playerColor, const Idxes& routeIdxes,
+                  std::function<void()> sourceUpdater = {}, std::function<void()> destinationUpdater = {});
+    // Build flashes at the player's fleet, the orbital spot or the monolith.
+    void buildShip(bool animated, const ColorPtr& playerColor, int32_t hexIdx, std::function<void()> hexUpdater = {});
+    void buildOrbital(bool animated, int32_t hexIdx, std::function<void()> hexUpdater = {});
+    void buildMonolith(bool animated, int32_t hexIdx, std::function<void()> hexUpdater = {});
+
+    // The ring that turns a newly placed sector (the hex must hold one).
+    bool hexRotationEnabled() const;
+    void enableHexRotation(int32_t idx);
+    void disableHexRotation();
 
     // Scrolls the hexes into the view less the HUD's margins (centred with
     // `center`, else by the smallest move), then the focused event; an empty
@@ -175,8 +229,18 @@ private:
     std::shared_ptr<::tavimore::display::game::board::base::HexInfluenceLayerDisplay> _smallHexInfluence;
     std::shared_ptr<::tavimore::display::game::board::base::HexExplorationStatsLayerDisplay> _smallHexStatsLayer;
 
+    std::unique_ptr<TapHandler> _tapHandler;
+    std::unique_ptr<HexRotationHandler> _hexRotationHandler;
+    std::unique_ptr<TouchScrollHandler> _touchScrollHandler;
     std::shared_ptr<KeyboardScrollHandler> _keyboardScrollHandler;
+    std::shared_ptr<InfluenceVisibilityHandler> _influenceHandler;
+    std::unique_ptr<LayerFadeHandler> _statsHandler;
+    std::unique_ptr<LayerFadeHandler> _overlayHandler;
+    std::unique_ptr<ZoomHandler> _zoomHandler;
     std::unique_ptr<FocusHandler> _focusHandler;
+    std::unique_ptr<BoardRoundOrderTouchHandler> _roundOrderHandler;
+    std::unique_ptr<ShipMoveAnimationHandler> _shipMoveHandler;
+    std::unique_ptr<BuildAnimationHandler> _buildHandler;
 
     // Scratch, kept for the node's life and cleared before each use.
     std::vector<int32_t> _scratchCounts;

@@ -72,10 +72,6 @@ const std::shared_ptr<PopulationType>& populationTypeOf(const PopulationPlace& p
     return place.isAdvanced() ? PopulationType::Advanced() : PopulationType::Normal();
 }
 
-std::shared_ptr<Species> displaySpecies(const model::player::PlayerModel& player) {
-    return player.species() ? Species::getSpeciesByFullName(player.species()->name()) : nullptr;
-}
-
 }  // namespace
 
 BoardControllerNode::ColorPtr BoardControllerNode::colorOrCurrent(const ColorPtr& playerColor) const {
@@ -177,7 +173,7 @@ void BoardControllerNode::updateHex(int32_t idx, const ColorPtr& playerColor, bo
         }
         std::shared_ptr<Species> owner;
         if (sector->ownerColor()) {
-            if (auto player = model->playerModelForColor(sector->ownerColor())) owner = displaySpecies(*player);
+            if (auto player = model->playerModelForColor(sector->ownerColor())) owner = BoardControllerNode::displaySpecies(*player);
         }
         for (HexDisplay* display : both) {
             display->setVictoryPoints(points);
@@ -200,7 +196,7 @@ void BoardControllerNode::updateHex(int32_t idx, const ColorPtr& playerColor, bo
                 _scratchCounts.push_back(sector->shipsPerPlayerAndType(*player->color(), *type));
             }
             const FleetData& fleet = getFleetData(_scratchCounts);
-            auto species = displaySpecies(*player);
+            auto species = BoardControllerNode::displaySpecies(*player);
             if (!species) continue;
             for (HexDisplay* display : both) {
                 auto marker = display->getFleetDisplay(*species);

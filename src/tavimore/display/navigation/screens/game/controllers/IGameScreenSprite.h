@@ -78,6 +78,13 @@ public:
     // Listeners are known by their key; adding a key twice replaces its listener.
     virtual void addKeyListener(const void* key, KeyListener listener) = 0;
     virtual void removeKeyListener(const void* key) = 0;
+
+    // The display object the board's gestures and its mouse wheel ("mouseWheel"
+    // notices, bubbling from the object under the mouse) are heard on: the
+    // sprite itself, covering the whole screen. The touches manager offers a
+    // touch only to the object it hit, so the board layers under it are
+    // untouchable. Null: the board takes no touches.
+    virtual std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const { return nullptr; }
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers

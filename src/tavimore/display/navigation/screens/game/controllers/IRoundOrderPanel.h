@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+namespace engine::displaylist {
+class DisplayObject;
+}
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
@@ -15,6 +20,10 @@ public:
     virtual int32_t getPlayerIndexAtLocation(double x, double y) const = 0;
     virtual int32_t selectedPlayerIndex() const = 0;
     virtual void setSelectedPlayerIndex(int32_t index) = 0;
+
+    // The panel's display, whose "touch" notices (its own and its children's)
+    // the board reads, and whose space getPlayerIndexAtLocation takes; null: none.
+    virtual std::shared_ptr<engine::displaylist::DisplayObject> touchDisplay() const { return nullptr; }
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers

@@ -57,7 +57,7 @@ TEST(BoardControllerNodeTest, BindsOnlyWhenTheFourReferencesAreCompleteAndUnbind
     EXPECT_TRUE(engine::animation::AnimationClock::main().contains(&controller.animationClock()));
     EXPECT_TRUE(s.sprite().normal.grid->isFlattened());
     EXPECT_TRUE(s.sprite().small.grid->isFlattened());
-    EXPECT_EQ(s.sprite().keyListenerCount(), 1u);
+    EXPECT_EQ(s.sprite().keyListenerCount(), 3u);  // keyboard scroll, influence and zoom
     ASSERT_NE(controller.keyboardScrollHandler(), nullptr);
     ASSERT_NE(controller.focusHandler(), nullptr);
 
