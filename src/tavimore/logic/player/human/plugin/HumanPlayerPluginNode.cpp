@@ -9,6 +9,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarController.h"
 #include "tavimore/display/navigation/screens/game/controllers/IPopupController.h"
+#include "tavimore/display/navigation/screens/game/controllers/IUIController.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/model/GameModelNode.h"
@@ -60,6 +61,10 @@ std::shared_ptr<controllers::IPopupController> HumanPlayerPluginNode::popupContr
     return as<controllers::IPopupController>(_popupController.lock());
 }
 
+std::shared_ptr<controllers::IUIController> HumanPlayerPluginNode::uiController() const {
+    return as<controllers::IUIController>(_uiController.lock());
+}
+
 HumanPlayerNode* HumanPlayerPluginNode::humanPlayer() const noexcept {
     return dynamic_cast<HumanPlayerNode*>(parentNode());
 }
@@ -73,9 +78,48 @@ controllers::IActionBarController& HumanPlayerPluginNode::requireActionBar() con
     return RulesSupport::present(bar.get());
 }
 
-void HumanPlayerPluginNode::resumeArbiterIfPaused() const {
+controllers::IUIController& HumanPlayerPluginNode::requireUI() const {
+    auto ui = uiController();
+    return RulesSupport::present(ui.get());
+}
+
+controllers::IPopupController& HumanPlayerPluginNode::requirePopups() const {
+    auto popups = popupController();
+    return RulesSupport::present(popups.get());
+}
+
+void HumanPlayerPluginNode::deactivate() {
+    _heldPauses = 0;
+    ++_generation;
+    TavimorePlayerPluginNode::deactivate();
+}
+
+runtime::Value HumanPlayerPluginNode::pauseAnswer() {
+    ++_heldPauses;
+    return quandrel::arbiter::ArbiterNode::pauseExecutionResponse();
+}
+
+void HumanPlayerPluginNode::releasePause() {
+    if (_heldPauses <= 0) return;
     auto engine = arbiter();
-    if (engine && engine->isPaused()) engine->resumeExecution();
+    if (!engine || !engine->isPaused()) return;
+    --_heldPauses;
+    engine->resumeExecution();
+}
+
+void HumanPlayerPluginNode::listenOnce(const std::shared_ptr<quandrel::core::Node>& target, const std::string& type,
+                                       std::function<void()> action) {
+    auto& node = RulesSupport::present(target);
+    const std::intptr_t slot = ++_nextOneShot;
+    const int32_t generation = _generation;
+    std::weak_ptr<quandrel::core::Node> weakTarget = target;
+    node.addEventListener(type, quandrel::event::Listener::keyed(this, slot, [this, slot, generation, type,
+                                                                             weakTarget, action = std::move(action)] {
+        if (auto dispatcher = weakTarget.lock()) {
+            dispatcher->removeEventListener(type, quandrel::event::Listener::keyed(this, slot, [] {}));
+        }
+        if (generation == _generation) action();
+    }));
 }
 
 }  // namespace tavimore::logic::player::human::plugin

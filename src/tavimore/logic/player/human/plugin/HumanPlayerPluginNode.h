@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@ namespace tavimore::display::navigation::screens::game::controllers {
 class BoardControllerNode;
 class IActionBarController;
 class IPopupController;
+class IUIController;
 }  // namespace tavimore::display::navigation::screens::game::controllers
 
 namespace tavimore::logic::player::human {
@@ -41,6 +44,7 @@ public:
     std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode> boardController() const;
     std::shared_ptr<display::navigation::screens::game::controllers::IActionBarController> actionBarController() const;
     std::shared_ptr<display::navigation::screens::game::controllers::IPopupController> popupController() const;
+    std::shared_ptr<display::navigation::screens::game::controllers::IUIController> uiController() const;
     NodePtr boardControllerNode() const noexcept { return _boardController.lock(); }
     NodePtr uiControllerNode() const noexcept { return _uiController.lock(); }
     NodePtr popupControllerNode() const noexcept { return _popupController.lock(); }
@@ -52,15 +56,35 @@ public:
     // The parent as a person's seat; null under a parent of another kind.
     HumanPlayerNode* humanPlayer() const noexcept;
 
+    // Drops the pauses this plugin holds and its pending one-shot
+    // listeners, so that nothing it started resumes the engine for a later
+    // plugin. Subclasses call it from their own deactivate.
+    void deactivate() override;
+
 protected:
     // The type error of a missing seat, controller or arbiter.
     HumanPlayerNode& requireHumanPlayer() const;
     display::navigation::screens::game::controllers::IActionBarController& requireActionBar() const;
-    // Resumes the arbiter once, and only while it is paused (a seat's
-    // plugins release each pause they asked for exactly once).
-    void resumeArbiterIfPaused() const;
+    display::navigation::screens::game::controllers::IUIController& requireUI() const;
+    display::navigation::screens::game::controllers::IPopupController& requirePopups() const;
+
+    // The arbiter's pause answer, counted as a pause this plugin holds.
+    runtime::Value pauseAnswer();
+    // Resumes the engine for one pause this plugin holds, only while the
+    // engine is paused; nothing when it holds none. So each pause answer is
+    // released exactly once, even when the bar reports late.
+    void releasePause();
+    // Calls `action` once on the next event of that type dispatched on
+    // `target` (registered before the call that leads to it, so an event
+    // dispatched at once is heard). Dropped by deactivate.
+    void listenOnce(const std::shared_ptr<quandrel::core::Node>& target, const std::string& type,
+                    std::function<void()> action);
 
 private:
+    int32_t _heldPauses = 0;
+    // Bumped by deactivate: one-shot listeners of an older generation do nothing.
+    int32_t _generation = 0;
+    std::intptr_t _nextOneShot = 0;
     std::weak_ptr<model::GameModelNode> _uiGameModel;
     std::weak_ptr<quandrel::core::Node> _boardController;
     std::weak_ptr<quandrel::core::Node> _uiController;
