@@ -21,6 +21,7 @@
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"

@@ -1,6 +1,7 @@
 #include "tavimore/logic/player/human/plugin/ControllerEventFields.h"
 
 #include "quandrel/event/Event.h"
+#include "runtime/ClassInfo.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerActionEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerColonizationEvent.h"

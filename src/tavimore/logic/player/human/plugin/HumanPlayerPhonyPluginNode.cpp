@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "quandrel/arbiter/ArbiterNode.h"
+#include "quandrel/arbiter/player/PluggablePlayerNode.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Trace.h"

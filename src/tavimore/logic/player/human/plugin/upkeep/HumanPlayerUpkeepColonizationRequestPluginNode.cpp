@@ -51,7 +51,7 @@ const char* const ORBITAL_INFO_TEXT = "COLONIZATION_ORBITAL_INFO_TEXT";
 
 std::vector<int32_t> intsOf(const orvik::collection::ArrayList& list) {
     std::vector<int32_t> ints;
-    for (int32_t i = 0; i < list.size(); ++i) ints.push_back(static_cast<int32_t>(list.get(i).toNumber()));
+    for (int32_t i = 0; i < list.size(); ++i) ints.push_back(static_cast<int32_t>(list.get(i).number()));
     return ints;
 }
 
