@@ -96,13 +96,13 @@ void HumanPlayerNode::clearRequests() {
 
 void HumanPlayerNode::convertHexModelsToHexIdxes(orvik::collection::List& list) {
     for (int32_t i = 0; i < list.size(); ++i) {
-        if (auto hex = list.get(i).cast<model::board::HexModel>()) list.set(i, Value(hex->idx()));
+        if (auto hex = list.get(i).as<model::board::HexModel>()) list.set(i, Value(hex->idx()));
     }
 }
 
 void HumanPlayerNode::convertSectorsToUniqueIDs(orvik::collection::List& list) {
     for (int32_t i = 0; i < list.size(); ++i) {
-        if (auto sector = list.get(i).cast<model::board::sector::Sector>()) list.set(i, Value(sector->sectorNumber()));
+        if (auto sector = list.get(i).as<model::board::sector::Sector>()) list.set(i, Value(sector->sectorNumber()));
     }
 }
 
