@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "quandrel/arbiter/ArbiterNode.h"
+#include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
@@ -33,9 +34,18 @@ struct HumanSeatFixture {
     std::shared_ptr<tavimore::model::player::PlayerModel> player() const {
         return game.model->playerModelForColor(tavimore::model::player::PlayerColor::First());
     }
+    // Asks as the arbiter does: a pause answer pauses `engine` once.
     runtime::Value ask(const std::shared_ptr<quandrel::arbiter::request::Request>& request) {
+        seat->setArbiter(engine);
         seat->setRequest(request);
-        return seat->processRequest();
+        runtime::Value answer = seat->processRequest();
+        if (paused(answer)) engine->pauseExecution();
+        return answer;
+    }
+    // The bar's animations end; the engine, once resumed, asks again.
+    runtime::Value settleAndAskAgain(const std::shared_ptr<quandrel::arbiter::request::Request>& request) {
+        bar->settle();
+        return engine->isPaused() ? runtime::Value() : ask(request);
     }
     static bool paused(const runtime::Value& answer) {
         return answer.isString() && answer.string() == quandrel::arbiter::ArbiterNode::PAUSE_EXECUTION_RESPONSE;
@@ -45,6 +55,8 @@ struct HumanSeatFixture {
     }
 
     logic_test_support::TestGame game{game_model_test_support::firstSeats(4)};
+    std::shared_ptr<quandrel::arbiter::AsyncArbiterNode> engine =
+        quandrel::core::Node::create<quandrel::arbiter::AsyncArbiterNode>("TestArbiter");
     std::shared_ptr<FakeActionBarController> bar = quandrel::core::Node::create<FakeActionBarController>();
     std::shared_ptr<FakeUIController> ui = quandrel::core::Node::create<FakeUIController>();
     std::shared_ptr<FakePopupController> popups = quandrel::core::Node::create<FakePopupController>();
