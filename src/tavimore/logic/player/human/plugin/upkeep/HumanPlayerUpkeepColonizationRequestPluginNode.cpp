@@ -191,8 +191,9 @@ std::vector<ColonizationData>::iterator HumanPlayerUpkeepColonizationRequestPlug
 bool HumanPlayerUpkeepColonizationRequestPluginNode::isOrbital(int32_t hexIdx, int32_t planetIndex) const {
     auto clone = RulesSupport::present(requireHumanPlayer().uiGameModel()).boardModel();
     auto& sector = RulesSupport::present(RulesSupport::present(RulesSupport::present(clone).hexModelForIndex(hexIdx)).sector());
-    return model::ModelUtil::elementAt<model::board::sector::Orbital>(RulesSupport::present(sector.planets()),
-                                                                      planetIndex) != nullptr;
+    auto planet = model::ModelUtil::elementAt<model::board::sector::Planet>(RulesSupport::present(sector.planets()),
+                                                                            planetIndex);
+    return std::dynamic_pointer_cast<model::board::sector::Orbital>(planet) != nullptr;
 }
 
 void HumanPlayerUpkeepColonizationRequestPluginNode::onPlanetSelected(int32_t hexIdx, int32_t planetIndex) {
