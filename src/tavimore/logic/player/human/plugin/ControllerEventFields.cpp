@@ -6,7 +6,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerActionEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerColonizationEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerReplyDiplomacyEvent.h"
-#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerResourceExchangeEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerResourceExchangeEvent.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace tavimore::logic::player::human::plugin {
@@ -37,7 +37,7 @@ std::shared_ptr<model::ResourceType> ControllerEventFields::colonizationResource
 }
 
 ControllerEventFields::Exchange ControllerEventFields::exchange(quandrel::event::Event& event) {
-    auto& typed = as<events::UIControllerResourceExchangeEvent>(event);
+    auto& typed = as<events::PopupControllerResourceExchangeEvent>(event);
     return Exchange{typed.inputType(), typed.inputCount(), typed.outputType(), typed.outputCount()};
 }
 

@@ -4,7 +4,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerActionEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerColonizationEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerReplyDiplomacyEvent.h"
-#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerResourceExchangeEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerResourceExchangeEvent.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace humantest {
@@ -17,28 +17,28 @@ ORVIK_DEFINE_CLASS(FakePopupController, "tests.human::FakePopupController", quan
 
 void FakeActionBarController::trigger(const std::string& actionID) {
     auto event = std::make_shared<events::ActionBarControllerActionEvent>(ACTION_TRIGGERED);
-    dispatchEvent(event->resetAction(actionID));
+    dispatchEvent(event->resetEvent(actionID));
 }
 
 void FakePopupController::reply(const std::shared_ptr<tavimore::model::ResourceType>& resourceType) {
     auto event = std::make_shared<events::PopupControllerReplyDiplomacyEvent>(
         events::PopupControllerReplyDiplomacyEvent::SELECTED);
-    dispatchEvent(event->resetReply(resourceType));
+    dispatchEvent(event->resetResourceType(resourceType));
 }
 
 void FakePopupController::colonizationResource(const std::shared_ptr<tavimore::model::ResourceType>& resourceType) {
     auto event = std::make_shared<events::PopupControllerColonizationEvent>(
         events::PopupControllerColonizationEvent::RESOURCE_SELECTED);
-    dispatchEvent(event->resetResource(resourceType));
+    dispatchEvent(event->resetResourceType(resourceType));
 }
 
 void FakePopupController::exchange(const std::shared_ptr<tavimore::model::ResourceType>& inputType,
                                    int32_t inputCount,
                                    const std::shared_ptr<tavimore::model::ResourceType>& outputType,
                                    int32_t outputCount) {
-    auto event = std::make_shared<events::UIControllerResourceExchangeEvent>(
-        events::UIControllerResourceExchangeEvent::CHANGED);
-    dispatchEvent(event->resetExchange(inputType, inputCount, outputType, outputCount));
+    auto event = std::make_shared<events::PopupControllerResourceExchangeEvent>(
+        events::PopupControllerResourceExchangeEvent::CHANGED);
+    dispatchEvent(event->resetInputAndOutput(inputType, inputCount, outputType, outputCount));
 }
 
 }  // namespace humantest

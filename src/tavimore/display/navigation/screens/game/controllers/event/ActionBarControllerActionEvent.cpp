@@ -14,8 +14,8 @@ ActionBarControllerActionEvent::ActionBarControllerActionEvent(std::string type)
 
 ActionBarControllerActionEvent::~ActionBarControllerActionEvent() = default;
 
-ActionBarControllerActionEvent& ActionBarControllerActionEvent::resetAction(std::string actionID) {
-    _actionID = std::move(actionID);
+ActionBarControllerActionEvent& ActionBarControllerActionEvent::resetEvent(const std::string& actionID) {
+    _actionID = actionID;
     reset();
     return *this;
 }

@@ -21,12 +21,12 @@ class ActionBarControllerActionEvent : public quandrel::event::Event {
 public:
     static constexpr const char* ACTION_TRIGGERED = "actionTriggeredActionBarControllerActionEvent";
 
-    explicit ActionBarControllerActionEvent(std::string type);
+    explicit ActionBarControllerActionEvent(std::string type = ACTION_TRIGGERED);
     ~ActionBarControllerActionEvent() override;
 
     const std::string& actionID() const noexcept { return _actionID; }
     // Stores the id, resets the event and returns it.
-    ActionBarControllerActionEvent& resetAction(std::string actionID);
+    ActionBarControllerActionEvent& resetEvent(const std::string& actionID);
 
 private:
     std::string _actionID;

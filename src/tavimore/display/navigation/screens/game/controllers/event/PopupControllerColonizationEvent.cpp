@@ -14,7 +14,7 @@ PopupControllerColonizationEvent::PopupControllerColonizationEvent(std::string t
 
 PopupControllerColonizationEvent::~PopupControllerColonizationEvent() = default;
 
-PopupControllerColonizationEvent& PopupControllerColonizationEvent::resetResource(
+PopupControllerColonizationEvent& PopupControllerColonizationEvent::resetResourceType(
     std::shared_ptr<model::ResourceType> resourceType) {
     _resourceType = std::move(resourceType);
     reset();

@@ -24,7 +24,7 @@ public:
 
     const std::shared_ptr<model::ResourceType>& resourceType() const noexcept { return _resourceType; }
     // Stores the type, resets the event and returns it.
-    PopupControllerColonizationEvent& resetResource(std::shared_ptr<model::ResourceType> resourceType);
+    PopupControllerColonizationEvent& resetResourceType(std::shared_ptr<model::ResourceType> resourceType);
 
 private:
     std::shared_ptr<model::ResourceType> _resourceType;

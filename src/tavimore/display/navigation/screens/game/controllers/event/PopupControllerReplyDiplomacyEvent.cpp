@@ -14,7 +14,7 @@ PopupControllerReplyDiplomacyEvent::PopupControllerReplyDiplomacyEvent(std::stri
 
 PopupControllerReplyDiplomacyEvent::~PopupControllerReplyDiplomacyEvent() = default;
 
-PopupControllerReplyDiplomacyEvent& PopupControllerReplyDiplomacyEvent::resetReply(
+PopupControllerReplyDiplomacyEvent& PopupControllerReplyDiplomacyEvent::resetResourceType(
     std::shared_ptr<model::ResourceType> resourceType) {
     _resourceType = std::move(resourceType);
     reset();

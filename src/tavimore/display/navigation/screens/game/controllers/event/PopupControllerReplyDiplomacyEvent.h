@@ -25,7 +25,7 @@ public:
 
     const std::shared_ptr<model::ResourceType>& resourceType() const noexcept { return _resourceType; }
     // Stores the type (null: declined), resets the event and returns it.
-    PopupControllerReplyDiplomacyEvent& resetReply(std::shared_ptr<model::ResourceType> resourceType);
+    PopupControllerReplyDiplomacyEvent& resetResourceType(std::shared_ptr<model::ResourceType> resourceType = nullptr);
 
 private:
     std::shared_ptr<model::ResourceType> _resourceType;

@@ -1,4 +1,4 @@
-#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerResourceExchangeEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerResourceExchangeEvent.h"
 
 #include <utility>
 
@@ -7,14 +7,14 @@
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
 
-ORVIK_DEFINE_CLASS(UIControllerResourceExchangeEvent, "com.veltrane.display.navigation.screens.game.controllers.event::UIControllerResourceExchangeEvent",
+ORVIK_DEFINE_CLASS(PopupControllerResourceExchangeEvent, "com.veltrane.display.navigation.screens.game.controllers.event::PopupControllerResourceExchangeEvent",
                    quandrel::event::Event)
 
-UIControllerResourceExchangeEvent::UIControllerResourceExchangeEvent(std::string type) : Event(std::move(type), false) {}
+PopupControllerResourceExchangeEvent::PopupControllerResourceExchangeEvent(std::string type) : Event(std::move(type), false) {}
 
-UIControllerResourceExchangeEvent::~UIControllerResourceExchangeEvent() = default;
+PopupControllerResourceExchangeEvent::~PopupControllerResourceExchangeEvent() = default;
 
-UIControllerResourceExchangeEvent& UIControllerResourceExchangeEvent::resetExchange(
+PopupControllerResourceExchangeEvent& PopupControllerResourceExchangeEvent::resetInputAndOutput(
     std::shared_ptr<model::ResourceType> inputType, int32_t inputCount, std::shared_ptr<model::ResourceType> outputType,
     int32_t outputCount) {
     _inputType = std::move(inputType);
