@@ -3,6 +3,7 @@
 // and cancels every upkeep offer, round after round.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -79,8 +81,12 @@ TEST(HumanSeatLocalGame, APersonWhoPassesPlaysRoundAfterRoundAgainstComputerSeat
     int passes = 0;
     int upkeepCancels = 0;
     int frames = 0;
-    const int rounds = 3;
-    for (; frames < 20000 && !arbiter.isStopped() && root->gameModel()->currentRound() < rounds; ++frames) {
+    // Three rounds; with TAVIMORE_WHOLE_GAME set, the whole game to its end.
+    const bool whole = std::getenv("TAVIMORE_WHOLE_GAME") != nullptr;
+    const int rounds = whole ? 1000 : 3;
+    auto ended = [&] { return root->gameModel()->gamePhase() == tavimore::model::GamePhaseType::EndGame(); };
+    for (; frames < 200000 && !arbiter.isStopped() && !ended() && root->gameModel()->currentRound() < rounds;
+         ++frames) {
         quandrel::QuandrelInternal::step(*scene.scene, 1.0 / 60);
         bar->settle();
         if (!arbiter.isPaused() || !bar->settled()) continue;
@@ -99,9 +105,13 @@ TEST(HumanSeatLocalGame, APersonWhoPassesPlaysRoundAfterRoundAgainstComputerSeat
             break;  // paused by something the person cannot answer
         }
     }
-    EXPECT_GE(root->gameModel()->currentRound(), rounds)
-        << "frames " << frames << ", passes " << passes << ", upkeep offers cancelled " << upkeepCancels;
-    EXPECT_GE(passes, rounds - 1);
+    if (whole) {
+        EXPECT_TRUE(ended() || arbiter.isStopped()) << "round " << root->gameModel()->currentRound();
+    } else {
+        EXPECT_GE(root->gameModel()->currentRound(), rounds)
+            << "frames " << frames << ", passes " << passes << ", upkeep offers cancelled " << upkeepCancels;
+    }
+    EXPECT_GE(passes, 2);
     // Every refill of the bar was for a choice the person made.
     EXPECT_GE(bar->refills, passes);
     // No request of the person's reached the catch-all.
