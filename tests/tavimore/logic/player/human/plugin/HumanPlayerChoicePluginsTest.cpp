@@ -14,10 +14,12 @@
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerChooseUpkeepActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/HumanSeatFixture.h"
+#include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ResourceType.h"
+#include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 #include "tavimore/model/speciesability/MoveSpeciesAbility.h"
 #include "tavimore/model/speciesability/coreability/ColonizeSpeciesAbility.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
@@ -146,6 +148,40 @@ TEST_F(HumanChoiceTest, UndoIsOffWithoutARecorder) {
     EXPECT_EQ(plugin->recorder(), nullptr);
     EXPECT_FALSE(plugin->undoAllowed());
     EXPECT_FALSE(ui->undo);
+}
+
+TEST_F(HumanChoiceTest, UndoNeedsTheLastAnswerToBeThisSeatsAndAnActionThisRoundThatWasNoExploration) {
+    auto recorder = quandrel::core::Node::create<tavimore::logic::player::TavimoreRequestRecorderNode>();
+    game.root->addNode(recorder);
+    struct Case {
+        const char* lastSeat;
+        std::vector<std::shared_ptr<abilities::ActionSpeciesAbility>> history;
+        bool undo;
+    };
+    const std::vector<Case> cases{
+        {"First", {std::make_shared<abilities::MoveSpeciesAbility>()}, true},
+        {"Second", {std::make_shared<abilities::MoveSpeciesAbility>()}, false},
+        {"First", {}, false},
+        {"First",
+         {std::make_shared<abilities::MoveSpeciesAbility>(), std::make_shared<abilities::ExploreSpeciesAbility>()},
+         false},
+    };
+    int32_t index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(index);
+        recorder->appendRequest(c.lastSeat, index++, std::make_shared<ChooseActionRequest>(PlayerColor::First()));
+        player()->actionHistory()->clear();
+        for (const auto& action : c.history) player()->actionHistory()->add(action);
+        auto request = choice();
+        ask(request);
+        EXPECT_EQ(ui->undo, c.undo);
+        // The pick turns undo off at once.
+        bar->settle();
+        bar->trigger("pass");
+        EXPECT_FALSE(ui->undo);
+        bar->settle();
+        ask(request);
+    }
 }
 
 TEST_F(HumanChoiceTest, AnUpkeepWithNothingToDoPassesInTheCallThatOfferedIt) {
