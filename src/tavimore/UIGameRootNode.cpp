@@ -31,6 +31,7 @@
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
+#include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/state/game/GameStateNode.h"
 #include "tavimore/model/GameModelNode.h"
@@ -275,8 +276,8 @@ int32_t UIGameRootNode::getRequestToProcessCount(TavimoreRequestRecorderNode&) {
     return -1;
 }
 
-UIGameRootNode::SeatPtr UIGameRootNode::setupHumanPlayer(const PlayerModelPtr&) {
-    throw runtime::error::IllegalOperationError("human seats are not available in this build");
+UIGameRootNode::SeatPtr UIGameRootNode::setupHumanPlayer(const PlayerModelPtr& playerModel) {
+    return Node::create<logic::player::human::HumanPlayerNode>(playerModel);
 }
 
 UIGameRootNode::SeatPtr UIGameRootNode::setupAIPlayer(const PlayerModelPtr& playerModel) {

@@ -145,9 +145,8 @@ protected:
     virtual void restoreSavedGameCore(const std::string& requestsFilename);
     // How many answers of the log the start-up replay plays; -1: all.
     virtual int32_t getRequestToProcessCount(logic::player::TavimoreRequestRecorderNode& recorder);
-    // The seat of a row other than "ai". Until people's seats exist this is
-    // the illegal-operation error "human seats are not available in this
-    // build"; tests and other roots give a seat of their own.
+    // The seat of a row other than "ai": a person's seat (HumanPlayerNode);
+    // tests and other roots give a seat of their own.
     virtual SeatPtr setupHumanPlayer(const PlayerModelPtr& playerModel);
     // The seat of an "ai" row: a computer seat with the root's two AI factories.
     virtual SeatPtr setupAIPlayer(const PlayerModelPtr& playerModel);

@@ -31,6 +31,7 @@
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
 #include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
+#include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/player/auto/AutoPlayerProxyNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/support/LocalGame.h"
@@ -366,12 +367,16 @@ TEST_F(UIGameRootNodeTest, ComputerSeatsAreNamedAfterTheirSpeciesAndOtherRowsAre
     }
 }
 
-TEST_F(UIGameRootNodeTest, PeoplesSeatsAreRefusedUntilTheyExist) {
+TEST_F(UIGameRootNodeTest, PeoplesSeatsArePersonsSeats) {
     auto root = Node::create<UIGameRootNode>(1, false, UIGameRootNode::GameOptions{}, game.storage());
     const auto rows = logic_test_support::mixedRows(3);
     root->playerData() = {rows[0], rows[2]};
-    EXPECT_ERROR(game.add(root), runtime::error::IllegalOperationError,
-                 "human seats are not available in this build");
+    game.add(root);
+    for (const auto& proxy : root->players()->nodes()) {
+        auto seat = innerSeat(static_cast<quandrel::core::ContainerNode&>(*proxy));
+        EXPECT_NE(dynamic_cast<tavimore::logic::player::human::HumanPlayerNode*>(seat.get()), nullptr)
+            << proxy->name();
+    }
 }
 
 TEST_F(UIGameRootNodeTest, WithoutAPlayersFileThereIsNoSaveFile) {
