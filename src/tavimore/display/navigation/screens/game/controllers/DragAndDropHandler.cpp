@@ -20,7 +20,7 @@ namespace tavimore::display::navigation::screens::game::controllers {
 using engine::input::GestureNotice;
 using runtime::geom::Point;
 
-DragAndDropHandler::DragAndDropHandler(UIControllerNode& controller, std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
+DragAndDropHandler::DragAndDropHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                                        DisplayObjectPtr target,
                                        std::shared_ptr<engine::audio::SoundManager> audioManager)
     : _controller(&controller),

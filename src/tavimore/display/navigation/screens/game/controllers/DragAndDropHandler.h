@@ -44,7 +44,7 @@ public:
     using DisplayObjectPtr = std::shared_ptr<engine::displaylist::DisplayObject>;
     using Updater = std::function<void()>;
 
-    DragAndDropHandler(UIControllerNode& controller, std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
+    DragAndDropHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                        DisplayObjectPtr target, std::shared_ptr<engine::audio::SoundManager> audioManager);
     virtual ~DragAndDropHandler();
     DragAndDropHandler(const DragAndDropHandler&) = delete;
@@ -92,7 +92,7 @@ protected:
              Updater destinationUpdater, std::function<void()> finished);
 
     UIControllerNode& controller() const noexcept { return *_controller; }
-    const std::shared_ptr<game::ui::UILayerDisplay>& uiLayer() const noexcept { return _uiLayer; }
+    const std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay>& uiLayer() const noexcept { return _uiLayer; }
     const DisplayObjectPtr& target() const noexcept { return _target; }
 
 private:
@@ -104,7 +104,7 @@ private:
     runtime::geom::Point panLocation() const;
 
     UIControllerNode* _controller;
-    std::shared_ptr<game::ui::UILayerDisplay> _uiLayer;
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
     DisplayObjectPtr _target;
     DisplayObjectPtr _dragged;
     std::shared_ptr<engine::input::PanRecognizer> _dragGesture;

@@ -13,6 +13,9 @@ class HexGridDisplay;
 class HexInfluenceLayerDisplay;
 class HexLayerDisplay;
 }  // namespace tavimore::display::game::board::base
+namespace tavimore::display::game::ui {
+class UILayerDisplay;
+}
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
@@ -78,6 +81,9 @@ public:
     // Listeners are known by their key; adding a key twice replaces its listener.
     virtual void addKeyListener(const void* key, KeyListener listener) = 0;
     virtual void removeKeyListener(const void* key) = 0;
+
+    // The HUD layer; null where the sprite has none.
+    virtual std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const { return nullptr; }
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers

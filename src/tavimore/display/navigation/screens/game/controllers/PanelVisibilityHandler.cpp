@@ -13,7 +13,7 @@
 namespace tavimore::display::navigation::screens::game::controllers {
 
 PanelVisibilityHandler::PanelVisibilityHandler(UIControllerNode& controller,
-                                               std::shared_ptr<game::ui::UILayerDisplay> uiLayer, SlidingPanel panel,
+                                               std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer, SlidingPanel panel,
                                                const char* showEventType, const char* hideEventType,
                                                std::string_view propertyName, int32_t keyCode,
                                                engine::animation::AnimationClock& juggler,

@@ -47,7 +47,7 @@ struct SlidingPanel {
 // a listener may start the next slide.
 class PanelVisibilityHandler {
 public:
-    PanelVisibilityHandler(UIControllerNode& controller, std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
+    PanelVisibilityHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                            SlidingPanel panel, const char* showEventType, const char* hideEventType,
                            std::string_view propertyName, int32_t keyCode, engine::animation::AnimationClock& juggler,
                            std::shared_ptr<engine::audio::SoundManager> audioManager,
@@ -85,7 +85,7 @@ private:
     void playSound();
 
     UIControllerNode* _controller;
-    std::shared_ptr<game::ui::UILayerDisplay> _uiLayer;
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
     SlidingPanel _panel;
     std::shared_ptr<engine::animation::Tween> _tween;
     std::shared_ptr<event::UIControllerEvent> _showEvent;

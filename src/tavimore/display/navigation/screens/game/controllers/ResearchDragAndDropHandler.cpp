@@ -25,7 +25,7 @@
 namespace tavimore::display::navigation::screens::game::controllers {
 
 using event::UIControllerResearchEvent;
-using game::ui::technology::components::UnresearchedTechnologyDisplay;
+using ::tavimore::display::game::ui::technology::components::UnresearchedTechnologyDisplay;
 using runtime::geom::Point;
 
 namespace {
@@ -47,23 +47,23 @@ std::shared_ptr<UnresearchedTechnologyDisplay> researchTile(const engine::assets
     return tile;
 }
 
-std::shared_ptr<UIControllerResearchEvent> event(const char* type) {
+std::shared_ptr<UIControllerResearchEvent> researchEvent(const char* type) {
     return std::make_shared<UIControllerResearchEvent>(type);
 }
 
 }  // namespace
 
 ResearchDragAndDropHandler::ResearchDragAndDropHandler(
-    UIControllerNode& controller, std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
-    std::shared_ptr<game::ui::technology::ResearchTrackDisplay> target,
+    UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+    std::shared_ptr<::tavimore::display::game::ui::technology::ResearchTrackDisplay> target,
     std::shared_ptr<engine::audio::SoundManager> audioManager)
     : DragAndDropHandler(controller, std::move(uiLayer), target, std::move(audioManager)),
       _track(std::move(target)),
-      _started(event(UIControllerResearchEvent::STARTED)),
-      _finished(event(UIControllerResearchEvent::FINISHED)),
-      _canceled(event(UIControllerResearchEvent::CANCELED)),
-      _animationStarted(event(UIControllerResearchEvent::ANIMATION_STARTED)),
-      _animationFinished(event(UIControllerResearchEvent::ANIMATION_FINISHED)) {}
+      _started(researchEvent(UIControllerResearchEvent::STARTED)),
+      _finished(researchEvent(UIControllerResearchEvent::FINISHED)),
+      _canceled(researchEvent(UIControllerResearchEvent::CANCELED)),
+      _animationStarted(researchEvent(UIControllerResearchEvent::ANIMATION_STARTED)),
+      _animationFinished(researchEvent(UIControllerResearchEvent::ANIMATION_FINISHED)) {}
 
 ResearchDragAndDropHandler::~ResearchDragAndDropHandler() = default;
 

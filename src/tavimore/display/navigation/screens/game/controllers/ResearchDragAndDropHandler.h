@@ -30,8 +30,8 @@ class ResearchDragAndDropHandler : public DragAndDropHandler {
 public:
     using TechnologyPtr = std::shared_ptr<model::research::technology::Technology>;
 
-    ResearchDragAndDropHandler(UIControllerNode& controller, std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
-                               std::shared_ptr<game::ui::technology::ResearchTrackDisplay> target,
+    ResearchDragAndDropHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+                               std::shared_ptr<::tavimore::display::game::ui::technology::ResearchTrackDisplay> target,
                                std::shared_ptr<engine::audio::SoundManager> audioManager);
     ~ResearchDragAndDropHandler() override;
 
@@ -60,7 +60,7 @@ protected:
 private:
     void dispatch(const char* type, const std::string& name);
 
-    std::shared_ptr<game::ui::technology::ResearchTrackDisplay> _track;
+    std::shared_ptr<::tavimore::display::game::ui::technology::ResearchTrackDisplay> _track;
     bool _discoveryResearch = false;
     std::shared_ptr<event::UIControllerResearchEvent> _started;
     std::shared_ptr<event::UIControllerResearchEvent> _finished;

@@ -24,13 +24,13 @@
 namespace tavimore::display::navigation::screens::game::controllers {
 
 using event::UIControllerDowngradeEvent;
-using game::ui::ships::components::ShipPartDisplay;
+using ::tavimore::display::game::ui::ships::components::ShipPartDisplay;
 using runtime::geom::Point;
 using runtime::geom::Rectangle;
 
 ShipDowngradeHandler::ShipDowngradeHandler(UIControllerNode& controller,
-                                           std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
-                                           std::shared_ptr<game::ui::ships::ShipsPanelDisplay> target,
+                                           std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+                                           std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> target,
                                            std::shared_ptr<engine::audio::SoundManager> audioManager)
     : DragAndDropHandler(controller, std::move(uiLayer), target, std::move(audioManager)),
       _panel(std::move(target)),

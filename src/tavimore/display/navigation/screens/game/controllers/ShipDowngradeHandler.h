@@ -32,8 +32,8 @@ public:
     using PartPtr = std::shared_ptr<model::ship::ShipPart>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;
 
-    ShipDowngradeHandler(UIControllerNode& controller, std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
-                         std::shared_ptr<game::ui::ships::ShipsPanelDisplay> target,
+    ShipDowngradeHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+                         std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> target,
                          std::shared_ptr<engine::audio::SoundManager> audioManager);
     ~ShipDowngradeHandler() override;
 
@@ -61,7 +61,7 @@ protected:
 private:
     void origin(ShipTypePtr& shipType, int32_t& slotIndex) const;
 
-    std::shared_ptr<game::ui::ships::ShipsPanelDisplay> _panel;
+    std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> _panel;
     ShipUpgradeHandler* _upgradeHandler = nullptr;
     std::shared_ptr<event::UIControllerDowngradeEvent> _started;
     std::shared_ptr<event::UIControllerDowngradeEvent> _finished;

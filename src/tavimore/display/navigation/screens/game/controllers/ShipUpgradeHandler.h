@@ -34,8 +34,8 @@ public:
     using PartPtr = std::shared_ptr<model::ship::ShipPart>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;
 
-    ShipUpgradeHandler(UIControllerNode& controller, std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
-                       std::shared_ptr<game::ui::ships::ShipsPanelDisplay> target,
+    ShipUpgradeHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+                       std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> target,
                        std::shared_ptr<engine::audio::SoundManager> audioManager);
     ~ShipUpgradeHandler() override;
 
@@ -62,7 +62,7 @@ protected:
     void cancelDrag() override;
 
 private:
-    std::shared_ptr<game::ui::ships::ShipsPanelDisplay> _panel;
+    std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> _panel;
     ShipDowngradeHandler* _downgradeHandler = nullptr;
     bool _discoveryUpgrade = false;
     std::shared_ptr<event::UIControllerUpgradeEvent> _started;

@@ -168,7 +168,7 @@ public:
     IUIRules& rules() const;
     const std::shared_ptr<engine::audio::SoundManager>& audioManager() const noexcept { return _audioManager; }
     const std::shared_ptr<engine::assets::AssetStore>& assets() const noexcept { return _assets; }
-    const std::shared_ptr<game::ui::UILayerDisplay>& uiLayer() const noexcept { return _uiLayer; }
+    const std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay>& uiLayer() const noexcept { return _uiLayer; }
     // The colour given, or the active model's current seat for null.
     ColorPtr colorOrCurrent(const ColorPtr& playerColor) const;
     // The seats' colours: the round's turn order first, then the others in model order.
@@ -222,13 +222,13 @@ private:
     std::shared_ptr<tavimore::locale::LocaleService> _texts;
     std::shared_ptr<engine::audio::SoundManager> _audioManager;
     std::shared_ptr<IGameScreenSprite> _sprite;
-    std::shared_ptr<game::ui::UILayerDisplay> _uiLayer;
-    std::shared_ptr<game::ui::resources::ResourcesDisplay> _resources;
-    std::shared_ptr<game::ui::round::RoundOrderDisplay> _roundOrder;
-    std::shared_ptr<game::ui::technology::ResearchTrackDisplay> _research;
-    std::shared_ptr<game::ui::technology::TechnologyTrackDisplay> _technology;
-    std::shared_ptr<game::ui::diplomacy::DiplomacyTrackDisplay> _diplomacy;
-    std::shared_ptr<game::ui::ships::ShipsPanelDisplay> _ships;
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
+    std::shared_ptr<::tavimore::display::game::ui::resources::ResourcesDisplay> _resources;
+    std::shared_ptr<::tavimore::display::game::ui::round::RoundOrderDisplay> _roundOrder;
+    std::shared_ptr<::tavimore::display::game::ui::technology::ResearchTrackDisplay> _research;
+    std::shared_ptr<::tavimore::display::game::ui::technology::TechnologyTrackDisplay> _technology;
+    std::shared_ptr<::tavimore::display::game::ui::diplomacy::DiplomacyTrackDisplay> _diplomacy;
+    std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> _ships;
 
     std::unique_ptr<PanelVisibilityHandler> _diplomacyVisibility;
     std::unique_ptr<PanelVisibilityHandler> _researchVisibility;

@@ -34,8 +34,8 @@ class UIControllerPlayerInfoEvent;
 // null once the peek has ended).
 class UIRoundOrderTouchHandler {
 public:
-    UIRoundOrderTouchHandler(UIControllerNode& controller, std::shared_ptr<game::ui::round::RoundOrderDisplay> panel,
-                             std::shared_ptr<game::ui::UILayerDisplay> uiLayer);
+    UIRoundOrderTouchHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::round::RoundOrderDisplay> panel,
+                             std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer);
     ~UIRoundOrderTouchHandler();
     UIRoundOrderTouchHandler(const UIRoundOrderTouchHandler&) = delete;
     UIRoundOrderTouchHandler& operator=(const UIRoundOrderTouchHandler&) = delete;
@@ -50,8 +50,8 @@ private:
     void update(const std::shared_ptr<model::player::PlayerColor>& color, bool showCurrentPlayer);
 
     UIControllerNode* _controller;
-    std::shared_ptr<game::ui::round::RoundOrderDisplay> _panel;
-    std::shared_ptr<game::ui::UILayerDisplay> _uiLayer;
+    std::shared_ptr<::tavimore::display::game::ui::round::RoundOrderDisplay> _panel;
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
     engine::notice::NoticeDispatcher::ListenerId _listener = 0;
     bool _tracking = false;
     std::array<bool, 4> _wasVisible{};
