@@ -66,6 +66,13 @@ public:
 
     virtual void dispose();
 
+    // C = M + (dy, -dx) / 3: a third of the way off the midpoint, at a right
+    // angle to the left of the travel as seen on screen.
+    static runtime::geom::Point leftControlPoint(const runtime::geom::Point& s, const runtime::geom::Point& e);
+    // The upper side of the line when the travel has a horizontal part, the
+    // left for a purely vertical one.
+    static runtime::geom::Point upperControlPoint(const runtime::geom::Point& s, const runtime::geom::Point& e);
+
 protected:
     // Whether an item lies at a start point (createDragged would succeed).
     virtual bool hasItemAt(double x, double y) = 0;
@@ -79,13 +86,6 @@ protected:
     static bool meets(const runtime::geom::Rectangle& a, const runtime::geom::Rectangle& b) noexcept;
     // Its middle, rounded to whole units.
     static void centrePivot(engine::displaylist::DisplayObject& copy);
-    // C = M + (dy, -dx) / 3: a third of the way off the midpoint, at a right
-    // angle to the left of the travel as seen on screen.
-    static runtime::geom::Point leftControlPoint(const runtime::geom::Point& s, const runtime::geom::Point& e);
-    // The upper side of the line when the travel has a horizontal part, the
-    // left for a purely vertical one.
-    static runtime::geom::Point upperControlPoint(const runtime::geom::Point& s, const runtime::geom::Point& e);
-
     // Starts a flight of `copy` from s to e around c on the drag-and-drop layer.
     void fly(DisplayObjectPtr copy, const runtime::geom::Point& s, const runtime::geom::Point& e,
              const runtime::geom::Point& c, double delay, double duration, Updater sourceUpdater,
