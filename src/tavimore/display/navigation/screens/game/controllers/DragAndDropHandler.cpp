@@ -20,7 +20,8 @@ namespace tavimore::display::navigation::screens::game::controllers {
 using engine::input::GestureNotice;
 using runtime::geom::Point;
 
-DragAndDropHandler::DragAndDropHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+DragAndDropHandler::DragAndDropHandler(UIControllerNode& controller,
+                                       std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                                        DisplayObjectPtr target,
                                        std::shared_ptr<engine::audio::SoundManager> audioManager)
     : _controller(&controller),
@@ -153,8 +154,8 @@ void DragAndDropHandler::fly(DisplayObjectPtr copy, const Point& s, const Point&
     copy->setPosition(s.x, s.y);
     copy->setAlpha(0);
     layer->addChild(copy);
-    auto tween = std::make_shared<engine::animation::Tween>(copy.get(), duration,
-                                                            engine::animation::Tween::Easing::EaseInOut);
+    auto tween =
+        std::make_shared<engine::animation::Tween>(copy.get(), duration, engine::animation::Tween::Easing::EaseInOut);
     std::weak_ptr<engine::displaylist::DisplayObject> weak = copy;
     tween->animate([] { return 0.0; },
                    [weak, s, e, c](double u) {

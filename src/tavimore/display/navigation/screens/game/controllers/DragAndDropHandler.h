@@ -44,8 +44,9 @@ public:
     using DisplayObjectPtr = std::shared_ptr<engine::displaylist::DisplayObject>;
     using Updater = std::function<void()>;
 
-    DragAndDropHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
-                       DisplayObjectPtr target, std::shared_ptr<engine::audio::SoundManager> audioManager);
+    DragAndDropHandler(UIControllerNode& controller,
+                       std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer, DisplayObjectPtr target,
+                       std::shared_ptr<engine::audio::SoundManager> audioManager);
     virtual ~DragAndDropHandler();
     DragAndDropHandler(const DragAndDropHandler&) = delete;
     DragAndDropHandler& operator=(const DragAndDropHandler&) = delete;
@@ -80,7 +81,8 @@ protected:
     virtual void cancelDrag() = 0;
 
     // A point of one object's space in another's.
-    static runtime::geom::Point convert(const runtime::geom::Point& point, const engine::displaylist::DisplayObject& from,
+    static runtime::geom::Point convert(const runtime::geom::Point& point,
+                                        const engine::displaylist::DisplayObject& from,
                                         const engine::displaylist::DisplayObject& to);
     // Both boxes meet, edges included.
     static bool meets(const runtime::geom::Rectangle& a, const runtime::geom::Rectangle& b) noexcept;

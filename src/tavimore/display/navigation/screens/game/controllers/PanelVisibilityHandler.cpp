@@ -13,8 +13,8 @@
 namespace tavimore::display::navigation::screens::game::controllers {
 
 PanelVisibilityHandler::PanelVisibilityHandler(UIControllerNode& controller,
-                                               std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer, SlidingPanel panel,
-                                               const char* showEventType, const char* hideEventType,
+                                               std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+                                               SlidingPanel panel, const char* showEventType, const char* hideEventType,
                                                std::string_view propertyName, int32_t keyCode,
                                                engine::animation::AnimationClock& juggler,
                                                std::shared_ptr<engine::audio::SoundManager> audioManager,
@@ -50,9 +50,7 @@ double PanelVisibilityHandler::property() const { return _uiLayer->numericProper
 
 void PanelVisibilityHandler::setProperty(double value) { _uiLayer->setNumericProperty(_propertyName, value); }
 
-bool PanelVisibilityHandler::panelBeingAnimated() const noexcept {
-    return _tween && _juggler->contains(_tween.get());
-}
+bool PanelVisibilityHandler::panelBeingAnimated() const noexcept { return _tween && _juggler->contains(_tween.get()); }
 
 bool PanelVisibilityHandler::panelVisible() const { return !_panel.hidden() && !panelBeingHidden(); }
 
@@ -69,9 +67,8 @@ void PanelVisibilityHandler::playSound() {
 void PanelVisibilityHandler::startTween(double endValue) {
     if (_tween) _juggler->remove(_tween.get());
     _endValue = endValue;
-    auto tween = std::make_shared<engine::animation::Tween>(_uiLayer.get(),
-                                                            UIControllerNode::SHOW_HIDE_PANEL_ANIM_DURATION,
-                                                            engine::animation::Tween::Easing::EaseInOut);
+    auto tween = std::make_shared<engine::animation::Tween>(
+        _uiLayer.get(), UIControllerNode::SHOW_HIDE_PANEL_ANIM_DURATION, engine::animation::Tween::Easing::EaseInOut);
     tween->animate([this] { return property(); }, [this](double v) { setProperty(v); }, endValue);
     tween->onComplete([this] { finishTween(); });
     _tween = tween;
@@ -140,9 +137,7 @@ void PanelVisibilityHandler::setButtonsEnabled(bool value) {
     if (_panel.hideButton) _panel.hideButton->setEnabled(value);
 }
 
-bool PanelVisibilityHandler::showButtonEnabled() const {
-    return _panel.showButton && _panel.showButton->isEnabled();
-}
+bool PanelVisibilityHandler::showButtonEnabled() const { return _panel.showButton && _panel.showButton->isEnabled(); }
 
 void PanelVisibilityHandler::onUserShow() {
     if (!_controller->userPanelInteractionEnabled() || panelBeingAnimated()) return;

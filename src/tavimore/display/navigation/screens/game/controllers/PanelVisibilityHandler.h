@@ -47,9 +47,10 @@ struct SlidingPanel {
 // a listener may start the next slide.
 class PanelVisibilityHandler {
 public:
-    PanelVisibilityHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
-                           SlidingPanel panel, const char* showEventType, const char* hideEventType,
-                           std::string_view propertyName, int32_t keyCode, engine::animation::AnimationClock& juggler,
+    PanelVisibilityHandler(UIControllerNode& controller,
+                           std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer, SlidingPanel panel,
+                           const char* showEventType, const char* hideEventType, std::string_view propertyName,
+                           int32_t keyCode, engine::animation::AnimationClock& juggler,
                            std::shared_ptr<engine::audio::SoundManager> audioManager,
                            std::shared_ptr<IGameScreenSprite> keys);
     ~PanelVisibilityHandler();

@@ -25,18 +25,15 @@
 namespace tavimore::display::navigation::screens::game::controllers {
 
 using event::UIControllerResearchEvent;
-using ::tavimore::display::game::ui::technology::components::UnresearchedTechnologyDisplay;
 using runtime::geom::Point;
+using ::tavimore::display::game::ui::technology::components::UnresearchedTechnologyDisplay;
 
 namespace {
 
-std::shared_ptr<UnresearchedTechnologyDisplay> researchTile(const engine::assets::AssetStore& assets,
-                                                            engine::texture::TexturePtr frame,
-                                                            engine::texture::TexturePtr icon,
-                                                            engine::texture::TexturePtr glow,
-                                                            engine::texture::TexturePtr dot,
-                                                            engine::texture::TexturePtr numberBackground,
-                                                            const model::research::technology::Technology& tech) {
+std::shared_ptr<UnresearchedTechnologyDisplay> researchTile(
+    const engine::assets::AssetStore& assets, engine::texture::TexturePtr frame, engine::texture::TexturePtr icon,
+    engine::texture::TexturePtr glow, engine::texture::TexturePtr dot, engine::texture::TexturePtr numberBackground,
+    const model::research::technology::Technology& tech) {
     auto tile = std::make_shared<UnresearchedTechnologyDisplay>(
         std::move(frame), std::move(icon), std::move(glow), std::move(dot), std::move(numberBackground),
         assets.font("hero_digits_11pt"), assets.font("hero_glow_digits_11pt"));
@@ -68,11 +65,11 @@ ResearchDragAndDropHandler::ResearchDragAndDropHandler(
 ResearchDragAndDropHandler::~ResearchDragAndDropHandler() = default;
 
 void ResearchDragAndDropHandler::dispatch(const char* type, const std::string& name) {
-    auto& e = type == UIControllerResearchEvent::STARTED    ? *_started
-              : type == UIControllerResearchEvent::FINISHED ? *_finished
-              : type == UIControllerResearchEvent::CANCELED ? *_canceled
+    auto& e = type == UIControllerResearchEvent::STARTED             ? *_started
+              : type == UIControllerResearchEvent::FINISHED          ? *_finished
+              : type == UIControllerResearchEvent::CANCELED          ? *_canceled
               : type == UIControllerResearchEvent::ANIMATION_STARTED ? *_animationStarted
-                                                                      : *_animationFinished;
+                                                                     : *_animationFinished;
     controller().dispatchEvent(e.resetTechnologyName(name));
 }
 
@@ -135,11 +132,13 @@ void ResearchDragAndDropHandler::animateResearch(
     dispatch(UIControllerResearchEvent::ANIMATION_STARTED, name);
     auto model = controller().activeGameModel();
     auto tech = model->researchTrack()->technologyWithName(name);
-    auto startTile = std::dynamic_pointer_cast<UnresearchedTechnologyDisplay>(_track->getTechnologyDisplay(name, *category));
+    auto startTile =
+        std::dynamic_pointer_cast<UnresearchedTechnologyDisplay>(_track->getTechnologyDisplay(name, *category));
     auto seat = model->playerModelForColor(model->currentPlayerColor());
     if (!tech || !startTile || !seat) throw runtime::error::ArgumentError("no research tile for: " + name);
     auto& technologyTrack = *uiLayer()->technologyTrackDisplay();
-    auto& endTile = technologyTrack.getTechnologyAt(seat->technologyTrack()->trackIndexForCategory(category), *category);
+    auto& endTile =
+        technologyTrack.getTechnologyAt(seat->technologyTrack()->trackIndexForCategory(category), *category);
     const auto& layer = *uiLayer()->dragAndDropLayer();
     auto copy = researchTile(*controller().assets(), startTile->frameImage()->texture(),
                              startTile->iconImage() ? startTile->iconImage()->texture() : nullptr,

@@ -30,7 +30,8 @@ class ResearchDragAndDropHandler : public DragAndDropHandler {
 public:
     using TechnologyPtr = std::shared_ptr<model::research::technology::Technology>;
 
-    ResearchDragAndDropHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+    ResearchDragAndDropHandler(UIControllerNode& controller,
+                               std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                                std::shared_ptr<::tavimore::display::game::ui::technology::ResearchTrackDisplay> target,
                                std::shared_ptr<engine::audio::SoundManager> audioManager);
     ~ResearchDragAndDropHandler() override;

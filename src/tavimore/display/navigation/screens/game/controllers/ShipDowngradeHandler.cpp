@@ -24,22 +24,22 @@
 namespace tavimore::display::navigation::screens::game::controllers {
 
 using event::UIControllerDowngradeEvent;
-using ::tavimore::display::game::ui::ships::components::ShipPartDisplay;
 using runtime::geom::Point;
 using runtime::geom::Rectangle;
+using ::tavimore::display::game::ui::ships::components::ShipPartDisplay;
 
-ShipDowngradeHandler::ShipDowngradeHandler(UIControllerNode& controller,
-                                           std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
-                                           std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> target,
-                                           std::shared_ptr<engine::audio::SoundManager> audioManager)
+ShipDowngradeHandler::ShipDowngradeHandler(
+    UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+    std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> target,
+    std::shared_ptr<engine::audio::SoundManager> audioManager)
     : DragAndDropHandler(controller, std::move(uiLayer), target, std::move(audioManager)),
       _panel(std::move(target)),
       _started(std::make_shared<UIControllerDowngradeEvent>(UIControllerDowngradeEvent::STARTED)),
       _finished(std::make_shared<UIControllerDowngradeEvent>(UIControllerDowngradeEvent::FINISHED)),
       _canceled(std::make_shared<UIControllerDowngradeEvent>(UIControllerDowngradeEvent::CANCELED)),
       _animationStarted(std::make_shared<UIControllerDowngradeEvent>(UIControllerDowngradeEvent::ANIMATION_STARTED)),
-      _animationFinished(
-          std::make_shared<UIControllerDowngradeEvent>(UIControllerDowngradeEvent::ANIMATION_FINISHED)) {}
+      _animationFinished(std::make_shared<UIControllerDowngradeEvent>(UIControllerDowngradeEvent::ANIMATION_FINISHED)) {
+}
 
 ShipDowngradeHandler::~ShipDowngradeHandler() = default;
 
@@ -83,10 +83,10 @@ DragAndDropHandler::DisplayObjectPtr ShipDowngradeHandler::createDragged(double 
     if (slot < 0) throw runtime::error::ArgumentError("slot index cannot be -1");
     auto part = getPart(shipType, slot);
     const auto& assets = *controller().assets();
-    auto copy = std::make_shared<ShipPartDisplay>(
-        assets.texture("ui/ships/background_custom_part"),
-        part ? assets.texture("ui/ships/parts/normal/" + part->name()) : nullptr,
-        assets.texture("ui/ships/background_glow"));
+    auto copy =
+        std::make_shared<ShipPartDisplay>(assets.texture("ui/ships/background_custom_part"),
+                                          part ? assets.texture("ui/ships/parts/normal/" + part->name()) : nullptr,
+                                          assets.texture("ui/ships/background_glow"));
     copy->setName(std::to_string(shipType->index()) + "," + std::to_string(slot));
     centrePivot(*copy);
     return copy;

@@ -32,7 +32,8 @@ public:
     using PartPtr = std::shared_ptr<model::ship::ShipPart>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;
 
-    ShipDowngradeHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+    ShipDowngradeHandler(UIControllerNode& controller,
+                         std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                          std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> target,
                          std::shared_ptr<engine::audio::SoundManager> audioManager);
     ~ShipDowngradeHandler() override;

@@ -22,10 +22,11 @@
 namespace tavimore::display::navigation::screens::game::controllers {
 
 using event::UIControllerUpgradeEvent;
-using ::tavimore::display::game::ui::ships::components::ShipPartDisplay;
 using runtime::geom::Point;
+using ::tavimore::display::game::ui::ships::components::ShipPartDisplay;
 
-ShipUpgradeHandler::ShipUpgradeHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+ShipUpgradeHandler::ShipUpgradeHandler(UIControllerNode& controller,
+                                       std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                                        std::shared_ptr<::tavimore::display::game::ui::ships::ShipsPanelDisplay> target,
                                        std::shared_ptr<engine::audio::SoundManager> audioManager)
     : DragAndDropHandler(controller, std::move(uiLayer), target, std::move(audioManager)),

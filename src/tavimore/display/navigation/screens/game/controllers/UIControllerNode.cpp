@@ -39,29 +39,30 @@ namespace tavimore::display::navigation::screens::game::controllers {
 namespace ui = tavimore::display::game::ui;
 using event::UIControllerEvent;
 
-ORVIK_DEFINE_CLASS(
-    UIControllerNode, "com.veltrane.display.navigation.screens.game.controllers::UIControllerNode",
-    quandrel::core::Node,
-    .creator([] { return runtime::ObjectPtr(Node::create<UIControllerNode>()); })
-        .field("assetManager", "ObjectReference", "AssetManager", &UIControllerNode::_assetManager)
-        .field("localeService", "ObjectReference", "LocaleService", &UIControllerNode::_localeService)
-        .field("gameModel", "GlobalReference", "GameRoot://GameModel", &UIControllerNode::_gameModel)
-        .field("gameRules", "GlobalReference", "GameRoot://GameRules", &UIControllerNode::_gameRules)
-        .field("technologyFactory", "GlobalReference", "GameRoot://TechnologyFactory",
-               &UIControllerNode::_technologyFactory)
-        .field("gameScreen", "GlobalReference", "TavimoreScreenNavigator/GameScreen", &UIControllerNode::_gameScreen)
-        .field("uiGameModel", "GlobalReference", "GameRoot://UIClones/GameModel", &UIControllerNode::_uiGameModel)
-        .method("onNodePropertiesChanged", "OnReferenceChanged",
-                "assetManager, localeService, gameScreen, gameModel, gameRules, technologyFactory",
-                &UIControllerNode::onNodePropertiesChanged))
+ORVIK_DEFINE_CLASS(UIControllerNode, "com.veltrane.display.navigation.screens.game.controllers::UIControllerNode",
+                   quandrel::core::Node,
+                   .creator([] { return runtime::ObjectPtr(Node::create<UIControllerNode>()); })
+                       .field("assetManager", "ObjectReference", "AssetManager", &UIControllerNode::_assetManager)
+                       .field("localeService", "ObjectReference", "LocaleService", &UIControllerNode::_localeService)
+                       .field("gameModel", "GlobalReference", "GameRoot://GameModel", &UIControllerNode::_gameModel)
+                       .field("gameRules", "GlobalReference", "GameRoot://GameRules", &UIControllerNode::_gameRules)
+                       .field("technologyFactory", "GlobalReference", "GameRoot://TechnologyFactory",
+                              &UIControllerNode::_technologyFactory)
+                       .field("gameScreen", "GlobalReference", "TavimoreScreenNavigator/GameScreen",
+                              &UIControllerNode::_gameScreen)
+                       .field("uiGameModel", "GlobalReference", "GameRoot://UIClones/GameModel",
+                              &UIControllerNode::_uiGameModel)
+                       .method("onNodePropertiesChanged", "OnReferenceChanged",
+                               "assetManager, localeService, gameScreen, gameModel, gameRules, technologyFactory",
+                               &UIControllerNode::onNodePropertiesChanged))
 
 namespace {
 
 // The relayed button presses, in the order of the selection events.
-constexpr const char* kSelectionTypes[] = {UIControllerEvent::MENU_SELECTED,        UIControllerEvent::UNDO_SELECTED,
-                                           UIControllerEvent::CHAT_SELECTED,        UIControllerEvent::EXCHANGE_SELECTED,
-                                           UIControllerEvent::COLONIZATION_SELECTED,
-                                           UIControllerEvent::PROPOSE_DIPLOMACY_SELECTED};
+constexpr const char* kSelectionTypes[] = {
+    UIControllerEvent::MENU_SELECTED,         UIControllerEvent::UNDO_SELECTED,
+    UIControllerEvent::CHAT_SELECTED,         UIControllerEvent::EXCHANGE_SELECTED,
+    UIControllerEvent::COLONIZATION_SELECTED, UIControllerEvent::PROPOSE_DIPLOMACY_SELECTED};
 
 template <class Panel>
 SlidingPanel sliding(const std::shared_ptr<Panel>& panel) {
@@ -136,8 +137,8 @@ void UIControllerNode::setUp() {
         *_animationClock, _audioManager, _sprite);
     _technologyVisibility = std::make_unique<PanelVisibilityHandler>(
         *this, _uiLayer, sliding(_technology), UIControllerEvent::SHOW_TECHNOLOGY_PANEL,
-        UIControllerEvent::HIDE_TECHNOLOGY_PANEL, ui::UILayerDisplay::TECHNOLOGY_TRACK_VISIBILITY,
-        TECHNOLOGY_PANEL_KEY, *_animationClock, _audioManager, _sprite);
+        UIControllerEvent::HIDE_TECHNOLOGY_PANEL, ui::UILayerDisplay::TECHNOLOGY_TRACK_VISIBILITY, TECHNOLOGY_PANEL_KEY,
+        *_animationClock, _audioManager, _sprite);
     _shipsVisibility = std::make_unique<PanelVisibilityHandler>(
         *this, _uiLayer, sliding(_ships), UIControllerEvent::SHOW_SHIPS_PANEL, UIControllerEvent::HIDE_SHIPS_PANEL,
         ui::UILayerDisplay::SHIPS_PANEL_VISIBILITY, SHIPS_PANEL_KEY, *_animationClock, _audioManager, _sprite);
@@ -162,10 +163,11 @@ void UIControllerNode::setUp() {
 
 void UIControllerNode::listenPanels() {
     using ui::resources::ResourcesDisplay;
-    const std::pair<const char*, size_t> bar[] = {
-        {ResourcesDisplay::CHAT_TRIGGERED_EVENT, 2},     {ResourcesDisplay::UNDO_TRIGGERED_EVENT, 1},
-        {ResourcesDisplay::MENU_TRIGGERED_EVENT, 0},     {ResourcesDisplay::EXCHANGE_TRIGGERED_EVENT, 3},
-        {ResourcesDisplay::COLONIZATION_TRIGGERED_EVENT, 4}};
+    const std::pair<const char*, size_t> bar[] = {{ResourcesDisplay::CHAT_TRIGGERED_EVENT, 2},
+                                                  {ResourcesDisplay::UNDO_TRIGGERED_EVENT, 1},
+                                                  {ResourcesDisplay::MENU_TRIGGERED_EVENT, 0},
+                                                  {ResourcesDisplay::EXCHANGE_TRIGGERED_EVENT, 3},
+                                                  {ResourcesDisplay::COLONIZATION_TRIGGERED_EVENT, 4}};
     for (const auto& [type, index] : bar) {
         const size_t i = index;
         _panelListeners.emplace_back(_resources.get(),
@@ -174,10 +176,10 @@ void UIControllerNode::listenPanels() {
                                          dispatchEvent(_selectionEvents[i]->reset());
                                      }));
     }
-    _panelListeners.emplace_back(
-        _diplomacy.get(),
-        _diplomacy->addNoticeListener(ui::diplomacy::DiplomacyTrackDisplay::PROPOSE_TRIGGERED_EVENT,
-                                      [this](engine::notice::Notice&) { dispatchEvent(_selectionEvents[5]->reset()); }));
+    _panelListeners.emplace_back(_diplomacy.get(),
+                                 _diplomacy->addNoticeListener(
+                                     ui::diplomacy::DiplomacyTrackDisplay::PROPOSE_TRIGGERED_EVENT,
+                                     [this](engine::notice::Notice&) { dispatchEvent(_selectionEvents[5]->reset()); }));
 }
 
 void UIControllerNode::unlistenPanels() {
@@ -193,8 +195,8 @@ void UIControllerNode::tearDown() {
     engine::animation::AnimationClock::main().remove(_animationClock.get());
     _technologies.clear();
     unlistenPanels();
-    for (auto* handler : {_diplomacyVisibility.get(), _researchVisibility.get(), _technologyVisibility.get(),
-                          _shipsVisibility.get()}) {
+    for (auto* handler :
+         {_diplomacyVisibility.get(), _researchVisibility.get(), _technologyVisibility.get(), _shipsVisibility.get()}) {
         if (handler) handler->dispose();
     }
     _diplomacyVisibility.reset();
@@ -284,8 +286,8 @@ bool UIControllerNode::userPanelInteractionEnabled() const {
 void UIControllerNode::setUserPanelInteractionEnabled(bool value) {
     checkSetUp();
     if (value == userPanelInteractionEnabled()) return;
-    for (auto* handler : {_diplomacyVisibility.get(), _researchVisibility.get(), _technologyVisibility.get(),
-                          _shipsVisibility.get()}) {
+    for (auto* handler :
+         {_diplomacyVisibility.get(), _researchVisibility.get(), _technologyVisibility.get(), _shipsVisibility.get()}) {
         handler->setButtonsEnabled(value);
     }
 }
@@ -322,9 +324,7 @@ void UIControllerNode::setUserDiscoveryUpgradeEnabled(bool value) {
     checkSetUp();
     _upgradeDrag->setDiscoveryUpgrade(value);
 }
-bool UIControllerNode::userDowngradeDragEnabled() const {
-    return _downgradeDrag && _downgradeDrag->userDragEnabled();
-}
+bool UIControllerNode::userDowngradeDragEnabled() const { return _downgradeDrag && _downgradeDrag->userDragEnabled(); }
 void UIControllerNode::setUserDowngradeDragEnabled(bool value) {
     checkSetUp();
     _downgradeDrag->setUserDragEnabled(value);

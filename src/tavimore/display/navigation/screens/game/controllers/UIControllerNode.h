@@ -25,6 +25,9 @@ class LocaleService;
 namespace tavimore::model {
 class Species;
 }
+namespace tavimore::model::player {
+class PlayerModel;
+}
 namespace tavimore::model::research::technology {
 class Technology;
 class TechnologyFactory;
@@ -201,6 +204,11 @@ private:
     void tearDown();
     void checkSetUp() const;
     void buildTechnologyList();
+    void fillSpareParts(const std::shared_ptr<model::GameModelNode>& model, const ColorPtr& color,
+                        model::player::PlayerModel& seat, bool highlightForUpgrade, bool highlightForDiscoveryUpgrade);
+    void fillBlueprints(const std::shared_ptr<model::GameModelNode>& model, const ColorPtr& color,
+                        model::player::PlayerModel& seat, bool highlightForDowngrade);
+    void fillStructures(model::player::PlayerModel& seat);
     void relay(const char* type, bool click);
     void listenPanels();
     void unlistenPanels();

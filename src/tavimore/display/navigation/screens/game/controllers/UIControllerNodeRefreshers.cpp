@@ -88,10 +88,10 @@ void UIControllerNode::updateAvailableActions(const ColorPtr& playerColor) {
     _scratchActions->clear();
     auto pool = _rules->actionsPoolForPlayerColor(color, model, _scratchActions);
     const bool interaction = userPanelInteractionEnabled();
-    _resources->setResourcesExchangeEnabled(
-        holds<model::speciesability::coreability::TradeSpeciesAbility>(pool) && interaction);
-    _resources->setColonizationEnabled(
-        holds<model::speciesability::coreability::ColonizeSpeciesAbility>(pool) && interaction);
+    _resources->setResourcesExchangeEnabled(holds<model::speciesability::coreability::TradeSpeciesAbility>(pool) &&
+                                            interaction);
+    _resources->setColonizationEnabled(holds<model::speciesability::coreability::ColonizeSpeciesAbility>(pool) &&
+                                       interaction);
     const bool diplomacy = _rules->isDiplomacyAvailableForGameMode(model);
     _diplomacy->setProposeButtonEnabled(diplomacy && _rules->canFormDiplomaticRelationsWithAnyPlayer(color, model) &&
                                         interaction);
@@ -141,8 +141,7 @@ void UIControllerNode::updateRoundOrder(const ColorPtr& playerColor, bool showAc
     }
 }
 
-void UIControllerNode::updateResourcesAndInfluence(const ColorPtr& playerColor, bool updateLevels,
-                                                   bool updateValues) {
+void UIControllerNode::updateResourcesAndInfluence(const ColorPtr& playerColor, bool updateLevels, bool updateValues) {
     checkSetUp();
     auto model = activeGameModel();
     auto seat = model->playerModelForColor(colorOrCurrent(playerColor));
@@ -151,7 +150,8 @@ void UIControllerNode::updateResourcesAndInfluence(const ColorPtr& playerColor, 
         if (updateValues) {
             const int32_t size = population.incomeSizeForResourceType(type);
             for (int32_t i = 0; i < size; ++i) {
-                _resources->setResourceProductionLevelValue(*type, i, population.incomeForIndexAndResourceType(i, type));
+                _resources->setResourceProductionLevelValue(*type, i,
+                                                            population.incomeForIndexAndResourceType(i, type));
             }
         }
         if (updateLevels) {
@@ -187,7 +187,8 @@ void UIControllerNode::buildTechnologyList() {
     if (!deck) return;
     for (const auto& tech : *deck) {
         bool repeated = false;
-        for (const auto& known : _technologies) repeated = repeated || known == tech || known->equals(runtime::Value(tech));
+        for (const auto& known : _technologies)
+            repeated = repeated || known == tech || known->equals(runtime::Value(tech));
         if (!repeated) _technologies.push_back(tech);
     }
     orvik::collection::CollectionUtil::sortVector(
@@ -219,7 +220,8 @@ void UIControllerNode::updateResearchPanel(const ColorPtr& playerColor, bool hig
         const auto named = offer.technologyWithName(tech->name());
         const int32_t count = named ? offer.technologyCount(named) : 0;
         if (!highlightForPurchase) {
-            _research->setTechnologyStats(count > 0, cost, tech->minimalCost(), discount, count, tech->name(), category);
+            _research->setTechnologyStats(count > 0, cost, tech->minimalCost(), discount, count, tech->name(),
+                                          category);
             _research->setGlowVisible(false, tech->name(), category);
             continue;
         }
@@ -308,99 +310,111 @@ void UIControllerNode::updateShipPanel(const ColorPtr& playerColor, bool updateP
     auto model = activeGameModel();
     auto color = colorOrCurrent(playerColor);
     auto seat = model->playerModelForColor(color);
-    if (updateParts) {
-        _scratchParts.clear();
-        if (model->shipParts()) {
-            for (const auto& part : *model->shipParts()) _scratchParts.push_back(part);
+    if (updateParts) fillSpareParts(model, color, *seat, highlightForUpgrade, highlightForDiscoveryUpgrade);
+    if (updateShips) fillBlueprints(model, color, *seat, highlightForDowngrade);
+    if (updateStructures) fillStructures(*seat);
+}
+
+// The game's standard parts, then the seat's own others (discovered ones).
+void UIControllerNode::fillSpareParts(const std::shared_ptr<model::GameModelNode>& model, const ColorPtr& color,
+                                      model::player::PlayerModel& seatModel, bool highlightForUpgrade,
+                                      bool highlightForDiscoveryUpgrade) {
+    auto* seat = &seatModel;
+    _scratchParts.clear();
+    if (model->shipParts()) {
+        for (const auto& part : *model->shipParts()) _scratchParts.push_back(part);
+    }
+    const auto& owned = seat->shipParts();
+    const int32_t standard = static_cast<int32_t>(_scratchParts.size());
+    for (int32_t i = 0; owned && i < owned->size(); ++i) {
+        auto part = owned->get(i).as<model::ship::ShipPart>();
+        if (!part) continue;
+        bool known = false;
+        for (int32_t k = 0; k < standard; ++k) {
+            known = known || orvik::object::ObjectUtil::equals(runtime::Value(_scratchParts[static_cast<size_t>(k)]),
+                                                               runtime::Value(part));
         }
-        const auto& owned = seat->shipParts();
-        const int32_t standard = static_cast<int32_t>(_scratchParts.size());
-        for (int32_t i = 0; owned && i < owned->size(); ++i) {
-            auto part = owned->get(i).as<model::ship::ShipPart>();
-            if (!part) continue;
-            bool known = false;
-            for (int32_t k = 0; k < standard; ++k) {
-                known = known || orvik::object::ObjectUtil::equals(runtime::Value(_scratchParts[static_cast<size_t>(k)]),
-                                                                   runtime::Value(part));
+        if (!known) _scratchParts.push_back(part);
+    }
+    std::shared_ptr<model::ship::ShipPart> granted;
+    const bool discovery = highlightForDiscoveryUpgrade && (granted = discoveryPart()) != nullptr;
+    for (int32_t p = 0; p < _ships->unusedPartCount(); ++p) {
+        if (static_cast<size_t>(p) >= _scratchParts.size()) {
+            _ships->setupUnusedPartAt(p, std::nullopt);
+            _ships->setupUnusedPartStatsAt(p, false);
+            _ships->setupUnusedPartGlowAt(p, false);
+            continue;
+        }
+        const auto& part = _scratchParts[static_cast<size_t>(p)];
+        const bool available = owned && owned->elementCount(runtime::Value(part)) > 0;
+        bool glow;
+        if (discovery) {
+            glow = available && part->name() == granted->name() && _rules->canUpgradeAnyShipType(part, color, model);
+        } else {
+            glow = highlightForUpgrade && available && _rules->canUpgradeAnyShipType(part, color, model);
+        }
+        _ships->setupUnusedPartAt(p, part->name());
+        _ships->setupUnusedPartStatsAt(p, available);
+        _ships->setupUnusedPartGlowAt(p, glow);
+    }
+    _scratchParts.clear();
+}
+
+void UIControllerNode::fillBlueprints(const std::shared_ptr<model::GameModelNode>& model, const ColorPtr& color,
+                                      model::player::PlayerModel& seatModel, bool highlightForDowngrade) {
+    auto* seat = &seatModel;
+    auto species = speciesOf(*seat);
+    for (const auto& type : ShipType::all()) {
+        auto design = model->shipDesignForTypeAndPlayerColor(*type, color);
+        const auto& scheme = _ships->getScheme(*type);
+        if (!design) continue;
+        scheme->setShipName(util::TextCase::upperCase(_texts ? _texts->getString("ship_ui", type->name) : type->name));
+        scheme->setCost(design->cost());
+        if (species) {
+            scheme->setScheme(*species, *type, seat->shipsForType(*type), seat->species()->shipsLimitForType(*type));
+        }
+        scheme->setDefaultInitiative(design->baseInitiative());
+        scheme->setStats(design->initiative(), design->computers(), design->shields(), design->hull(), design->speed(),
+                         design->usedPower(), design->totalPower());
+        auto fixed = design->filterImmutableShipPartsWithoutInitiativeParts();
+        for (int32_t i = 0; i < scheme->predefinedPartCount(); ++i) {
+            if (fixed && i < fixed->size()) {
+                scheme->setPredefinedPartAt(i, fixed->at(i)->name());
+            } else {
+                scheme->setPredefinedPartAt(i, std::nullopt);
             }
-            if (!known) _scratchParts.push_back(part);
         }
-        std::shared_ptr<model::ship::ShipPart> granted;
-        const bool discovery = highlightForDiscoveryUpgrade && (granted = discoveryPart()) != nullptr;
-        for (int32_t p = 0; p < _ships->unusedPartCount(); ++p) {
-            if (static_cast<size_t>(p) >= _scratchParts.size()) {
-                _ships->setupUnusedPartAt(p, std::nullopt);
-                _ships->setupUnusedPartStatsAt(p, false);
-                _ships->setupUnusedPartGlowAt(p, false);
+        const int32_t size = design->size();
+        for (int32_t s = 0; s < scheme->partCount(); ++s) {
+            if (s >= size) {
+                scheme->setPartAt(s, std::nullopt);
                 continue;
             }
-            const auto& part = _scratchParts[static_cast<size_t>(p)];
-            const bool available = owned && owned->elementCount(runtime::Value(part)) > 0;
-            bool glow;
-            if (discovery) {
-                glow = available && part->name() == granted->name() &&
-                       _rules->canUpgradeAnyShipType(part, color, model);
-            } else {
-                glow = highlightForUpgrade && available && _rules->canUpgradeAnyShipType(part, color, model);
+            scheme->setPartEnabledAt(s, true);
+            auto part = design->shipPartAtIndex(s);
+            if (!part) {
+                scheme->setPartAt(s, "[dummy]");
+                scheme->setPartGlowAt(s, false);
+                continue;
             }
-            _ships->setupUnusedPartAt(p, part->name());
-            _ships->setupUnusedPartStatsAt(p, available);
-            _ships->setupUnusedPartGlowAt(p, glow);
-        }
-        _scratchParts.clear();
-    }
-    if (updateShips) {
-        auto species = speciesOf(*seat);
-        for (const auto& type : ShipType::all()) {
-            auto design = model->shipDesignForTypeAndPlayerColor(*type, color);
-            const auto& scheme = _ships->getScheme(*type);
-            if (!design) continue;
-            scheme->setShipName(util::TextCase::upperCase(_texts ? _texts->getString("ship_ui", type->name) : type->name));
-            scheme->setCost(design->cost());
-            if (species) {
-                scheme->setScheme(*species, *type, seat->shipsForType(*type), seat->species()->shipsLimitForType(*type));
-            }
-            scheme->setDefaultInitiative(design->baseInitiative());
-            scheme->setStats(design->initiative(), design->computers(), design->shields(), design->hull(),
-                             design->speed(), design->usedPower(), design->totalPower());
-            auto fixed = design->filterImmutableShipPartsWithoutInitiativeParts();
-            for (int32_t i = 0; i < scheme->predefinedPartCount(); ++i) {
-                if (fixed && i < fixed->size()) {
-                    scheme->setPredefinedPartAt(i, fixed->at(i)->name());
-                } else {
-                    scheme->setPredefinedPartAt(i, std::nullopt);
-                }
-            }
-            const int32_t size = design->size();
-            for (int32_t s = 0; s < scheme->partCount(); ++s) {
-                if (s >= size) {
-                    scheme->setPartAt(s, std::nullopt);
-                    continue;
-                }
-                scheme->setPartEnabledAt(s, true);
-                auto part = design->shipPartAtIndex(s);
-                if (!part) {
-                    scheme->setPartAt(s, "[dummy]");
-                    scheme->setPartGlowAt(s, false);
-                    continue;
-                }
-                scheme->setPartAt(s, part->name(), part->isBasicPart());
-                scheme->setPartGlowAt(s, highlightForDowngrade && _rules->canDowngradeShipType(type, s, color, model));
-            }
+            scheme->setPartAt(s, part->name(), part->isBasicPart());
+            scheme->setPartGlowAt(s, highlightForDowngrade && _rules->canDowngradeShipType(type, s, color, model));
         }
     }
-    if (updateStructures) {
-        const auto& profile = *seat->species();
-        const auto& track = *seat->technologyTrack();
-        if (const auto& monolith = profile.spacesStructureForType(*model::structure::SpaceStructureType::Monolith())) {
-            _ships->setMonolithCost(std::to_string(monolith->cost()));
-        }
-        _ships->setMonolithAvailable(track.hasTechnologyWithName("monolith"));
-        if (const auto& orbital = profile.spacesStructureForType(*model::structure::SpaceStructureType::Orbital())) {
-            _ships->setOrbitalCost(std::to_string(orbital->cost()));
-        }
-        _ships->setOrbitalAvailable(track.hasTechnologyWithName("orbital"));
+}
+
+void UIControllerNode::fillStructures(model::player::PlayerModel& seatModel) {
+    auto* seat = &seatModel;
+    const auto& profile = *seat->species();
+    const auto& track = *seat->technologyTrack();
+    if (const auto& monolith = profile.spacesStructureForType(*model::structure::SpaceStructureType::Monolith())) {
+        _ships->setMonolithCost(std::to_string(monolith->cost()));
     }
+    _ships->setMonolithAvailable(track.hasTechnologyWithName("monolith"));
+    if (const auto& orbital = profile.spacesStructureForType(*model::structure::SpaceStructureType::Orbital())) {
+        _ships->setOrbitalCost(std::to_string(orbital->cost()));
+    }
+    _ships->setOrbitalAvailable(track.hasTechnologyWithName("orbital"));
 }
 
 void UIControllerNode::updateValidSlotsForUpgradeCore(const std::string& partName, const ColorPtr& playerColor,
@@ -437,8 +451,8 @@ void UIControllerNode::updateValidSlotsForTutorialUpgrade(const std::vector<Ship
                                                           const std::string& partName) {
     updateValidSlotsForUpgradeCore(
         partName, nullptr, allowedShipTypes,
-        [](UIControllerNode&, const ShipTypePtr& type, const std::shared_ptr<model::ship::ShipPart>& part,
-           int32_t slot, const ColorPtr& color, const std::vector<ShipTypePtr>& allowed,
+        [](UIControllerNode&, const ShipTypePtr& type, const std::shared_ptr<model::ship::ShipPart>& part, int32_t slot,
+           const ColorPtr& color, const std::vector<ShipTypePtr>& allowed,
            const std::shared_ptr<model::GameModelNode>& model) {
             if (std::find(allowed.begin(), allowed.end(), type) == allowed.end() || !part) return false;
             auto design = model->shipDesignForTypeAndPlayerColor(*type, color);

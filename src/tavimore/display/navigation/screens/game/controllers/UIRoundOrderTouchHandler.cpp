@@ -18,9 +18,9 @@ namespace tavimore::display::navigation::screens::game::controllers {
 
 using engine::input::TouchPhase;
 
-UIRoundOrderTouchHandler::UIRoundOrderTouchHandler(UIControllerNode& controller,
-                                                   std::shared_ptr<::tavimore::display::game::ui::round::RoundOrderDisplay> panel,
-                                                   std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer)
+UIRoundOrderTouchHandler::UIRoundOrderTouchHandler(
+    UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::round::RoundOrderDisplay> panel,
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer)
     : _controller(&controller),
       _panel(std::move(panel)),
       _uiLayer(std::move(uiLayer)),

@@ -34,7 +34,8 @@ class UIControllerPlayerInfoEvent;
 // null once the peek has ended).
 class UIRoundOrderTouchHandler {
 public:
-    UIRoundOrderTouchHandler(UIControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::round::RoundOrderDisplay> panel,
+    UIRoundOrderTouchHandler(UIControllerNode& controller,
+                             std::shared_ptr<::tavimore::display::game::ui::round::RoundOrderDisplay> panel,
                              std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer);
     ~UIRoundOrderTouchHandler();
     UIRoundOrderTouchHandler(const UIRoundOrderTouchHandler&) = delete;
