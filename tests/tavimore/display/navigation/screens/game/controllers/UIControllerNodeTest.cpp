@@ -37,6 +37,8 @@
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipPart.h"
 #include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/speciesability/coreability/ColonizeSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/TradeSpeciesAbility.h"
 
 namespace {
 
@@ -300,6 +302,92 @@ TEST(UIControllerNodeTest, TheTutorialSlotRuleLetsOnlyItsTwoPartsIn) {
     s.controller->updateValidSlotsForTutorialUpgrade({ShipType::Interceptor()}, "fusion-source");
     auto design = s.model->shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(), s.model->currentPlayerColor());
     for (int32_t i = 0; i < design->size(); ++i) EXPECT_LT(interceptor.getPartAt(i)->alpha(), 1) << i;
+}
+
+TEST(UIControllerNodeTest, ActionButtonsFollowThePoolAndTheRulesWhilePanelInteractionIsOn) {
+    UIControllerScene s(game());
+    s.rules->pool = {std::make_shared<tavimore::model::speciesability::coreability::TradeSpeciesAbility>(),
+                     std::make_shared<tavimore::model::speciesability::coreability::ColonizeSpeciesAbility>()};
+    s.rules->formRelations = true;
+    s.controller->updateAvailableActions();
+    const auto& bar = *s.hud->resourcesDisplay();
+    const auto& diplomacy = *s.hud->diplomacyTrackDisplay();
+    EXPECT_TRUE(bar.resourcesExchangeEnabled());
+    EXPECT_TRUE(bar.colonizationEnabled());
+    EXPECT_TRUE(diplomacy.proposeButtonEnabled());
+    s.controller->setUserPanelInteractionEnabled(false);
+    EXPECT_FALSE(s.controller->userPanelInteractionEnabled());
+    s.controller->updateAvailableActions();
+    EXPECT_FALSE(bar.resourcesExchangeEnabled());
+    EXPECT_FALSE(bar.colonizationEnabled());
+    EXPECT_FALSE(diplomacy.proposeButtonEnabled());
+    s.controller->setUserPanelInteractionEnabled(true);
+    s.rules->pool.clear();
+    s.controller->updateAvailableActions();
+    EXPECT_FALSE(bar.resourcesExchangeEnabled());
+    EXPECT_FALSE(bar.colonizationEnabled());
+}
+
+TEST(UIControllerNodeTest, AStartBelowZeroWalksFromThereButWritesOnlyTheThirteenFields) {
+    UIControllerScene s(game());
+    auto seat = current(s);
+    auto& influence = *seat->influenceTrack();
+    auto& pattern = *influence.influencePattern()->pattern();
+    pattern.clear();
+    for (int32_t cost : {-4, -5, -6, -7, -8, -9, -10, -11, -12, -13, -14, -15, -16}) pattern.add(runtime::Value(cost));
+    influence.setInfluenceStartIndex(-2);
+    influence.setInfluenceIndex(0);
+    auto& population = *seat->populationTrack();
+    for (int32_t i = 0; i < population.moneyIncomeSize(); ++i) {
+        if (population.moneyIncomeForIndex(i) == 3) population.setMoneyIncomeIndex(i);
+    }
+    seat->setResources(0, *ResourceType::Money());
+    s.controller->updateResourcesAndInfluence(nullptr, true, true);
+    const auto& bar = *s.hud->resourcesDisplay();
+    // Fields below 0 cost what field 0 costs: -4 + 3 < 0 from the start on, so every field is red.
+    EXPECT_EQ(firstWithColor(bar, UIConst::RED_UI_COLOR), 0);
+    EXPECT_EQ(bar.influenceText(0)->text(), "-4");
+    EXPECT_EQ(bar.influenceText(12)->text(), "-16");
+}
+
+TEST(UIControllerNodeTest, ADiscoveredPartFollowsTheStandardOnesAndPlacesBeyondAreHidden) {
+    UIControllerScene s(game());
+    auto seat = current(s);
+    auto ancient = std::make_shared<tavimore::model::ship::ShipPart>("ancient-test-part");
+    seat->shipParts()->addCount(runtime::Value(ancient), 1);
+    seat->shipParts()->addCount(runtime::Value(s.model->shipParts()->at(2)), 1);
+    s.rules->upgradeAny = [](const auto&) { return true; };
+    s.controller->updateShipPanel(nullptr, true, false, false, true);
+    const auto& panel = *s.hud->shipsPanelDisplay();
+    const int32_t standard = s.model->shipParts()->size();
+    ASSERT_LT(standard + 1, panel.unusedPartCount());
+    EXPECT_EQ(panel.unusedPartNameAt(standard), std::optional<std::string>("ancient-test-part"));
+    EXPECT_FALSE(panel.unusedPartNameAt(standard + 1).has_value());
+    EXPECT_FALSE(panel.unusedPartAt(standard + 1)->visible());
+    // Owned parts glow under the upgrade highlight; the others are shown dimmed.
+    EXPECT_TRUE(panel.unusedPartAt(2)->glowVisible());
+    EXPECT_TRUE(panel.unusedPartAt(standard)->glowVisible());
+    EXPECT_FALSE(panel.unusedPartAt(0)->glowVisible());
+}
+
+TEST(UIControllerNodeTest, ValidSlotsForAnUpgradeAreAskedOfTheRulesSlotBySlot) {
+    UIControllerScene s(game());
+    auto seat = current(s);
+    auto part = s.model->shipParts()->at(0);
+    seat->shipParts()->addCount(runtime::Value(part), 1);
+    s.rules->upgrade = [](const auto& type, const auto& p, int32_t slot) {
+        return p && type == ShipType::Cruiser() && slot == 1;
+    };
+    s.controller->updateShipPanel();
+    s.controller->updateValidSlotsForUpgrade(part->name());
+    const auto& panel = *s.hud->shipsPanelDisplay();
+    for (const auto& type : ShipType::all()) {
+        auto design = s.model->shipDesignForTypeAndPlayerColor(*type, s.model->currentPlayerColor());
+        for (int32_t i = 0; i < std::min(design->size(), 8); ++i) {
+            const bool open = type == ShipType::Cruiser() && i == 1;
+            EXPECT_EQ(panel.getScheme(*type)->getPartAt(i)->alpha() == 1, open) << type->name << " " << i;
+        }
+    }
 }
 
 }  // namespace
