@@ -320,6 +320,31 @@ TEST(DragAndDropHandlerTest, ADowngradeCancelsOnlyWhenDroppedOnTheSamePartObject
     EXPECT_EQ(h.log.types(), (std::vector<std::string>{UIControllerDowngradeEvent::STARTED,
                                                        UIControllerDowngradeEvent::CANCELED,
                                                        UIControllerDowngradeEvent::FINISHED}));
+
+    // Another blueprint fitted with that very part object cancels too; a slot
+    // with another part confirms.
+    auto cruiser = h.s.model->shipDesignForTypeAndPlayerColor(*ShipType::Cruiser(), h.s.model->currentPlayerColor());
+    auto shared = interceptor->shipPartAtIndex(fittedSlot);
+    const auto before0 = cruiser->shipParts()->at(0), before1 = cruiser->shipParts()->at(1);
+    cruiser->setShipPart(shared, 0);
+    auto other = std::make_shared<tavimore::model::ship::ShipPart>(shared->name(), shared->shipPartAbilities(),
+                                                                   shared->isBasicPart());
+    cruiser->setShipPart(other, 1);
+    h.c.updateShipPanel();
+    h.touches.frame();
+    const auto cruiserScheme = panel.getScheme(*ShipType::Cruiser());
+    const Point same = h.at(*cruiserScheme->getPartAt(0));
+    const Point equalButNotSame = h.at(*cruiserScheme->getPartAt(1));
+    h.log.clear();
+    down.changeDrag(same.x, same.y);
+    down.endDrag(0, 0);
+    down.changeDrag(equalButNotSame.x, equalButNotSame.y);
+    down.endDrag(0, 0);
+    EXPECT_EQ(h.log.types(), (std::vector<std::string>{UIControllerDowngradeEvent::CANCELED,
+                                                       UIControllerDowngradeEvent::FINISHED}));
+    // The fixture's designs are shared by the games of this program.
+    cruiser->setShipPart(before0, 0);
+    cruiser->setShipPart(before1, 1);
 }
 
 TEST(DragAndDropHandlerTest, InDiscoveryUpgradeModeOnlyTheGrantedPartMayBeDragged) {

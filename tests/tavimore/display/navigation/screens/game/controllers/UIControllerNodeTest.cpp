@@ -157,7 +157,9 @@ TEST(UIControllerNodeTest, InfluenceThresholdsMarkWhereIncomeAndThenMoneyNoLonge
     const std::vector<int32_t> cheap = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (const InfluenceCase& c : {InfluenceCase{4, standard, 5, 7}, InfluenceCase{0, standard, 5, 5},
                                    InfluenceCase{4, cheap, std::nullopt, std::nullopt}}) {
-        UIControllerScene s(game());
+        // A catalogue of its own: the influence pattern is the species profile's, shared by its games.
+        game_model_test_support::Factories own;
+        UIControllerScene s(own.standard(game_model_test_support::firstSeats(3)));
         auto seat = current(s);
         auto pattern = orvik::collection::ArrayList::create();
         for (int32_t cost : c.costs) pattern->add(runtime::Value(cost));
@@ -329,7 +331,8 @@ TEST(UIControllerNodeTest, ActionButtonsFollowThePoolAndTheRulesWhilePanelIntera
 }
 
 TEST(UIControllerNodeTest, AStartBelowZeroWalksFromThereButWritesOnlyTheThirteenFields) {
-    UIControllerScene s(game());
+    game_model_test_support::Factories own;
+    UIControllerScene s(own.standard(game_model_test_support::firstSeats(3)));
     auto seat = current(s);
     auto& influence = *seat->influenceTrack();
     auto& pattern = *influence.influencePattern()->pattern();
