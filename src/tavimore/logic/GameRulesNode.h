@@ -11,6 +11,7 @@
 #include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
+#include "tavimore/display/navigation/screens/game/controllers/IUIRules.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace orvik::random {
@@ -74,7 +75,8 @@ namespace tavimore::logic {
 // Not re-entrant: a subclass may keep scratch lists, so one node serves one
 // thread (the background worker has a rules node of its own).
 class GameRulesNode : public quandrel::core::Node,
-                      public display::navigation::screens::game::controllers::IBoardRules {
+                      public display::navigation::screens::game::controllers::IBoardRules,
+                      public display::navigation::screens::game::controllers::IUIRules {
     ORVIK_CLASS(GameRulesNode)
 public:
     // Short names of the argument types.

@@ -13,6 +13,9 @@ class HexGridDisplay;
 class HexInfluenceLayerDisplay;
 class HexLayerDisplay;
 }  // namespace tavimore::display::game::board::base
+namespace tavimore::display::game::ui {
+class UILayerDisplay;
+}
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
@@ -85,6 +88,8 @@ public:
     // touch only to the object it hit, so the board layers under it are
     // untouchable. Null: the board takes no touches.
     virtual std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const { return nullptr; }
+    // The HUD layer; null where the sprite has none.
+    virtual std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const { return nullptr; }
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers
