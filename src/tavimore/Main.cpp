@@ -208,7 +208,9 @@ void Main::onAssetsLoaded() {
     _audio->applySettings(*_settings->settingsData());
     _scene->addObject(runtime::Value(_audio), std::string(TavimoreAudioManager::NAME));
     _audio->addSoundsOf(*_assets);
-    _gameRoots = std::make_shared<menus::GameRootFactory>(_options.storage, _options.operatingSystem);
+    _gameRoots = _options.gameRoots ? _options.gameRoots
+                                    : std::make_shared<menus::GameRootFactory>(_options.storage,
+                                                                               _options.operatingSystem);
     _scene->addObject(runtime::Value(_gameRoots), std::string(menus::GameRootFactory::NAME));
     // The screens' navigator, with its menu background; the menus go on it as they come.
     _navigator = quandrel::core::Node::create<display::navigation::TavimoreScreenNavigatorNode>(_scales.uiScale,

@@ -92,6 +92,9 @@ public:
         // Registers the screens the menus make by name (the game screens,
         // menus/ScreenNames.h) on the navigator, before the main menu shows.
         std::function<void(display::navigation::TavimoreScreenNavigatorNode&)> registerScreens;
+        // Where the menus get their game roots; null: roots of the storage
+        // folder, computing in the background unless on iOS.
+        std::shared_ptr<menus::GameRootFactory> gameRoots;
     };
 
     // The ten bundles the start-up loads, in order.
