@@ -134,7 +134,9 @@ void PlayMenuScreenNode::stopListeningToMessage() {
 void PlayMenuScreenNode::onDeactivated() {
     if (_messageShown) {
         stopListeningToMessage();
-        support::navigatorOf(*this).hideConfirmationPopup(false);
+        // Unless something else closed it already.
+        auto& navigator = support::navigatorOf(*this);
+        if (navigator.currentPopupHandler()) navigator.hideConfirmationPopup(false);
     }
 }
 

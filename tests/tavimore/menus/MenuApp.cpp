@@ -34,6 +34,7 @@ std::shared_ptr<tavimore::UIGameRootNode> TestGameRoots::createLocalRoot(double,
 
 std::shared_ptr<tavimore::TutorialUIGameRootNode> TestGameRoots::createTutorialRoot(double) {
     auto root = quandrel::core::Node::create<logic_test_support::RandomSeatTutorialRoot>(storage());
+    root->playerData() = tavimore::TutorialUIGameRootNode::tutorialRows();
     root->halt = halt;
     made.push_back(root);
     return root;
