@@ -233,13 +233,13 @@ void Main::onAssetsLoaded() {
     runtime::Trace::line("assets: " + std::to_string(_assets->textureNames().size()) + " textures, " +
                          std::to_string(_assets->fontNames().size()) + " fonts, " +
                          std::to_string(_assets->soundNames().size()) + " sounds");
-    // The main menu starts its music when it is made.
-    _navigator->pushScreen(
-        quandrel::core::Node::create<menus::MainMenuScreenNode>(_scales.uiScale, _scales.uiAssetScale, _audio), false);
     _activateListener = _options.platform->addNoticeListener(engine::notice::Notice::ACTIVATE,
                                                              [this](engine::notice::Notice&) { onActivate(); });
     _deactivateListener = _options.platform->addNoticeListener(engine::notice::Notice::DEACTIVATE,
                                                                [this](engine::notice::Notice&) { onDeactivate(); });
+    // The main menu starts its music when it is made.
+    _navigator->pushScreen(
+        quandrel::core::Node::create<menus::MainMenuScreenNode>(_scales.uiScale, _scales.uiAssetScale, _audio), false);
 }
 
 void Main::onDeactivate() {
