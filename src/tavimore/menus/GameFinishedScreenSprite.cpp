@@ -36,6 +36,8 @@ GameFinishedScreenSprite::GameFinishedScreenSprite(double maxScale,
     _title->setPivotX(_title->texture()->width() / 2);
     _title->setPivotY(_title->texture()->height() / 2);
     _title->setScale(TITLE_SCALE);
+    // A backdrop to the winner's card, which stands over its middle.
+    _title->setAlpha(TITLE_ALPHA);
     _title->setTouchable(false);
     addChild(_title);
     auto button = [&](std::string_view key) {
