@@ -225,7 +225,16 @@ void SetupLocalGameScreenNode::onPlayerTriggered(int32_t index) {
 
 void SetupLocalGameScreenNode::onInfoTriggered(const SpeciesPtr& species) {
     playClickSound();
-    if (species) support::pushNamedScreen(*this, ScreenNames::SPECIES_VIEWER_SCREEN, runtime::Value(species));
+    showSpeciesViewer(species);
+}
+
+void SetupLocalGameScreenNode::showSpeciesViewer(const SpeciesPtr& species) {
+    if (!species) return;
+    if (!support::navigatorOf(*this).hasScreenFactory(ScreenNames::SPECIES_VIEWER_SCREEN)) {
+        runtime::Trace::line("local set-up: no species viewer for " + species->fullName);
+        return;
+    }
+    support::pushNamedScreen(*this, ScreenNames::SPECIES_VIEWER_SCREEN, runtime::Value(species));
 }
 
 void SetupLocalGameScreenNode::onPlayerTypeSelected(const std::optional<std::string>& playerName,
@@ -245,8 +254,10 @@ void SetupLocalGameScreenNode::onPlayerTypeSelected(const std::optional<std::str
     _selectedDifficulty = *playerType == PlayerRow::AI ? aiDifficulty : nullptr;
     navigator.hidePlayerSelectionPopup(true);
     const auto& slot = _playerData.at(static_cast<size_t>(_selectedIndex));
+    // The INFO buttons lead to the species viewer, when there is one.
     navigator.showSpeciesSelectionPopup(
-        true, createAvailableSpecies(slot ? Species::getSpeciesByFullName(slot->species) : nullptr), true);
+        true, createAvailableSpecies(slot ? Species::getSpeciesByFullName(slot->species) : nullptr),
+        navigator.hasScreenFactory(ScreenNames::SPECIES_VIEWER_SCREEN));
 }
 
 void SetupLocalGameScreenNode::onSpeciesSelected(const SpeciesPtr& species) {
@@ -297,7 +308,7 @@ void SetupLocalGameScreenNode::resetSelection() {
 void SetupLocalGameScreenNode::onSpeciesInfo(const SpeciesPtr& species) {
     playClickSound();
     support::navigatorOf(*this).hideSpeciesSelectionPopup(true);
-    if (species) support::pushNamedScreen(*this, ScreenNames::SPECIES_VIEWER_SCREEN, runtime::Value(species));
+    showSpeciesViewer(species);
 }
 
 void SetupLocalGameScreenNode::onSettings() {

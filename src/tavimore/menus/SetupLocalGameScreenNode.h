@@ -84,6 +84,8 @@ private:
     void updateSprite(SetupLocalGameScreenSprite& sprite);
     void updateSprite();
     void displace(int32_t keptSlot);
+    // Pushes the species viewer (by name) when one is registered.
+    void showSpeciesViewer(const std::shared_ptr<model::Species>& species);
     void resetSelection();
     void onPlayerTypeEvent(quandrel::event::Event& event);
     void onSpeciesEvent(quandrel::event::Event& event);
