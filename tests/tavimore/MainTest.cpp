@@ -62,7 +62,8 @@ protected:
         engine::texture::PngCodec::writeFile((app / "1x/UI.png").string(),
                                              engine::texture::Bitmap(128, 128, 0xFFFFFFFF));
         // The main menu's captions, in a font of one blank glyph on the UI page.
-        writeText(app / "1x/hero_glow_30pt.font", "tavimore-font 1\nfont hero_glow_30pt 30 35 28 1 UI\nglyph 32 0 0 10 -\n");
+        writeText(app / "1x/hero_glow_30pt.font",
+                  "tavimore-font 1\nfont hero_glow_30pt 30 35 28 1 UI\nglyph 32 0 0 10 -\n");
         writeText(app / "sound/default/click.wav", "");
         writeText(app / "music/default/menutheme.ogg", "");
     }
@@ -132,7 +133,8 @@ TEST_F(MainTest, StartsTheServicesInOrderLoadsTheWavesAndPlaysTheMenuMusic) {
     EXPECT_EQ(scene.getNodeAt(scene.nodeCount() - 1)->name(), "TavimoreScreenNavigator");
     // The main menu is the one screen.
     ASSERT_EQ(main.navigator()->screenCount(), 1);
-    EXPECT_NE(std::dynamic_pointer_cast<tavimore::menus::MainMenuScreenNode>(main.navigator()->currentScreen()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<tavimore::menus::MainMenuScreenNode>(main.navigator()->currentScreen()),
+              nullptr);
 
     EXPECT_EQ(main.scales().uiAssetScale, 1.4);
     EXPECT_EQ(main.assetManager()->scaleFactor(), 1);

@@ -61,7 +61,8 @@ void GameFinishedScreenSprite::setPlayerAvatar(const std::string& playerName,
         _player->dispose();
     }
     _player = std::make_shared<display::components::GameFinishedLargeAvatarDisplay>(
-        playerName, species->color, std::to_string(vp), requiredTexture(store, "ui/species/avatars/" + species->fullName),
+        playerName, species->color, std::to_string(vp),
+        requiredTexture(store, "ui/species/avatars/" + species->fullName),
         requiredTexture(store, "ui/popup/button_normal_background"),
         requiredTexture(store, "ui/species/symbols/" + species->name),
         requiredTexture(store, "ui/species/symbol_background_glow"), requiredTexture(store, "ui/popup/new_round/vp_bg"),
@@ -74,7 +75,8 @@ void GameFinishedScreenSprite::addOpponentAvatar(const std::string& playerName,
                                                  const std::shared_ptr<model::Species>& species, int32_t vp) {
     const auto& store = *assetManager();
     auto card = std::make_shared<display::components::GameFinishedSmallAvatarDisplay>(
-        playerName, species->color, std::to_string(vp), requiredTexture(store, "ui/species/avatars/" + species->fullName),
+        playerName, species->color, std::to_string(vp),
+        requiredTexture(store, "ui/species/avatars/" + species->fullName),
         requiredTexture(store, "ui/popup/button_normal_background"),
         requiredTexture(store, "ui/species/symbols/" + species->name),
         requiredTexture(store, "ui/species/symbol_background_glow"), requiredTexture(store, "ui/popup/new_round/vp_bg"),

@@ -52,9 +52,9 @@ std::shared_ptr<OptionSettings> GameOptionScreenNode::createGameTimerOptionSetti
         }
     }
     _turnTimer = ONLINE_GAME_TIMER_VALUES[nearest];
-    return std::make_shared<OptionSettings>(ONLINE_GAME_TIMER_ID, texts.getString(C::BUNDLE_NAME, C::ONLINE_GAME_TIMER_NAME),
-                                            texts.getString(C::BUNDLE_NAME, C::ONLINE_GAME_TIMER_DESC),
-                                            std::move(values), static_cast<int32_t>(nearest));
+    return std::make_shared<OptionSettings>(
+        ONLINE_GAME_TIMER_ID, texts.getString(C::BUNDLE_NAME, C::ONLINE_GAME_TIMER_NAME),
+        texts.getString(C::BUNDLE_NAME, C::ONLINE_GAME_TIMER_DESC), std::move(values), static_cast<int32_t>(nearest));
 }
 
 std::shared_ptr<OptionSettings> GameOptionScreenNode::createAutoCombatOptionSettings() {
@@ -131,13 +131,13 @@ void GameOptionScreenNode::onBack() {
 void GameOptionScreenNode::onActivated() {
     auto sprite = std::dynamic_pointer_cast<GameOptionScreenSprite>(this->sprite());
     if (!sprite) return;
+    _listeners.push_back(sprite->backButton()->addNoticeListener(engine::ui::Button::TRIGGERED,
+                                                                 [this](engine::notice::Notice&) { onBack(); }));
     _listeners.push_back(
-        sprite->backButton()->addNoticeListener(engine::ui::Button::TRIGGERED, [this](engine::notice::Notice&) { onBack(); }));
-    _listeners.push_back(sprite->addNoticeListener(GameOptionScreenSprite::OPTION_TRIGGERED_EVENT,
-                                                   [this](engine::notice::Notice& n) {
-                                                       auto* notice = dynamic_cast<GameOptionScreenSprite::OptionNotice*>(&n);
-                                                       onOptionTriggered(notice ? notice->option : nullptr);
-                                                   }));
+        sprite->addNoticeListener(GameOptionScreenSprite::OPTION_TRIGGERED_EVENT, [this](engine::notice::Notice& n) {
+            auto* notice = dynamic_cast<GameOptionScreenSprite::OptionNotice*>(&n);
+            onOptionTriggered(notice ? notice->option : nullptr);
+        }));
 }
 
 void GameOptionScreenNode::onDeactivated() {

@@ -15,7 +15,8 @@
 
 namespace tavimore::menus {
 
-ORVIK_DEFINE_CLASS(SetupLocalGameScreenSprite, "com.veltrane.display.navigation.screens.menu::SetupLocalGameScreenSprite",
+ORVIK_DEFINE_CLASS(SetupLocalGameScreenSprite,
+                   "com.veltrane.display.navigation.screens.menu::SetupLocalGameScreenSprite",
                    display::navigation::screens::menu::BaseMenuScreenSprite)
 
 using display::components::PanelButton;
@@ -85,7 +86,8 @@ void SetupLocalGameScreenSprite::setPlayerAvatar(int32_t index, const std::optio
     std::shared_ptr<SetupGameLargeAvatarDisplay> avatar;
     if (species) {
         avatar = std::make_shared<SetupGameLargeAvatarDisplay>(
-            playerName.value_or(""), species->color, texts.getString(MenuConst::MENU_UI_BUNDLE, MenuConst::SPECIES_INFO_TEXT),
+            playerName.value_or(""), species->color,
+            texts.getString(MenuConst::MENU_UI_BUNDLE, MenuConst::SPECIES_INFO_TEXT),
             requiredTexture(store, "ui/species/avatars/" + species->fullName),
             requiredTexture(store, "ui/popup/button_big_background"),
             requiredTexture(store, "ui/species/symbols/" + species->name),

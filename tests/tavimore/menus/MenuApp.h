@@ -84,7 +84,8 @@ public:
 
     std::shared_ptr<engine::platform::Platform> platform;
     std::shared_ptr<engine::platform::MemoryPlatform> memory;
-    std::shared_ptr<engine::audio::RecordingAudioDevice> device = std::make_shared<engine::audio::RecordingAudioDevice>();
+    std::shared_ptr<engine::audio::RecordingAudioDevice> device =
+        std::make_shared<engine::audio::RecordingAudioDevice>();
     std::shared_ptr<TestGameRoots> roots;
     std::unique_ptr<tavimore::Main> main;
     std::vector<std::string> trace;

@@ -123,7 +123,8 @@ TEST_F(MenuFlow, AColdStartShowsTheMainMenuAfterTheThreeWavesWithItsMusic) {
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(app.navigator().screenCount(), 1);
     // RULES and CREDITS wait for their screens.
-    EXPECT_EQ(captions(*main), (std::vector<std::string>{"PLAY", "RULES (disabled)", "SETTINGS", "CREDITS (disabled)"}));
+    EXPECT_EQ(captions(*main),
+              (std::vector<std::string>{"PLAY", "RULES (disabled)", "SETTINGS", "CREDITS (disabled)"}));
     EXPECT_NE(app.main->audioManager()->currentMusic(), nullptr);
     EXPECT_EQ(app.main->scene()->getObjectByName("GameRootFactory").as<menutest::TestGameRoots>(), app.roots);
 }
@@ -172,13 +173,15 @@ TEST_F(MenuFlow, TwoSeatsAndStartWriteThePlayersSaveDropTheOldLogAndShowTheGameS
     app->settle();
     auto handler = app->navigator().currentPopupHandler();
     ASSERT_NE(handler, nullptr);
-    auto* seatType = dynamic_cast<tavimore::display::navigation::popups::IPlayerTypeSelectionPopup*>(handler->popup().get());
+    auto* seatType =
+        dynamic_cast<tavimore::display::navigation::popups::IPlayerTypeSelectionPopup*>(handler->popup().get());
     ASSERT_NE(seatType, nullptr);
     MenuApp::press(seatType->humanButton());
     app->settle();
     handler = app->navigator().currentPopupHandler();
     ASSERT_NE(handler, nullptr);
-    auto picker = std::dynamic_pointer_cast<tavimore::display::game::ui::popups::SpeciesSelectionPopupDisplay>(handler->popup());
+    auto picker =
+        std::dynamic_pointer_cast<tavimore::display::game::ui::popups::SpeciesSelectionPopupDisplay>(handler->popup());
     ASSERT_NE(picker, nullptr);
     tavimore::display::game::ui::popups::PopupNotice chosen(
         tavimore::display::game::ui::popups::SpeciesSelectionPopupDisplay::SPECIES_SELECTED_EVENT,
@@ -302,7 +305,8 @@ TEST_F(MenuFlow, TheFinishedScreensCloseReturnsToTheMainMenuWithTheSavesKept) {
     setup->onStart();
     app->settle();
     ASSERT_NE(app->top<FakeGameScreen>(), nullptr);
-    app->navigator().pushScreen(app->navigator().createScreen(tavimore::menus::ScreenNames::GAME_FINISHED_SCREEN), true);
+    app->navigator().pushScreen(app->navigator().createScreen(tavimore::menus::ScreenNames::GAME_FINISHED_SCREEN),
+                                true);
     app->settle();
     auto finished = app->top<GameFinishedScreenNode>();
     ASSERT_NE(finished, nullptr);
@@ -317,7 +321,8 @@ TEST_F(MenuFlow, TheFinishedScreensCloseReturnsToTheMainMenuWithTheSavesKept) {
     EXPECT_NE(app->top<FakeGameScreen>(), nullptr);
     EXPECT_NE(app->gameRoot(), nullptr);
 
-    app->navigator().pushScreen(app->navigator().createScreen(tavimore::menus::ScreenNames::GAME_FINISHED_SCREEN), true);
+    app->navigator().pushScreen(app->navigator().createScreen(tavimore::menus::ScreenNames::GAME_FINISHED_SCREEN),
+                                true);
     app->settle();
     finished = app->top<GameFinishedScreenNode>();
     ASSERT_NE(finished, nullptr);

@@ -105,7 +105,8 @@ TEST_F(MenuScreens, TheSettingsMenuStepsMusicAndEffectsThroughTenLevelsAndOffAnd
         std::string on;
         std::string off;
     };
-    for (const Case& c : {Case{screen->musicButton(), "MUSIC", "MUSIC OFF"}, Case{screen->sfxButton(), "SFX", "SFX OFF"}}) {
+    for (const Case& c :
+         {Case{screen->musicButton(), "MUSIC", "MUSIC OFF"}, Case{screen->sfxButton(), "SFX", "SFX OFF"}}) {
         std::vector<std::string> shown{label(*screen, *c.button)};
         for (int press = 0; press < 11; ++press) {
             MenuApp::press(*c.button);
