@@ -64,6 +64,8 @@ std::shared_ptr<display::navigation::screens::BaseScreenSprite> PlayMenuScreenNo
 
 void PlayMenuScreenNode::onResume() {
     auto factory = support::gameRootsOf(*this);
+    // Made first: without a game screen no root joins the scene.
+    auto screen = support::navigatorOf(*this).createScreen(ScreenNames::GAME_SCREEN);
     try {
         std::shared_ptr<UIGameRootNode> root = factory->createLocalRoot(maxGameUIScale(), {});
         root->loadSavedPlayerData();
@@ -74,7 +76,7 @@ void PlayMenuScreenNode::onResume() {
         refuseSavedGame(error.toString());
         return;
     }
-    support::pushNamedScreen(*this, ScreenNames::GAME_SCREEN);
+    support::navigatorOf(*this).pushScreen(screen, true);
 }
 
 void PlayMenuScreenNode::onLocalGame() {
@@ -85,6 +87,7 @@ void PlayMenuScreenNode::onLocalGame() {
             true);
         return;
     }
+    auto screen = support::navigatorOf(*this).createScreen(ScreenNames::TUTORIAL_GAME_SCREEN);
     if (settings) {
         settings->settingsData()->setWasTutorial(true);
         settings->save();
@@ -92,7 +95,7 @@ void PlayMenuScreenNode::onLocalGame() {
     std::shared_ptr<TutorialUIGameRootNode> root = support::gameRootsOf(*this)->createTutorialRoot(maxGameUIScale());
     root->savePlayerData();
     support::sceneOf(*this).addNode(root);
-    support::pushNamedScreen(*this, ScreenNames::TUTORIAL_GAME_SCREEN);
+    support::navigatorOf(*this).pushScreen(screen, true);
 }
 
 void PlayMenuScreenNode::refuseSavedGame(const std::string& reason) {

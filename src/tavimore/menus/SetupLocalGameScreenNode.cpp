@@ -335,6 +335,8 @@ void SetupLocalGameScreenNode::onSettings() {
 void SetupLocalGameScreenNode::onStart() {
     playClickSound();
     auto factory = support::gameRootsOf(*this);
+    // Made first: without a game screen no root joins the scene.
+    auto screen = support::navigatorOf(*this).createScreen(ScreenNames::GAME_SCREEN);
     std::vector<std::shared_ptr<model::GameOption>> options;
     for (auto it = _gameOptions->iterator(); it->hasNext();) options.push_back(it->next().as<model::GameOption>());
     std::shared_ptr<UIGameRootNode> root = factory->createLocalRoot(maxGameUIScale(), options);
@@ -343,7 +345,7 @@ void SetupLocalGameScreenNode::onStart() {
     }
     root->savePlayerData();
     support::sceneOf(*this).addNode(root);
-    support::pushNamedScreen(*this, ScreenNames::GAME_SCREEN);
+    support::navigatorOf(*this).pushScreen(screen, true);
 }
 
 void SetupLocalGameScreenNode::onBack() {

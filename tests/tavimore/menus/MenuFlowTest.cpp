@@ -10,6 +10,8 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/arbiter/request/Request.h"
+#include "runtime/error/IllegalOperationError.h"
+#include "support/ExpectError.h"
 #include "support/ScratchFolder.h"
 #include "tavimore/SettingsData.h"
 #include "tavimore/SettingsManager.h"
@@ -333,6 +335,19 @@ TEST_F(MenuFlow, TheFinishedScreensCloseReturnsToTheMainMenuWithTheSavesKept) {
     EXPECT_EQ(app->gameRoot(), nullptr);
     EXPECT_TRUE(storage.contains(UIGameRootNode::gameSavePlayersFilename()));
     EXPECT_TRUE(storage.contains(SetupLocalGameScreenNode::FILE_NAME));
+}
+
+TEST_F(MenuFlow, WithoutAGameScreenStartRefusesAndLeavesNoGameBehind) {
+    auto app = started();
+    markTutorialSeen(*app);
+    auto setup = openSetUp(*app);
+    ASSERT_NE(setup, nullptr);
+    twoComputerSeats(*setup);
+    app->navigator().setScreenFactory(tavimore::menus::ScreenNames::GAME_SCREEN, nullptr);
+    EXPECT_ERROR(setup->onStart(), runtime::error::IllegalOperationError, "no screen named GameScreen");
+    EXPECT_EQ(app->gameRoot(), nullptr);
+    EXPECT_FALSE(storage.contains(UIGameRootNode::gameSavePlayersFilename()));
+    EXPECT_EQ(app->top<SetupLocalGameScreenNode>(), setup);
 }
 
 }  // namespace
