@@ -23,12 +23,16 @@
 #include "runtime/Trace.h"
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/AssetWaves.h"
-#include "tavimore/AudioIDs.h"
 #include "tavimore/TavimoreAssetManager.h"
 #include "tavimore/TavimoreAudioManager.h"
+#include "tavimore/display/game/ui/popups/MenuPopupWindows.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/util/GestureAdapters.h"
 #include "tavimore/locale/LocaleService.h"
+#include "tavimore/menus/GameFinishedScreenNode.h"
+#include "tavimore/menus/GameRootFactory.h"
+#include "tavimore/menus/MainMenuScreenNode.h"
+#include "tavimore/menus/ScreenNames.h"
 
 namespace tavimore {
 
@@ -204,20 +208,38 @@ void Main::onAssetsLoaded() {
     _audio->applySettings(*_settings->settingsData());
     _scene->addObject(runtime::Value(_audio), std::string(TavimoreAudioManager::NAME));
     _audio->addSoundsOf(*_assets);
+    _gameRoots = _options.gameRoots ? _options.gameRoots
+                                    : std::make_shared<menus::GameRootFactory>(_options.storage,
+                                                                               _options.operatingSystem);
+    _scene->addObject(runtime::Value(_gameRoots), std::string(menus::GameRootFactory::NAME));
     // The screens' navigator, with its menu background; the menus go on it as they come.
-    _scene->addNode(quandrel::core::Node::create<display::navigation::TavimoreScreenNavigatorNode>(
-        _scales.uiScale, _scales.uiAssetScale));
+    _navigator = quandrel::core::Node::create<display::navigation::TavimoreScreenNavigatorNode>(_scales.uiScale,
+                                                                                              _scales.uiAssetScale);
+    _navigator->setPopupFactory(
+        std::make_shared<display::game::ui::popups::MenuPopupWindows>(_options.storage.path()));
+    {
+        const double uiScale = _scales.uiScale;
+        const double uiAssetScale = _scales.uiAssetScale;
+        std::weak_ptr<TavimoreAudioManager> audio = _audio;
+        _navigator->setScreenFactory(menus::ScreenNames::GAME_FINISHED_SCREEN,
+                                     [uiScale, uiAssetScale, audio](const runtime::Value&) {
+                                         return quandrel::core::Node::create<menus::GameFinishedScreenNode>(
+                                             uiScale, uiAssetScale, audio.lock());
+                                     });
+    }
+    if (_options.registerScreens) _options.registerScreens(*_navigator);
+    _scene->addNode(_navigator);
     _phase = Phase::Running;
     runtime::Trace::line("assets: " + std::to_string(_assets->textureNames().size()) + " textures, " +
                          std::to_string(_assets->fontNames().size()) + " fonts, " +
                          std::to_string(_assets->soundNames().size()) + " sounds");
-    // The main menu starts its music when it is made; until the menus
-    // exist, the start-up plays it in the menu's place.
-    _audio->playMusic(AudioIDs::MENU_THEME_MUSIC_ID);
     _activateListener = _options.platform->addNoticeListener(engine::notice::Notice::ACTIVATE,
                                                              [this](engine::notice::Notice&) { onActivate(); });
     _deactivateListener = _options.platform->addNoticeListener(engine::notice::Notice::DEACTIVATE,
                                                                [this](engine::notice::Notice&) { onDeactivate(); });
+    // The main menu starts its music when it is made.
+    _navigator->pushScreen(
+        quandrel::core::Node::create<menus::MainMenuScreenNode>(_scales.uiScale, _scales.uiAssetScale, _audio), false);
 }
 
 void Main::onDeactivate() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ class DisplayPlugin;
 namespace tavimore::locale {
 class LocaleService;
 }
+namespace tavimore::display::navigation {
+class TavimoreScreenNavigatorNode;
+}
+namespace tavimore::menus {
+class GameRootFactory;
+}
 
 namespace tavimore {
 
@@ -53,9 +60,13 @@ class TavimoreAudioManager;
 //     passed over; a file that fails stops the start-up there, its error
 //     going to the crash log);
 //   running: "AudioManager" is made from the settings and given every loaded
-//     sound, the node "TavimoreScreenNavigator" (at the UI scale and the UI
-//     asset scale) is added, and the menu music starts; from then on the background pauses
-//     the music and the foreground resumes it.
+//     sound, the scene object "GameRootFactory" (the storage folder, and
+//     background computation unless on iOS) is registered, the node
+//     "TavimoreScreenNavigator" (at the UI scale and the UI asset scale, with
+//     the game's popup windows and the screens registered by name) is added
+//     and the main menu is pushed without animation (it starts the menu
+//     music); from then on the background pauses the music and the
+//     foreground resumes it.
 // An error that nothing caught is the crash log writer's
 // (handleUncaughtError); the program goes on with its next event.
 class Main {
@@ -78,6 +89,12 @@ public:
         std::string manufacturer;
         // The display engine's error checking, for debugging builds.
         bool debugRuntime = false;
+        // Registers the screens the menus make by name (the game screens,
+        // menus/ScreenNames.h) on the navigator, before the main menu shows.
+        std::function<void(display::navigation::TavimoreScreenNavigatorNode&)> registerScreens;
+        // Where the menus get their game roots; null: roots of the storage
+        // folder, computing in the background unless on iOS.
+        std::shared_ptr<menus::GameRootFactory> gameRoots;
     };
 
     // The ten bundles the start-up loads, in order.
@@ -102,6 +119,10 @@ public:
     const std::shared_ptr<locale::LocaleService>& localeService() const noexcept { return _locale; }
     // Null until every asset is loaded.
     const std::shared_ptr<TavimoreAudioManager>& audioManager() const noexcept { return _audio; }
+    // Null until every asset is loaded.
+    const std::shared_ptr<display::navigation::TavimoreScreenNavigatorNode>& navigator() const noexcept {
+        return _navigator;
+    }
 
 private:
     void copyHtmlFolder() const;
@@ -123,6 +144,8 @@ private:
     std::shared_ptr<TavimoreAssetManager> _assets;
     std::shared_ptr<locale::LocaleService> _locale;
     std::shared_ptr<TavimoreAudioManager> _audio;
+    std::shared_ptr<menus::GameRootFactory> _gameRoots;
+    std::shared_ptr<display::navigation::TavimoreScreenNavigatorNode> _navigator;
     std::shared_ptr<engine::input::TouchesManager> _touches;
     engine::notice::NoticeDispatcher::ListenerId _frameListener = 0;
     engine::notice::NoticeDispatcher::ListenerId _resizeListener = 0;

@@ -21,7 +21,9 @@
 #include "tavimore/Main.h"
 #include "tavimore/TavimoreAssetManager.h"
 #include "tavimore/TavimoreAudioManager.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/locale/LocaleService.h"
+#include "tavimore/menus/MainMenuScreenNode.h"
 
 using tavimore::Main;
 
@@ -42,18 +44,26 @@ protected:
         writeText(app / "html/credits.html", "<p>credits</p>");
         writeText(app / "html/manual/rules.html", "<p>rules</p>");
         // The dot, and the navigator's background art, its lines and its sky (on one page).
-        std::string atlas = "tavimore-atlas 1\npage UI.png 64 64 1\nregion ui/dot 0 0 8 8\n";
+        std::string atlas = "tavimore-atlas 1\npage UI.png 128 128 1\nregion ui/dot 0 0 8 8\n";
         int32_t x = 0;
         for (const char* name :
              {"menu/planet", "menu/planet_blast", "menu/top_overlay", "menu/bottom_overlay", "ui/background_color",
               "ui/menu/animation_line", "ui/popup/animation_line", "background/stars/00", "background/stars/01",
-              "background/stars/02", "background/stars/03", "background/nebula/00", "background/galaxy/00"}) {
+              "background/stars/02", "background/stars/03", "background/nebula/00", "background/galaxy/00",
+             // The main menu's art.
+             "menu/title", "menu/orbital", "menu/aliens"}) {
             atlas += std::string("region ") + name + " " + std::to_string(x % 64) + " " +
                      std::to_string(8 + x / 64 * 4) + " 4 4\n";
             x += 4;
         }
+        // The big button's plate, wide enough for its three slices.
+        atlas += "region ui/menu/button_big_background 0 64 70 60\n";
         writeText(app / "1x/UI.atlas", atlas);
-        engine::texture::PngCodec::writeFile((app / "1x/UI.png").string(), engine::texture::Bitmap(64, 64, 0xFFFFFFFF));
+        engine::texture::PngCodec::writeFile((app / "1x/UI.png").string(),
+                                             engine::texture::Bitmap(128, 128, 0xFFFFFFFF));
+        // The main menu's captions, in a font of one blank glyph on the UI page.
+        writeText(app / "1x/hero_glow_30pt.font",
+                  "tavimore-font 1\nfont hero_glow_30pt 30 35 28 1 UI\nglyph 32 0 0 10 -\n");
         writeText(app / "sound/default/click.wav", "");
         writeText(app / "music/default/menutheme.ogg", "");
     }
@@ -115,12 +125,16 @@ TEST_F(MainTest, StartsTheServicesInOrderLoadsTheWavesAndPlaysTheMenuMusic) {
     std::vector<std::string> objects;
     for (int32_t i = 0; i < scene.objectCount(); ++i) objects.push_back(scene.getObjectNameAt(i).value_or("?"));
     EXPECT_EQ(objects, (std::vector<std::string>{"QuandrelRoot", "AssetManager", "LocaleService", "SettingsManager",
-                                                 "AudioManager"}));
+                                                 "AudioManager", "GameRootFactory"}));
     ASSERT_GE(scene.nodeCount(), 2);
     EXPECT_EQ(scene.getNodeAt(0)->name(), "GameLoop");
     EXPECT_EQ(scene.getNodeAt(1)->name(), "Juggler");
     EXPECT_EQ(std::static_pointer_cast<quandrel::game::GameLoopNode>(scene.getNodeAt(0))->nodeCount(), 1);
     EXPECT_EQ(scene.getNodeAt(scene.nodeCount() - 1)->name(), "TavimoreScreenNavigator");
+    // The main menu is the one screen.
+    ASSERT_EQ(main.navigator()->screenCount(), 1);
+    EXPECT_NE(std::dynamic_pointer_cast<tavimore::menus::MainMenuScreenNode>(main.navigator()->currentScreen()),
+              nullptr);
 
     EXPECT_EQ(main.scales().uiAssetScale, 1.4);
     EXPECT_EQ(main.assetManager()->scaleFactor(), 1);

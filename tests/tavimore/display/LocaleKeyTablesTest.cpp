@@ -98,7 +98,7 @@ TEST_F(LocaleKeyTables, TablesThatNameAWholeBundleNameExactlyItsKeys) {
     EXPECT_EQ(asStrings(ActionBarConstants::KEYS), fileKeys("action_bar_ui"));
     EXPECT_EQ(TechnologyConst::KEYS.size(), 37u);
     EXPECT_EQ(asStrings(TechnologyConst::KEYS), fileKeys("tech_ui"));
-    EXPECT_EQ(MenuConst::KEYS.size(), 112u);
+    EXPECT_EQ(MenuConst::KEYS.size(), 115u);
     EXPECT_EQ(asStrings(MenuConst::KEYS), fileKeys("menu"));
     EXPECT_EQ(BattleConsts::KEYS.size(), 19u);
     EXPECT_EQ(asStrings(BattleConsts::KEYS), fileKeys("battle_ui"));

@@ -14,6 +14,7 @@
 #include "quandrel/display/DisplayPlugin.h"
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/error/IllegalOperationError.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorSprite.h"
 #include "tavimore/display/navigation/popups/BlockScreenInteractionPopupHandler.h"
@@ -73,6 +74,25 @@ TavimoreScreenNavigatorNode::~TavimoreScreenNavigatorNode() {
 
 std::shared_ptr<engine::displaylist::DisplayObjectContainer> TavimoreScreenNavigatorNode::displayContainer() {
     return _display;
+}
+
+void TavimoreScreenNavigatorNode::setScreenFactory(const std::string& name, ScreenFactory factory) {
+    if (factory) {
+        _screenFactories[name] = std::move(factory);
+    } else {
+        _screenFactories.erase(name);
+    }
+}
+
+bool TavimoreScreenNavigatorNode::hasScreenFactory(const std::string& name) const {
+    return _screenFactories.count(name) > 0;
+}
+
+TavimoreScreenNavigatorNode::ScreenPtr TavimoreScreenNavigatorNode::createScreen(const std::string& name,
+                                                                                const runtime::Value& argument) const {
+    const auto found = _screenFactories.find(name);
+    if (found == _screenFactories.end()) throw runtime::error::IllegalOperationError("no screen named " + name);
+    return found->second(argument);
 }
 
 void TavimoreScreenNavigatorNode::setPopupFactory(std::shared_ptr<popups::MenuPopupFactory> factory) {

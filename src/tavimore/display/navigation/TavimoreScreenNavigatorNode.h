@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/notice/NoticeDispatcher.h"
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/display/ScreenNavigatorNode.h"
+#include "runtime/Value.h"
 #include "tavimore/model/Species.h"
 
 namespace engine::animation {
@@ -127,6 +129,17 @@ public:
     void showBlockInteractionPopup(bool animated);
     void hideBlockInteractionPopup(bool animated);
 
+    // Screens of layers above the display code (the game screens, the
+    // screens that need the rules or the settings) are made by name: their
+    // layer registers a factory, and a screen of this layer asks for one by
+    // its node name with an optional argument (the species of a species
+    // viewer). createScreen throws the illegal-operation error "no screen
+    // named <name>" for a name nobody registered; a null factory removes one.
+    using ScreenFactory = std::function<ScreenPtr(const runtime::Value& argument)>;
+    void setScreenFactory(const std::string& name, ScreenFactory factory);
+    bool hasScreenFactory(const std::string& name) const;
+    ScreenPtr createScreen(const std::string& name, const runtime::Value& argument = runtime::Value()) const;
+
     std::shared_ptr<engine::assets::AssetStore> assetManager() const noexcept { return _assetManager.lock(); }
     std::shared_ptr<locale::LocaleService> localeService() const noexcept { return _localeService.lock(); }
     std::shared_ptr<engine::audio::SoundManager> audioManager() const noexcept { return _audioManager.lock(); }
@@ -170,6 +183,7 @@ private:
     std::shared_ptr<engine::platform::Platform> _platform;
     engine::notice::NoticeDispatcher::ListenerId _keyListener = 0;
 
+    std::map<std::string, ScreenFactory> _screenFactories;
     std::shared_ptr<popups::MenuPopupFactory> _popupFactory;
     std::shared_ptr<popups::PopupVisibilityHandler> _currentPopupHandler;
     std::shared_ptr<popups::ConfirmationPopupHandler> _confirmation;

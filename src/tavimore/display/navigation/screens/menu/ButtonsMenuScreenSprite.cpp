@@ -25,6 +25,16 @@ constexpr double LABEL_HEIGHT_INSET = 8;
 constexpr double ALIENS_SCALE = 0.95;
 constexpr double TITLE_X = 40;
 constexpr double TITLE_Y = -35;
+// Room a caption keeps from the plate's ends.
+constexpr double CAPTION_MARGIN = 24;
+
+// A caption wider than its plate is set in a smaller size of its font, on one line.
+void fitCaption(engine::text::TextField& label, double plateWidth) {
+    label.setFontSize(0);
+    const double room = plateWidth - 2 * CAPTION_MARGIN;
+    const double width = label.textBounds().width;
+    if (width > room && width > 0) label.setFontSize(label.font()->size() * room / width);
+}
 
 std::shared_ptr<Image> bottomLeftImage(const engine::assets::AssetStore& store, const char* name) {
     auto image = std::make_shared<Image>(requiredTexture(store, name));
@@ -60,6 +70,8 @@ std::shared_ptr<components::PanelButton> ButtonsMenuScreenSprite::addButton(cons
     label->setBlendMode(engine::render::BlendMode::Add);
     label->setHAlign(engine::text::HAlign::Center);
     label->setVAlign(engine::text::VAlign::Center);
+    label->setWordWrap(false);
+    fitCaption(*label, _buttonWidth);
     auto skin = std::make_shared<engine::displaylist::Sprite>();
     skin->addChild(plate);
     skin->addChild(label);
@@ -89,6 +101,7 @@ std::shared_ptr<engine::text::TextField> ButtonsMenuScreenSprite::textFieldButto
 void ButtonsMenuScreenSprite::changeButtonText(const components::PanelButton& button, const std::string& text) {
     if (std::shared_ptr<engine::text::TextField> label = textFieldButton(button)) {
         label->setText(text);
+        fitCaption(*label, _buttonWidth);
     }
 }
 

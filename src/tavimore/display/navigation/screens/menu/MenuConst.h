@@ -125,9 +125,13 @@ public:
     static constexpr std::string_view DISCONNECT_LAST_SOCIAL_POPUP_TEXT = "DISCONNECT_LAST_SOCIAL_POPUP_TEXT";
     static constexpr std::string_view DISCONNECT_LAST_SOCIAL_POPUP_CONFIRM_TEXT = "DISCONNECT_LAST_SOCIAL_POPUP_CONFIRM_TEXT";
     static constexpr std::string_view DISCONNECT_LAST_SOCIAL_POPUP_CANCEL_TEXT = "DISCONNECT_LAST_SOCIAL_POPUP_CANCEL_TEXT";
+    // The message of a saved game that cannot be resumed.
+    static constexpr std::string_view SAVED_GAME_REFUSED_TITLE_TEXT = "SAVED_GAME_REFUSED_TITLE_TEXT";
+    static constexpr std::string_view SAVED_GAME_REFUSED_TEXT = "SAVED_GAME_REFUSED_TEXT";
+    static constexpr std::string_view SAVED_GAME_REFUSED_CONFIRM_TEXT = "SAVED_GAME_REFUSED_CONFIRM_TEXT";
 
     // Every key of the bundle, in its order.
-    static constexpr std::array<std::string_view, 112> KEYS = {
+    static constexpr std::array<std::string_view, 115> KEYS = {
         BACK_TEXT,
         SPECIES_INFO_TEXT,
         PLAY_TEXT,
@@ -240,6 +244,9 @@ public:
         DISCONNECT_LAST_SOCIAL_POPUP_TEXT,
         DISCONNECT_LAST_SOCIAL_POPUP_CONFIRM_TEXT,
         DISCONNECT_LAST_SOCIAL_POPUP_CANCEL_TEXT,
+        SAVED_GAME_REFUSED_TITLE_TEXT,
+        SAVED_GAME_REFUSED_TEXT,
+        SAVED_GAME_REFUSED_CONFIRM_TEXT,
     };
 };
 
