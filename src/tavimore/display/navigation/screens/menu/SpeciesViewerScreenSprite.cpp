@@ -14,6 +14,7 @@
 #include "tavimore/display/game/ui/diplomacy/DiplomacyTrackDisplay.h"
 #include "tavimore/display/game/ui/popups/MenuPopupParts.h"
 #include "tavimore/display/game/ui/popups/PopupParts.h"
+#include "tavimore/display/game/ui/technology/components/ResearchedTechnologyDisplay.h"
 #include "tavimore/display/navigation/screens/menu/MenuConst.h"
 #include "tavimore/display/navigation/screens/menu/SpeciesExchangeSprite.h"
 #include "tavimore/display/navigation/screens/menu/SpeciesResourceSprite.h"
@@ -34,6 +35,8 @@
 #include "tavimore/model/speciesability/ReputationOnStartSpeciesAbility.h"
 #include "tavimore/model/speciesability/ResearchSpeciesAbility.h"
 #include "tavimore/model/speciesability/UpgradeSpeciesAbility.h"
+#include "tavimore/model/research/technology/Technology.h"
+#include "tavimore/model/research/technology/TechnologyCategory.h"
 #include "tavimore/model/trade/TradeAttribute.h"
 
 namespace tavimore::display::navigation::screens::menu {
@@ -167,6 +170,18 @@ SpeciesViewerScreenSprite::SpeciesViewerScreenSprite(std::shared_ptr<model::Spec
         trade.tradeRatioToFrom(*model::ResourceType::Science(), *model::ResourceType::Money()), store);
     addChild(_exchange);
 
+    // One tile per start technology: no victory-point badge, no dots.
+    for (const auto& technology : *profile->technologies()) {
+        auto tile = std::make_shared<game::ui::technology::components::ResearchedTechnologyDisplay>(
+            PopupParts::texture(store, "ui/technology/frame"),
+            PopupParts::texture(store, "ui/technology/symbols/" + technology->category()->name + "/" +
+                                           technology->name()),
+            PopupParts::texture(store, "ui/technology/dot"), nullptr, 0, 0, store.font("tavimore_18pt"));
+        tile->setDotCount(0);
+        _technologies.push_back(tile);
+        addChild(tile);
+    }
+
     _actionBar = std::make_shared<game::ui::actions::ActionBarDisplay>(*this->assetManager(), *texts);
     for (const auto& ability : *profile->speciesAbilities()) {
         const abilities::SpeciesAbility* a = ability.get();
@@ -214,6 +229,10 @@ void SpeciesViewerScreenSprite::layoutChildren(double w, double) {
     }
     const runtime::geom::Rectangle exchange = _exchange->getBounds(_exchange.get());
     _exchange->setPosition(right - 12 - exchange.width, 406);
+    for (size_t i = 0; i < _technologies.size(); ++i) {
+        const double tileWidth = _technologies[i]->getBounds(_technologies[i].get()).width;
+        _technologies[i]->setPosition(panelX + 8 + static_cast<double>(i) * (tileWidth - 8), panelY + 14);
+    }
     _actionBar->setPosition(panelX + 24, panelY + 90);
 }
 

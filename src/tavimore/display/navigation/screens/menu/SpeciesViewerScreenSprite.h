@@ -28,6 +28,9 @@ class ActionBarDisplay;
 namespace tavimore::display::game::ui::diplomacy {
 class DiplomacyTrackDisplay;
 }
+namespace tavimore::display::game::ui::technology::components {
+class ResearchedTechnologyDisplay;
+}
 
 namespace tavimore::display::navigation::screens::menu {
 
@@ -37,8 +40,9 @@ class SpeciesResourceSprite;
 // The read-only sheet of one playable species as it starts a game, from a
 // private catalogue of rule factories (no game needs to exist): portrait,
 // name and description, the diplomacy track with the reputation tiles it
-// starts with, the start resources and trade ratio, and the action bar with
-// the species' action strengths; BACK and SWITCH at the top.
+// starts with, the start resources and trade ratio, its start technologies,
+// and the action bar with the species' action strengths; BACK and SWITCH at
+// the top.
 class SpeciesViewerScreenSprite : public BaseMenuScreenSprite {
     ORVIK_CLASS(SpeciesViewerScreenSprite)
 public:
@@ -76,6 +80,10 @@ public:
     // Money, Science, Materials.
     const std::vector<std::shared_ptr<SpeciesResourceSprite>>& resourceChips() const noexcept { return _resources; }
     const std::shared_ptr<SpeciesExchangeSprite>& exchangeChip() const noexcept { return _exchange; }
+    const std::vector<std::shared_ptr<game::ui::technology::components::ResearchedTechnologyDisplay>>&
+    technologyTiles() const noexcept {
+        return _technologies;
+    }
     const std::shared_ptr<game::ui::actions::ActionBarDisplay>& actionBar() const noexcept { return _actionBar; }
     const std::shared_ptr<game::ui::diplomacy::DiplomacyTrackDisplay>& diplomacyTrack() const noexcept {
         return _diplomacy;
@@ -101,6 +109,7 @@ private:
     std::shared_ptr<components::GlowPanel> _featuresPanel;
     std::vector<std::shared_ptr<SpeciesResourceSprite>> _resources;
     std::shared_ptr<SpeciesExchangeSprite> _exchange;
+    std::vector<std::shared_ptr<game::ui::technology::components::ResearchedTechnologyDisplay>> _technologies;
     std::shared_ptr<game::ui::actions::ActionBarDisplay> _actionBar;
     std::shared_ptr<game::ui::diplomacy::DiplomacyTrackDisplay> _diplomacy;
 };

@@ -10,6 +10,7 @@
 #include "tavimore/display/components/PanelButton.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
 #include "tavimore/display/game/ui/diplomacy/DiplomacyTrackDisplay.h"
+#include "tavimore/display/game/ui/technology/components/ResearchedTechnologyDisplay.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorSprite.h"
 #include "tavimore/display/navigation/events/NavigatorSpeciesSelectedPopupEvent.h"
 #include "tavimore/display/navigation/screens/menu/SpeciesExchangeSprite.h"
@@ -70,6 +71,9 @@ TEST(SpeciesViewer, DazeroStartsWithFourOfEachAndTradesThreeForOne) {
     EXPECT_EQ(chips(*s), "4/4/4/3:1");
     EXPECT_EQ(s->nameText()->text(), "Dazero");
     EXPECT_NE(s->descriptionText()->text().find("Trade 3 for 1"), std::string::npos);
+    // Its one start technology, without discount dots.
+    ASSERT_EQ(s->technologyTiles().size(), 1u);
+    EXPECT_EQ(s->technologyTiles()[0]->dotCount(), 0);
 }
 
 // The trade ratios the species differ by, and the start resources from the profiles.
