@@ -66,4 +66,19 @@ void BaseScreenNode::onRemoveFromScene() {
     }
 }
 
+void BaseScreenNode::replaceSprite(std::shared_ptr<BaseScreenSprite> sprite) {
+    std::shared_ptr<BaseScreenSprite> old = std::move(_sprite);
+    _sprite = std::move(sprite);
+    if (!old || !_sprite) return;
+    _sprite->setW(old->w());
+    _sprite->setH(old->h());
+    _sprite->updateLayout(old->w(), old->h());
+    if (engine::displaylist::DisplayObjectContainer* parent = old->parent()) {
+        const int32_t index = parent->getChildIndex(old.get());
+        old->removeFromParent();
+        parent->addChildAt(_sprite, index);
+    }
+    old->dispose();
+}
+
 }  // namespace tavimore::display::navigation::screens

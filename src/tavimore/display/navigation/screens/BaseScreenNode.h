@@ -55,6 +55,10 @@ protected:
     virtual std::shared_ptr<BaseScreenSprite> createSprite();
     // The node left the scene: the sprite is disposed and forgotten.
     virtual void onRemoveFromScene();
+    // Puts a new sprite in the old one's place (its size, its parent, the
+    // old one's index there) and disposes the old one: a screen that
+    // rebuilds its whole display (the species viewer's switch).
+    void replaceSprite(std::shared_ptr<BaseScreenSprite> sprite);
 
 private:
     std::shared_ptr<BaseScreenSprite> _sprite;
