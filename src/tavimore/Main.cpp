@@ -27,11 +27,15 @@
 #include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/display/game/ui/popups/MenuPopupWindows.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
+#include "tavimore/display/navigation/screens/menu/CreditsScreenNode.h"
+#include "tavimore/display/navigation/screens/menu/SpeciesViewerScreenNode.h"
 #include "tavimore/display/util/GestureAdapters.h"
 #include "tavimore/locale/LocaleService.h"
+#include "tavimore/model/Species.h"
 #include "tavimore/menus/GameFinishedScreenNode.h"
 #include "tavimore/menus/GameRootFactory.h"
 #include "tavimore/menus/MainMenuScreenNode.h"
+#include "tavimore/menus/RulesMenuScreenNode.h"
 #include "tavimore/menus/ScreenNames.h"
 
 namespace tavimore {
@@ -225,6 +229,25 @@ void Main::onAssetsLoaded() {
                                      [uiScale, uiAssetScale, audio](const runtime::Value&) {
                                          return quandrel::core::Node::create<menus::GameFinishedScreenNode>(
                                              uiScale, uiAssetScale, audio.lock());
+                                     });
+        const StorageFolder storage = _options.storage;
+        const std::string operatingSystem = _options.operatingSystem;
+        _navigator->setScreenFactory(menus::ScreenNames::CREDITS_SCREEN,
+                                     [uiScale, uiAssetScale, audio, storage](const runtime::Value&) {
+                                         return quandrel::core::Node::create<
+                                             display::navigation::screens::menu::CreditsScreenNode>(
+                                             uiScale, uiAssetScale, audio.lock(), storage.path());
+                                     });
+        _navigator->setScreenFactory(menus::ScreenNames::RULES_MENU_SCREEN,
+                                     [uiScale, uiAssetScale, audio, storage, operatingSystem](const runtime::Value&) {
+                                         return quandrel::core::Node::create<menus::RulesMenuScreenNode>(
+                                             uiScale, uiAssetScale, audio.lock(), storage, operatingSystem);
+                                     });
+        _navigator->setScreenFactory(menus::ScreenNames::SPECIES_VIEWER_SCREEN,
+                                     [uiScale, uiAssetScale, audio](const runtime::Value& species) {
+                                         return quandrel::core::Node::create<
+                                             display::navigation::screens::menu::SpeciesViewerScreenNode>(
+                                             species.cast<model::Species>(), uiScale, uiAssetScale, audio.lock());
                                      });
     }
     if (_options.registerScreens) _options.registerScreens(*_navigator);
