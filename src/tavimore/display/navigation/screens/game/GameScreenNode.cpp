@@ -72,8 +72,7 @@ std::shared_ptr<quandrel::core::Node> createRegistered(const char* qualifiedName
     const auto* info = runtime::ClassRegistry::instance().find(qualifiedName);
     if (!info || !info->canCreate()) return nullptr;
     auto node = std::dynamic_pointer_cast<quandrel::core::Node>(info->create());
-    if (node) node->setName(name);
-    return node;
+    return node && node->name() == name ? node : nullptr;
 }
 
 // A stand-in that only holds the name until its class is built.
