@@ -10,10 +10,12 @@
 #include "quandrel/core/SceneNode.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
+#include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarRules.h"
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/display/support/GameScreenArt.h"
+#include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/GameModelNode.h"
 
 namespace displaytest {
@@ -58,8 +60,9 @@ public:
     orvik::collection::TypedListPtr<tavimore::model::board::HexModel> hexesToInfluenceByPlayerColor(
         const Ptr<tavimore::model::player::PlayerColor>&, const Ptr<tavimore::model::GameModelNode>&,
         const orvik::collection::TypedListPtr<tavimore::model::board::HexModel>& result) override {
-        answer("influence");
-        return result;
+        auto list = result ? result : orvik::collection::TypedList<tavimore::model::board::HexModel>::create();
+        if (answer("influence") && influenceHex) list->add(influenceHex);
+        return list;
     }
     bool canResearchTechnology(const Ptr<tavimore::model::research::technology::Technology>&, bool,
                                const Ptr<tavimore::model::player::PlayerColor>&,
@@ -85,6 +88,8 @@ public:
     // The question's word to its answer.
     std::function<bool(const std::string&)> rule;
     std::vector<std::string> asked;
+    // The hex offered for influence while the rule allows it.
+    std::shared_ptr<tavimore::model::board::HexModel> influenceHex;
 
 private:
     bool answer(const std::string& question) {

@@ -234,16 +234,18 @@ void GameScreenNode::onActivated() {
         if (nav && !nav->inTransition()) {
             showGameFinishedScreen();
         } else if (nav) {
-            auto self = selfAs<GameScreenNode>();
-            std::weak_ptr<GameScreenNode> weak = self;
-            auto once = std::make_shared<Listener>();
-            *once = Listener::keyed(this, 1, [weak, nav, once](quandrel::event::Event&) {
-                nav->removeEventListener(quandrel::display::ScreenTransitionEvent::TRANSITION_COMPLETE, *once);
-                if (auto screen = weak.lock()) screen->showGameFinishedScreen();
-            });
-            nav->addEventListener(quandrel::display::ScreenTransitionEvent::TRANSITION_COMPLETE, *once);
+            nav->addEventListener(quandrel::display::ScreenTransitionEvent::TRANSITION_COMPLETE,
+                                  Listener::of(this, &GameScreenNode::onTransitionComplete));
         }
     }
+}
+
+void GameScreenNode::onTransitionComplete() {
+    if (auto* nav = navigator()) {
+        nav->removeEventListener(quandrel::display::ScreenTransitionEvent::TRANSITION_COMPLETE,
+                                 Listener::of(this, &GameScreenNode::onTransitionComplete));
+    }
+    showGameFinishedScreen();
 }
 
 void GameScreenNode::showGameFinishedScreen() {

@@ -99,6 +99,7 @@ private:
     void onUndoSelected();
     void onBackToScores(quandrel::event::Event& event);
     void showGameFinishedScreen();
+    void onTransitionComplete();
     void listenToUIController(quandrel::core::Node* uiController, bool listen);
 
     std::weak_ptr<quandrel::core::Node> _gameRoot;

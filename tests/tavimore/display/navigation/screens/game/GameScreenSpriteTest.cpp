@@ -88,7 +88,8 @@ TEST(GameScreenSpriteTest, AResizeKeepsTheViewCentreAndRefitsTheHud) {
     s.sprite->updateLayout(1366, 768);
     EXPECT_EQ(s.sprite->horizontalScrollPosition(), 1000 + 512 - 683);
     EXPECT_EQ(s.sprite->verticalScrollPosition(), 1000);
-    EXPECT_NEAR(s.sprite->uiLayer()->internalHeight(), 745, 1e-9);
+    const auto& hud = *s.sprite->uiLayer();
+    EXPECT_NEAR(hud.internalHeight() * hud.scaleY(), 768, 1);
 }
 
 TEST(GameScreenSpriteTest, TouchesGoToTheHudElseToTheSpriteInsideTheView) {

@@ -98,10 +98,11 @@ void BarVisibilityHandler::advanceTime(double seconds) {
         if (_sliding) {
             if (_wait > 0) {
                 _wait -= step;
+                if (_wait <= kEpsilon) _wait = 0;
             } else {
                 _elapsed += step;
             }
-            if (_wait <= kEpsilon) {
+            if (_wait <= kEpsilon && _elapsed > 0) {
                 _wait = 0;
                 const double t = std::min(1.0, _elapsed / SLIDE_DURATION);
                 const auto easing =

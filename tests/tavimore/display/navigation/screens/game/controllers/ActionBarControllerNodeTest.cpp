@@ -12,7 +12,9 @@
 #include "tavimore/display/navigation/screens/game/controllers/BarVisibilityHandler.h"
 #include "tavimore/display/support/ActionBarControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
+#include "tavimore/model/research/ResearchTrack.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
@@ -38,6 +40,9 @@ struct Bar {
                                  ActionBarControllerEvent::CALL_WHILE_HIDDEN}) {
             s.controller->addEventListener(type, Listener::keyed(this, [this, type] { record(type); }));
         }
+        // A hex to influence and a technology on offer, so that the rules decide.
+        s.rules->influenceHex = s.model->boardModel()->hexCenter();
+        s.model->researchTrack()->addTechnology(s.model->technologies()->at(0));
     }
     ActionBarControllerNode& controller() { return *s.controller; }
     void record(const std::string& what) {
@@ -129,7 +134,8 @@ TEST(ActionBarControllerNodeTest, CallWhileHiddenOnAHiddenBarCallsAtOnce) {
 TEST(ActionBarControllerNodeTest, CallWhileHiddenWithoutShowingReportsRightAfterTheCall) {
     Bar b;
     b.controller().callWhileHidden(true, [&] { b.record("func"); }, false);
-    b.advance(2);
+    b.advance(0.85);
+    b.advance(1);
     EXPECT_EQ(b.log, (std::vector<std::string>{"hideActionBarControllerEvent @85", "func @85",
                                                "callWhileHiddenActionBarControllerEvent @85"}));
     EXPECT_EQ(b.s.bar().stretch(), 0);
@@ -158,8 +164,10 @@ TEST(ActionBarControllerNodeTest, ASlideInWaitsForTheRestOfTheSettleDelayOut) {
     b.controller().hideActionBar(true);
     b.advance(0.55);  // out of view for 0.2 s
     b.controller().showActionBar(true);
-    b.advance(0.3);
+    b.advance(0.29);
     EXPECT_EQ(b.s.bar().stretch(), 0);
+    b.advance(0.01);
+    EXPECT_NEAR(b.s.bar().stretch(), 0, 1e-9);
     EXPECT_EQ(b.log, (std::vector<std::string>{"hideActionBarControllerEvent @85"}));
     b.advance(0.1);
     EXPECT_GT(b.s.bar().stretch(), 0);
@@ -226,7 +234,8 @@ TEST(ActionBarControllerNodeTest, TriggeredItemsArriveWithTheirIdAndActionClass)
     Bar b;
     std::vector<std::string> seen;
     b.controller().addEventListener(ActionBarControllerActionEvent::ACTION_TRIGGERED,
-                                    Listener::keyed(&seen, [&](ActionBarControllerActionEvent& e) {
+                                    Listener::keyed(&seen, [&](quandrel::event::Event& event) {
+                                        auto& e = static_cast<ActionBarControllerActionEvent&>(event);
                                         seen.push_back(e.actionID() + (e.accept() ? "!" : "") +
                                                        (e.actionClass() ? ":" + e.actionClass()->name() : ""));
                                     }));
