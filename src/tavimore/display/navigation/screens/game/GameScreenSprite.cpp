@@ -73,7 +73,7 @@ GameScreenSprite::GameScreenSprite(std::shared_ptr<engine::assets::AssetStore> a
     _background = std::make_shared<components::ParallaxBackgroundDisplay>(
         bw * STARTS_RATIO, bh * STARTS_RATIO, bw * SMALL_STARTS_RATIO, bh * SMALL_STARTS_RATIO,
         bw * FOREGROUND_NEBULAS_RATIO, bh * FOREGROUND_NEBULAS_RATIO, bw * BACKGROUND_NEBULAS_RATIO,
-        bh * BACKGROUND_NEBULAS_RATIO, art, *random);
+        bh * BACKGROUND_NEBULAS_RATIO, art, *random, BIG_STARS_DENSITY, SMALL_STARS_DENSITY);
 
     _normalSprite->setTouchable(false);
     _smallSprite->setTouchable(false);

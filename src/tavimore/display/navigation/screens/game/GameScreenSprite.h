@@ -51,6 +51,10 @@ public:
     static constexpr double SMALL_STARTS_RATIO = OVERALL_PARALLAX_RATIO * 0.9;
     static constexpr double FOREGROUND_NEBULAS_RATIO = OVERALL_PARALLAX_RATIO;
     static constexpr double BACKGROUND_NEBULAS_RATIO = OVERALL_PARALLAX_RATIO * 0.95;
+    // Stars per thousand square units: a calmer sky than the menus', so the
+    // board's tiles and marks stay legible above it.
+    static constexpr double BIG_STARS_DENSITY = 0.05;
+    static constexpr double SMALL_STARS_DENSITY = 0.6;
 
     // The starfield is placed from a generator seeded with the wall clock
     // unless a seed is given (tests and screenshots).
