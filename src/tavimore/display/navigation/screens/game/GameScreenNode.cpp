@@ -276,7 +276,9 @@ void GameScreenNode::onBackToScores(quandrel::event::Event&) {
 
 void GameScreenNode::onMenuSelected() {
     _removeGameRootOnDeactivation = true;
-    if (auto* nav = navigator()) nav->popToScreen<menu::BaseMenuScreenNode>(true);
+    if (auto* nav = navigator()) {
+        nav->popToScreen(menuScreenClass ? *menuScreenClass : menu::BaseMenuScreenNode::staticClass(), true);
+    }
 }
 
 void GameScreenNode::onUndoSelected() {

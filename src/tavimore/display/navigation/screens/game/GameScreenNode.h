@@ -14,6 +14,9 @@ class SoundManager;
 namespace quandrel::arbiter {
 class ArbiterNode;
 }
+namespace runtime {
+class ClassInfo;
+}
 namespace quandrel::arbiter::state {
 class StateContainerNode;
 }
@@ -81,6 +84,9 @@ public:
     void setStarSeed(uint32_t seed) noexcept { _starSeed = seed; }
     // The screen that shows the final scores; none yet in this build.
     std::function<quandrel::display::ScreenNodePtr()> gameFinishedScreenFactory;
+    // The class of the menu screen the HUD's menu button leads back to (the
+    // application's main menu; until it is set, the nearest menu screen).
+    const runtime::ClassInfo* menuScreenClass = nullptr;
 
 protected:
     std::shared_ptr<BaseScreenSprite> createSprite() override;

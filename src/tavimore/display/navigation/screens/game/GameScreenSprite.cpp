@@ -37,8 +37,9 @@ ORVIK_DEFINE_CLASS(GameScreenSprite, "com.veltrane.display.navigation.screens.ga
 
 namespace {
 double lerp(double a, double s, double e) { return s == e ? s : (1 - a) * s + a * e; }
-// int(x) of the layout arithmetic: toward zero.
-double trunc(double x) { return static_cast<double>(static_cast<int64_t>(x)); }
+// int(x) of the layout arithmetic: toward zero, of the value exact
+// arithmetic gives (a scaled stack may land an ulp short of a whole number).
+double trunc(double x) { return static_cast<double>(static_cast<int64_t>(x + (x >= 0 ? 1e-6 : -1e-6))); }
 }  // namespace
 
 GameScreenSprite::GameScreenSprite(std::shared_ptr<engine::assets::AssetStore> assetManager,

@@ -13,6 +13,7 @@
 #include "tavimore/display/support/GameScreenArt.h"
 #include "tavimore/display/support/NavigatorScene.h"
 #include "tavimore/display/support/TestGameRoot.h"
+#include "tavimore/display/support/TestScreens.h"
 #include "tavimore/model/GameModelTestSupport.h"
 
 namespace {
@@ -100,6 +101,24 @@ TEST(GameScreenNodeTest, AnEndedGameIsMarkedFinishedAndTheArbiterStaysPaused) {
     screen->activate(false);
     // Back from the scores: the bar leads there again, the arbiter is left alone.
     EXPECT_EQ(g.root->arbiter->resumes, 1);
+}
+
+TEST(GameScreenNodeTest, TheMenuButtonLeadsBackToTheMenuAndTheRootGoesWithTheScreen) {
+    Game g;
+    auto menu = quandrel::core::Node::create<displaytest::TestMenuScreen>(1.0, g.scene.audio);
+    g.scene.navigator->pushScreen(menu, false);
+    g.scene.frames(2);
+    auto screen = g.push();
+    auto ui = g.root->controllers->getNodeByName("UIController");
+    quandrel::event::Event selected(GameScreenNode::MENU_SELECTED);
+    ui->dispatchEvent(selected);
+    for (int i = 0; i < 120 && g.scene.navigator->inTransition(); ++i) {
+        g.scene.frame();
+        g.scene.advance(1.0 / 60);
+    }
+    EXPECT_EQ(g.scene.navigator->currentScreen(), menu);
+    EXPECT_EQ(g.root->parentNode(), nullptr);
+    EXPECT_FALSE(screen->controllersAvailable());
 }
 
 TEST(GameScreenNodeTest, UndoGoesToTheRoot) {
