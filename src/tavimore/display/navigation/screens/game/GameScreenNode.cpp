@@ -171,10 +171,14 @@ void GameScreenNode::onUpdatersReferencesChanged(bool allSet) {
             container->addNode(node);
         }
         _updatersAvailable = true;
+        // A fresh set for a new root (after an undo) on a screen already
+        // active is brought into service at once, like the first.
+        if (active()) enableUpdatersOnce();
         activationCheck();
         return;
     }
     _updatersAvailable = false;
+    _updatersEnabled = false;
     _uiUpdater.reset();
     if (!container) return;
     for (const char* name : kRemovedUpdaters) {

@@ -89,6 +89,16 @@ TEST(GameScreenNodeTest, TheRootLeavingTakesTheControllersAndUpdatersAway) {
     EXPECT_FALSE(screen->updatersAvailable());
     EXPECT_EQ(names(*g.root->controllers), std::vector<std::string>{"AchievementController"});
     EXPECT_EQ(names(*g.root->updaters), std::vector<std::string>{"AchievementUpdater"});
+    // A fresh root (as after an undo) gets a fresh set, enabled at once; its
+    // arbiter is the undo's to resume.
+    auto fresh = quandrel::core::Node::create<displaytest::TestGameRootNode>();
+    fresh->fill(g.factories.standard(game_model_test_support::firstSeats(3)));
+    g.scene.scene->addNode(fresh);
+    EXPECT_EQ(names(*fresh->controllers), kControllers);
+    EXPECT_EQ(names(*fresh->updaters), kUpdaters);
+    EXPECT_TRUE(screen->updatersEnabled());
+    EXPECT_EQ(fresh->arbiter->resumes, 0);
+    fresh->removeFromParent();
 }
 
 TEST(GameScreenNodeTest, AnEndedGameIsMarkedFinishedAndTheArbiterStaysPaused) {
