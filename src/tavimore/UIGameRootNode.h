@@ -10,6 +10,7 @@
 #include "tavimore/GameRootNode.h"
 #include "tavimore/PlayerRow.h"
 #include "tavimore/StorageFolder.h"
+#include "tavimore/display/navigation/screens/game/IGameScreenRoot.h"
 
 namespace quandrel::arbiter {
 class AsyncArbiterNode;
@@ -64,7 +65,7 @@ namespace tavimore {
 // aside as "<file>.bad" beside it, both files of the kind, so isSavedGame
 // is false afterwards; the input-output error names the file. A root whose
 // set-up failed is removed and dropped.
-class UIGameRootNode : public GameRootNode {
+class UIGameRootNode : public GameRootNode, public display::navigation::screens::game::IGameScreenRoot {
     ORVIK_CLASS(UIGameRootNode)
 public:
     using GameOptions = std::vector<std::shared_ptr<model::GameOption>>;
@@ -83,7 +84,7 @@ public:
     // The name a save that could not be resumed is kept under.
     static std::string backupFilename(const std::string& filename) { return filename + ".bad"; }
 
-    double uiScale() const noexcept { return _uiScale; }
+    double uiScale() const noexcept override { return _uiScale; }
     bool async() const noexcept { return _async; }
     const StorageFolder& storageFolder() const noexcept { return _storage; }
     // The generator's first state: the clock's for a new root, the saved one
@@ -128,6 +129,8 @@ public:
     // this root's place in its parent and its arbiter is resumed once. The
     // fresh root is returned; this one is left detached.
     std::shared_ptr<UIGameRootNode> undoLastAction();
+    // The same for the game screen, which cannot name this class.
+    std::shared_ptr<quandrel::core::Node> undoLastActionForScreen() override { return undoLastAction(); }
 
     void onNodePropertiesChanged(bool allSet) override;
     void onGameModelChanged(bool ready) override;

@@ -10,6 +10,7 @@
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/display/navigation/screens/game/controllers/IActionBarRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IUIRules.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -76,7 +77,8 @@ namespace tavimore::logic {
 // thread (the background worker has a rules node of its own).
 class GameRulesNode : public quandrel::core::Node,
                       public display::navigation::screens::game::controllers::IBoardRules,
-                      public display::navigation::screens::game::controllers::IUIRules {
+                      public display::navigation::screens::game::controllers::IUIRules,
+                      public display::navigation::screens::game::controllers::IActionBarRules {
     ORVIK_CLASS(GameRulesNode)
 public:
     // Short names of the argument types.

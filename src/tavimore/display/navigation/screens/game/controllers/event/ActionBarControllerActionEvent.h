@@ -1,22 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
-#include "quandrel/event/Event.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
 
-namespace tavimore::model {
-class ResourceType;
+namespace runtime {
+class ClassInfo;
 }
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
 
-// An item of the action bar was triggered: its action id ("build" … "pass",
-// "endTurn", "accept", "cancel", "back"). Dispatched on the controller,
-// never bubbling; the sender keeps one object and resets it before each use.
-class ActionBarControllerActionEvent : public quandrel::event::Event {
+// An item of the action bar was triggered: its id ("explore" … "move",
+// "pass", "endTurn", "accept", "cancel", "back").
+class ActionBarControllerActionEvent : public ActionBarControllerEvent {
     ORVIK_CLASS(ActionBarControllerActionEvent)
 public:
     static constexpr const char* ACTION_TRIGGERED = "actionTriggeredActionBarControllerActionEvent";
@@ -25,6 +22,14 @@ public:
     ~ActionBarControllerActionEvent() override;
 
     const std::string& actionID() const noexcept { return _actionID; }
+    bool accept() const noexcept { return _actionID == "accept"; }
+    bool cancel() const noexcept { return _actionID == "cancel"; }
+    bool back() const noexcept { return _actionID == "back"; }
+    // The species ability class the id stands for; null for the three
+    // controls; the error "unhandled action id: <id>" for any other id.
+    const runtime::ClassInfo* actionClass() const;
+    static const runtime::ClassInfo* actionClassForID(const std::string& actionID);
+
     // Stores the id, resets the event and returns it.
     ActionBarControllerActionEvent& resetEvent(const std::string& actionID);
 
