@@ -27,6 +27,8 @@
 #include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/display/game/ui/popups/MenuPopupWindows.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
+#include "tavimore/display/navigation/screens/game/GameScreenNode.h"
+#include "tavimore/display/navigation/screens/game/TutorialGameScreenNode.h"
 #include "tavimore/display/navigation/screens/menu/CreditsScreenNode.h"
 #include "tavimore/display/navigation/screens/menu/SpeciesViewerScreenNode.h"
 #include "tavimore/display/util/GestureAdapters.h"
@@ -238,11 +240,37 @@ void Main::onAssetsLoaded() {
                                              display::navigation::screens::menu::CreditsScreenNode>(
                                              uiScale, uiAssetScale, audio.lock(), storage.path());
                                      });
-        _navigator->setScreenFactory(menus::ScreenNames::RULES_MENU_SCREEN,
-                                     [uiScale, uiAssetScale, audio, storage, operatingSystem](const runtime::Value&) {
-                                         return quandrel::core::Node::create<menus::RulesMenuScreenNode>(
-                                             uiScale, uiAssetScale, audio.lock(), storage, operatingSystem);
-                                     });
+        // The game screens leave for the final scores and, from the HUD's menu, for the main menu.
+        std::weak_ptr<display::navigation::TavimoreScreenNavigatorNode> navigator = _navigator;
+        auto finishGameScreen = [navigator](display::navigation::screens::game::GameScreenNode& screen) {
+            screen.menuScreenClass = &menus::MainMenuScreenNode::staticClass();
+            screen.gameFinishedScreenFactory = [navigator]() -> quandrel::display::ScreenNodePtr {
+                auto nav = navigator.lock();
+                if (!nav) return nullptr;
+                return nav->createScreen(menus::ScreenNames::GAME_FINISHED_SCREEN);
+            };
+        };
+        _navigator->setScreenFactory(menus::ScreenNames::GAME_SCREEN, [finishGameScreen](const runtime::Value&) {
+            auto screen = quandrel::core::Node::create<display::navigation::screens::game::GameScreenNode>();
+            finishGameScreen(*screen);
+            return screen;
+        });
+        auto tutorialScreen = [finishGameScreen]() {
+            auto screen = quandrel::core::Node::create<display::navigation::screens::game::TutorialGameScreenNode>();
+            finishGameScreen(*screen);
+            return screen;
+        };
+        _navigator->setScreenFactory(menus::ScreenNames::TUTORIAL_GAME_SCREEN,
+                                     [tutorialScreen](const runtime::Value&) { return tutorialScreen(); });
+        _navigator->setScreenFactory(
+            menus::ScreenNames::RULES_MENU_SCREEN,
+            [uiScale, uiAssetScale, audio, storage, operatingSystem, tutorialScreen](const runtime::Value&) {
+                auto rules = quandrel::core::Node::create<menus::RulesMenuScreenNode>(uiScale, uiAssetScale,
+                                                                                     audio.lock(), storage,
+                                                                                     operatingSystem);
+                rules->setTutorialScreenFactory(tutorialScreen);
+                return rules;
+            });
         _navigator->setScreenFactory(menus::ScreenNames::SPECIES_VIEWER_SCREEN,
                                      [uiScale, uiAssetScale, audio](const runtime::Value& species) {
                                          return quandrel::core::Node::create<

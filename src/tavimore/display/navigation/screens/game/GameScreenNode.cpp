@@ -18,6 +18,7 @@
 #include "tavimore/display/navigation/screens/game/IGameScreenRoot.h"
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerActionEvent.h"
 #include "tavimore/display/navigation/screens/menu/BaseMenuScreenNode.h"
 #include "tavimore/locale/LocaleService.h"
@@ -106,10 +107,11 @@ std::shared_ptr<controllers::IGameScreenSprite> GameScreenNode::gameDisplay() { 
 std::shared_ptr<quandrel::core::Node> GameScreenNode::createController(const std::string& name) {
     if (name == "BoardController") return Node::create<controllers::BoardControllerNode>();
     if (name == "ActionBarController") return Node::create<controllers::ActionBarControllerNode>();
+    if (name == "UIController") return Node::create<controllers::UIControllerNode>();
     if (name == "AchievementController") {
         if (auto node = createRegistered("com.veltrane.logic.achievements::AchievementControllerNode", name)) return node;
     }
-    // UIController, PopupController, BattleController: their classes join here when they land.
+    // PopupController, BattleController: their classes join here when they land.
     return placeholder(name);
 }
 

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/displaylist/Stage.h"
+#include "engine/notice/KeyCodeNotice.h"
+#include "engine/notice/Notice.h"
 #include "engine/render/RenderState.h"
 #include "orvik/random/Random.h"
 #include "runtime/ClassBuilder.h"
@@ -110,9 +113,38 @@ GameScreenSprite::GameScreenSprite(std::shared_ptr<engine::assets::AssetStore> a
     setHorizontalScrollPosition(0);
     setVerticalScrollPosition(0);
     setNormalLayersVisibility(1);
+
+    addNoticeListener(engine::notice::Notice::ADDED_TO_STAGE, [this](engine::notice::Notice&) { listenToStageKeys(); });
+    addNoticeListener(engine::notice::Notice::REMOVED_FROM_STAGE,
+                      [this](engine::notice::Notice&) { stopListeningToStageKeys(); });
 }
 
-GameScreenSprite::~GameScreenSprite() = default;
+void GameScreenSprite::listenToStageKeys() {
+    engine::displaylist::Stage* stage = this->stage();
+    if (!stage || _keyStage.lock().get() == stage) return;
+    stopListeningToStageKeys();
+    _keyStage = stage->selfAs<engine::displaylist::DisplayObject>();
+    auto forward = [this](engine::notice::Notice& n) {
+        if (auto* key = dynamic_cast<engine::notice::KeyCodeNotice*>(&n)) forwardKey(key->keyCode(), key->down());
+    };
+    _keyDownListener = stage->addNoticeListener(engine::notice::KeyCodeNotice::KEY_CODE_DOWN, forward);
+    _keyUpListener = stage->addNoticeListener(engine::notice::KeyCodeNotice::KEY_CODE_UP, forward);
+}
+
+void GameScreenSprite::stopListeningToStageKeys() {
+    if (auto stage = _keyStage.lock()) {
+        stage->removeNoticeListener(_keyDownListener);
+        stage->removeNoticeListener(_keyUpListener);
+    }
+    _keyStage.reset();
+    _keyDownListener = _keyUpListener = 0;
+}
+
+std::shared_ptr<engine::displaylist::DisplayObject> GameScreenSprite::gestureTarget() const {
+    return selfAs<engine::displaylist::DisplayObject>();
+}
+
+GameScreenSprite::~GameScreenSprite() { stopListeningToStageKeys(); }
 
 std::shared_ptr<board::base::HexGridDisplay> GameScreenSprite::normalHexGrid() const { return _normalGrid; }
 std::shared_ptr<board::base::HexLayerDisplay> GameScreenSprite::normalHexLayer() const { return _normalHexes; }
@@ -306,6 +338,7 @@ engine::displaylist::DisplayObject* GameScreenSprite::hitTest(const runtime::geo
 
 void GameScreenSprite::dispose() {
     runtime::Trace::line("GameScreenSprite: disposed");
+    stopListeningToStageKeys();
     _keyListeners.clear();
     if (_battleLayer) {
         removeChild(_battleLayer.get());
@@ -333,6 +366,10 @@ int32_t GameScreenSprite::RoundOrderPanel::getPlayerIndexAtLocation(double x, do
 
 int32_t GameScreenSprite::RoundOrderPanel::selectedPlayerIndex() const {
     return _owner._uiLayer->roundOrderDisplay()->selectedPlayerIndex();
+}
+
+std::shared_ptr<engine::displaylist::DisplayObject> GameScreenSprite::RoundOrderPanel::touchDisplay() const {
+    return _owner._uiLayer->roundOrderDisplay();
 }
 
 void GameScreenSprite::RoundOrderPanel::setSelectedPlayerIndex(int32_t index) {

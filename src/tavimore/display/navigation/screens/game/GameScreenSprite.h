@@ -99,8 +99,12 @@ public:
     void addKeyListener(const void* key, KeyListener listener) override;
     void removeKeyListener(const void* key) override;
     // Hands a key press or release to the board's key listeners, in the
-    // order they were added (the platform layer calls it).
+    // order they were added; the stage's key-code notices arrive here while
+    // the sprite is on the stage.
     void forwardKey(int32_t keyCode, bool down);
+    // The board's gestures and wheel are heard on the sprite itself: its hit
+    // test answers the sprite wherever neither the HUD nor the battle takes a touch.
+    std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const override;
 
     std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const override { return _uiLayer; }
     const std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay>& battleLayer() const noexcept {
@@ -131,6 +135,7 @@ private:
         int32_t getPlayerIndexAtLocation(double x, double y) const override;
         int32_t selectedPlayerIndex() const override;
         void setSelectedPlayerIndex(int32_t index) override;
+        std::shared_ptr<engine::displaylist::DisplayObject> touchDisplay() const override;
 
     private:
         GameScreenSprite& _owner;
@@ -162,6 +167,11 @@ private:
     orvik::geom::Point2D _centerOffset;
     RoundOrderPanel _roundOrder{*this};
     std::vector<std::pair<const void*, KeyListener>> _keyListeners;
+    void listenToStageKeys();
+    void stopListeningToStageKeys();
+    std::weak_ptr<engine::displaylist::DisplayObject> _keyStage;
+    uint64_t _keyDownListener = 0;
+    uint64_t _keyUpListener = 0;
     // One point and one rectangle serve every hit test and clip.
     runtime::geom::Point _scratchPoint;
     runtime::geom::Rectangle _scratchRect;
