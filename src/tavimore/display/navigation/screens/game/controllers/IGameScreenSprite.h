@@ -14,6 +14,10 @@ class HexInfluenceLayerDisplay;
 class HexLayerDisplay;
 }  // namespace tavimore::display::game::board::base
 
+namespace tavimore::display::game::ui {
+class UILayerDisplay;
+}
+
 namespace tavimore::display::navigation::screens::game::controllers {
 
 class IRoundOrderPanel;
@@ -78,6 +82,9 @@ public:
     // Listeners are known by their key; adding a key twice replaces its listener.
     virtual void addKeyListener(const void* key, KeyListener listener) = 0;
     virtual void removeKeyListener(const void* key) = 0;
+
+    // The HUD layer (null where a sprite has none).
+    virtual std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const { return nullptr; }
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers
