@@ -11,6 +11,7 @@
 #include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
+#include "tavimore/display/navigation/screens/game/controllers/IPopupRules.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace orvik::random {
@@ -74,7 +75,8 @@ namespace tavimore::logic {
 // Not re-entrant: a subclass may keep scratch lists, so one node serves one
 // thread (the background worker has a rules node of its own).
 class GameRulesNode : public quandrel::core::Node,
-                      public display::navigation::screens::game::controllers::IBoardRules {
+                      public display::navigation::screens::game::controllers::IBoardRules,
+                      public display::navigation::screens::game::controllers::IPopupRules {
     ORVIK_CLASS(GameRulesNode)
 public:
     // Short names of the argument types.
@@ -124,8 +126,8 @@ public:
     virtual void calculateteVictoryPointsOnEndGame(const Ptr<GameModel>& gameModel);
     virtual int32_t victoryPointsOnEndGameForPlayerColor(const Ptr<PlayerColor>& playerColor,
                                                          const Ptr<GameModel>& gameModel);
-    virtual std::array<int32_t, 2> victoryPointsRangeForPlayerColor(const Ptr<PlayerColor>& playerColor,
-                                                                    const Ptr<GameModel>& gameModel);
+    std::array<int32_t, 2> victoryPointsRangeForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                            const Ptr<GameModel>& gameModel) override;
     virtual void setup(const Ptr<GameModel>& gameModel);
     virtual void setupPlayerColor(const Ptr<PlayerColor>& color, const Ptr<GameModel>& gameModel);
     virtual bool canExploreFromHexModel(const Ptr<HexModel>& hexModel, const Ptr<HexDirection>& hexDirection,
