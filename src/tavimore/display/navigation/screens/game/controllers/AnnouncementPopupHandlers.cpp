@@ -16,6 +16,7 @@
 #include "tavimore/display/game/ui/PopupModalityMode.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/game/ui/popups/BattleResultPopupDisplay.h"
+#include "tavimore/display/game/ui/popups/ItemInfoPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/BeginBattlePopupDisplay.h"
 #include "tavimore/display/game/ui/popups/TotalBankruptcyPopupDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/ItemInfoPlacement.h"
@@ -40,8 +41,8 @@ namespace tavimore::display::navigation::screens::game::controllers::popuphandle
 
 namespace {
 
-namespace ui = game::ui;
-namespace popups = game::ui::popups;
+namespace ui = ::tavimore::display::game::ui;
+namespace popups = ::tavimore::display::game::ui::popups;
 using Kind = PopupControllerNode::Kind;
 using PopupPtr = std::shared_ptr<ui::PopupDisplay>;
 using model::player::PlayerColor;

@@ -47,8 +47,8 @@ namespace tavimore::display::navigation::screens::game::controllers::popuphandle
 
 namespace {
 
-namespace ui = game::ui;
-namespace popups = game::ui::popups;
+namespace ui = ::tavimore::display::game::ui;
+namespace popups = ::tavimore::display::game::ui::popups;
 using Kind = PopupControllerNode::Kind;
 using PopupPtr = std::shared_ptr<ui::PopupDisplay>;
 

@@ -26,7 +26,7 @@
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
-namespace ui = game::ui;
+namespace ui = ::tavimore::display::game::ui;
 using popupdata::ItemInfoPopupMode;
 using runtime::geom::Point;
 

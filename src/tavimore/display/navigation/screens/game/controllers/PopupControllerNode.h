@@ -169,7 +169,7 @@ public:
     std::shared_ptr<locale::LocaleService> localeService() const { return _localeService.lock(); }
     IPopupRules* gameRules() const noexcept { return _rules; }
     const std::shared_ptr<IGameScreenSprite>& gameScreenSprite() const noexcept { return _gameSprite; }
-    const std::shared_ptr<game::ui::UILayerDisplay>& uiLayer() const noexcept { return _uiLayer; }
+    const std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay>& uiLayer() const noexcept { return _uiLayer; }
     engine::animation::AnimationClock& animationClock() noexcept { return *_animationClock; }
     // The handler of one popup kind (null when this build has none).
     const std::shared_ptr<PopupVisibilityHandler>& handler(Kind kind) const {
@@ -199,7 +199,7 @@ private:
     std::shared_ptr<engine::animation::AnimationClock> _animationClock;
     std::shared_ptr<engine::audio::SoundManager> _audioManager;
     std::shared_ptr<IGameScreenSprite> _gameSprite;
-    std::shared_ptr<game::ui::UILayerDisplay> _uiLayer;
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
     IPopupRules* _rules = nullptr;
     std::shared_ptr<PopupVisibilityHandler> _current;
     std::array<std::shared_ptr<PopupVisibilityHandler>, KIND_COUNT> _handlers{};

@@ -26,7 +26,7 @@ constexpr const char* POPUP_SOUND = "popup";
 }
 
 PopupVisibilityHandler::PopupVisibilityHandler(PopupControllerNode& controller,
-                                               std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
+                                               std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                                                engine::animation::AnimationClock& juggler,
                                                std::shared_ptr<engine::audio::SoundManager> audioManager)
     : _controller(&controller),
@@ -59,10 +59,10 @@ void PopupVisibilityHandler::dispose() {
 }
 
 PopupVisibilityHandler::ModePtr PopupVisibilityHandler::popupModality() const {
-    return game::ui::PopupModalityMode::AllTouchesDisabled();
+    return ::tavimore::display::game::ui::PopupModalityMode::AllTouchesDisabled();
 }
 
-std::shared_ptr<game::ui::PopupDisplay> PopupVisibilityHandler::createPopupDisplay() {
+std::shared_ptr<::tavimore::display::game::ui::PopupDisplay> PopupVisibilityHandler::createPopupDisplay() {
     throw runtime::error::Error("abstract method");
 }
 
@@ -90,7 +90,7 @@ void PopupVisibilityHandler::showPopup(bool animated, bool userHideEnabled) {
     _controller->setCurrentPopupHandler(self);
     _prevModality = _uiLayer->popupModality();
     _uiLayer->setPopupModality(popupModality());
-    std::shared_ptr<game::ui::PopupDisplay> popup;
+    std::shared_ptr<::tavimore::display::game::ui::PopupDisplay> popup;
     try {
         popup = createPopupDisplay();
     } catch (...) {
@@ -165,7 +165,7 @@ void PopupVisibilityHandler::runTween(double to, bool easeIn, std::function<void
     _tweenRunning = true;
     _tween = std::make_shared<Tween>(_uiLayer.get(), TWEEN_DURATION,
                                      easeIn ? Tween::Easing::EaseIn : Tween::Easing::EaseOut);
-    std::weak_ptr<game::ui::UILayerDisplay> weakLayer = _uiLayer;
+    std::weak_ptr<::tavimore::display::game::ui::UILayerDisplay> weakLayer = _uiLayer;
     _tween->animate(
         [weakLayer] {
             auto layer = weakLayer.lock();

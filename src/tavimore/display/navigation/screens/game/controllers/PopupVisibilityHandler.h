@@ -46,9 +46,9 @@ class PopupControllerNode;
 class PopupVisibilityHandler : public std::enable_shared_from_this<PopupVisibilityHandler> {
 public:
     static constexpr double TWEEN_DURATION = 0.25;
-    using ModePtr = std::shared_ptr<game::ui::PopupModalityMode>;
+    using ModePtr = std::shared_ptr<::tavimore::display::game::ui::PopupModalityMode>;
 
-    PopupVisibilityHandler(PopupControllerNode& controller, std::shared_ptr<game::ui::UILayerDisplay> uiLayer,
+    PopupVisibilityHandler(PopupControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                            engine::animation::AnimationClock& juggler,
                            std::shared_ptr<engine::audio::SoundManager> audioManager);
     virtual ~PopupVisibilityHandler();
@@ -76,10 +76,10 @@ public:
 
 protected:
     // A new popup from `data` and the active model (the base throws "abstract method").
-    virtual std::shared_ptr<game::ui::PopupDisplay> createPopupDisplay();
+    virtual std::shared_ptr<::tavimore::display::game::ui::PopupDisplay> createPopupDisplay();
 
     PopupControllerNode& controller() const { return *_controller; }
-    const std::shared_ptr<game::ui::UILayerDisplay>& uiLayer() const noexcept { return _uiLayer; }
+    const std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay>& uiLayer() const noexcept { return _uiLayer; }
     engine::animation::AnimationClock& juggler() const { return *_juggler; }
     bool disposed() const noexcept { return _controller == nullptr; }
 
@@ -93,7 +93,7 @@ private:
     void dispatch(const std::shared_ptr<event::PopupControllerEvent>& own);
 
     PopupControllerNode* _controller;
-    std::shared_ptr<game::ui::UILayerDisplay> _uiLayer;
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
     engine::animation::AnimationClock* _juggler;
     std::shared_ptr<engine::audio::SoundManager> _audioManager;
     std::shared_ptr<engine::audio::Sound> _popupSound;

@@ -148,7 +148,7 @@ private:
 
     PopupControllerNode* _controller;
     std::shared_ptr<IGameScreenSprite> _sprite;
-    std::shared_ptr<game::ui::UILayerDisplay> _uiLayer;
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
     std::shared_ptr<engine::displaylist::DisplayObject> _target;
     std::unique_ptr<TapRecognizer> _singleTapGesture;
     std::unique_ptr<TapRecognizer> _doubleTapGesture;
@@ -179,7 +179,7 @@ public:
 
 protected:
     PopupControllerNode* _controller;
-    std::shared_ptr<game::ui::UILayerDisplay> _uiLayer;
+    std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
     std::shared_ptr<engine::displaylist::DisplayObject> _panel;
     std::unique_ptr<TapRecognizer> _singleTapGesture;
 };
@@ -190,7 +190,7 @@ public:
     using PanelTapHandler::PanelTapHandler;
 
 protected:
-    IPopupController::TechnologyPtr technologyAt(const game::ui::technology::TechnologyRowsDisplay& rows,
+    IPopupController::TechnologyPtr technologyAt(const ::tavimore::display::game::ui::technology::TechnologyRowsDisplay& rows,
                                                  double stageX, double stageY) const {
         const Point p = rows.globalToLocal(Point(stageX, stageY));
         auto category = rows.getTechnologyCategoryAt(p.x, p.y);
