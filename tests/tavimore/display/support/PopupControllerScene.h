@@ -71,8 +71,8 @@ public:
         addChild(small.root);
         ui->scaleToFit(1024, 745);
         addChild(ui);
-        width = 1024;
-        height = 745;
+        FakeGameScreenSprite::width = 1024;
+        FakeGameScreenSprite::height = 745;
     }
     std::shared_ptr<tavimore::display::game::ui::UILayerDisplay> uiLayer() const override { return ui; }
 

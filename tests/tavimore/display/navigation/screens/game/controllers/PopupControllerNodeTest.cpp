@@ -200,7 +200,7 @@ TEST_F(PopupControllerTest, AShowOverAShownPopupHidesItFirstWithTheNewShowsAnima
     EXPECT_EQ(recorder.heard, "SHSH");
     advance(0.25);
     EXPECT_EQ(recorder.heard, "SHSHS");
-    EXPECT_EQ(s.popupSounds(), 6);
+    EXPECT_EQ(s.popupSounds(), 5);  // three shows, two hides
 }
 
 TEST_F(PopupControllerTest, AShowWhileAnotherAppearsLetsTheRevealFinishThenDisplacesIt) {
@@ -279,7 +279,7 @@ TEST_F(PopupControllerTest, ErrorsLeaveTheSlotAsItWas) {
     }
 
     // The layer changed behind the controller's back: a show refuses and changes nothing.
-    auto foreign = std::make_shared<tavimore::display::game::ui::PopupDisplay>(s.art, 100, 100);
+    auto foreign = std::make_shared<tavimore::display::game::ui::PopupDisplay>(s.art, 480, 320);
     s.ui().setPopupDisplay(foreign);
     const auto modality = s.ui().popupModality();
     try {
