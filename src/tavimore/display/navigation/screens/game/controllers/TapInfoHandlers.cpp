@@ -65,6 +65,8 @@ public:
         });
         _doubleTapGesture = std::make_unique<TapRecognizer>(_target, 2);
         _doubleTapGesture->setMaxTapDelay(DOUBLE_TAP_DELAY);
+        // A double tap is the board's zoom: neither of its taps counts as a single one.
+        _doubleTapGesture->addNoticeListener(GestureNotice::RECOGNIZED, [this](engine::notice::Notice&) { cancelPending(); });
         _touchListener = _target->addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
             auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&n);
             if (touches && !_pending->isComplete() && touches->touch(*_target, engine::input::TouchPhase::Began)) {
