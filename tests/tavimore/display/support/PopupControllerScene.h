@@ -55,7 +55,7 @@ inline std::shared_ptr<engine::assets::AssetStore> popupControllerArt() {
 
 inline std::shared_ptr<tavimore::locale::LocaleService> popupControllerTexts() {
     auto texts = std::make_shared<tavimore::locale::LocaleService>(TAVIMORE_ASSETS_DIR);
-    texts->loadBundles("en_US", {"game_ui", "resource_ui", "ship_ui", "species_ui", "action_bar_ui"});
+    texts->loadBundles("en_US", {"game_ui", "resource_ui", "ship_ui", "species_ui", "action_bar_ui", "tech_ui"});
     return texts;
 }
 
