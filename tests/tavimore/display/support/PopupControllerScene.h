@@ -136,7 +136,8 @@ struct PopupControllerScene {
 
     std::shared_ptr<engine::assets::AssetStore> art = popupControllerArt();
     std::shared_ptr<tavimore::locale::LocaleService> texts = popupControllerTexts();
-    std::shared_ptr<engine::audio::RecordingAudioDevice> device = std::make_shared<engine::audio::RecordingAudioDevice>();
+    std::shared_ptr<engine::audio::RecordingAudioDevice> device =
+        std::make_shared<engine::audio::RecordingAudioDevice>();
     std::shared_ptr<engine::audio::SoundManager> audio = std::make_shared<engine::audio::SoundManager>(device);
     engine::audio::SoundPtr popupSound =
         std::make_shared<engine::audio::Sound>(device, "popup.wav", engine::audio::SoundKind::Effect);

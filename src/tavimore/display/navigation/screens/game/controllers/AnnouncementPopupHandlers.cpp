@@ -76,7 +76,7 @@ protected:
         const auto& result = m->lastBattleResult();
         if (!player || !result) throw runtime::error::Error("no battle result for that colour");
         auto popup = std::make_shared<popups::BattleResultPopupDisplay>(controller().assetManager(),
-                                                                       controller().localeService());
+                                                                        controller().localeService());
         popup->setPlayer(player->profile()->name(), *speciesOfPlayer(*player));
         for (const auto& type : ShipType::all()) {
             const int32_t destroyed = result->destroyedShipType(type, color);
@@ -179,9 +179,9 @@ protected:
             defenderName = defender->profile()->name();
             defenderFace = runtime::Value(std::static_pointer_cast<runtime::Object>(speciesOfPlayer(*defender)));
         }
-        return std::make_shared<popups::BeginBattlePopupDisplay>(defenderName, defenderFace, attackerName,
-                                                                attackerFace, controller().assetManager(),
-                                                                controller().localeService());
+        return std::make_shared<popups::BeginBattlePopupDisplay>(defenderName, defenderFace, attackerName, attackerFace,
+                                                                 controller().assetManager(),
+                                                                 controller().localeService());
     }
 };
 
@@ -195,10 +195,9 @@ protected:
         auto m = model();
         auto player = m->playerModelForColor(m->currentPlayerColor());
         if (!player) throw runtime::error::Error("no current player");
-        return std::make_shared<popups::TotalBankruptcyPopupDisplay>(player->profile()->name(),
-                                                                    *speciesOfPlayer(*player), toPlayer,
-                                                                    controller().assetManager(),
-                                                                    controller().localeService());
+        return std::make_shared<popups::TotalBankruptcyPopupDisplay>(
+            player->profile()->name(), *speciesOfPlayer(*player), toPlayer, controller().assetManager(),
+            controller().localeService());
     }
 };
 
@@ -220,11 +219,16 @@ protected:
 
 std::shared_ptr<PopupVisibilityHandler> makeAnnouncementHandler(PopupControllerNode& controller, Kind kind) {
     switch (kind) {
-        case Kind::BattleResult: return std::make_shared<BattleResultPopupHandler>(controller);
-        case Kind::BeginBattle: return std::make_shared<BeginBattlePopupHandler>(controller);
-        case Kind::ItemInfo: return std::make_shared<ItemInfoPopupHandler>(controller);
-        case Kind::TotalBankruptcy: return std::make_shared<TotalBankruptcyPopupHandler>(controller);
-        default: return nullptr;
+        case Kind::BattleResult:
+            return std::make_shared<BattleResultPopupHandler>(controller);
+        case Kind::BeginBattle:
+            return std::make_shared<BeginBattlePopupHandler>(controller);
+        case Kind::ItemInfo:
+            return std::make_shared<ItemInfoPopupHandler>(controller);
+        case Kind::TotalBankruptcy:
+            return std::make_shared<TotalBankruptcyPopupHandler>(controller);
+        default:
+            return nullptr;
     }
 }
 

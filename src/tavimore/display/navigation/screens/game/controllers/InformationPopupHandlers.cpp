@@ -118,8 +118,8 @@ protected:
         auto player = m->playerModelForColor(m->currentPlayerColor());
         if (!player) throw runtime::error::Error("no current player");
         return std::make_shared<popups::BeginTurnPopupDisplay>(player->profile()->name(), *speciesOfPlayer(*player),
-                                                              controller().assetManager(),
-                                                              controller().localeService());
+                                                               controller().assetManager(),
+                                                               controller().localeService());
     }
 };
 
@@ -138,7 +138,7 @@ protected:
             if (accepted && accepted->size() == 1) type = accepted->at(0);
         }
         auto popup = std::make_shared<popups::PlanetInfoPopupDisplay>(type, info.sectorId, controller().assetManager(),
-                                                                     controller().localeService());
+                                                                      controller().localeService());
         // The popup holds two places; a planet has no more.
         for (int32_t i = 0; places && i < places->size() && i < 2; ++i) {
             const auto& place = places->at(i);
@@ -159,7 +159,7 @@ protected:
         const auto& places = orbital->populationPlaces();
         const bool populated = places && places->size() > 0 && places->at(0)->isOccupied();
         return std::make_shared<popups::OrbitalInfoPopupDisplay>(populated, controller().assetManager(),
-                                                                controller().localeService());
+                                                                 controller().localeService());
     }
 };
 
@@ -175,21 +175,23 @@ protected:
         if (!player) throw runtime::error::Error("no player of that colour");
         auto sector = sectorAt(info.hexIdx);
         auto popup = std::make_shared<popups::PlayerFleetInfoPopupDisplay>(
-            player->profile()->name(), *speciesOfPlayer(*player), controller().assetManager(), controller().localeService());
+            player->profile()->name(), *speciesOfPlayer(*player), controller().assetManager(),
+            controller().localeService());
         for (const auto& type : model::ship::ShipType::all()) {
             const int32_t count = sector->shipsPerPlayerAndType(*info.playerColor, *type);
             const auto& ship = player->species()->shipDesignForType(*type);
-            popup->setCount(*type, "x" + std::to_string(count) + "/" +
-                                       std::to_string(player->species()->shipsLimitForType(*type)));
+            popup->setCount(
+                *type, "x" + std::to_string(count) + "/" + std::to_string(player->species()->shipsLimitForType(*type)));
             popup->setEnabled(*type, count > 0);
             if (!ship) continue;
             popup->setDefaultInitiative(*type, ship->baseInitiative());
-            ShipCardFill::fill(*ship, _slots, /*allBasicLook=*/false,
-                               [&](std::string_view stat, std::string value, bool enabled) {
-                                   popup->setStat(*type, stat, std::move(value), enabled);
-                               },
-                               [&](const std::string& name) { popup->addPredefinedShipPart(*type, name); },
-                               [&](const std::string& name, bool basic) { popup->addShipPart(*type, name, basic); });
+            ShipCardFill::fill(
+                *ship, _slots, /*allBasicLook=*/false,
+                [&](std::string_view stat, std::string value, bool enabled) {
+                    popup->setStat(*type, stat, std::move(value), enabled);
+                },
+                [&](const std::string& name) { popup->addPredefinedShipPart(*type, name); },
+                [&](const std::string& name, bool basic) { popup->addShipPart(*type, name, basic); });
         }
         return popup;
     }
@@ -207,7 +209,9 @@ protected:
     virtual const std::shared_ptr<model::ship::ShipType>& getShipType() const {
         throw runtime::error::Error("abstract method");
     }
-    virtual void setIcon(popups::SpecialFleetInfoPopupDisplay&) const { throw runtime::error::Error("abstract method"); }
+    virtual void setIcon(popups::SpecialFleetInfoPopupDisplay&) const {
+        throw runtime::error::Error("abstract method");
+    }
 
     PopupPtr createPopupDisplay() override {
         const int32_t hexIdx = std::any_cast<int32_t>(data);
@@ -219,7 +223,7 @@ protected:
         const std::string quantity =
             texts->getString("ship_ui", "SHIP_DATA_DISPLAY_QUANTITY_TEMPLATE", {runtime::Value(count)});
         auto popup = std::make_shared<popups::SpecialFleetInfoPopupDisplay>(getName(), quantity,
-                                                                           controller().assetManager(), texts);
+                                                                            controller().assetManager(), texts);
         const auto& ship = m->ancientSpecies() ? m->ancientSpecies()->shipDesignForType(*type) : nullptr;
         if (ship) {
             ShipCardFill::fill(
@@ -268,14 +272,22 @@ protected:
 
 std::shared_ptr<PopupVisibilityHandler> makeInformationHandler(PopupControllerNode& controller, Kind kind) {
     switch (kind) {
-        case Kind::NewRound: return std::make_shared<NewRoundPopupHandler>(controller);
-        case Kind::BeginTurn: return std::make_shared<BeginTurnPopupHandler>(controller);
-        case Kind::PlanetInfo: return std::make_shared<PlanetInfoPopupHandler>(controller);
-        case Kind::OrbitalInfo: return std::make_shared<OrbitalInfoPopupHandler>(controller);
-        case Kind::PlayerFleetInfo: return std::make_shared<PlayerFleetInfoPopupHandler>(controller);
-        case Kind::AncientFleetInfo: return std::make_shared<AncientFleetInfoPopupHandler>(controller);
-        case Kind::GCDSFleetInfo: return std::make_shared<GCDSFleetInfoPopupHandler>(controller);
-        default: return nullptr;
+        case Kind::NewRound:
+            return std::make_shared<NewRoundPopupHandler>(controller);
+        case Kind::BeginTurn:
+            return std::make_shared<BeginTurnPopupHandler>(controller);
+        case Kind::PlanetInfo:
+            return std::make_shared<PlanetInfoPopupHandler>(controller);
+        case Kind::OrbitalInfo:
+            return std::make_shared<OrbitalInfoPopupHandler>(controller);
+        case Kind::PlayerFleetInfo:
+            return std::make_shared<PlayerFleetInfoPopupHandler>(controller);
+        case Kind::AncientFleetInfo:
+            return std::make_shared<AncientFleetInfoPopupHandler>(controller);
+        case Kind::GCDSFleetInfo:
+            return std::make_shared<GCDSFleetInfoPopupHandler>(controller);
+        default:
+            return nullptr;
     }
 }
 

@@ -47,8 +47,8 @@ engine::texture::TexturePtr textureOf(const std::shared_ptr<engine::displaylist:
 std::shared_ptr<ui::popups::ItemInfoPopupDisplay> ItemInfoPlacement::createPopup(PopupControllerNode& controller,
                                                                                  const popupdata::ItemInfo& info) {
     const auto& layer = controller.uiLayer();
-    auto popup = std::make_shared<ui::popups::ItemInfoPopupDisplay>(controller.assetManager(),
-                                                                    controller.localeService());
+    auto popup =
+        std::make_shared<ui::popups::ItemInfoPopupDisplay>(controller.assetManager(), controller.localeService());
     popup->setX(0);
     popup->setY(0);
     popup->setW(layer->internalWidth());
@@ -57,13 +57,14 @@ std::shared_ptr<ui::popups::ItemInfoPopupDisplay> ItemInfoPlacement::createPopup
     std::weak_ptr<ui::popups::ItemInfoPopupDisplay> weak = popup;
     PopupControllerNode* owner = &controller;
     auto id = std::make_shared<engine::notice::NoticeDispatcher::ListenerId>(0);
-    *id = popup->addNoticeListener(engine::notice::Notice::ADDED_TO_STAGE, [weak, owner, info, id](engine::notice::Notice&) {
-        auto p = weak.lock();
-        if (!p || *id == 0) return;
-        p->removeNoticeListener(*id);
-        *id = 0;
-        if (owner->isBound()) placeItem(*owner, *p, info);
-    });
+    *id = popup->addNoticeListener(engine::notice::Notice::ADDED_TO_STAGE,
+                                   [weak, owner, info, id](engine::notice::Notice&) {
+                                       auto p = weak.lock();
+                                       if (!p || *id == 0) return;
+                                       p->removeNoticeListener(*id);
+                                       *id = 0;
+                                       if (owner->isBound()) placeItem(*owner, *p, info);
+                                   });
     return popup;
 }
 
@@ -96,8 +97,8 @@ void ItemInfoPlacement::placeItem(PopupControllerNode& controller, ui::popups::I
                                                                              *info.technology->category());
             if (!tile) return;
             auto copy = std::make_shared<ui::technology::components::ResearchedTechnologyDisplay>(
-                textureOf(tile->frameImage()), textureOf(tile->iconImage()), textureOf(tile->dotImages()[0]),
-                nullptr, 0, 0, nullptr);
+                textureOf(tile->frameImage()), textureOf(tile->iconImage()), textureOf(tile->dotImages()[0]), nullptr,
+                0, 0, nullptr);
             copy->setDotCount(0);
             const Point at = toHud(layer, tile->parent(), tile->x(), tile->y());
             copy->setPosition(at.x, at.y);

@@ -18,10 +18,11 @@ class PopupControllerNode;
 // the ships panel), with the item's name and description around it.
 class ItemInfoPlacement {
 public:
-    static std::shared_ptr<::tavimore::display::game::ui::popups::ItemInfoPopupDisplay> createPopup(PopupControllerNode& controller,
-                                                                             const popupdata::ItemInfo& info);
+    static std::shared_ptr<::tavimore::display::game::ui::popups::ItemInfoPopupDisplay> createPopup(
+        PopupControllerNode& controller, const popupdata::ItemInfo& info);
     // The copy and its setup, once the popup is on the stage.
-    static void placeItem(PopupControllerNode& controller, ::tavimore::display::game::ui::popups::ItemInfoPopupDisplay& popup,
+    static void placeItem(PopupControllerNode& controller,
+                          ::tavimore::display::game::ui::popups::ItemInfoPopupDisplay& popup,
                           const popupdata::ItemInfo& info);
 };
 

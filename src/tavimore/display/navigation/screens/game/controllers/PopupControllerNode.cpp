@@ -23,21 +23,20 @@
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
-ORVIK_DEFINE_CLASS(
-    PopupControllerNode, "com.veltrane.display.navigation.screens.game.controllers::PopupControllerNode",
-    quandrel::core::Node,
-    .creator([] { return runtime::ObjectPtr(Node::create<PopupControllerNode>()); })
-        .field("assetManager", "ObjectReference", "AssetManager", &PopupControllerNode::_assetManager)
-        .field("localeService", "ObjectReference", "LocaleService", &PopupControllerNode::_localeService)
-        .field("gameModel", "GlobalReference", "GameRoot://GameModel", &PopupControllerNode::_gameModel)
-        .field("gameRules", "GlobalReference", "GameRoot://GameRules", &PopupControllerNode::_gameRules)
-        .field("uiGameModel", "GlobalReference", "GameRoot://UIClones/GameModel",
-               &PopupControllerNode::_uiGameModel)
-        .field("gameScreen", "GlobalReference", "TavimoreScreenNavigator/GameScreen",
-               &PopupControllerNode::_gameScreen)
-        .method("onNodePropertiesChanged", "OnReferenceChanged",
-                "gameScreen, gameModel, gameRules, assetManager, localeService",
-                &PopupControllerNode::onNodePropertiesChanged))
+ORVIK_DEFINE_CLASS(PopupControllerNode, "com.veltrane.display.navigation.screens.game.controllers::PopupControllerNode",
+                   quandrel::core::Node,
+                   .creator([] { return runtime::ObjectPtr(Node::create<PopupControllerNode>()); })
+                       .field("assetManager", "ObjectReference", "AssetManager", &PopupControllerNode::_assetManager)
+                       .field("localeService", "ObjectReference", "LocaleService", &PopupControllerNode::_localeService)
+                       .field("gameModel", "GlobalReference", "GameRoot://GameModel", &PopupControllerNode::_gameModel)
+                       .field("gameRules", "GlobalReference", "GameRoot://GameRules", &PopupControllerNode::_gameRules)
+                       .field("uiGameModel", "GlobalReference", "GameRoot://UIClones/GameModel",
+                              &PopupControllerNode::_uiGameModel)
+                       .field("gameScreen", "GlobalReference", "TavimoreScreenNavigator/GameScreen",
+                              &PopupControllerNode::_gameScreen)
+                       .method("onNodePropertiesChanged", "OnReferenceChanged",
+                               "gameScreen, gameModel, gameRules, assetManager, localeService",
+                               &PopupControllerNode::onNodePropertiesChanged))
 
 using Kind = PopupControllerNode::Kind;
 
@@ -140,6 +139,12 @@ void PopupControllerNode::show(Kind kind, const char* operation, bool animated, 
     keep->showPopup(animated, userClose);
 }
 
+template <class Data>
+void PopupControllerNode::showWith(Kind kind, const char* operation, bool animated, bool userClose, Data&& data) {
+    need(kind, operation).data = std::forward<Data>(data);
+    show(kind, operation, animated, userClose);
+}
+
 void PopupControllerNode::hide(Kind kind, const char* operation, bool animated, bool clearData) {
     auto keep = need(kind, operation).shared_from_this();
     if (clearData) keep->data.reset();
@@ -149,65 +154,58 @@ void PopupControllerNode::hide(Kind kind, const char* operation, bool animated, 
 // Each show stores the handler's input (or leaves it) and asks it to show;
 // the information and announcement popups close on a touch as
 // userCloseEnabled says, the choice popups never.
-#define TAVIMORE_SHOW(KIND, NAME, DATA, CLOSE) \
-    do {                                        \
-        auto& h = need(Kind::KIND, NAME);       \
-        DATA;                                   \
-        show(Kind::KIND, NAME, animated, CLOSE); \
-    } while (false)
-
 void PopupControllerNode::showNewRoundPopup(bool animated) {
-    TAVIMORE_SHOW(NewRound, "showNewRoundPopup", (void)h, _userCloseEnabled);
+    show(Kind::NewRound, "showNewRoundPopup", animated, _userCloseEnabled);
 }
 void PopupControllerNode::hideNewRoundPopup(bool animated) {
     hide(Kind::NewRound, "hideNewRoundPopup", animated, false);
 }
 void PopupControllerNode::showBeginTurnPopup(bool animated) {
-    TAVIMORE_SHOW(BeginTurn, "showBeginTurnPopup", (void)h, _userCloseEnabled);
+    show(Kind::BeginTurn, "showBeginTurnPopup", animated, _userCloseEnabled);
 }
 void PopupControllerNode::hideBeginTurnPopup(bool animated) {
     hide(Kind::BeginTurn, "hideBeginTurnPopup", animated, false);
 }
 void PopupControllerNode::showTotalBankruptcyPopup(bool animated, bool toPlayer) {
-    TAVIMORE_SHOW(TotalBankruptcy, "showTotalBankruptcyPopup", h.data = toPlayer, _userCloseEnabled);
+    showWith(Kind::TotalBankruptcy, "showTotalBankruptcyPopup", animated, _userCloseEnabled, toPlayer);
 }
 void PopupControllerNode::hideTotalBankruptcyPopup(bool animated) {
     hide(Kind::TotalBankruptcy, "hideTotalBankruptcyPopup", animated, true);
 }
 void PopupControllerNode::showPlanetInfoPopup(bool animated, int32_t sectorId, const PlanetPtr& planet) {
-    TAVIMORE_SHOW(PlanetInfo, "showPlanetInfoPopup", h.data = (popupdata::PlanetInfo{sectorId, planet}),
-                  _userCloseEnabled);
+    showWith(Kind::PlanetInfo, "showPlanetInfoPopup", animated, _userCloseEnabled,
+             popupdata::PlanetInfo{sectorId, planet});
 }
 void PopupControllerNode::hidePlanetInfoPopup(bool animated) {
     hide(Kind::PlanetInfo, "hidePlanetInfoPopup", animated, true);
 }
 void PopupControllerNode::showOrbitalInfoPopup(bool animated, const OrbitalPtr& orbital) {
-    TAVIMORE_SHOW(OrbitalInfo, "showOrbitalInfoPopup", h.data = orbital, _userCloseEnabled);
+    showWith(Kind::OrbitalInfo, "showOrbitalInfoPopup", animated, _userCloseEnabled, orbital);
 }
 void PopupControllerNode::hideOrbitalInfoPopup(bool animated) {
     hide(Kind::OrbitalInfo, "hideOrbitalInfoPopup", animated, true);
 }
 void PopupControllerNode::showPlayerFleetInfoPopup(bool animated, int32_t hexIdx, const ColorPtr& color) {
-    TAVIMORE_SHOW(PlayerFleetInfo, "showPlayerFleetInfoPopup", h.data = (popupdata::PlayerFleetInfo{hexIdx, color}),
-                  _userCloseEnabled);
+    showWith(Kind::PlayerFleetInfo, "showPlayerFleetInfoPopup", animated, _userCloseEnabled,
+             popupdata::PlayerFleetInfo{hexIdx, color});
 }
 void PopupControllerNode::hidePlayerFleetInfoPopup(bool animated) {
     hide(Kind::PlayerFleetInfo, "hidePlayerFleetInfoPopup", animated, true);
 }
 void PopupControllerNode::showAncientFleetInfoPopup(bool animated, int32_t hexIdx) {
-    TAVIMORE_SHOW(AncientFleetInfo, "showAncientFleetInfoPopup", h.data = hexIdx, _userCloseEnabled);
+    showWith(Kind::AncientFleetInfo, "showAncientFleetInfoPopup", animated, _userCloseEnabled, hexIdx);
 }
 void PopupControllerNode::hideAncientFleetInfoPopup(bool animated) {
     hide(Kind::AncientFleetInfo, "hideAncientFleetInfoPopup", animated, true);
 }
 void PopupControllerNode::showGCDSFleetInfoPopup(bool animated, int32_t hexIdx) {
-    TAVIMORE_SHOW(GCDSFleetInfo, "showGCDSFleetInfoPopup", h.data = hexIdx, _userCloseEnabled);
+    showWith(Kind::GCDSFleetInfo, "showGCDSFleetInfoPopup", animated, _userCloseEnabled, hexIdx);
 }
 void PopupControllerNode::hideGCDSFleetInfoPopup(bool animated) {
     hide(Kind::GCDSFleetInfo, "hideGCDSFleetInfoPopup", animated, true);
 }
 void PopupControllerNode::showExchangeResourcesPopup(bool animated) {
-    TAVIMORE_SHOW(ExchangeResources, "showExchangeResourcesPopup", (void)h, false);
+    show(Kind::ExchangeResources, "showExchangeResourcesPopup", animated, false);
 }
 void PopupControllerNode::hideExchangeResourcesPopup(bool animated) {
     hide(Kind::ExchangeResources, "hideExchangeResourcesPopup", animated, false);
@@ -215,135 +213,116 @@ void PopupControllerNode::hideExchangeResourcesPopup(bool animated) {
 void PopupControllerNode::showPlanetColonizationPopup(bool animated, int32_t sectorId, const PlanetPtr& planet,
                                                       bool isMoneyAvailable, bool isScienceAvailable,
                                                       bool isMaterialsAvailable) {
-    TAVIMORE_SHOW(PlanetColonization, "showPlanetColonizationPopup",
-                  h.data = (popupdata::PlanetColonization{sectorId, planet, isMoneyAvailable, isScienceAvailable,
-                                                          isMaterialsAvailable}),
-                  false);
+    showWith(
+        Kind::PlanetColonization, "showPlanetColonizationPopup", animated, false,
+        popupdata::PlanetColonization{sectorId, planet, isMoneyAvailable, isScienceAvailable, isMaterialsAvailable});
 }
 void PopupControllerNode::hidePlanetColonizationPopup(bool animated) {
     hide(Kind::PlanetColonization, "hidePlanetColonizationPopup", animated, true);
 }
 void PopupControllerNode::showOrbitalColonizationPopup(bool animated, int32_t sectorId, const OrbitalPtr& orbital,
                                                        bool isMoneyAvailable, bool isScienceAvailable) {
-    TAVIMORE_SHOW(OrbitalColonization, "showOrbitalColonizationPopup",
-                  h.data = (popupdata::OrbitalColonization{sectorId, orbital, isMoneyAvailable, isScienceAvailable}),
-                  false);
+    showWith(Kind::OrbitalColonization, "showOrbitalColonizationPopup", animated, false,
+             popupdata::OrbitalColonization{sectorId, orbital, isMoneyAvailable, isScienceAvailable});
 }
 void PopupControllerNode::hideOrbitalColonizationPopup(bool animated) {
     hide(Kind::OrbitalColonization, "hideOrbitalColonizationPopup", animated, true);
 }
 void PopupControllerNode::showProposeDiplomacyPopup(bool animated) {
-    TAVIMORE_SHOW(ProposeDiplomacy, "showProposeDiplomacyPopup", (void)h, false);
+    show(Kind::ProposeDiplomacy, "showProposeDiplomacyPopup", animated, false);
 }
 void PopupControllerNode::hideProposeDiplomacyPopup(bool animated) {
     hide(Kind::ProposeDiplomacy, "hideProposeDiplomacyPopup", animated, false);
 }
 void PopupControllerNode::showReplyDiplomacyPopup(bool animated, const ColorPtr& playerColor) {
-    TAVIMORE_SHOW(ReplyDiplomacy, "showReplyDiplomacyPopup", h.data = playerColor, false);
+    showWith(Kind::ReplyDiplomacy, "showReplyDiplomacyPopup", animated, false, playerColor);
 }
 void PopupControllerNode::hideReplyDiplomacyPopup(bool animated) {
     hide(Kind::ReplyDiplomacy, "hideReplyDiplomacyPopup", animated, true);
 }
 void PopupControllerNode::showMoveShipPopup(bool animated, const ColorPtr& playerColor, int32_t hexIdx) {
-    TAVIMORE_SHOW(MoveShip, "showMoveShipPopup", h.data = (popupdata::MoveShip{playerColor, hexIdx}), false);
+    showWith(Kind::MoveShip, "showMoveShipPopup", animated, false, popupdata::MoveShip{playerColor, hexIdx});
 }
 void PopupControllerNode::hideMoveShipPopup(bool animated) {
     hide(Kind::MoveShip, "hideMoveShipPopup", animated, true);
 }
 void PopupControllerNode::showBuildPopup(bool animated, int32_t idx) {
-    TAVIMORE_SHOW(Build, "showBuildPopup", h.data = idx, false);
+    showWith(Kind::Build, "showBuildPopup", animated, false, idx);
 }
-void PopupControllerNode::hideBuildPopup(bool animated) {
-    hide(Kind::Build, "hideBuildPopup", animated, true);
-}
+void PopupControllerNode::hideBuildPopup(bool animated) { hide(Kind::Build, "hideBuildPopup", animated, true); }
 void PopupControllerNode::showExplorePopup(bool animated, const std::vector<int32_t>& sectorIDs) {
-    TAVIMORE_SHOW(Explore, "showExplorePopup", h.data = std::vector<int32_t>(sectorIDs), false);
+    showWith(Kind::Explore, "showExplorePopup", animated, false, std::vector<int32_t>(sectorIDs));
 }
-void PopupControllerNode::hideExplorePopup(bool animated) {
-    hide(Kind::Explore, "hideExplorePopup", animated, true);
-}
+void PopupControllerNode::hideExplorePopup(bool animated) { hide(Kind::Explore, "hideExplorePopup", animated, true); }
 void PopupControllerNode::showDiscoveryPopup(bool animated, int32_t discoveryIndex) {
-    TAVIMORE_SHOW(Discovery, "showDiscoveryPopup", h.data = discoveryIndex, false);
+    showWith(Kind::Discovery, "showDiscoveryPopup", animated, false, discoveryIndex);
 }
 void PopupControllerNode::hideDiscoveryPopup(bool animated) {
     hide(Kind::Discovery, "hideDiscoveryPopup", animated, true);
 }
 void PopupControllerNode::showPopulationCleanupPopup(bool animated, int32_t planetCount, int32_t orbitalCount) {
-    TAVIMORE_SHOW(CleanUpPopulation, "showPopulationCleanupPopup",
-                  h.data = (popupdata::PopulationCleanup{planetCount, orbitalCount}), false);
+    showWith(Kind::CleanUpPopulation, "showPopulationCleanupPopup", animated, false,
+             popupdata::PopulationCleanup{planetCount, orbitalCount});
 }
 void PopupControllerNode::hidePopulationCleanupPopup(bool animated) {
     hide(Kind::CleanUpPopulation, "hidePopulationCleanupPopup", animated, true);
 }
 void PopupControllerNode::showAmbassadorCleanupPopup(bool animated, const std::vector<ColorPtr>& playerColors) {
-    TAVIMORE_SHOW(CleanUpAmbassadors, "showAmbassadorCleanupPopup", h.data = playerColors, false);
+    showWith(Kind::CleanUpAmbassadors, "showAmbassadorCleanupPopup", animated, false, playerColors);
 }
 void PopupControllerNode::hideAmbassadorCleanupPopup(bool animated) {
     hide(Kind::CleanUpAmbassadors, "hideAmbassadorCleanupPopup", animated, true);
 }
 void PopupControllerNode::showArtifactPopup(bool animated, int32_t artifactCount) {
-    TAVIMORE_SHOW(Artifact, "showArtifactPopup", h.data = artifactCount, false);
+    showWith(Kind::Artifact, "showArtifactPopup", animated, false, artifactCount);
 }
 void PopupControllerNode::hideArtifactPopup(bool animated) {
     hide(Kind::Artifact, "hideArtifactPopup", animated, true);
 }
 void PopupControllerNode::showBattleResultPopup(bool animated, const ColorPtr& playerColor) {
-    TAVIMORE_SHOW(BattleResult, "showBattleResultPopup", h.data = playerColor, false);
+    showWith(Kind::BattleResult, "showBattleResultPopup", animated, false, playerColor);
 }
 void PopupControllerNode::hideBattleResultPopup(bool animated) {
     hide(Kind::BattleResult, "hideBattleResultPopup", animated, true);
 }
 void PopupControllerNode::showBeginBattlePopup(bool animated) {
-    TAVIMORE_SHOW(BeginBattle, "showBeginBattlePopup", (void)h, _userCloseEnabled);
+    show(Kind::BeginBattle, "showBeginBattlePopup", animated, _userCloseEnabled);
 }
 void PopupControllerNode::hideBeginBattlePopup(bool animated) {
     hide(Kind::BeginBattle, "hideBeginBattlePopup", animated, false);
 }
 void PopupControllerNode::showUnresearchedTechnologyInfoPopup(bool animated, const TechnologyPtr& technology) {
-    TAVIMORE_SHOW(ItemInfo, "showUnresearchedTechnologyInfoPopup",
-                  h.data = (popupdata::ItemInfo{popupdata::ItemInfoPopupMode::UnresearchedTechnology, technology,
-                                                nullptr, -1, nullptr}),
-                  _userCloseEnabled);
+    showWith(
+        Kind::ItemInfo, "showUnresearchedTechnologyInfoPopup", animated, _userCloseEnabled,
+        popupdata::ItemInfo{popupdata::ItemInfoPopupMode::UnresearchedTechnology, technology, nullptr, -1, nullptr});
 }
 void PopupControllerNode::hideUnresearchedTechnologyInfoPopup(bool animated) {
     hide(Kind::ItemInfo, "hideUnresearchedTechnologyInfoPopup", animated, true);
 }
 void PopupControllerNode::showResearchedTechnologyInfoPopup(bool animated, const TechnologyPtr& technology) {
-    TAVIMORE_SHOW(ItemInfo, "showResearchedTechnologyInfoPopup",
-                  h.data = (popupdata::ItemInfo{popupdata::ItemInfoPopupMode::ResearchedTechnology, technology,
-                                                nullptr, -1, nullptr}),
-                  _userCloseEnabled);
+    showWith(Kind::ItemInfo, "showResearchedTechnologyInfoPopup", animated, _userCloseEnabled,
+             popupdata::ItemInfo{popupdata::ItemInfoPopupMode::ResearchedTechnology, technology, nullptr, -1, nullptr});
 }
 void PopupControllerNode::hideResearchedTechnologyInfoPopup(bool animated) {
     hide(Kind::ItemInfo, "hideResearchedTechnologyInfoPopup", animated, true);
 }
 void PopupControllerNode::showUnusedShiPartInfoPopup(bool animated, const ShipPartPtr& part) {
-    TAVIMORE_SHOW(ItemInfo, "showUnusedShiPartInfoPopup",
-                  h.data = (popupdata::ItemInfo{popupdata::ItemInfoPopupMode::UnusedShipPart, nullptr, part, -1,
-                                                nullptr}),
-                  _userCloseEnabled);
+    showWith(Kind::ItemInfo, "showUnusedShiPartInfoPopup", animated, _userCloseEnabled,
+             popupdata::ItemInfo{popupdata::ItemInfoPopupMode::UnusedShipPart, nullptr, part, -1, nullptr});
 }
 void PopupControllerNode::hideUnusedShipPartInfoPopup(bool animated) {
     hide(Kind::ItemInfo, "hideUnusedShipPartInfoPopup", animated, true);
 }
 void PopupControllerNode::showShipPartSlotInfoPopup(bool animated, const ShipPartPtr& part, int32_t slotIndex,
                                                     const ShipTypePtr& shipType) {
-    TAVIMORE_SHOW(ItemInfo, "showShipPartSlotInfoPopup",
-                  h.data = (popupdata::ItemInfo{popupdata::ItemInfoPopupMode::ShipPartSlotIndex, nullptr, part,
-                                                slotIndex, shipType}),
-                  _userCloseEnabled);
+    showWith(Kind::ItemInfo, "showShipPartSlotInfoPopup", animated, _userCloseEnabled,
+             popupdata::ItemInfo{popupdata::ItemInfoPopupMode::ShipPartSlotIndex, nullptr, part, slotIndex, shipType});
 }
 void PopupControllerNode::hideShipPartSlotInfoPopup(bool animated) {
     hide(Kind::ItemInfo, "hideShipPartSlotInfoPopup", animated, true);
 }
 
-#undef TAVIMORE_SHOW
-
-void PopupControllerNode::flashPopupDiscoveryVP() {
-    need(Kind::Discovery, "flashPopupDiscoveryVP");
-}
-void PopupControllerNode::flashPopupDiscoveryBonus() {
-    need(Kind::Discovery, "flashPopupDiscoveryBonus");
-}
+void PopupControllerNode::flashPopupDiscoveryVP() { need(Kind::Discovery, "flashPopupDiscoveryVP"); }
+void PopupControllerNode::flashPopupDiscoveryBonus() { need(Kind::Discovery, "flashPopupDiscoveryBonus"); }
 
 }  // namespace tavimore::display::navigation::screens::game::controllers

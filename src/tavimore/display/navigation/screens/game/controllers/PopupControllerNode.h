@@ -116,8 +116,8 @@ public:
     void showPlanetColonizationPopup(bool animated, int32_t sectorId, const PlanetPtr& planet, bool isMoneyAvailable,
                                      bool isScienceAvailable, bool isMaterialsAvailable) override;
     void hidePlanetColonizationPopup(bool animated) override;
-    void showOrbitalColonizationPopup(bool animated, int32_t sectorId, const OrbitalPtr& orbital,
-                                      bool isMoneyAvailable, bool isScienceAvailable) override;
+    void showOrbitalColonizationPopup(bool animated, int32_t sectorId, const OrbitalPtr& orbital, bool isMoneyAvailable,
+                                      bool isScienceAvailable) override;
     void hideOrbitalColonizationPopup(bool animated) override;
     void showProposeDiplomacyPopup(bool animated) override;
     void hideProposeDiplomacyPopup(bool animated) override;
@@ -187,6 +187,9 @@ private:
     void checkBound() const;
     PopupVisibilityHandler& need(Kind kind, const char* operation) const;
     void show(Kind kind, const char* operation, bool animated, bool userClose);
+    // Stores the handler's input, then shows.
+    template <class Data>
+    void showWith(Kind kind, const char* operation, bool animated, bool userClose, Data&& data);
     void hide(Kind kind, const char* operation, bool animated, bool clearData);
 
     std::weak_ptr<engine::assets::AssetStore> _assetManager;

@@ -48,7 +48,12 @@ struct PopulationCleanup {
 };
 
 // Which tapped HUD item the item info popup explains.
-enum class ItemInfoPopupMode : uint8_t { UnresearchedTechnology, ResearchedTechnology, UnusedShipPart, ShipPartSlotIndex };
+enum class ItemInfoPopupMode : uint8_t {
+    UnresearchedTechnology,
+    ResearchedTechnology,
+    UnusedShipPart,
+    ShipPartSlotIndex
+};
 
 struct ItemInfo {
     ItemInfoPopupMode mode = ItemInfoPopupMode::UnresearchedTechnology;

@@ -48,7 +48,8 @@ public:
     static constexpr double TWEEN_DURATION = 0.25;
     using ModePtr = std::shared_ptr<::tavimore::display::game::ui::PopupModalityMode>;
 
-    PopupVisibilityHandler(PopupControllerNode& controller, std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
+    PopupVisibilityHandler(PopupControllerNode& controller,
+                           std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer,
                            engine::animation::AnimationClock& juggler,
                            std::shared_ptr<engine::audio::SoundManager> audioManager);
     virtual ~PopupVisibilityHandler();

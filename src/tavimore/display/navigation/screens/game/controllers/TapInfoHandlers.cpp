@@ -51,7 +51,9 @@ constexpr double DOUBLE_TAP_DELAY = 0.15;
 class BoardInfoPopupHandler : public TapInfoHandler {
 public:
     explicit BoardInfoPopupHandler(PopupControllerNode& controller)
-        : _controller(&controller), _sprite(controller.gameScreenSprite()), _uiLayer(controller.uiLayer()),
+        : _controller(&controller),
+          _sprite(controller.gameScreenSprite()),
+          _uiLayer(controller.uiLayer()),
           _pending(std::make_shared<DelayedCall>()) {
         // The tap gestures need the sprite as a display object; a sprite that is none gets no gestures.
         _target = std::dynamic_pointer_cast<engine::displaylist::DisplayObject>(_sprite);
@@ -66,13 +68,15 @@ public:
         _doubleTapGesture = std::make_unique<TapRecognizer>(_target, 2);
         _doubleTapGesture->setMaxTapDelay(DOUBLE_TAP_DELAY);
         // A double tap is the board's zoom: neither of its taps counts as a single one.
-        _doubleTapGesture->addNoticeListener(GestureNotice::RECOGNIZED, [this](engine::notice::Notice&) { cancelPending(); });
-        _touchListener = _target->addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
-            auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&n);
-            if (touches && !_pending->isComplete() && touches->touch(*_target, engine::input::TouchPhase::Began)) {
-                cancelPending();
-            }
-        });
+        _doubleTapGesture->addNoticeListener(GestureNotice::RECOGNIZED,
+                                             [this](engine::notice::Notice&) { cancelPending(); });
+        _touchListener =
+            _target->addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
+                auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&n);
+                if (touches && !_pending->isComplete() && touches->touch(*_target, engine::input::TouchPhase::Began)) {
+                    cancelPending();
+                }
+            });
     }
 
     void onTap(double stageX, double stageY) override {
@@ -192,8 +196,9 @@ public:
     using PanelTapHandler::PanelTapHandler;
 
 protected:
-    IPopupController::TechnologyPtr technologyAt(const ::tavimore::display::game::ui::technology::TechnologyRowsDisplay& rows,
-                                                 double stageX, double stageY) const {
+    IPopupController::TechnologyPtr technologyAt(
+        const ::tavimore::display::game::ui::technology::TechnologyRowsDisplay& rows, double stageX,
+        double stageY) const {
         const Point p = rows.globalToLocal(Point(stageX, stageY));
         auto category = rows.getTechnologyCategoryAt(p.x, p.y);
         if (!category) return nullptr;

@@ -63,11 +63,12 @@ struct Recorder {
     PopupControllerScene* scene = nullptr;
     void listen(PopupControllerScene& s) {
         scene = &s;
-        s.controller->addEventListener(PopupControllerEvent::SHOW, Listener::keyed(this, 1, [this](quandrel::event::Event& e) {
-            heard += "S";
-            shown.push_back(scene->ui().popupDisplay());
-            EXPECT_EQ(static_cast<PopupControllerEvent&>(e).controller(), scene->controller.get());
-        }));
+        s.controller->addEventListener(
+            PopupControllerEvent::SHOW, Listener::keyed(this, 1, [this](quandrel::event::Event& e) {
+                heard += "S";
+                shown.push_back(scene->ui().popupDisplay());
+                EXPECT_EQ(static_cast<PopupControllerEvent&>(e).controller(), scene->controller.get());
+            }));
         s.controller->addEventListener(PopupControllerEvent::HIDE, Listener::keyed(this, 2, [this] { heard += "H"; }));
     }
 };
@@ -333,7 +334,8 @@ TEST_F(PopupControllerTest, ModalitiesFollowThePopupKind) {
 
 // Touches played on an engine over the game screen sprite (the HUD covers it).
 struct TouchStage {
-    explicit TouchStage(PopupControllerScene& s) : sprite(std::static_pointer_cast<engine::displaylist::Sprite>(s.screen->sprite)) {
+    explicit TouchStage(PopupControllerScene& s)
+        : sprite(std::static_pointer_cast<engine::displaylist::Sprite>(s.screen->sprite)) {
         platform->recordingRenderer().setRecording(false);
         engine = std::make_shared<engine::core::Engine>(platform, [r = sprite] { return r; });
         engine->start();
@@ -346,7 +348,8 @@ struct TouchStage {
         platform->pointerUp(1, x, y);
         platform->advanceFrame(0);
     }
-    std::shared_ptr<engine::platform::MemoryPlatform> platform = std::make_shared<engine::platform::MemoryPlatform>(1024, 745);
+    std::shared_ptr<engine::platform::MemoryPlatform> platform =
+        std::make_shared<engine::platform::MemoryPlatform>(1024, 745);
     std::shared_ptr<engine::displaylist::Sprite> sprite;
     std::shared_ptr<engine::core::Engine> engine;
 };

@@ -57,8 +57,8 @@ TEST(PopupControllerScreenshot, TheNewRoundPopupFromAFourSeatGame) {
     s.model->setCurrentRound(2);
     auto techs = s.model->lastAddedTechnologies();
     techs->removeRange(0, techs->size());
-    for (const char* name : {"plasma-cannon", "neutron-bombs", "advanced-mining", "phase-shield", "starbase",
-                             "plasma-cannon"}) {
+    for (const char* name :
+         {"plasma-cannon", "neutron-bombs", "advanced-mining", "phase-shield", "starbase", "plasma-cannon"}) {
         techs->add(runtime::Value(s.model->technologyWithName(name)));
     }
     int32_t i = 0;

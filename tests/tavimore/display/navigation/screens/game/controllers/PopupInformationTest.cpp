@@ -148,10 +148,14 @@ TEST_F(PopupInformationTest, PlanetCardsTellTheTypeAndBothPlaces) {
     };
     using model::ResourceType;
     const std::vector<Case> cases{
-        {"universal, two places", planetOf({place({ResourceType::Money(), ResourceType::Science(), ResourceType::Materials()}, false, true),
-                                            place({ResourceType::Money()}, true, false)}),
-         "Universal", {"standard (populated)", "advanced (unpopulated)"}},
-        {"science, one advanced empty place", planetOf({place({ResourceType::Science()}, true, false)}), "Science",
+        {"universal, two places",
+         planetOf({place({ResourceType::Money(), ResourceType::Science(), ResourceType::Materials()}, false, true),
+                   place({ResourceType::Money()}, true, false)}),
+         "Universal",
+         {"standard (populated)", "advanced (unpopulated)"}},
+        {"science, one advanced empty place",
+         planetOf({place({ResourceType::Science()}, true, false)}),
+         "Science",
          {"advanced (unpopulated)"}},
     };
     for (const Case& c : cases) {

@@ -68,7 +68,8 @@ protected:
         const Point global = popup->item()->parent()->localToGlobal(Point(popup->item()->x(), popup->item()->y()));
         return s.ui().dragAndDropLayer()->globalToLocal(global);
     }
-    static Point inHud(PopupControllerScene& s, const engine::displaylist::DisplayObject& d, double dx = 0, double dy = 0) {
+    static Point inHud(PopupControllerScene& s, const engine::displaylist::DisplayObject& d, double dx = 0,
+                       double dy = 0) {
         const Point global = d.parent()->localToGlobal(Point(d.x() + dx, d.y() + dy));
         return s.ui().dragAndDropLayer()->globalToLocal(global);
     }
@@ -78,7 +79,8 @@ protected:
     }
 
     PopupControllerScene s;
-    std::shared_ptr<engine::platform::MemoryPlatform> platform = std::make_shared<engine::platform::MemoryPlatform>(1024, 745);
+    std::shared_ptr<engine::platform::MemoryPlatform> platform =
+        std::make_shared<engine::platform::MemoryPlatform>(1024, 745);
     std::shared_ptr<engine::core::Engine> engine;
     std::shared_ptr<model::research::technology::Technology> bombs;
 };

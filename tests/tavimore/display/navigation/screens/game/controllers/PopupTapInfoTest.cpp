@@ -59,7 +59,8 @@ protected:
             const auto& sec = h->sector();
             if (!sec || sec->planets()->size() == 0) continue;
             bool orbital = false;
-            for (const auto& p : *sec->planets()) orbital |= std::dynamic_pointer_cast<model::board::sector::Orbital>(p) != nullptr;
+            for (const auto& p : *sec->planets())
+                orbital |= std::dynamic_pointer_cast<model::board::sector::Orbital>(p) != nullptr;
             if (orbital) continue;
             hex = h;
             break;
@@ -70,8 +71,8 @@ protected:
         sector->setShips(2, *seat(0)->color(), *ShipType::Interceptor());
         sector->setShips(1, *PlayerColor::Ancient(), *ShipType::Dreadnought());
         for (auto* set : {&s.sprite().normal, &s.sprite().small}) {
-            auto tile = set->hexes->addHexDisplay(hex->column(), hex->row(), sector->sectorNumber(),
-                                                  sector->planets()->size());
+            auto tile =
+                set->hexes->addHexDisplay(hex->column(), hex->row(), sector->sectorNumber(), sector->planets()->size());
             displaytest::fillTile(*tile, *sector, {{species, ShipType::Interceptor(), 2}});
             tile->setAncientFleet(1);
         }

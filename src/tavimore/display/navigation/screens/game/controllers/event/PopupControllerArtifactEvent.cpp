@@ -15,7 +15,8 @@ PopupControllerArtifactEvent::PopupControllerArtifactEvent(std::string type) : E
 
 PopupControllerArtifactEvent::~PopupControllerArtifactEvent() = default;
 
-PopupControllerArtifactEvent& PopupControllerArtifactEvent::resetResourceTypeAndAmount(ResourceTypePtr resourceType, int32_t amount, bool done) {
+PopupControllerArtifactEvent& PopupControllerArtifactEvent::resetResourceTypeAndAmount(ResourceTypePtr resourceType,
+                                                                                       int32_t amount, bool done) {
     _resourceType = std::move(resourceType);
     _amount = amount;
     _done = done;

@@ -15,7 +15,8 @@ PopupControllerCleanupEvent::PopupControllerCleanupEvent(std::string type) : Eve
 
 PopupControllerCleanupEvent::~PopupControllerCleanupEvent() = default;
 
-PopupControllerCleanupEvent& PopupControllerCleanupEvent::resetResourceTypeAndAmount(ResourceTypePtr resourceType, int32_t amount, bool done) {
+PopupControllerCleanupEvent& PopupControllerCleanupEvent::resetResourceTypeAndAmount(ResourceTypePtr resourceType,
+                                                                                     int32_t amount, bool done) {
     _resourceType = std::move(resourceType);
     _amount = amount;
     _done = done;

@@ -16,7 +16,9 @@ PopupControllerColonizationEvent::PopupControllerColonizationEvent(std::string t
 
 PopupControllerColonizationEvent::~PopupControllerColonizationEvent() = default;
 
-PopupControllerNode* PopupControllerColonizationEvent::controller() const noexcept { return targetAs<PopupControllerNode>(); }
+PopupControllerNode* PopupControllerColonizationEvent::controller() const noexcept {
+    return targetAs<PopupControllerNode>();
+}
 
 PopupControllerColonizationEvent& PopupControllerColonizationEvent::resetResourceType(ResourceTypePtr resourceType) {
     _resourceType = std::move(resourceType);

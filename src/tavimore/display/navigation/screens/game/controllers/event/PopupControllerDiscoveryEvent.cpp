@@ -15,6 +15,8 @@ PopupControllerDiscoveryEvent::PopupControllerDiscoveryEvent(std::string type) :
 
 PopupControllerDiscoveryEvent::~PopupControllerDiscoveryEvent() = default;
 
-PopupControllerNode* PopupControllerDiscoveryEvent::controller() const noexcept { return targetAs<PopupControllerNode>(); }
+PopupControllerNode* PopupControllerDiscoveryEvent::controller() const noexcept {
+    return targetAs<PopupControllerNode>();
+}
 
 }  // namespace tavimore::display::navigation::screens::game::controllers::event

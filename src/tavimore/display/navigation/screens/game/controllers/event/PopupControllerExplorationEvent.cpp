@@ -15,7 +15,9 @@ PopupControllerExplorationEvent::PopupControllerExplorationEvent(std::string typ
 
 PopupControllerExplorationEvent::~PopupControllerExplorationEvent() = default;
 
-PopupControllerNode* PopupControllerExplorationEvent::controller() const noexcept { return targetAs<PopupControllerNode>(); }
+PopupControllerNode* PopupControllerExplorationEvent::controller() const noexcept {
+    return targetAs<PopupControllerNode>();
+}
 
 PopupControllerExplorationEvent& PopupControllerExplorationEvent::resetIndex(int32_t index) {
     _index = index;

@@ -16,7 +16,9 @@ PopupControllerMoveShipEvent::PopupControllerMoveShipEvent(std::string type) : E
 
 PopupControllerMoveShipEvent::~PopupControllerMoveShipEvent() = default;
 
-PopupControllerNode* PopupControllerMoveShipEvent::controller() const noexcept { return targetAs<PopupControllerNode>(); }
+PopupControllerNode* PopupControllerMoveShipEvent::controller() const noexcept {
+    return targetAs<PopupControllerNode>();
+}
 
 PopupControllerMoveShipEvent& PopupControllerMoveShipEvent::resetShipType(ShipTypePtr shipType) {
     _shipType = std::move(shipType);

@@ -37,7 +37,8 @@ public:
     const PlayerColorPtr& playerColor() const noexcept { return _playerColor; }
     const ResourceTypePtr& resourceType() const noexcept { return _resourceType; }
     // Stores both, resets the event and returns it.
-    PopupControllerProposeDiplomacyEvent& resetPlayerColorAndResourceType(PlayerColorPtr playerColor, ResourceTypePtr resourceType);
+    PopupControllerProposeDiplomacyEvent& resetPlayerColorAndResourceType(PlayerColorPtr playerColor,
+                                                                          ResourceTypePtr resourceType);
 
 private:
     PlayerColorPtr _playerColor;

@@ -12,13 +12,17 @@ ORVIK_DEFINE_CLASS(PopupControllerReplyDiplomacyEvent,
                    "com.veltrane.display.navigation.screens.game.controllers.event::PopupControllerReplyDiplomacyEvent",
                    quandrel::event::Event)
 
-PopupControllerReplyDiplomacyEvent::PopupControllerReplyDiplomacyEvent(std::string type) : Event(std::move(type), false) {}
+PopupControllerReplyDiplomacyEvent::PopupControllerReplyDiplomacyEvent(std::string type)
+    : Event(std::move(type), false) {}
 
 PopupControllerReplyDiplomacyEvent::~PopupControllerReplyDiplomacyEvent() = default;
 
-PopupControllerNode* PopupControllerReplyDiplomacyEvent::controller() const noexcept { return targetAs<PopupControllerNode>(); }
+PopupControllerNode* PopupControllerReplyDiplomacyEvent::controller() const noexcept {
+    return targetAs<PopupControllerNode>();
+}
 
-PopupControllerReplyDiplomacyEvent& PopupControllerReplyDiplomacyEvent::resetResourceType(ResourceTypePtr resourceType) {
+PopupControllerReplyDiplomacyEvent& PopupControllerReplyDiplomacyEvent::resetResourceType(
+    ResourceTypePtr resourceType) {
     _resourceType = std::move(resourceType);
     reset();
     return *this;

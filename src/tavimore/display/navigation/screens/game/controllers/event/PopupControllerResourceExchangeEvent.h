@@ -36,7 +36,8 @@ public:
     int32_t inputCount() const noexcept { return _inputCount; }
     int32_t outputCount() const noexcept { return _outputCount; }
     // Stores the trade, resets the event and returns it.
-    PopupControllerResourceExchangeEvent& resetInputAndOutput(ResourceTypePtr inputType, int32_t inputCount, ResourceTypePtr outputType, int32_t outputCount);
+    PopupControllerResourceExchangeEvent& resetInputAndOutput(ResourceTypePtr inputType, int32_t inputCount,
+                                                              ResourceTypePtr outputType, int32_t outputCount);
 
 private:
     ResourceTypePtr _inputType;
