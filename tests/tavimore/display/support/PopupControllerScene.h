@@ -75,6 +75,10 @@ public:
         FakeGameScreenSprite::height = 745;
     }
     std::shared_ptr<tavimore::display::game::ui::UILayerDisplay> uiLayer() const override { return ui; }
+    // The sprite itself, as the game screen's.
+    std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const override {
+        return selfAs<engine::displaylist::DisplayObject>();
+    }
 
     std::shared_ptr<tavimore::display::game::ui::UILayerDisplay> ui;
 };

@@ -83,6 +83,13 @@ public:
     virtual void addKeyListener(const void* key, KeyListener listener) = 0;
     virtual void removeKeyListener(const void* key) = 0;
 
+    // The display object the board's gestures and its mouse wheel ("mouseWheel"
+    // notices, bubbling from the object under the mouse) are heard on: the
+    // sprite itself, covering the whole screen. The touches manager offers a
+    // touch only to the object it hit, so the board layers under it are
+    // untouchable. Null: the board takes no touches.
+    virtual std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const { return nullptr; }
+
     // The HUD layer (null where a sprite has none).
     virtual std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const { return nullptr; }
 };

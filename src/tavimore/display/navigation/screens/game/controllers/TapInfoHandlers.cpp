@@ -55,8 +55,8 @@ public:
           _sprite(controller.gameScreenSprite()),
           _uiLayer(controller.uiLayer()),
           _pending(std::make_shared<DelayedCall>()) {
-        // The tap gestures need the sprite as a display object; a sprite that is none gets no gestures.
-        _target = std::dynamic_pointer_cast<engine::displaylist::DisplayObject>(_sprite);
+        // The board's taps are heard where the board controller hears its own; none: no board taps.
+        _target = _sprite ? _sprite->gestureTarget() : nullptr;
         if (!_target) return;
         _singleTapGesture = std::make_unique<TapRecognizer>(_target, 1);
         _singleTapGesture->addNoticeListener(GestureNotice::RECOGNIZED, [this](engine::notice::Notice&) {
