@@ -12,6 +12,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
+#include "tavimore/display/navigation/screens/game/controllers/IPopupRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IUIRules.h"
 #include "tavimore/model/player/PlayerModel.h"
 
@@ -78,7 +79,8 @@ namespace tavimore::logic {
 class GameRulesNode : public quandrel::core::Node,
                       public display::navigation::screens::game::controllers::IBoardRules,
                       public display::navigation::screens::game::controllers::IUIRules,
-                      public display::navigation::screens::game::controllers::IActionBarRules {
+                      public display::navigation::screens::game::controllers::IActionBarRules,
+                      public display::navigation::screens::game::controllers::IPopupRules {
     ORVIK_CLASS(GameRulesNode)
 public:
     // Short names of the argument types.
@@ -128,8 +130,8 @@ public:
     virtual void calculateteVictoryPointsOnEndGame(const Ptr<GameModel>& gameModel);
     virtual int32_t victoryPointsOnEndGameForPlayerColor(const Ptr<PlayerColor>& playerColor,
                                                          const Ptr<GameModel>& gameModel);
-    virtual std::array<int32_t, 2> victoryPointsRangeForPlayerColor(const Ptr<PlayerColor>& playerColor,
-                                                                    const Ptr<GameModel>& gameModel);
+    std::array<int32_t, 2> victoryPointsRangeForPlayerColor(const Ptr<PlayerColor>& playerColor,
+                                                            const Ptr<GameModel>& gameModel) override;
     virtual void setup(const Ptr<GameModel>& gameModel);
     virtual void setupPlayerColor(const Ptr<PlayerColor>& color, const Ptr<GameModel>& gameModel);
     virtual bool canExploreFromHexModel(const Ptr<HexModel>& hexModel, const Ptr<HexDirection>& hexDirection,

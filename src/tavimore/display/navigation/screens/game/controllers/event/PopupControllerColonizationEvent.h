@@ -10,24 +10,32 @@
 namespace tavimore::model {
 class ResourceType;
 }
+namespace tavimore::display::navigation::screens::game::controllers {
+class PopupControllerNode;
+}
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
 
-// The resource type chosen in a planet or orbital colonization popup.
+// The resource chosen in a colonization popup.
+// Dispatched on the popup controller, never bubbling; the sender refills
+// one object per type before each dispatch, so listeners must not keep it.
 class PopupControllerColonizationEvent : public quandrel::event::Event {
     ORVIK_CLASS(PopupControllerColonizationEvent)
 public:
     static constexpr const char* RESOURCE_SELECTED = "resourceSelectedPopupControllerColonizationEvent";
+    using ResourceTypePtr = std::shared_ptr<model::ResourceType>;
 
     explicit PopupControllerColonizationEvent(std::string type);
     ~PopupControllerColonizationEvent() override;
 
-    const std::shared_ptr<model::ResourceType>& resourceType() const noexcept { return _resourceType; }
+    // The dispatching controller; null before the first dispatch and after a reset.
+    PopupControllerNode* controller() const noexcept;
+    const ResourceTypePtr& resourceType() const noexcept { return _resourceType; }
     // Stores the type, resets the event and returns it.
-    PopupControllerColonizationEvent& resetResourceType(std::shared_ptr<model::ResourceType> resourceType);
+    PopupControllerColonizationEvent& resetResourceType(ResourceTypePtr resourceType);
 
 private:
-    std::shared_ptr<model::ResourceType> _resourceType;
+    ResourceTypePtr _resourceType;
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers::event

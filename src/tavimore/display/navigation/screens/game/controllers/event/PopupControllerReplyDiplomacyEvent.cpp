@@ -3,19 +3,26 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
+#include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
 
-ORVIK_DEFINE_CLASS(PopupControllerReplyDiplomacyEvent, "com.veltrane.display.navigation.screens.game.controllers.event::PopupControllerReplyDiplomacyEvent",
+ORVIK_DEFINE_CLASS(PopupControllerReplyDiplomacyEvent,
+                   "com.veltrane.display.navigation.screens.game.controllers.event::PopupControllerReplyDiplomacyEvent",
                    quandrel::event::Event)
 
-PopupControllerReplyDiplomacyEvent::PopupControllerReplyDiplomacyEvent(std::string type) : Event(std::move(type), false) {}
+PopupControllerReplyDiplomacyEvent::PopupControllerReplyDiplomacyEvent(std::string type)
+    : Event(std::move(type), false) {}
 
 PopupControllerReplyDiplomacyEvent::~PopupControllerReplyDiplomacyEvent() = default;
 
+PopupControllerNode* PopupControllerReplyDiplomacyEvent::controller() const noexcept {
+    return targetAs<PopupControllerNode>();
+}
+
 PopupControllerReplyDiplomacyEvent& PopupControllerReplyDiplomacyEvent::resetResourceType(
-    std::shared_ptr<model::ResourceType> resourceType) {
+    ResourceTypePtr resourceType) {
     _resourceType = std::move(resourceType);
     reset();
     return *this;

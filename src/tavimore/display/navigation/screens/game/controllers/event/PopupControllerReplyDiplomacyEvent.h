@@ -10,25 +10,32 @@
 namespace tavimore::model {
 class ResourceType;
 }
+namespace tavimore::display::navigation::screens::game::controllers {
+class PopupControllerNode;
+}
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
 
-// The answer chosen in the diplomacy reply popup: the resource type whose
-// cube goes with the ambassador, or none for declining.
+// The cube chosen in the reply diplomacy popup; null: the proposal is declined.
+// Dispatched on the popup controller, never bubbling; the sender refills
+// one object per type before each dispatch, so listeners must not keep it.
 class PopupControllerReplyDiplomacyEvent : public quandrel::event::Event {
     ORVIK_CLASS(PopupControllerReplyDiplomacyEvent)
 public:
     static constexpr const char* SELECTED = "selectedPopupControllerReplyDiplomacyEvent";
+    using ResourceTypePtr = std::shared_ptr<model::ResourceType>;
 
     explicit PopupControllerReplyDiplomacyEvent(std::string type);
     ~PopupControllerReplyDiplomacyEvent() override;
 
-    const std::shared_ptr<model::ResourceType>& resourceType() const noexcept { return _resourceType; }
-    // Stores the type (null: declined), resets the event and returns it.
-    PopupControllerReplyDiplomacyEvent& resetResourceType(std::shared_ptr<model::ResourceType> resourceType = nullptr);
+    // The dispatching controller; null before the first dispatch and after a reset.
+    PopupControllerNode* controller() const noexcept;
+    const ResourceTypePtr& resourceType() const noexcept { return _resourceType; }
+    // Stores the type, resets the event and returns it.
+    PopupControllerReplyDiplomacyEvent& resetResourceType(ResourceTypePtr resourceType = nullptr);
 
 private:
-    std::shared_ptr<model::ResourceType> _resourceType;
+    ResourceTypePtr _resourceType;
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers::event

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
+
+namespace tavimore::display::navigation::screens::game::controllers {
+
+class PopupVisibilityHandler;
+class TapInfoHandler;
+
+// Makers of the popup controller's handlers, whose classes live in their
+// own source files. Each popup handler is made from the controller, its HUD
+// layer, clock and audio manager, as the controller holds them when bound.
+namespace popuphandlers {
+
+// The information popups and the two announcements; null for another kind.
+std::shared_ptr<PopupVisibilityHandler> makeInformationHandler(PopupControllerNode& controller,
+                                                               PopupControllerNode::Kind kind);
+// Battle result, begin battle, item info and total bankruptcy; null for another kind.
+std::shared_ptr<PopupVisibilityHandler> makeAnnouncementHandler(PopupControllerNode& controller,
+                                                                PopupControllerNode::Kind kind);
+
+std::unique_ptr<TapInfoHandler> makeBoardInfoHandler(PopupControllerNode& controller);
+std::unique_ptr<TapInfoHandler> makeResearchInfoHandler(PopupControllerNode& controller);
+std::unique_ptr<TapInfoHandler> makeTechnologyInfoHandler(PopupControllerNode& controller);
+std::unique_ptr<TapInfoHandler> makeShipPartInfoHandler(PopupControllerNode& controller);
+
+}  // namespace popuphandlers
+
+}  // namespace tavimore::display::navigation::screens::game::controllers
