@@ -18,6 +18,7 @@
 #include "tavimore/display/navigation/screens/game/IGameScreenRoot.h"
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerActionEvent.h"
 #include "tavimore/display/navigation/screens/menu/BaseMenuScreenNode.h"
@@ -108,10 +109,11 @@ std::shared_ptr<quandrel::core::Node> GameScreenNode::createController(const std
     if (name == "BoardController") return Node::create<controllers::BoardControllerNode>();
     if (name == "ActionBarController") return Node::create<controllers::ActionBarControllerNode>();
     if (name == "UIController") return Node::create<controllers::UIControllerNode>();
+    if (name == "PopupController") return Node::create<controllers::PopupControllerNode>();
     if (name == "AchievementController") {
         if (auto node = createRegistered("com.veltrane.logic.achievements::AchievementControllerNode", name)) return node;
     }
-    // PopupController, BattleController: their classes join here when they land.
+    // BattleController: its class joins here when it lands.
     return placeholder(name);
 }
 
