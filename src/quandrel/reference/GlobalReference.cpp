@@ -156,6 +156,24 @@ bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) cons
         return true;
     }
     const Node* added = static_cast<const Node*>(target);
+    const CompiledPath& segments = compiledSegments();
+    // Most additions are of nodes that match no segment of the path and
+    // cannot be its base (the states pushed under a root): they are told
+    // apart without walking to the base. Only the base itself or a node
+    // matching one of the segments can pass the walk below.
+    const bool mayBeBase = _parsed->relativeToRoot ? matchesRoot(*added) : added == &scene;
+    if (!mayBeBase) {
+        bool matchesAny = false;
+        for (const CompiledReferenceSegment& segment : segments) {
+            if (segment.matches(*added)) {
+                matchesAny = true;
+                break;
+            }
+        }
+        if (!matchesAny) {
+            return false;
+        }
+    }
     // Names and classes never change and the referencing node has been in
     // the scene all along, so only a node that lies on the path can complete
     // it: no deeper below the base than the path is long, and matching the
@@ -164,7 +182,6 @@ bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) cons
     if (!base) {
         return false;
     }
-    const CompiledPath& segments = compiledSegments();
     size_t depth = 0;
     for (const Node* n = added; n != base; n = n->parentNode()) {
         if (!n || depth == segments.size()) {
