@@ -1,6 +1,7 @@
 #include "quandrel/reference/GlobalReference.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -57,27 +58,27 @@ GlobalReference::GlobalReference(Node& referencing, std::string propertyName, co
 }
 
 std::shared_ptr<const GlobalReference::ParsedPath> GlobalReference::parsedPath(const std::string& path) {
-    // The arguments come from the classes' tag data, which stays put: the
-    // last few are known by their address (checked against the text, as an
-    // address may be reused) before the map is searched.
+    // The arguments come from the classes' tag data, which stays put: each
+    // class keeps its own copies, so a battle's few dozen state classes bring
+    // a few dozen addresses. They are known by their address in a table
+    // indexed by it (checked against the text, as an address may be reused)
+    // before the map is searched.
     struct Recent {
         const std::string* argument = nullptr;
         std::shared_ptr<const ParsedPath> parsed;
     };
     thread_local std::map<std::string, std::shared_ptr<const ParsedPath>, std::less<>> parsedPaths;
-    thread_local std::array<Recent, 8> recent;
-    thread_local size_t next = 0;
-    for (const Recent& r : recent) {
-        if (r.argument == &path && r.parsed && r.parsed->argument == path) {
-            return r.parsed;
-        }
+    thread_local std::array<Recent, 128> recent;
+    const auto address = reinterpret_cast<std::uintptr_t>(&path);
+    Recent& slot = recent[(address / sizeof(std::string)) % recent.size()];
+    if (slot.argument == &path && slot.parsed && slot.parsed->argument == path) {
+        return slot.parsed;
     }
     auto known = parsedPaths.find(path);
     if (known == parsedPaths.end()) {
         known = parsedPaths.emplace(path, parse(path)).first;
     }
-    recent[next] = Recent{&path, known->second};
-    next = (next + 1) % recent.size();
+    slot = Recent{&path, known->second};
     return known->second;
 }
 
@@ -155,6 +156,24 @@ bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) cons
         return true;
     }
     const Node* added = static_cast<const Node*>(target);
+    const CompiledPath& segments = compiledSegments();
+    // Most additions are of nodes that match no segment of the path and
+    // cannot be its base (the states pushed under a root): they are told
+    // apart without walking to the base. Only the base itself or a node
+    // matching one of the segments can pass the walk below.
+    const bool mayBeBase = _parsed->relativeToRoot ? matchesRoot(*added) : added == &scene;
+    if (!mayBeBase) {
+        bool matchesAny = false;
+        for (const CompiledReferenceSegment& segment : segments) {
+            if (segment.matches(*added)) {
+                matchesAny = true;
+                break;
+            }
+        }
+        if (!matchesAny) {
+            return false;
+        }
+    }
     // Names and classes never change and the referencing node has been in
     // the scene all along, so only a node that lies on the path can complete
     // it: no deeper below the base than the path is long, and matching the
@@ -163,7 +182,6 @@ bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) cons
     if (!base) {
         return false;
     }
-    const CompiledPath& segments = compiledSegments();
     size_t depth = 0;
     for (const Node* n = added; n != base; n = n->parentNode()) {
         if (!n || depth == segments.size()) {
