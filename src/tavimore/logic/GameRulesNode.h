@@ -10,6 +10,7 @@
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
+#include "tavimore/display/navigation/screens/game/controllers/IBattleRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
 #include "tavimore/model/player/PlayerModel.h"
 
@@ -74,7 +75,8 @@ namespace tavimore::logic {
 // Not re-entrant: a subclass may keep scratch lists, so one node serves one
 // thread (the background worker has a rules node of its own).
 class GameRulesNode : public quandrel::core::Node,
-                      public display::navigation::screens::game::controllers::IBoardRules {
+                      public display::navigation::screens::game::controllers::IBoardRules,
+                      public display::navigation::screens::game::controllers::IBattleRules {
     ORVIK_CLASS(GameRulesNode)
 public:
     // Short names of the argument types.

@@ -14,6 +14,13 @@ class HexInfluenceLayerDisplay;
 class HexLayerDisplay;
 }  // namespace tavimore::display::game::board::base
 
+namespace tavimore::display::game::battle {
+class BattleLayerDisplay;
+}
+namespace tavimore::display::game::ui {
+class UILayerDisplay;
+}
+
 namespace tavimore::display::navigation::screens::game::controllers {
 
 class IRoundOrderPanel;
@@ -78,6 +85,17 @@ public:
     // Listeners are known by their key; adding a key twice replaces its listener.
     virtual void addKeyListener(const void* key, KeyListener listener) = 0;
     virtual void removeKeyListener(const void* key) = 0;
+
+    // The HUD's UI layer.
+    virtual std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const = 0;
+    // The battle layer, or null. Setting one while none is set adds it just
+    // above the UI layer and fits it to the screen (again at every change of
+    // the screen's size); setting one while one is set fails with the error
+    // "battle layer already set"; setting null removes and disposes the set
+    // one. While its alpha is exactly 1 the sprite draws the battle layer
+    // alone; while it is visible with an alpha above 0 it takes the touches.
+    virtual std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> battleLayer() const = 0;
+    virtual void setBattleLayer(std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> layer) = 0;
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers
