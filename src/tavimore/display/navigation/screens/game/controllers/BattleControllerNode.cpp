@@ -543,7 +543,8 @@ void BattleControllerNode::fillFleetGroup(const std::shared_ptr<BattleFleetDispl
                 if (!initiativeOnly) group.addPart(part->name(), true);
             }
         }
-        for (const auto& part : *design->allMutableShipParts()) {
+        const auto slots = design->allMutableShipParts();
+        for (const auto& part : *slots) {
             if (part) group.addPart(part->name(), false);
         }
         group.setStats(design->initiative(), design->computers(), design->shields(), design->hull(), design->speed(),
