@@ -52,7 +52,10 @@ public:
 // "LocaleService". The controller and every battle layer run on `clock`,
 // advanced by hand; `t` is the time it has been advanced by.
 struct BattleControllerScene {
-    explicit BattleControllerScene(tavimore::model::GameModelNodePtr gameModel);
+    // Without `touchEngine` no engine is made: the caller hosts the layer
+    // (a pixel test's own scene) by setting the sprite's `battleHost` after
+    // completeAll.
+    explicit BattleControllerScene(tavimore::model::GameModelNodePtr gameModel, bool touchEngine = true);
     ~BattleControllerScene();
 
     // Everything the controller needs; it binds.

@@ -34,11 +34,13 @@ bool FakeBattleRulesNode::isHit(const std::shared_ptr<tavimore::model::combat::H
     return die == 6 || die + computers - shields >= 6;
 }
 
-BattleControllerScene::BattleControllerScene(tavimore::model::GameModelNodePtr gameModel)
+BattleControllerScene::BattleControllerScene(tavimore::model::GameModelNodePtr gameModel, bool touchEngine)
     : model(std::move(gameModel)) {
-    platform->recordingRenderer().setRecording(false);
-    engine = std::make_shared<engine::core::Engine>(platform, [s = stage] { return s; });
-    engine->start();
+    if (touchEngine) {
+        platform->recordingRenderer().setRecording(false);
+        engine = std::make_shared<engine::core::Engine>(platform, [s = stage] { return s; });
+        engine->start();
+    }
     texts = std::make_shared<tavimore::locale::LocaleService>(TAVIMORE_ASSETS_DIR);
     for (const char* bundle : {"battle_ui", "ship_ui", "game_ui"}) texts->loadBundle("en_US", bundle);
     controller->setParentClock(&clock);
@@ -70,7 +72,7 @@ void BattleControllerScene::completeAll() {
     s.width = 1024;
     s.height = 745;
     s.ui = std::make_shared<tavimore::display::game::ui::UILayerDisplay>(*hudArt(), *hudTexts(), 2, clock);
-    s.battleHost = stage;
+    if (engine) s.battleHost = stage;
 }
 
 bool BattleControllerScene::advance(double seconds, const std::function<bool()>& until, double step) {
@@ -87,7 +89,9 @@ bool BattleControllerScene::advance(double seconds, const std::function<bool()>&
     return until ? until() : true;
 }
 
-void BattleControllerScene::frame(double dt) { platform->advanceFrame(dt); }
+void BattleControllerScene::frame(double dt) {
+    if (engine) platform->advanceFrame(dt);
+}
 
 void BattleControllerScene::drag(double fromX, double fromY, double toX, double toY) {
     platform->pointerDown(0, fromX, fromY);
