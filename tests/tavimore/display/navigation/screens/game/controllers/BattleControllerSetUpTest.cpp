@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ExpectError.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/Error.h"
+#include "support/ExpectError.h"
 #include "tavimore/display/game/battle/BattleInfoBarDisplay.h"
 #include "tavimore/display/game/battle/BattleLayerDisplay.h"
 #include "tavimore/display/game/battle/groups/BattleFleetDisplay.h"
@@ -218,8 +218,7 @@ TEST(BattleControllerSalvos, EmptyInputsReportAtOnceAndAFaultyHitStartsNoSalvo) 
     const int32_t cruiser = b.fixture.unitIDs(true, ShipType::Cruiser()).at(0);
     const int32_t good = b.fixture.hit(true, cruiser, 6);
     const int32_t bad = b.fixture.hit(true, cruiser, 6, 3);
-    EXPECT_ERROR(c.fireSalvos(PlayerColor::First(), *ints({good, bad})), runtime::error::Error,
-                 "invalid cannon type");
+    EXPECT_ERROR(c.fireSalvos(PlayerColor::First(), *ints({good, bad})), runtime::error::Error, "invalid cannon type");
     b.s.advance(3);
     EXPECT_TRUE(b.s.takeEvents().empty());
 }
@@ -249,7 +248,8 @@ TEST(BattleControllerSalvos, DestroyingOneOfSeveralShipsShrinksNothingAndASidesL
     b.s.takeEvents();
     const auto ids = b.fixture.unitIDs(false, ShipType::Interceptor());
     c.destroyShips(PlayerColor::Second(), ints({ids[0]}));
-    ASSERT_TRUE(b.s.advance(10, [&] { return !b.s.events.empty(); }, 1.0 / 16));
+    ASSERT_TRUE(b.s.advance(
+        10, [&] { return !b.s.events.empty(); }, 1.0 / 16));
     const auto events = b.s.takeEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].rfind("shipsDestroyedBattleControllerEvent@", 0), 0u);
@@ -258,11 +258,13 @@ TEST(BattleControllerSalvos, DestroyingOneOfSeveralShipsShrinksNothingAndASidesL
     const int32_t interceptor = b.fixture.unitIDs(true, ShipType::Interceptor()).at(0);
     const int32_t cruiser = b.fixture.unitIDs(true, ShipType::Cruiser()).at(0);
     c.destroyShips(PlayerColor::First(), ints({interceptor}));
-    ASSERT_TRUE(b.s.advance(12, [&] { return !b.s.events.empty(); }, 1.0 / 16));
+    ASSERT_TRUE(b.s.advance(
+        12, [&] { return !b.s.events.empty(); }, 1.0 / 16));
     b.s.takeEvents();
     EXPECT_EQ(groupNames(*b.s.layer(), true), std::vector<std::string>{"02"});
     c.destroyShips(PlayerColor::First(), ints({cruiser}));
-    ASSERT_TRUE(b.s.advance(12, [&] { return !b.s.events.empty(); }, 1.0 / 16));
+    ASSERT_TRUE(b.s.advance(
+        12, [&] { return !b.s.events.empty(); }, 1.0 / 16));
     b.s.takeEvents();
     EXPECT_EQ(groupNames(*b.s.layer(), true), std::vector<std::string>{"02"});
 }
@@ -274,7 +276,8 @@ TEST(BattleControllerSalvos, ARetreatFliesTheShipsOutOfTheirGroup) {
     b.s.takeEvents();
     const auto ids = b.fixture.unitIDs(false, ShipType::Interceptor());
     c.retreatShips(PlayerColor::Second(), ints({ids[0], ids[1]}));
-    ASSERT_TRUE(b.s.advance(12, [&] { return !b.s.events.empty(); }, 1.0 / 16));
+    ASSERT_TRUE(b.s.advance(
+        12, [&] { return !b.s.events.empty(); }, 1.0 / 16));
     const auto events = b.s.takeEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].rfind("shipsRetreatedBattleControllerEvent@", 0), 0u);
