@@ -101,7 +101,7 @@ public:
     size_t keyListenerCount() const { return _keys.size(); }
 
     std::shared_ptr<tavimore::display::game::ui::UILayerDisplay> uiLayer() const override { return ui; }
-    std::shared_ptr<tavimore::display::game::battle::BattleLayerDisplay> battleLayer() const override {
+    const std::shared_ptr<tavimore::display::game::battle::BattleLayerDisplay>& battleLayer() const override {
         return _battleLayer;
     }
     // The layer goes on `battleHost` (when one is given), fitted to width × height.

@@ -241,7 +241,6 @@ private:
                     bool updateHits);
     // Destruction and retreat share their bookkeeping.
     void removeShips(const ColorPtr& playerColor, const orvik::collection::ArrayListPtr& unitIDs, bool retreat);
-    void groupButtonsFinished();
 
     std::weak_ptr<engine::assets::AssetStore> _assetManager;
     std::weak_ptr<locale::LocaleService> _localeService;

@@ -6,6 +6,7 @@
 
 #include "engine/displaylist/Sprite.h"
 #include "orvik/geom/Point2D.h"
+#include "runtime/error/IllegalOperationError.h"
 
 namespace tavimore::display::game::board::base {
 class HexExplorationStatsLayerDisplay;
@@ -86,16 +87,22 @@ public:
     virtual void addKeyListener(const void* key, KeyListener listener) = 0;
     virtual void removeKeyListener(const void* key) = 0;
 
-    // The HUD's UI layer.
-    virtual std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const = 0;
+    // The HUD layer (panels, action bar, popups); null where a sprite has none.
+    virtual std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const { return nullptr; }
     // The battle layer, or null. Setting one while none is set adds it just
     // above the UI layer and fits it to the screen (again at every change of
     // the screen's size); setting one while one is set fails with the error
     // "battle layer already set"; setting null removes and disposes the set
     // one. While its alpha is exactly 1 the sprite draws the battle layer
     // alone; while it is visible with an alpha above 0 it takes the touches.
-    virtual std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> battleLayer() const = 0;
-    virtual void setBattleLayer(std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> layer) = 0;
+    // A sprite that hosts no battle has none and refuses one.
+    virtual const std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay>& battleLayer() const {
+        static const std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> none;
+        return none;
+    }
+    virtual void setBattleLayer(std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay>) {
+        throw runtime::error::IllegalOperationError("the game screen sprite hosts no battle layer");
+    }
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers
