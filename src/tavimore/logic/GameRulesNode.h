@@ -11,6 +11,7 @@
 #include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarRules.h"
+#include "tavimore/display/navigation/screens/game/controllers/IBattleRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IPopupRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IUIRules.h"
@@ -80,7 +81,8 @@ class GameRulesNode : public quandrel::core::Node,
                       public display::navigation::screens::game::controllers::IBoardRules,
                       public display::navigation::screens::game::controllers::IUIRules,
                       public display::navigation::screens::game::controllers::IActionBarRules,
-                      public display::navigation::screens::game::controllers::IPopupRules {
+                      public display::navigation::screens::game::controllers::IPopupRules,
+                      public display::navigation::screens::game::controllers::IBattleRules {
     ORVIK_CLASS(GameRulesNode)
 public:
     // Short names of the argument types.

@@ -17,6 +17,9 @@
 #include "quandrel/core/SceneNode.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ClassDecl.h"
+#include "runtime/error/Error.h"
+#include "tavimore/display/game/battle/BattleLayerDisplay.h"
+#include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/IGameScreen.h"
@@ -57,6 +60,7 @@ public:
         view->addChild(small.root);
     }
     ~FakeGameScreenSprite() override {
+        setBattleLayer(nullptr);
         normal.dispose();
         small.dispose();
     }
@@ -112,12 +116,34 @@ public:
     std::shared_ptr<engine::displaylist::Sprite> view = std::make_shared<engine::displaylist::Sprite>();
 
     FakeRoundOrderPanel roundOrder;
+    std::shared_ptr<tavimore::display::game::ui::UILayerDisplay> uiLayer() const override { return ui; }
+    const std::shared_ptr<tavimore::display::game::battle::BattleLayerDisplay>& battleLayer() const override {
+        return _battleLayer;
+    }
+    // The layer goes on `battleHost` (when one is given), fitted to width × height.
+    void setBattleLayer(std::shared_ptr<tavimore::display::game::battle::BattleLayerDisplay> layer) override {
+        if (layer && _battleLayer) throw runtime::error::Error("battle layer already set");
+        if (!layer) {
+            if (_battleLayer) {
+                _battleLayer->removeFromParent();
+                _battleLayer->dispose();
+            }
+            _battleLayer.reset();
+            return;
+        }
+        _battleLayer = std::move(layer);
+        if (battleHost) battleHost->addChild(_battleLayer);
+        _battleLayer->scaleToFit(width, height);
+    }
+
     BoardLayerSet normal;
     BoardLayerSet small;
     double width = 1024;
     double height = 768;
     double maxX = 100000;
     double maxY = 100000;
+    std::shared_ptr<tavimore::display::game::ui::UILayerDisplay> ui;
+    std::shared_ptr<engine::displaylist::DisplayObjectContainer> battleHost;
 
 private:
     double _h = 0;
@@ -125,6 +151,7 @@ private:
     double _small = 0;
     orvik::geom::Point2D _centerOffset;
     std::vector<std::pair<const void*, KeyListener>> _keys;
+    std::shared_ptr<tavimore::display::game::battle::BattleLayerDisplay> _battleLayer;
 };
 
 // The game screen node: its sprite is made on first use.

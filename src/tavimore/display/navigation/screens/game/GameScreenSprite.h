@@ -107,12 +107,12 @@ public:
     std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const override;
 
     std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const override { return _uiLayer; }
-    const std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay>& battleLayer() const noexcept {
+    const std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay>& battleLayer() const noexcept override {
         return _battleLayer;
     }
     // A layer while one is set is the illegal operation error "battle layer
     // already set"; null removes and disposes the current one.
-    void setBattleLayer(std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> layer);
+    void setBattleLayer(std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> layer) override;
 
     const std::shared_ptr<components::ParallaxBackgroundDisplay>& background() const noexcept { return _background; }
     const components::FixedSizeSpritePtr& normalStack() const noexcept { return _normalSprite; }

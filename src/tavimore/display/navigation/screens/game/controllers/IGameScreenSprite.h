@@ -6,6 +6,7 @@
 
 #include "engine/displaylist/Sprite.h"
 #include "orvik/geom/Point2D.h"
+#include "runtime/error/IllegalOperationError.h"
 
 namespace tavimore::display::game::board::base {
 class HexExplorationStatsLayerDisplay;
@@ -13,6 +14,13 @@ class HexGridDisplay;
 class HexInfluenceLayerDisplay;
 class HexLayerDisplay;
 }  // namespace tavimore::display::game::board::base
+namespace tavimore::display::game::ui {
+class UILayerDisplay;
+}
+
+namespace tavimore::display::game::battle {
+class BattleLayerDisplay;
+}
 namespace tavimore::display::game::ui {
 class UILayerDisplay;
 }
@@ -90,6 +98,20 @@ public:
     virtual std::shared_ptr<engine::displaylist::DisplayObject> gestureTarget() const { return nullptr; }
     // The HUD layer; null where the sprite has none.
     virtual std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> uiLayer() const { return nullptr; }
+    // The battle layer, or null. Setting one while none is set adds it just
+    // above the UI layer and fits it to the screen (again at every change of
+    // the screen's size); setting one while one is set fails with the error
+    // "battle layer already set"; setting null removes and disposes the set
+    // one. While its alpha is exactly 1 the sprite draws the battle layer
+    // alone; while it is visible with an alpha above 0 it takes the touches.
+    // A sprite that hosts no battle has none and refuses one.
+    virtual const std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay>& battleLayer() const {
+        static const std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> none;
+        return none;
+    }
+    virtual void setBattleLayer(std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay>) {
+        throw runtime::error::IllegalOperationError("the game screen sprite hosts no battle layer");
+    }
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers
