@@ -17,6 +17,7 @@
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/IGameScreenRoot.h"
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
@@ -110,10 +111,10 @@ std::shared_ptr<quandrel::core::Node> GameScreenNode::createController(const std
     if (name == "ActionBarController") return Node::create<controllers::ActionBarControllerNode>();
     if (name == "UIController") return Node::create<controllers::UIControllerNode>();
     if (name == "PopupController") return Node::create<controllers::PopupControllerNode>();
+    if (name == "BattleController") return Node::create<controllers::BattleControllerNode>();
     if (name == "AchievementController") {
         if (auto node = createRegistered("com.veltrane.logic.achievements::AchievementControllerNode", name)) return node;
     }
-    // BattleController: its class joins here when it lands.
     return placeholder(name);
 }
 
