@@ -4,11 +4,8 @@
 #include <utility>
 
 #include "orvik/collection/TypedMap.h"
-#include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
-#include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/request/combat/AssignHitsRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/combat/Fleet.h"
 
@@ -23,27 +20,15 @@ ORVIK_DEFINE_CLASS(AIPlayerAssignHitsRequestPluginNode,
                    }))
 
 AIPlayerAssignHitsRequestPluginNode::AIPlayerAssignHitsRequestPluginNode(std::string name)
-    : AIPlayerPluginNode(std::move(name)) {}
+    : AIRequestPluginNode(std::move(name)) {}
 
 AIPlayerAssignHitsRequestPluginNode::~AIPlayerAssignHitsRequestPluginNode() = default;
 
-bool AIPlayerAssignHitsRequestPluginNode::canHandleRequest(
-    const std::shared_ptr<quandrel::arbiter::request::Request>& request) {
-    return std::dynamic_pointer_cast<AssignHitsRequest>(request) != nullptr;
-}
-
-std::shared_ptr<AssignHitsRequest> AIPlayerAssignHitsRequestPluginNode::assignHitsRequest() const {
-    return std::dynamic_pointer_cast<AssignHitsRequest>(request());
-}
-
-runtime::Value AIPlayerAssignHitsRequestPluginNode::processRequest() {
-    auto hits = assignHitsRequest();
-    if (!hits) RulesSupport::throwNullReference();
+void AIPlayerAssignHitsRequestPluginNode::setAnswer(AssignHitsRequest& live) {
     auto model = requireGameModel();
     auto assigned = requireGameRules().autoAssignHitsWithHitIndexes(
-        RulesSupport::present(hits->hitIndexes()), model->fleetAtFleetIndex(hits->fleetIndex()), nullptr, false, model);
-    hits->setAssignedHits(assigned ? assigned : orvik::collection::TypedMap<int32_t, int32_t>::create());
-    return runtime::Value(quandrel::arbiter::ArbiterNode::requestProcessedResponse(hits));
+        RulesSupport::present(live.hitIndexes()), model->fleetAtFleetIndex(live.fleetIndex()), nullptr, false, model);
+    live.setAssignedHits(assigned ? assigned : orvik::collection::TypedMap<int32_t, int32_t>::create());
 }
 
 }  // namespace tavimore::logic::player::aiplayer

@@ -4,11 +4,8 @@
 #include <utility>
 
 #include "orvik/collection/TypedMap.h"
-#include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
-#include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 #include "tavimore/model/GameModelNode.h"
 
 namespace tavimore::logic::player::aiplayer {
@@ -23,26 +20,14 @@ ORVIK_DEFINE_CLASS(AIPlayerAssignPlanetHitsRequestPluginNode,
                    }))
 
 AIPlayerAssignPlanetHitsRequestPluginNode::AIPlayerAssignPlanetHitsRequestPluginNode(std::string name)
-    : AIPlayerPluginNode(std::move(name)) {}
+    : AIRequestPluginNode(std::move(name)) {}
 
 AIPlayerAssignPlanetHitsRequestPluginNode::~AIPlayerAssignPlanetHitsRequestPluginNode() = default;
 
-bool AIPlayerAssignPlanetHitsRequestPluginNode::canHandleRequest(
-    const std::shared_ptr<quandrel::arbiter::request::Request>& request) {
-    return std::dynamic_pointer_cast<AssignPlanetHitsRequest>(request) != nullptr;
-}
-
-std::shared_ptr<AssignPlanetHitsRequest> AIPlayerAssignPlanetHitsRequestPluginNode::assignPlanetHitsRequest() const {
-    return std::dynamic_pointer_cast<AssignPlanetHitsRequest>(request());
-}
-
-runtime::Value AIPlayerAssignPlanetHitsRequestPluginNode::processRequest() {
-    auto hits = assignPlanetHitsRequest();
-    if (!hits) RulesSupport::throwNullReference();
+void AIPlayerAssignPlanetHitsRequestPluginNode::setAnswer(AssignPlanetHitsRequest& live) {
     auto assigned = requireGameRules().autoAssignPlanetHitsWithHitIndexes(
-        RulesSupport::present(hits->hitIndexes()), hits->hexIndex(), nullptr, requireGameModel());
-    hits->setAssignedHits(assigned ? assigned : orvik::collection::TypedMap<int32_t, int32_t>::create());
-    return runtime::Value(quandrel::arbiter::ArbiterNode::requestProcessedResponse(hits));
+        RulesSupport::present(live.hitIndexes()), live.hexIndex(), nullptr, requireGameModel());
+    live.setAssignedHits(assigned ? assigned : orvik::collection::TypedMap<int32_t, int32_t>::create());
 }
 
 }  // namespace tavimore::logic::player::aiplayer

@@ -1,30 +1,24 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "runtime/Value.h"
-#include "tavimore/logic/player/aiplayer/AIPlayerPluginNode.h"
-
-namespace tavimore::logic::request::combat {
-class AssignPlanetHitsRequest;
-}
+#include "tavimore/logic/player/aiplayer/AIRequestPluginNode.h"
+#include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 
 namespace tavimore::logic::player::aiplayer {
 
 // Planet hits, answered at once with the rules' automatic assignment on the
 // request's hex of the live model; the queue is neither read nor changed.
-class AIPlayerAssignPlanetHitsRequestPluginNode : public AIPlayerPluginNode {
+class AIPlayerAssignPlanetHitsRequestPluginNode
+    : public AIRequestPluginNode<request::combat::AssignPlanetHitsRequest, void> {
     ORVIK_CLASS(AIPlayerAssignPlanetHitsRequestPluginNode)
 public:
     explicit AIPlayerAssignPlanetHitsRequestPluginNode(std::string name = "AIPlayerAssignPlanetHitsRequestPluginNode");
     ~AIPlayerAssignPlanetHitsRequestPluginNode() override;
 
-    bool canHandleRequest(const std::shared_ptr<quandrel::arbiter::request::Request>& request) override;
-    runtime::Value processRequest() override;
-    // The live request when it is one; null otherwise.
-    std::shared_ptr<request::combat::AssignPlanetHitsRequest> assignPlanetHitsRequest() const;
+protected:
+    void setAnswer(request::combat::AssignPlanetHitsRequest& live) override;
 };
 
 }  // namespace tavimore::logic::player::aiplayer
