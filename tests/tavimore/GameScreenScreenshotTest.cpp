@@ -13,6 +13,7 @@
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
 #include "tavimore/display/support/GameScreenArt.h"
 #include "tavimore/display/support/MidGameHud.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
@@ -94,12 +95,22 @@ TEST_P(GameScreenScreenshot, ALocalGameOfComputerSeatsOnTheGameScreen) {
     ASSERT_NE(container, nullptr);
     auto board = container->getNodeByClass<controllers::BoardControllerNode>();
     auto bar = container->getNodeByClass<controllers::ActionBarControllerNode>();
+    auto ui = container->getNodeByClass<controllers::UIControllerNode>();
     ASSERT_NE(board, nullptr);
     ASSERT_NE(bar, nullptr);
+    ASSERT_NE(ui, nullptr);
     for (const auto& hex : *root->gameModel()->boardModel()->hexModels()) {
         board->updateHex(std::dynamic_pointer_cast<tavimore::model::board::HexModel>(hex)->idx());
     }
     board->updateEntireGrid();
+    // What the UI updater will do: every panel refreshed for the current seat.
+    ui->updateAvailableActions();
+    ui->updateRoundOrder();
+    ui->updateResourcesAndInfluence();
+    ui->updateResearchPanel();
+    ui->updateTechnologyPanel();
+    ui->updateDiplomacyPanel();
+    ui->updateShipPanel();
     // As the UI controller opens a game: the side panels slid out.
     auto hud = sprite->uiLayer();
     hud->setResearchTrackVisibility(0);
@@ -124,4 +135,6 @@ TEST_P(GameScreenScreenshot, ALocalGameOfComputerSeatsOnTheGameScreen) {
 
 INSTANTIATE_TEST_SUITE_P(TwoScreens, GameScreenScreenshot,
                          ::testing::Values(Screen{1024, 745, 0, "game_screen_1024x745"},
-                                           Screen{1366, 768, 1, "game_screen_1366x768"}));
+                                           Screen{1366, 768, 1, "game_screen_1366x768"}),
+                         // Named by their reference: a stable test name for ctest.
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.reference); });

@@ -124,9 +124,8 @@ TEST_F(MenuFlow, AColdStartShowsTheMainMenuAfterTheThreeWavesWithItsMusic) {
     auto main = app.top<MainMenuScreenNode>();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(app.navigator().screenCount(), 1);
-    // RULES and CREDITS wait for their screens.
-    EXPECT_EQ(captions(*main),
-              (std::vector<std::string>{"PLAY", "RULES (disabled)", "SETTINGS", "CREDITS (disabled)"}));
+    // The program makes the rules and credits screens itself.
+    EXPECT_EQ(captions(*main), (std::vector<std::string>{"PLAY", "RULES", "SETTINGS", "CREDITS"}));
     EXPECT_NE(app.main->audioManager()->currentMusic(), nullptr);
     EXPECT_EQ(app.main->scene()->getObjectByName("GameRootFactory").as<menutest::TestGameRoots>(), app.roots);
 }

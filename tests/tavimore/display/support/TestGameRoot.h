@@ -10,6 +10,9 @@
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/IGameScreenRoot.h"
+#include "tavimore/display/navigation/screens/game/controllers/IBattleRules.h"
+#include "tavimore/display/navigation/screens/game/controllers/IPopupRules.h"
+#include "tavimore/display/navigation/screens/game/controllers/IUIRules.h"
 #include "tavimore/display/support/ActionBarControllerScene.h"
 #include "tavimore/model/GameModelNode.h"
 
@@ -30,10 +33,56 @@ public:
     int resumes = 0;
 };
 
-// Rules for both controllers of the board and the bar: every question answers true.
-class TestRulesNode : public FakeBoardRulesNode, public controllers::IActionBarRules {
+// Rules for every controller of the screen: every question of the board and
+// the bar answers true, the HUD's and the popups' answer nothing, no shot hits.
+class TestRulesNode : public FakeBoardRulesNode,
+                      public controllers::IActionBarRules,
+                      public controllers::IUIRules,
+                      public controllers::IPopupRules,
+                      public controllers::IBattleRules {
     ORVIK_CLASS(TestRulesNode)
 public:
+    template <class T>
+    using Ptr = std::shared_ptr<T>;
+    template <class T>
+    using ListPtr = orvik::collection::TypedListPtr<T>;
+    using Model = tavimore::model::GameModelNode;
+    using Color = tavimore::model::player::PlayerColor;
+    using Technology = tavimore::model::research::technology::Technology;
+    using ShipType = tavimore::model::ship::ShipType;
+    using ShipPart = tavimore::model::ship::ShipPart;
+
+    std::array<int32_t, 2> victoryPointsRangeForPlayerColor(const Ptr<Color>&, const Ptr<Model>&) override {
+        return {0, 0};
+    }
+    ListPtr<tavimore::model::speciesability::ActionSpeciesAbility> actionsPoolForPlayerColor(
+        const Ptr<Color>&, const Ptr<Model>&,
+        const ListPtr<tavimore::model::speciesability::ActionSpeciesAbility>& r) override {
+        return r;
+    }
+    bool isDiplomacyAvailableForGameMode(const Ptr<Model>&) override { return false; }
+    bool canFormDiplomaticRelationsWithAnyPlayer(const Ptr<Color>&, const Ptr<Model>&) override { return false; }
+    ListPtr<Color> possiblePlayerColorsToAlliance(const Ptr<Color>&, const Ptr<Model>&,
+                                                  const ListPtr<Color>& r) override {
+        return r;
+    }
+    int32_t currentTechnologyCost(const Ptr<Technology>&, const Ptr<Color>&, const Ptr<Model>&) override { return 0; }
+    ListPtr<Technology> cheapestTechnologiesForPlayerColor(const Ptr<Color>&, const Ptr<Model>&,
+                                                           const ListPtr<Technology>& r) override {
+        return r;
+    }
+    bool canUpgradeShipType(const Ptr<ShipType>&, const Ptr<ShipPart>&, int32_t, const Ptr<Color>&,
+                            const Ptr<Model>&) override {
+        return false;
+    }
+    bool canUpgradeAnyShipType(const Ptr<ShipPart>&, const Ptr<Color>&, const Ptr<Model>&) override { return false; }
+    bool canDowngradeShipType(const Ptr<ShipType>&, int32_t, const Ptr<Color>&, const Ptr<Model>&) override {
+        return false;
+    }
+    bool isHit(const Ptr<tavimore::model::combat::Hit>&, const Ptr<tavimore::model::ship::Ship>&,
+               const Ptr<Model>&) override {
+        return false;
+    }
     bool canExploreFromHexModel(const HexModelPtr&, const DirectionPtr&, const ColorPtr&, const ModelPtr&) override {
         return true;
     }
