@@ -29,8 +29,7 @@ TextInput::TextInput(double width, double height, text::BitmapFontPtr font, uint
     : _width(width),
       _height(height),
       _field(std::make_shared<text::TextField>(width, height, "", std::move(font), 0, color)),
-      _caret(std::make_shared<displaylist::Quad>(1, height * 0.7, color)),
-      _color(color) {
+      _caret(std::make_shared<displaylist::Quad>(1, height * 0.7, color)) {
     _field->setHAlign(text::HAlign::Left);
     _field->setVAlign(text::VAlign::Center);
     _field->setWordWrap(false);

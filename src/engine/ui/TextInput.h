@@ -68,7 +68,6 @@ private:
     displaylist::DisplayObjectPtr _background;
     text::TextFieldPtr _field;
     std::shared_ptr<displaylist::Quad> _caret;
-    uint32_t _color;
 };
 
 }  // namespace engine::ui
