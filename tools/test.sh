@@ -11,9 +11,9 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTAVIMORE_SANITIZE=ON -DTAVIM
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The leak checker's tracer can crash reading a stopped thread's registers
-# (depending on the stack's layout: the same test passed or failed with the
-# length of the program's path); without them it can only report more, never hide a leak.
-export LSAN_OPTIONS=use_registers=0
+# The leak checker's tracer crashed on the dynamic TLS blocks it tracks
+# through __tls_get_addr (the GL driver's), depending only on the stack's
+# layout: one test passed or failed with the length of its command line.
+export LSAN_OPTIONS=intercept_tls_get_addr=0
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
 TAVIMORE_JOBS=$jobs bash tools/fuzz.sh 8
