@@ -37,24 +37,6 @@ namespace tavimore::display::navigation::screens::game::controllers {
 
 namespace {
 
-// A layer faded by its alpha and shown only while it is not hidden.
-LayerFadeHandler::Layer alphaLayer(const std::shared_ptr<engine::displaylist::DisplayObject>& display) {
-    std::weak_ptr<engine::displaylist::DisplayObject> weak = display;
-    LayerFadeHandler::Layer layer;
-    layer.target = display.get();
-    layer.get = [weak] {
-        auto d = weak.lock();
-        return d ? d->alpha() : 0.0;
-    };
-    layer.set = [weak](double v) {
-        if (auto d = weak.lock()) d->setAlpha(v);
-    };
-    layer.setVisible = [weak](bool v) {
-        if (auto d = weak.lock()) d->setVisible(v);
-    };
-    return layer;
-}
-
 // A hex layer's dark overlay, faded by its visibility.
 LayerFadeHandler::Layer overlayLayer(const std::shared_ptr<::tavimore::display::game::board::base::HexLayerDisplay>& display) {
     std::weak_ptr<::tavimore::display::game::board::base::HexLayerDisplay> weak = display;
@@ -139,7 +121,8 @@ void BoardControllerNode::bind() {
     _influenceHandler->start();
     _animationClock->add(_influenceHandler);
     _statsHandler = std::make_unique<LayerFadeHandler>(
-        *this, clock, alphaLayer(_normalHexStatsLayer), alphaLayer(_smallHexStatsLayer), SHOW_HIDE_STATS_ANIM_DURATION,
+        *this, clock, LayerFadeHandler::alphaLayer(_normalHexStatsLayer),
+        LayerFadeHandler::alphaLayer(_smallHexStatsLayer), SHOW_HIDE_STATS_ANIM_DURATION,
         event::BoardControllerEvent::EXPLORATION_STATS_SHOWN, event::BoardControllerEvent::EXPLORATION_STATS_HIDDEN);
     _overlayHandler = std::make_unique<LayerFadeHandler>(
         *this, clock, overlayLayer(_normalHexLayer), overlayLayer(_smallHexLayer), SHOW_HIDE_OVERLAY_ANIM_DURATION,

@@ -13,34 +13,14 @@ namespace tavimore::display::navigation::screens::game::controllers {
 
 using event::BoardControllerEvent;
 
-namespace {
-
-LayerFadeHandler::Layer influenceLayer(const std::shared_ptr<engine::displaylist::DisplayObject>& display) {
-    std::weak_ptr<engine::displaylist::DisplayObject> weak = display;
-    LayerFadeHandler::Layer layer;
-    layer.target = display.get();
-    layer.get = [weak] {
-        auto d = weak.lock();
-        return d ? d->alpha() : 0.0;
-    };
-    layer.set = [weak](double v) {
-        if (auto d = weak.lock()) d->setAlpha(v);
-    };
-    layer.setVisible = [weak](bool v) {
-        if (auto d = weak.lock()) d->setVisible(v);
-    };
-    return layer;
-}
-
-}  // namespace
-
 InfluenceVisibilityHandler::InfluenceVisibilityHandler(BoardControllerNode& controller,
                                                        std::shared_ptr<IGameScreenSprite> gameSprite,
                                                        engine::animation::AnimationClock& clock)
     : _controller(&controller),
       _gameSprite(std::move(gameSprite)),
-      _fade(controller, clock, influenceLayer(_gameSprite->normalHexInfluence()),
-            influenceLayer(_gameSprite->smallHexInfluence()), BoardControllerNode::SHOW_HIDE_INFLUENCE_ANIM_DURATION,
+      _fade(controller, clock, LayerFadeHandler::alphaLayer(_gameSprite->normalHexInfluence()),
+            LayerFadeHandler::alphaLayer(_gameSprite->smallHexInfluence()),
+            BoardControllerNode::SHOW_HIDE_INFLUENCE_ANIM_DURATION,
             BoardControllerEvent::INFLUENCE_SHOWN, BoardControllerEvent::INFLUENCE_HIDDEN) {}
 
 InfluenceVisibilityHandler::~InfluenceVisibilityHandler() { dispose(); }

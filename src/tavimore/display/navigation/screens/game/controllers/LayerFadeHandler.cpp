@@ -6,6 +6,23 @@
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
+LayerFadeHandler::Layer LayerFadeHandler::alphaLayer(const std::shared_ptr<engine::displaylist::DisplayObject>& display) {
+    std::weak_ptr<engine::displaylist::DisplayObject> weak = display;
+    LayerFadeHandler::Layer layer;
+    layer.target = display.get();
+    layer.get = [weak] {
+        auto d = weak.lock();
+        return d ? d->alpha() : 0.0;
+    };
+    layer.set = [weak](double v) {
+        if (auto d = weak.lock()) d->setAlpha(v);
+    };
+    layer.setVisible = [weak](bool v) {
+        if (auto d = weak.lock()) d->setVisible(v);
+    };
+    return layer;
+}
+
 using engine::animation::Tween;
 using event::BoardControllerEvent;
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationClock.h"
 #include "engine/animation/Tween.h"
+#include "engine/displaylist/DisplayObject.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerEvent.h"
 
 namespace tavimore::display::navigation::screens::game::controllers {
@@ -27,6 +28,8 @@ public:
         std::function<void(double)> set;
         std::function<void(bool)> setVisible;
     };
+    // A layer faded by its alpha and shown only while it is not hidden.
+    static Layer alphaLayer(const std::shared_ptr<engine::displaylist::DisplayObject>& display);
 
     LayerFadeHandler(BoardControllerNode& controller, engine::animation::AnimationClock& clock, Layer normal,
                      Layer small, double duration, const char* shownType, const char* hiddenType);
