@@ -19,7 +19,7 @@ packages=(
   libpng-dev libsdl2-mixer-dev
   # The build makes the bitmap fonts from the DejaVu faces with FreeType, and
   # the sounds with a Python script.
-  libfreetype-dev fonts-dejavu-core python3
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra python3
   # The HTML viewer's layout of the game's own pages (credits, manual, tutorial).
   liblitehtml-dev
   # The art is SVG, rendered into the atlases at build time by rsvg-convert.
