@@ -318,12 +318,7 @@ void UILayerDisplay::placePopup() {
             const Rectangle b = _diplomacy->getBounds(this);
             const double overlap = a.x - (b.x + b.width + 20);
             if (overlap < 0) {
-                // Clear of the panel as far as the layer's right edge allows: a
-                // popup wider than the room left overlaps the panel rather than
-                // leaving the screen.
-                const double centred = popup.x();
-                const double flushRight = std::trunc(_internalWidth - a.width);
-                popup.setX(std::max(centred, std::min(popup.x() - overlap, flushRight)));
+                popup.setX(popup.x() - overlap);
             }
         }
         if (_modality != PopupModalityMode::AllTouchesDisabled()) {

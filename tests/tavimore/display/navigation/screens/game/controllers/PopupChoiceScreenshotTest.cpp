@@ -121,10 +121,13 @@ TEST_F(PopupChoiceScreenshot, TheOrbitalColonizationPopup) {
 }
 
 // Look at tests/tavimore/display/reference/popup_choice_propose_diplomacy.png:
-// the three other seats as ambassadors in the rules' order, the second
-// chosen and turned into its resource buttons (money full: dimmed).
+// the three other players as ambassadors in the rules' order, the
+// middle one chosen and turned into its resource buttons (money full: dimmed). The
+// diplomacy track is slid out: the layer keeps a proposal clear of the
+// track, and three ambassadors are wider than the room right of it.
 TEST_F(PopupChoiceScreenshot, TheProposalAfterChoosingAnAmbassador) {
     if (!scene.available()) GTEST_SKIP() << scene.why();
+    s.ui().setDiplomacyTrackVisibility(0);
     s.rules->partners = {seat(3)->color(), seat(1)->color(), seat(2)->color()};
     const auto& track = seat(0)->populationTrack();
     track->setMoneyIncomeIndex(track->moneyIncomeSize() - 1);
@@ -135,7 +138,8 @@ TEST_F(PopupChoiceScreenshot, TheProposalAfterChoosingAnAmbassador) {
 }
 
 // Look at tests/tavimore/display/reference/popup_choice_reply_diplomacy.png:
-// the third seat proposes; the first seat's materials track is full.
+// the model's third player (of the colour Second) proposes; the first
+// player's materials track is full.
 TEST_F(PopupChoiceScreenshot, TheReplyToAProposal) {
     if (!scene.available()) GTEST_SKIP() << scene.why();
     const auto& track = seat(0)->populationTrack();
