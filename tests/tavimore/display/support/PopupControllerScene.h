@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioDevice.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/displaylist/Sprite.h"
+#include "orvik/collection/TypedList.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
@@ -38,7 +40,24 @@ public:
         const std::shared_ptr<tavimore::model::GameModelNode>&) override {
         return range ? range(color) : std::array<int32_t, 2>{0, 0};
     }
+    orvik::collection::TypedListPtr<tavimore::model::player::PlayerColor> possiblePlayerColorsToAlliance(
+        const std::shared_ptr<tavimore::model::player::PlayerColor>&, const std::shared_ptr<tavimore::model::GameModelNode>&,
+        const orvik::collection::TypedListPtr<tavimore::model::player::PlayerColor>& result) override {
+        auto list = result ? result : orvik::collection::TypedList<tavimore::model::player::PlayerColor>::create();
+        for (const auto& c : partners) list->add(c);
+        return list;
+    }
+    bool canBuildSpaceStructure(const std::shared_ptr<tavimore::model::structure::SpaceStructureType>& type, int32_t hex,
+                                const std::shared_ptr<tavimore::model::player::PlayerColor>&,
+                                const std::shared_ptr<tavimore::model::GameModelNode>&) override {
+        return structureAllowed ? structureAllowed(type, hex) : false;
+    }
     std::function<std::array<int32_t, 2>(const std::shared_ptr<tavimore::model::player::PlayerColor>&)> range;
+    // The partners the rules offer, in order (none unless set).
+    std::vector<std::shared_ptr<tavimore::model::player::PlayerColor>> partners;
+    // Whether a structure may be built in a hex (never unless set).
+    std::function<bool(const std::shared_ptr<tavimore::model::structure::SpaceStructureType>&, int32_t)>
+        structureAllowed;
 };
 
 // The game's UI and Game atlases with every font of the HUD and the popups.

@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "orvik/collection/TypedList.h"
+
 namespace tavimore::model {
 class GameModelNode;
 }
 namespace tavimore::model::player {
 class PlayerColor;
+}
+namespace tavimore::model::structure {
+class SpaceStructureType;
 }
 
 namespace tavimore::display::navigation::screens::game::controllers {
@@ -23,6 +28,17 @@ public:
     virtual std::array<int32_t, 2> victoryPointsRangeForPlayerColor(
         const std::shared_ptr<model::player::PlayerColor>& playerColor,
         const std::shared_ptr<model::GameModelNode>& gameModel) = 0;
+    // The seats the player may propose an ambassador exchange to, in the
+    // rules' order, appended to `result` (or a new list; null for none).
+    virtual orvik::collection::TypedListPtr<model::player::PlayerColor> possiblePlayerColorsToAlliance(
+        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+        const std::shared_ptr<model::GameModelNode>& gameModel,
+        const orvik::collection::TypedListPtr<model::player::PlayerColor>& result) = 0;
+    // Whether the player may build that structure in the hex now.
+    virtual bool canBuildSpaceStructure(const std::shared_ptr<model::structure::SpaceStructureType>& spaceStructureType,
+                                        int32_t hexIndex,
+                                        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                        const std::shared_ptr<model::GameModelNode>& gameModel) = 0;
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers

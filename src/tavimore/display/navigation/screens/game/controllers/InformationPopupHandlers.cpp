@@ -184,14 +184,7 @@ protected:
                 *type, "x" + std::to_string(count) + "/" + std::to_string(player->species()->shipsLimitForType(*type)));
             popup->setEnabled(*type, count > 0);
             if (!ship) continue;
-            popup->setDefaultInitiative(*type, ship->baseInitiative());
-            ShipCardFill::fill(
-                *ship, _slots, /*allBasicLook=*/false,
-                [&](std::string_view stat, std::string value, bool enabled) {
-                    popup->setStat(*type, stat, std::move(value), enabled);
-                },
-                [&](const std::string& name) { popup->addPredefinedShipPart(*type, name); },
-                [&](const std::string& name, bool basic) { popup->addShipPart(*type, name, basic); });
+            ShipCardFill::fillCard(*popup, *type, *ship, _slots);
         }
         return popup;
     }

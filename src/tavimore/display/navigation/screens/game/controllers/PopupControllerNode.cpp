@@ -81,6 +81,8 @@ void PopupControllerNode::bind() {
         }
         _handlers[i] = popuphandlers::makeInformationHandler(*this, kind);
         if (!_handlers[i]) _handlers[i] = popuphandlers::makeAnnouncementHandler(*this, kind);
+        if (!_handlers[i]) _handlers[i] = popuphandlers::makeExchangeColonizationHandler(*this, kind);
+        if (!_handlers[i]) _handlers[i] = popuphandlers::makeActionChoiceHandler(*this, kind);
     }
     engine::animation::AnimationClock::main().add(_animationClock);
     int32_t humans = 0;

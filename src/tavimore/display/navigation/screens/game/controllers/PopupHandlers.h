@@ -21,6 +21,13 @@ std::shared_ptr<PopupVisibilityHandler> makeInformationHandler(PopupControllerNo
 std::shared_ptr<PopupVisibilityHandler> makeAnnouncementHandler(PopupControllerNode& controller,
                                                                 PopupControllerNode::Kind kind);
 
+// The trade popup and the two colonization popups; null for another kind.
+std::shared_ptr<PopupVisibilityHandler> makeExchangeColonizationHandler(PopupControllerNode& controller,
+                                                                        PopupControllerNode::Kind kind);
+// Propose and reply diplomacy, move, build and explore; null for another kind.
+std::shared_ptr<PopupVisibilityHandler> makeActionChoiceHandler(PopupControllerNode& controller,
+                                                                PopupControllerNode::Kind kind);
+
 std::unique_ptr<TapInfoHandler> makeBoardInfoHandler(PopupControllerNode& controller);
 std::unique_ptr<TapInfoHandler> makeResearchInfoHandler(PopupControllerNode& controller);
 std::unique_ptr<TapInfoHandler> makeTechnologyInfoHandler(PopupControllerNode& controller);

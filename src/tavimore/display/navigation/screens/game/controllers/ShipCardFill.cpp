@@ -1,8 +1,10 @@
 #include "tavimore/display/navigation/screens/game/controllers/ShipCardFill.h"
 
 #include <string>
+#include <utility>
 
 #include "runtime/error/ArgumentError.h"
+#include "tavimore/display/game/ui/popups/ShipCardsPopupDisplay.h"
 
 #include "tavimore/model/Species.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -46,6 +48,18 @@ void ShipCardFill::fill(const model::ship::Ship& ship, Slots& slots, bool allBas
             slotPart(EMPTY_SLOT, false);
         }
     }
+}
+
+void ShipCardFill::fillCard(::tavimore::display::game::ui::popups::ShipCardsPopupDisplay& popup,
+                            const model::ship::ShipType& type, const model::ship::Ship& ship, Slots& slots) {
+    popup.setDefaultInitiative(type, ship.baseInitiative());
+    fill(
+        ship, slots, /*allBasicLook=*/false,
+        [&](std::string_view stat, std::string value, bool enabled) {
+            popup.setStat(type, stat, std::move(value), enabled);
+        },
+        [&](const std::string& name) { popup.addPredefinedShipPart(type, name); },
+        [&](const std::string& name, bool basic) { popup.addShipPart(type, name, basic); });
 }
 
 std::shared_ptr<model::Species> speciesOfPlayer(const model::player::PlayerModel& player) {

@@ -7,6 +7,9 @@
 
 #include "orvik/collection/TypedList.h"
 
+namespace tavimore::display::game::ui::popups {
+class ShipCardsPopupDisplay;
+}
 namespace tavimore::model {
 class Species;
 }
@@ -16,6 +19,7 @@ class PlayerModel;
 namespace tavimore::model::ship {
 class Ship;
 class ShipPart;
+class ShipType;
 }  // namespace tavimore::model::ship
 
 namespace tavimore::display::navigation::screens::game::controllers {
@@ -38,6 +42,12 @@ public:
     // every placed part gets the basic-part look (the ancients' cards).
     static void fill(const model::ship::Ship& ship, Slots& slots, bool allBasicLook, const StatSink& stat,
                      const FixedPartSink& fixedPart, const SlotPartSink& slotPart);
+
+    // One ship type's card of a popup of ship cards (move, build, fleet):
+    // the blueprint's base initiative as the card's markers, then `fill`
+    // with each part's own look.
+    static void fillCard(::tavimore::display::game::ui::popups::ShipCardsPopupDisplay& popup,
+                         const model::ship::ShipType& type, const model::ship::Ship& ship, Slots& slots);
 };
 
 // The species of a seat, found by its profile's full name.

@@ -314,10 +314,10 @@ TEST_F(PopupControllerTest, AHandlerThatCannotBuildItsPopupLeavesTheSlotFree) {
 
 TEST_F(PopupControllerTest, APopupKindWithoutAHandlerInThisBuildIsRefusedByName) {
     try {
-        s.controller->showExchangeResourcesPopup(false);
+        s.controller->showDiscoveryPopup(false, 0);
         ADD_FAILURE() << "no error";
     } catch (const runtime::error::IllegalOperationError& e) {
-        EXPECT_STREQ(e.what(), "no popup handler for showExchangeResourcesPopup");
+        EXPECT_STREQ(e.what(), "no popup handler for showDiscoveryPopup");
     }
 }
 
