@@ -83,7 +83,7 @@ protected:
     }
 
     void hear(quandrel::event::Event& e) {
-        Heard h{e.type()};
+        Heard h{e.type(), "", 0, false};
         if (auto* c = dynamic_cast<event::PopupControllerCleanupEvent*>(&e)) {
             h = {e.type(), c->resourceType() ? c->resourceType()->name : "", c->amount(), c->done()};
         } else if (auto* a = dynamic_cast<event::PopupControllerArtifactEvent*>(&e)) {
