@@ -206,7 +206,9 @@ private:
     }
 
     void blink(bool victoryPoints) {
-        auto popup = std::static_pointer_cast<popups::DiscoveryPopupDisplay>(uiLayer()->popupDisplay());
+        // A blink is asked for only while this popup is up; anything else is refused rather than misread.
+        auto popup = std::dynamic_pointer_cast<popups::DiscoveryPopupDisplay>(uiLayer()->popupDisplay());
+        if (!popup) throw runtime::error::Error("the discovery popup is not shown");
         PopupControllerNode* owner = &controller();
         auto finished = _flashFinished;
         auto listener = std::make_shared<engine::notice::NoticeDispatcher::ListenerId>(0);

@@ -425,3 +425,15 @@ TEST_F(PopupDiscoveryTest, EveryShowStartsFromNothing) {
     EXPECT_EQ(popup->descriptionText()->text(), "you get 5 resources for each Artifact (0/1 used)");
     EXPECT_EQ(popup->countTexts()[1]->text(), "0");
 }
+
+TEST_F(PopupDiscoveryTest, ABlinkWithAnotherPopupUpIsRefused) {
+    current();
+    s.controller->showArtifactPopup(false, 1);
+    try {
+        s.controller->flashPopupDiscoveryVP();
+        ADD_FAILURE() << "no error";
+    } catch (const runtime::error::Error& e) {
+        EXPECT_STREQ(e.what(), "the discovery popup is not shown");
+    }
+    EXPECT_TRUE(heard.empty());
+}
