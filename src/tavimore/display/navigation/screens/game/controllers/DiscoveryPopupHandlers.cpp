@@ -141,7 +141,8 @@ protected:
             label = text(ui::UIConst::DISCOVERY_POPUP_SHIP_LABEL);
             const auto& cruiser = *model::ship::ShipType::Cruiser();
             icon = popups::PopupParts::image(*art, "ui/popup/discovery/ships/" + species->name + "/" + cruiser.name);
-            enabled = player->species() && player->shipsForType(cruiser) < player->species()->shipsLimitForType(cruiser);
+            const auto& profile = player->species();
+            enabled = profile && player->shipsForType(cruiser) < profile->shipsLimitForType(cruiser);
         } else if (auto part = std::dynamic_pointer_cast<model::discovery::AncientShipPartDiscovery>(discovery)) {
             label = text(ui::UIConst::DISCOVERY_POPUP_PART_LABEL);
             const auto& parts = m->shipPartsFromDiscoveries();
@@ -245,8 +246,8 @@ class CleanUpPopulationPopupHandler : public ChoiceHandler {
 public:
     explicit CleanUpPopulationPopupHandler(PopupControllerNode& c)
         : ChoiceHandler(c),
-          _changedEvent(std::make_shared<event::PopupControllerCleanupEvent>(event::PopupControllerCleanupEvent::CHANGED)) {
-    }
+          _changedEvent(
+              std::make_shared<event::PopupControllerCleanupEvent>(event::PopupControllerCleanupEvent::CHANGED)) {}
 
     ModePtr popupModality() const override { return ui::PopupModalityMode::ActionBarTouchesEnabled(); }
 
@@ -347,8 +348,8 @@ class CleanUpAmbassadorsPopupHandler : public ChoiceHandler {
 public:
     explicit CleanUpAmbassadorsPopupHandler(PopupControllerNode& c)
         : ChoiceHandler(c),
-          _changedEvent(std::make_shared<event::PopupControllerCleanupEvent>(event::PopupControllerCleanupEvent::CHANGED)) {
-    }
+          _changedEvent(
+              std::make_shared<event::PopupControllerCleanupEvent>(event::PopupControllerCleanupEvent::CHANGED)) {}
 
     ModePtr popupModality() const override { return ui::PopupModalityMode::ActionBarTouchesEnabled(); }
 

@@ -43,8 +43,9 @@ bool HumanPlayerBaseDiscoveryRequestPluginNode::canHandleRequest(
 void HumanPlayerBaseDiscoveryRequestPluginNode::activate() {
     HumanPlayerPluginNode::activate();
     if (auto bar = actionBarControllerNode()) {
-        bar->addEventListener(IActionBarController::ACTION_TRIGGERED,
-                              quandrel::event::Listener::of(this, &HumanPlayerBaseDiscoveryRequestPluginNode::onBarAction));
+        bar->addEventListener(
+            IActionBarController::ACTION_TRIGGERED,
+            quandrel::event::Listener::of(this, &HumanPlayerBaseDiscoveryRequestPluginNode::onBarAction));
     }
 }
 

@@ -137,7 +137,8 @@ void collectTexts(const engine::displaylist::DisplayObjectContainer& c, std::vec
     for (int32_t i = 0; i < c.numChildren(); ++i) {
         auto child = c.getChildAt(i);
         if (auto* text = dynamic_cast<engine::text::TextField*>(child.get())) out.push_back(text->text());
-        if (auto* sub = dynamic_cast<engine::displaylist::DisplayObjectContainer*>(child.get())) collectTexts(*sub, out);
+        auto* sub = dynamic_cast<engine::displaylist::DisplayObjectContainer*>(child.get());
+        if (sub) collectTexts(*sub, out);
     }
 }
 
@@ -196,7 +197,8 @@ TEST_F(PopupDiscoveryTest, AResourceTileShowsItsValueOnThePlateTintedWithItsReso
             for (int32_t i = 0; i < c.numChildren(); ++i) {
                 auto child = c.getChildAt(i);
                 if (auto t = std::dynamic_pointer_cast<tavimore::display::components::FixedSizeSprite>(child)) tile = t;
-                if (auto sub = std::dynamic_pointer_cast<engine::displaylist::DisplayObjectContainer>(child)) find(*sub);
+                auto sub = std::dynamic_pointer_cast<engine::displaylist::DisplayObjectContainer>(child);
+                if (sub) find(*sub);
             }
         };
     find(*popup);
