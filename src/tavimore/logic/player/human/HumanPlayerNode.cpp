@@ -13,7 +13,11 @@
 #include "tavimore/logic/player/human/plugin/HumanPlayerPhonyPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerReplyDiplomacyRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerShipDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerShipPartDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerTechnologyDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerChooseUpkeepActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepTradeActionRequestPluginNode.h"
@@ -71,6 +75,10 @@ void HumanPlayerNode::registerPlugins() {
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepTradeActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepColonizationRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerReplyDiplomacyRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerShipDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerTechnologyDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerShipPartDiscoveryRequestPluginNode>());
     registerPlugin(Node::create<plugin::HumanPlayerPhonyPluginNode>());
 }
 

@@ -36,7 +36,9 @@ TEST_F(HumanPlayerNodeTest, IsNamedAfterItsColourAndAsksItsPluginsInOrder) {
                          "HumanPlayerAutomatedRequestSenderPlugin", "HumanPlayerChooseActionRequestPlugin",
                          "HumanPlayerUpkeepChooseActionPlugin", "HumanPlayerPassActionRequestPlugin",
                          "HumanPlayerUpkeepTradeActionRequestPlugin", "HumanPlayerUpkeepColonizationRequestPlugin",
-                         "HumanPlayerReplyDiplomacyRequestPlugin", "PhonyHumanPlayerPlugin"}));
+                         "HumanPlayerReplyDiplomacyRequestPlugin", "HumanPlayerDiscoveryRequestPlugin",
+                         "HumanPlayerShipDiscoveryRequestPlugin", "HumanPlayerTechnologyDiscoveryRequestPlugin",
+                         "HumanPlayerShipPartDiscoveryRequestPlugin", "PhonyHumanPlayerPlugin"}));
 }
 
 TEST_F(HumanPlayerNodeTest, ThreeAnswersWithOnlyTheLastReadyGoOutInOrderToThisSeatsRequests) {
@@ -79,7 +81,9 @@ TEST_F(HumanPlayerNodeTest, ARequestNoPluginTakesIsTracedOnceAndLeavesTheGamePau
     // Answers queued without the ready flag are not sent either.
     seat->addRequest(std::make_shared<TradeRequest>());
     logic_test_support::TraceLines trace;
+    // A bonus chosen for a tile that does not exist: no follow-up takes it.
     auto discovery = std::make_shared<DiscoveryRequest>();
+    discovery->setGetDiscovery(true);
     EXPECT_TRUE(paused(ask(discovery)));
     ASSERT_EQ(trace.lines().size(), 1u);
     EXPECT_NE(trace.lines()[0].find("PhonyHumanPlayerPlugin"), std::string::npos);

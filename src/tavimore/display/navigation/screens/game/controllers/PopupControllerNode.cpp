@@ -83,6 +83,7 @@ void PopupControllerNode::bind() {
         if (!_handlers[i]) _handlers[i] = popuphandlers::makeAnnouncementHandler(*this, kind);
         if (!_handlers[i]) _handlers[i] = popuphandlers::makeExchangeColonizationHandler(*this, kind);
         if (!_handlers[i]) _handlers[i] = popuphandlers::makeActionChoiceHandler(*this, kind);
+        if (!_handlers[i]) _handlers[i] = popuphandlers::makeDiscoveryHandler(*this, kind);
     }
     engine::animation::AnimationClock::main().add(_animationClock);
     int32_t humans = 0;
@@ -324,7 +325,11 @@ void PopupControllerNode::hideShipPartSlotInfoPopup(bool animated) {
     hide(Kind::ItemInfo, "hideShipPartSlotInfoPopup", animated, true);
 }
 
-void PopupControllerNode::flashPopupDiscoveryVP() { need(Kind::Discovery, "flashPopupDiscoveryVP"); }
-void PopupControllerNode::flashPopupDiscoveryBonus() { need(Kind::Discovery, "flashPopupDiscoveryBonus"); }
+void PopupControllerNode::flashPopupDiscoveryVP() {
+    popuphandlers::flashDiscoveryChoice(need(Kind::Discovery, "flashPopupDiscoveryVP"), true);
+}
+void PopupControllerNode::flashPopupDiscoveryBonus() {
+    popuphandlers::flashDiscoveryChoice(need(Kind::Discovery, "flashPopupDiscoveryBonus"), false);
+}
 
 }  // namespace tavimore::display::navigation::screens::game::controllers

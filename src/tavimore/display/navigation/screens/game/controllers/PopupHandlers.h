@@ -27,6 +27,12 @@ std::shared_ptr<PopupVisibilityHandler> makeExchangeColonizationHandler(PopupCon
 // Propose and reply diplomacy, move, build and explore; null for another kind.
 std::shared_ptr<PopupVisibilityHandler> makeActionChoiceHandler(PopupControllerNode& controller,
                                                                 PopupControllerNode::Kind kind);
+// Discovery, population and ambassador clean-up, artifact; null for another kind.
+std::shared_ptr<PopupVisibilityHandler> makeDiscoveryHandler(PopupControllerNode& controller,
+                                                             PopupControllerNode::Kind kind);
+// Blinks the shown discovery popup's victory-point or bonus button (the
+// handler must be the discovery popup's).
+void flashDiscoveryChoice(PopupVisibilityHandler& handler, bool victoryPoints);
 
 std::unique_ptr<TapInfoHandler> makeBoardInfoHandler(PopupControllerNode& controller);
 std::unique_ptr<TapInfoHandler> makeResearchInfoHandler(PopupControllerNode& controller);
