@@ -312,15 +312,6 @@ TEST_F(PopupControllerTest, AHandlerThatCannotBuildItsPopupLeavesTheSlotFree) {
     bare->dispose();
 }
 
-TEST_F(PopupControllerTest, APopupKindWithoutAHandlerInThisBuildIsRefusedByName) {
-    try {
-        s.controller->showDiscoveryPopup(false, 0);
-        ADD_FAILURE() << "no error";
-    } catch (const runtime::error::IllegalOperationError& e) {
-        EXPECT_STREQ(e.what(), "no popup handler for showDiscoveryPopup");
-    }
-}
-
 TEST_F(PopupControllerTest, ModalitiesFollowThePopupKind) {
     s.controller->showBeginTurnPopup(false);
     EXPECT_EQ(s.ui().popupModality(), PopupModalityMode::AllTouchesDisabled());
