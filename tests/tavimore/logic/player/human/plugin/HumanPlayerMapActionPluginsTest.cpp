@@ -13,6 +13,7 @@
 #include "support/ExpectError.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerBuildEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerMoveShipEvent.h"
+#include "tavimore/logic/player/human/plugin/action/ActionPluginSupport.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerMoveActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/ActionPluginFixture.h"

@@ -10,6 +10,7 @@
 
 #include "orvik/collection/HashMultiSet.h"
 #include "orvik/collection/HashOrderedMultiSet.h"
+#include "orvik/collection/iterator/Iterator.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/Value.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerDowngradeEvent.h"
@@ -56,12 +57,17 @@ bool sameAnswer(const std::shared_ptr<quandrel::arbiter::request::Request>& expe
 
 class PanelActionPluginsTest : public ::testing::Test, protected humantest::ActionPluginFixture {
 protected:
+    // Three tiles on offer; the player has none of them.
+    PanelActionPluginsTest() {
+        for (const char* name : {"starbase", "plasma-cannon", "orbital"}) {
+            game.model->researchTrack()->addTechnology(game.model->technologyWithName(name));
+        }
+    }
     // The names of the research track's technologies, in the track's order.
     std::vector<std::string> offered() const {
         std::vector<std::string> names;
-        const auto& techs = *game.model->researchTrack()->technologies();
-        for (int32_t i = 0; i < techs.size(); ++i) {
-            names.push_back(techs.get(i).cast<tavimore::model::research::technology::Technology>()->name());
+        for (auto it = game.model->researchTrack()->technologies()->iterator(); it->hasNext();) {
+            names.push_back(it->next().cast<tavimore::model::research::technology::Technology>()->name());
         }
         return names;
     }
