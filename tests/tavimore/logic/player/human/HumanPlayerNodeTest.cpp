@@ -36,7 +36,12 @@ TEST_F(HumanPlayerNodeTest, IsNamedAfterItsColourAndAsksItsPluginsInOrder) {
                          "HumanPlayerAutomatedRequestSenderPlugin", "HumanPlayerChooseActionRequestPlugin",
                          "HumanPlayerUpkeepChooseActionPlugin", "HumanPlayerPassActionRequestPlugin",
                          "HumanPlayerUpkeepTradeActionRequestPlugin", "HumanPlayerUpkeepColonizationRequestPlugin",
-                         "HumanPlayerReplyDiplomacyRequestPlugin", "PhonyHumanPlayerPlugin"}));
+                         "HumanPlayerReplyDiplomacyRequestPlugin",
+                         "HumanPlayerMoveActionRequestPlugin",
+                         "HumanPlayerBuildActionRequestPlugin",
+                         "HumanPlayerResearchActionRequestPlugin",
+                         "HumanPlayerUpgradeActionRequestPlugin",
+                         "PhonyHumanPlayerPlugin"}));
 }
 
 TEST_F(HumanPlayerNodeTest, ThreeAnswersWithOnlyTheLastReadyGoOutInOrderToThisSeatsRequests) {
