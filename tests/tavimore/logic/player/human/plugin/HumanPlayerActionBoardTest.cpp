@@ -7,7 +7,9 @@
 
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
+#include "quandrel/display/ScreenNode.h"
 #include "runtime/ClassBuilder.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/game/board/base/HexDisplay.h"
 #include "tavimore/display/game/board/base/fleet/FleetDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
@@ -46,18 +48,26 @@ namespace events = controllers::event;
 namespace humantest {
 
 // The game screen for the board controller: the display tests' sprite.
-class BoardScreenNode : public quandrel::core::Node, public controllers::IGameScreen {
+// The face gives the board its sprite under a name of its own, as the
+// screen's display() is the navigator's.
+class BoardScreenFace : public controllers::IGameScreen {
+public:
+    std::shared_ptr<controllers::IGameScreenSprite> display() final { return gameDisplay(); }
+    virtual std::shared_ptr<controllers::IGameScreenSprite> gameDisplay() = 0;
+};
+
+class BoardScreenNode : public quandrel::display::ScreenNode, public BoardScreenFace {
     ORVIK_CLASS(BoardScreenNode)
 public:
-    BoardScreenNode() : Node("GameScreen") {}
-    std::shared_ptr<controllers::IGameScreenSprite> display() override {
+    BoardScreenNode() : ScreenNode("GameScreen") {}
+    std::shared_ptr<controllers::IGameScreenSprite> gameDisplay() override {
         if (!sprite) sprite = std::make_shared<displaytest::FakeGameScreenSprite>();
         return sprite;
     }
     std::shared_ptr<displaytest::FakeGameScreenSprite> sprite;
 };
 
-ORVIK_DEFINE_CLASS(BoardScreenNode, "tests.human::BoardScreenNode", quandrel::core::Node)
+ORVIK_DEFINE_CLASS(BoardScreenNode, "tests.human::BoardScreenNode", quandrel::display::ScreenNode)
 
 }  // namespace humantest
 
@@ -81,7 +91,9 @@ protected:
         giveTechnology(*game.model, PlayerColor::First(), "orbital");
         player()->setResources(100, *ResourceType::Materials());
 
-        auto navigator = quandrel::core::Node::create<quandrel::core::ContainerNode>("TavimoreScreenNavigator");
+        // The real navigator (the plugins reference it by class); without a
+        // display root it makes no display of its own.
+        auto navigator = quandrel::core::Node::create<tavimore::display::navigation::TavimoreScreenNavigatorNode>(1.0, 1.0);
         navigator->addNode(screen);
         game.scene->addNode(navigator);
         game.scene->addObject(
