@@ -183,6 +183,27 @@ TEST_F(PanelActionPluginsTest, ATechnologyTheScienceCannotPayIsRefusedAndNothing
     EXPECT_EQ(stored(), before);
 }
 
+TEST_F(PanelActionPluginsTest, ASecondResearchIsPricedOnTheCloneAfterTheFirstWasPaid) {
+    const auto names = offered();
+    ASSERT_GE(names.size(), 2u);
+    const auto first = game.model->technologyWithName(names[0]);
+    player()->setResources(game.rules->currentTechnologyCost(first, PlayerColor::First(), game.model),
+                           *ResourceType::Science());
+    ask(chosen(std::make_shared<ResearchSpeciesAbility>(2)));
+    bar->settle();
+    auto plugin = researcher();
+    drop(names[0]);
+    ASSERT_EQ(plugin->researchedNames().size(), 1u);
+    EXPECT_EQ(seat->uiPlayerModel()->resourcesForType(*ResourceType::Science()), 0);
+    drop(names[1]);  // the science is spent
+    EXPECT_EQ(plugin->researchedNames(), std::vector<std::string>{names[0]});
+    EXPECT_EQ(plugin->researchCount(), 1);
+    bar->trigger("accept");
+    auto expected = std::make_shared<ResearchRequest>();
+    expected->addResearchTechnology(game.model->idxForTechnology(first));
+    EXPECT_TRUE(sameAnswer(expected, seat->requestsToSend()->at(1)));
+}
+
 TEST_F(PanelActionPluginsTest, CancelAfterAResearchLeavesTheLiveModelAsItWas) {
     player()->setResources(200, *ResourceType::Science());
     auto request = chosen(std::make_shared<ResearchSpeciesAbility>(1));

@@ -16,6 +16,7 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/player/human/plugin/ControllerEventFields.h"
 #include "tavimore/logic/player/human/plugin/action/ActionPluginSupport.h"
 #include "tavimore/logic/request/action/BuildRequest.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
@@ -114,15 +115,15 @@ void HumanPlayerBuildActionRequestPluginNode::deactivate() {
 }
 
 void HumanPlayerBuildActionRequestPluginNode::onHexEvent(quandrel::event::Event& event) {
-    onHexSelected(dynamic_cast<BoardControllerHexEvent&>(event).hexIdx());
+    onHexSelected(ControllerEventFields::selectedHexIdx(event));
 }
 
 void HumanPlayerBuildActionRequestPluginNode::onShipEvent(quandrel::event::Event& event) {
-    onShipSelected(dynamic_cast<PopupControllerBuildEvent&>(event).shipType());
+    onShipSelected(ControllerEventFields::buildShipType(event));
 }
 
 void HumanPlayerBuildActionRequestPluginNode::onStructureEvent(quandrel::event::Event& event) {
-    onStructureSelected(dynamic_cast<PopupControllerBuildEvent&>(event).structureType());
+    onStructureSelected(ControllerEventFields::buildStructureType(event));
 }
 
 std::vector<int32_t> HumanPlayerBuildActionRequestPluginNode::createHexIdxesForBuild() const {

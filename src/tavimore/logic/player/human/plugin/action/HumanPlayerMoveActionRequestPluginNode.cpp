@@ -15,6 +15,7 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/player/human/plugin/ControllerEventFields.h"
 #include "tavimore/logic/player/human/plugin/action/ActionPluginSupport.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/action/MoveRequest.h"
@@ -112,11 +113,11 @@ void HumanPlayerMoveActionRequestPluginNode::deactivate() {
 }
 
 void HumanPlayerMoveActionRequestPluginNode::onHexEvent(quandrel::event::Event& event) {
-    onHexSelected(dynamic_cast<BoardControllerHexEvent&>(event).hexIdx());
+    onHexSelected(ControllerEventFields::selectedHexIdx(event));
 }
 
 void HumanPlayerMoveActionRequestPluginNode::onShipEvent(quandrel::event::Event& event) {
-    onShipTypeSelected(dynamic_cast<PopupControllerMoveShipEvent&>(event).shipType());
+    onShipTypeSelected(ControllerEventFields::moveShipType(event));
 }
 
 std::vector<int32_t> HumanPlayerMoveActionRequestPluginNode::createHexIdxesWithShipsToMove() const {

@@ -14,6 +14,7 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/player/human/plugin/ControllerEventFields.h"
 #include "tavimore/logic/player/human/plugin/action/ActionPluginSupport.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/action/ResearchRequest.h"
@@ -100,11 +101,11 @@ void HumanPlayerResearchActionRequestPluginNode::deactivate() {
 }
 
 void HumanPlayerResearchActionRequestPluginNode::onResearchEvent(quandrel::event::Event& event) {
-    onResearchFinished(dynamic_cast<UIControllerResearchEvent&>(event).technologyName());
+    onResearchFinished(ControllerEventFields::researchTechnologyName(event));
 }
 
 void HumanPlayerResearchActionRequestPluginNode::onPlayerInfoEvent(quandrel::event::Event& event) {
-    onPlayerInfoSelected(dynamic_cast<UIControllerPlayerInfoEvent&>(event).playerColor());
+    onPlayerInfoSelected(ControllerEventFields::peekedPlayerColor(event));
 }
 
 void HumanPlayerResearchActionRequestPluginNode::setupDisplays() {

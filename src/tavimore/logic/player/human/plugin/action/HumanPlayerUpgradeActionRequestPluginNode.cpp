@@ -16,6 +16,7 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/player/human/plugin/ControllerEventFields.h"
 #include "tavimore/logic/player/human/plugin/action/ActionPluginSupport.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/action/UpgradeRequest.h"
@@ -120,23 +121,23 @@ void HumanPlayerUpgradeActionRequestPluginNode::deactivate() {
 }
 
 void HumanPlayerUpgradeActionRequestPluginNode::onStartedEvent(quandrel::event::Event& event) {
-    onUpgradeStarted(dynamic_cast<UIControllerUpgradeEvent&>(event).partName());
+    onUpgradeStarted(ControllerEventFields::upgradeDrop(event).partName);
 }
 
 void HumanPlayerUpgradeActionRequestPluginNode::onCanceledEvent(quandrel::event::Event&) { onUpgradeCanceled(); }
 
 void HumanPlayerUpgradeActionRequestPluginNode::onFinishedEvent(quandrel::event::Event& event) {
-    auto& upgrade = dynamic_cast<UIControllerUpgradeEvent&>(event);
-    onUpgradeFinished(upgrade.partName(), upgrade.shipType(), upgrade.slotIndex());
+    auto drop = ControllerEventFields::upgradeDrop(event);
+    onUpgradeFinished(drop.partName, drop.shipType, drop.slotIndex);
 }
 
 void HumanPlayerUpgradeActionRequestPluginNode::onDowngradeEvent(quandrel::event::Event& event) {
-    auto& downgrade = dynamic_cast<UIControllerDowngradeEvent&>(event);
-    onDowngradeFinished(downgrade.shipType(), downgrade.slotIndex());
+    auto drop = ControllerEventFields::downgradeDrop(event);
+    onDowngradeFinished(drop.shipType, drop.slotIndex);
 }
 
 void HumanPlayerUpgradeActionRequestPluginNode::onPlayerInfoEvent(quandrel::event::Event& event) {
-    onPlayerInfoSelected(dynamic_cast<UIControllerPlayerInfoEvent&>(event).playerColor());
+    onPlayerInfoSelected(ControllerEventFields::peekedPlayerColor(event));
 }
 
 void HumanPlayerUpgradeActionRequestPluginNode::redrawPanel() {
