@@ -31,6 +31,7 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameOption.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -38,6 +39,7 @@
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 #include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 
 using quandrel::core::Node;
 using tavimore::PlayerRow;
@@ -98,6 +100,9 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
     ASSERT_NE(root->person, nullptr);
     const auto live = root->person->playerModel();
     const int32_t interceptors = live->shipsForType(*ShipType::Interceptor());
+    // Science for any tile on offer, materials for a ship.
+    live->setResources(40, *tavimore::model::ResourceType::Science());
+    live->setResources(20, *tavimore::model::ResourceType::Materials());
 
     logic_test_support::TraceLines trace;
     auto& arbiter = *root->arbiter();
@@ -113,7 +118,12 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
         auto active = root->person->activePlugin();
         if (auto choose = std::dynamic_pointer_cast<action::HumanPlayerChooseActionRequestPluginNode>(active)) {
             if (!choose->displaysRefreshed()) continue;
-            if (researched.empty()) {
+            // After a main action the turn offers only the core actions: the person ends it.
+            const bool mainActions =
+                live->availableActions()->indexOfClass(&tavimore::model::speciesability::BuildSpeciesAbility::staticClass()) >= 0;
+            if (!mainActions) {
+                bar->trigger("endTurn");
+            } else if (researched.empty()) {
                 bar->trigger("research");
             } else if (builtOn < 0) {
                 bar->trigger("build");
