@@ -1,7 +1,7 @@
 // A person's seat in a local game against computer seats: the person
-// researches by a drag and builds by a tap and a popup choice, then passes;
-// the states take the prepared answers and the live model shows the
-// research and the ship.
+// researches by a drag, builds by a tap and a popup choice and upgrades by
+// a drag, then passes; the states take the prepared answers and the live
+// model shows the research, the ship and the part.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,12 +19,14 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerBuildEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerResearchEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerUpgradeEvent.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerResearchActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerUpgradeActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/FakeControllers.h"
 #include "tavimore/logic/support/LocalGame.h"
 #include "tavimore/logic/support/TraceLines.h"
@@ -38,6 +40,9 @@
 #include "tavimore/model/research/ResearchTrack.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
+#include "tavimore/model/ship/Ship.h"
+#include "tavimore/model/ship/ShipPart.h"
+#include "orvik/collection/HashOrderedMultiSet.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 
@@ -103,12 +108,15 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
     // Science for any tile on offer, materials for a ship.
     live->setResources(40, *tavimore::model::ResourceType::Science());
     live->setResources(20, *tavimore::model::ResourceType::Materials());
+    const auto hull = root->gameModel()->shipPartForName("improved-hull");
+    live->shipParts()->addCount(runtime::Value(hull), 1);
 
     logic_test_support::TraceLines trace;
     auto& arbiter = *root->arbiter();
     arbiter.resumeExecution();
     std::string researched;
     int32_t builtOn = -1;
+    bool upgraded = false;
     bool passed = false;
     int frames = 0;
     for (; frames < 100000 && !arbiter.isStopped() && root->gameModel()->currentRound() < 2; ++frames) {
@@ -127,6 +135,8 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
                 bar->trigger("research");
             } else if (builtOn < 0) {
                 bar->trigger("build");
+            } else if (!upgraded) {
+                bar->trigger("upgrade");
             } else {
                 bar->trigger(passed ? "endTurn" : "pass");
                 passed = true;
@@ -153,6 +163,13 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
             bar->settle();
             ASSERT_EQ(build->buildData().size(), 1u);
             bar->trigger("accept");
+        } else if (auto upgrade = std::dynamic_pointer_cast<action::HumanPlayerUpgradeActionRequestPluginNode>(active)) {
+            if (!upgrade->displaysSetUp()) continue;
+            auto drop = std::make_shared<events::UIControllerUpgradeEvent>(events::UIControllerUpgradeEvent::FINISHED);
+            ui->dispatchEvent(drop->resetPart("improved-hull", ShipType::Interceptor(), 3));
+            ASSERT_EQ(upgrade->upgradeData().size(), 1u);
+            upgraded = true;
+            bar->trigger("accept");
         } else if (auto offer = std::dynamic_pointer_cast<action::HumanPlayerBaseActionRequestPluginNode>(active)) {
             if (!offer->displaysSetUp()) continue;
             bar->trigger("cancel");  // the upkeep's offers
@@ -163,6 +180,11 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
     EXPECT_GE(root->gameModel()->currentRound(), 2) << "frames " << frames;
     EXPECT_TRUE(live->technologyTrack()->hasTechnologyWithName(researched)) << researched;
     EXPECT_EQ(live->shipsForType(*ShipType::Interceptor()), interceptors + 1);
+    EXPECT_TRUE(upgraded);
+    EXPECT_EQ(root->gameModel()->shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(), PlayerColor::First())
+                  ->shipPartAtIndex(3),
+              hull);
+    EXPECT_EQ(live->shipPartIndexForName("improved-hull"), -1);  // the supply's hull went onto the blueprint
     for (const auto& line : trace.lines()) EXPECT_EQ(line.find("PhonyHumanPlayerPlugin"), std::string::npos) << line;
     EXPECT_FALSE(root->person->readyToSend());
 }
