@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "orvik/collection/HashOrderedMultiSet.h"
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/core/ContainerNode.h"
@@ -42,7 +43,6 @@
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipPart.h"
-#include "orvik/collection/HashOrderedMultiSet.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 
@@ -127,8 +127,8 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
         if (auto choose = std::dynamic_pointer_cast<action::HumanPlayerChooseActionRequestPluginNode>(active)) {
             if (!choose->displaysRefreshed()) continue;
             // After a main action the turn offers only the core actions: the person ends it.
-            const bool mainActions =
-                live->availableActions()->indexOfClass(&tavimore::model::speciesability::BuildSpeciesAbility::staticClass()) >= 0;
+            const bool mainActions = live->availableActions()->indexOfClass(
+                                         &tavimore::model::speciesability::BuildSpeciesAbility::staticClass()) >= 0;
             if (!mainActions) {
                 bar->trigger("endTurn");
             } else if (researched.empty()) {
@@ -141,11 +141,13 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
                 bar->trigger(passed ? "endTurn" : "pass");
                 passed = true;
             }
-        } else if (auto research = std::dynamic_pointer_cast<action::HumanPlayerResearchActionRequestPluginNode>(active)) {
+        } else if (auto research =
+                       std::dynamic_pointer_cast<action::HumanPlayerResearchActionRequestPluginNode>(active)) {
             if (!research->displaysSetUp()) continue;
             researched = affordableTechnology(*root->person, *root->gameRules());
             ASSERT_FALSE(researched.empty());
-            auto drop = std::make_shared<events::UIControllerResearchEvent>(events::UIControllerResearchEvent::FINISHED);
+            auto drop =
+                std::make_shared<events::UIControllerResearchEvent>(events::UIControllerResearchEvent::FINISHED);
             ui->dispatchEvent(drop->resetTechnologyName(researched));
             bar->trigger("accept");
         } else if (auto build = std::dynamic_pointer_cast<action::HumanPlayerBuildActionRequestPluginNode>(active)) {
@@ -156,14 +158,16 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
             auto tap = std::make_shared<events::BoardControllerHexEvent>(events::BoardControllerHexEvent::SELECTED);
             board->dispatchEvent(tap->resetHex(builtOn));
             bar->settle();
-            auto choice = std::make_shared<events::PopupControllerBuildEvent>(events::PopupControllerBuildEvent::SHIP_SELECTED);
+            auto choice =
+                std::make_shared<events::PopupControllerBuildEvent>(events::PopupControllerBuildEvent::SHIP_SELECTED);
             popups->dispatchEvent(choice->resetShip(ShipType::Interceptor()));
             auto hidden = std::make_shared<quandrel::event::Event>(events::PopupControllerEvent::HIDE);
             popups->dispatchEvent(*hidden);
             bar->settle();
             ASSERT_EQ(build->buildData().size(), 1u);
             bar->trigger("accept");
-        } else if (auto upgrade = std::dynamic_pointer_cast<action::HumanPlayerUpgradeActionRequestPluginNode>(active)) {
+        } else if (auto upgrade =
+                       std::dynamic_pointer_cast<action::HumanPlayerUpgradeActionRequestPluginNode>(active)) {
             if (!upgrade->displaysSetUp()) continue;
             auto drop = std::make_shared<events::UIControllerUpgradeEvent>(events::UIControllerUpgradeEvent::FINISHED);
             ui->dispatchEvent(drop->resetPart("improved-hull", ShipType::Interceptor(), 3));
@@ -181,7 +185,8 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
     EXPECT_TRUE(live->technologyTrack()->hasTechnologyWithName(researched)) << researched;
     EXPECT_EQ(live->shipsForType(*ShipType::Interceptor()), interceptors + 1);
     EXPECT_TRUE(upgraded);
-    EXPECT_EQ(root->gameModel()->shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(), PlayerColor::First())
+    EXPECT_EQ(root->gameModel()
+                  ->shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(), PlayerColor::First())
                   ->shipPartAtIndex(3),
               hull);
     EXPECT_EQ(live->shipPartIndexForName("improved-hull"), -1);  // the supply's hull went onto the blueprint

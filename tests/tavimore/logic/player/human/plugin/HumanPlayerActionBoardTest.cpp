@@ -9,9 +9,9 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/display/ScreenNode.h"
 #include "runtime/ClassBuilder.h"
-#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/game/board/base/HexDisplay.h"
 #include "tavimore/display/game/board/base/fleet/FleetDisplay.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerBuildEvent.h"
@@ -93,7 +93,8 @@ protected:
 
         // The real navigator (the plugins reference it by class); without a
         // display root it makes no display of its own.
-        auto navigator = quandrel::core::Node::create<tavimore::display::navigation::TavimoreScreenNavigatorNode>(1.0, 1.0);
+        auto navigator =
+            quandrel::core::Node::create<tavimore::display::navigation::TavimoreScreenNavigatorNode>(1.0, 1.0);
         navigator->addNode(screen);
         game.scene->addNode(navigator);
         game.scene->addObject(
@@ -105,7 +106,8 @@ protected:
     }
     ~ActionBoardTest() override { board->parentNode()->removeNode(board); }
 
-    std::shared_ptr<ChooseActionRequest> chosen(const std::shared_ptr<tavimore::model::speciesability::SpeciesAbility>& ability) {
+    std::shared_ptr<ChooseActionRequest> chosen(
+        const std::shared_ptr<tavimore::model::speciesability::SpeciesAbility>& ability) {
         auto actions = player()->availableActions();
         actions->clear();
         actions->add(ability);
@@ -152,7 +154,8 @@ TEST_F(ActionBoardTest, MovesShowOnTheBoardAndACancelDrawsTheLiveFleetsAgain) {
     for (int move = 0; move < 2; ++move) {
         tap(kCentre);
         settleAll();
-        auto event = std::make_shared<events::PopupControllerMoveShipEvent>(events::PopupControllerMoveShipEvent::SELECTED);
+        auto event =
+            std::make_shared<events::PopupControllerMoveShipEvent>(events::PopupControllerMoveShipEvent::SELECTED);
         popups->dispatchEvent(event->resetShipType(ShipType::Interceptor()));
         settleAll();
         tap(kF);

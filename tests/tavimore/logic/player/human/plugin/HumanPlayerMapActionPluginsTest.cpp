@@ -70,18 +70,19 @@ protected:
         player()->addShips(interceptors, *ShipType::Interceptor());
     }
     int32_t shipsAt(const tavimore::model::GameModelNode& model, int32_t hexIdx) const {
-        return hexAt(model, hexIdx)->sector()->shipsPerPlayerAndType(*PlayerColor::First(),
-                                                                            *ShipType::Interceptor());
+        return hexAt(model, hexIdx)->sector()->shipsPerPlayerAndType(*PlayerColor::First(), *ShipType::Interceptor());
     }
     int32_t interceptorSpeed() const {
         return player()->species()->shipDesignForType(*ShipType::Interceptor())->speed();
     }
     void chooseShip(const std::shared_ptr<ShipType>& type) {
-        auto event = std::make_shared<events::PopupControllerMoveShipEvent>(events::PopupControllerMoveShipEvent::SELECTED);
+        auto event =
+            std::make_shared<events::PopupControllerMoveShipEvent>(events::PopupControllerMoveShipEvent::SELECTED);
         popups->dispatchEvent(event->resetShipType(type));
     }
     void chooseBuildShip(const std::shared_ptr<ShipType>& type) {
-        auto event = std::make_shared<events::PopupControllerBuildEvent>(events::PopupControllerBuildEvent::SHIP_SELECTED);
+        auto event =
+            std::make_shared<events::PopupControllerBuildEvent>(events::PopupControllerBuildEvent::SHIP_SELECTED);
         popups->dispatchEvent(event->resetShip(type));
     }
     void chooseStructure(const std::shared_ptr<SpaceStructureType>& type) {
@@ -335,8 +336,8 @@ TEST_F(MapActionPluginsTest, WithMaterialsForOneShipTheSecondBuildFindsNoHex) {
     player()->setResources(0, *ResourceType::Materials());
     seat->uiPlayerModel()->setResources(0, *ResourceType::Materials());
     EXPECT_TRUE(plugin->createHexIdxesForBuild().empty());
-    const int32_t price = seat->uiGameModel()->shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(),
-                                                                              PlayerColor::First())->cost();
+    const int32_t price =
+        seat->uiGameModel()->shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(), PlayerColor::First())->cost();
     seat->uiPlayerModel()->setResources(price, *ResourceType::Materials());
     ASSERT_EQ(plugin->createHexIdxesForBuild(), std::vector<int32_t>{kCentre});
     build(kCentre, ShipType::Interceptor());

@@ -76,10 +76,12 @@ protected:
         ui->dispatchEvent(event->resetTechnologyName(technologyName));
     }
     void peekEnded() {
-        auto event = std::make_shared<events::UIControllerPlayerInfoEvent>(events::UIControllerPlayerInfoEvent::SELECTED);
+        auto event =
+            std::make_shared<events::UIControllerPlayerInfoEvent>(events::UIControllerPlayerInfoEvent::SELECTED);
         ui->dispatchEvent(event->resetPlayerColor(nullptr));
     }
-    void partOn(const std::string& partName, int32_t slot, const std::shared_ptr<ShipType>& type = ShipType::Interceptor()) {
+    void partOn(const std::string& partName, int32_t slot,
+                const std::shared_ptr<ShipType>& type = ShipType::Interceptor()) {
         auto event = std::make_shared<events::UIControllerUpgradeEvent>(events::UIControllerUpgradeEvent::FINISHED);
         ui->dispatchEvent(event->resetPart(partName, type, slot));
     }
@@ -284,7 +286,7 @@ TEST_F(PanelActionPluginsTest, ARemovalThenAnAdditionOnOneSlotSendsBothTheRemova
     bar->settle();
     auto plugin = upgrader();
     partOff(3);
-    EXPECT_EQ(bar->enabled, "110");  // a removal alone may be accepted
+    EXPECT_EQ(bar->enabled, "110");                                      // a removal alone may be accepted
     EXPECT_EQ(supplyCount(*seat->uiPlayerModel(), "improved-hull"), 0);  // a removed part is gone
     EXPECT_EQ(plugin->upgradeCount(), 2);
     partOn("electron-computer", 3);
@@ -303,8 +305,8 @@ TEST_F(PanelActionPluginsTest, APartTheBlueprintCannotTakeIsRefusedAndCancelLeav
     ask(request);
     bar->settle();
     auto plugin = upgrader();
-    ASSERT_FALSE(game.rules->canUpgradeShipType(ShipType::Interceptor(), game.model->shipPartForName("plasma-cannon"), 3,
-                                                PlayerColor::First(), seat->uiGameModel()));
+    ASSERT_FALSE(game.rules->canUpgradeShipType(ShipType::Interceptor(), game.model->shipPartForName("plasma-cannon"),
+                                                3, PlayerColor::First(), seat->uiGameModel()));
     const int redrawn = count(*ui, "updateShipPanel");
     partOn("plasma-cannon", 3);  // more energy than the blueprint makes
     partOff(0);                  // a printed part stays

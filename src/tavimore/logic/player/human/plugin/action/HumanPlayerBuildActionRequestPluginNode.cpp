@@ -40,8 +40,10 @@ using support::NO_HEX;
 
 ORVIK_DEFINE_CLASS(HumanPlayerBuildActionRequestPluginNode,
                    "com.veltrane.logic.player.human.plugin.action::HumanPlayerBuildActionRequestPluginNode",
-                   HumanPlayerBaseActionRequestPluginNode, .creator([] {
-                       return runtime::ObjectPtr(quandrel::core::Node::create<HumanPlayerBuildActionRequestPluginNode>());
+                   HumanPlayerBaseActionRequestPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(
+                           quandrel::core::Node::create<HumanPlayerBuildActionRequestPluginNode>());
                    }))
 
 namespace {
@@ -228,10 +230,9 @@ void HumanPlayerBuildActionRequestPluginNode::animateBuild(const BuildData& data
         std::weak_ptr<controllers::BoardControllerNode> weak = board;
         const int32_t idx = data.idx;
         if (data.shipType) {
-            board->buildShip(true, RulesSupport::present(requireHumanPlayer().playerModel()).color(), idx,
-                             [weak, idx] {
-                                 if (auto b = weak.lock()) b->updateHex(idx, nullptr, true, false, false, false);
-                             });
+            board->buildShip(true, RulesSupport::present(requireHumanPlayer().playerModel()).color(), idx, [weak, idx] {
+                if (auto b = weak.lock()) b->updateHex(idx, nullptr, true, false, false, false);
+            });
         } else if (isOrbital(data.structureType)) {
             board->buildOrbital(true, idx, [weak, idx] {
                 if (auto b = weak.lock()) b->updateHex(idx, nullptr, false, true, false, false);

@@ -36,11 +36,11 @@ using controllers::event::PopupControllerMoveShipEvent;
 using quandrel::event::Listener;
 using support::NO_HEX;
 
-ORVIK_DEFINE_CLASS(HumanPlayerMoveActionRequestPluginNode,
-                   "com.veltrane.logic.player.human.plugin.action::HumanPlayerMoveActionRequestPluginNode",
-                   HumanPlayerBaseActionRequestPluginNode, .creator([] {
-                       return runtime::ObjectPtr(quandrel::core::Node::create<HumanPlayerMoveActionRequestPluginNode>());
-                   }))
+ORVIK_DEFINE_CLASS(
+    HumanPlayerMoveActionRequestPluginNode,
+    "com.veltrane.logic.player.human.plugin.action::HumanPlayerMoveActionRequestPluginNode",
+    HumanPlayerBaseActionRequestPluginNode,
+    .creator([] { return runtime::ObjectPtr(quandrel::core::Node::create<HumanPlayerMoveActionRequestPluginNode>()); }))
 
 namespace {
 
@@ -61,7 +61,8 @@ HumanPlayerMoveActionRequestPluginNode::HumanPlayerMoveActionRequestPluginNode(s
 
 HumanPlayerMoveActionRequestPluginNode::~HumanPlayerMoveActionRequestPluginNode() = default;
 
-bool HumanPlayerMoveActionRequestPluginNode::canHandleAction(const model::speciesability::SpeciesAbility& action) const {
+bool HumanPlayerMoveActionRequestPluginNode::canHandleAction(
+    const model::speciesability::SpeciesAbility& action) const {
     return model::speciesability::MoveSpeciesAbility::staticClass().isInstance(action);
 }
 
@@ -225,8 +226,7 @@ void HumanPlayerMoveActionRequestPluginNode::onShipTypeSelected(const ShipTypePt
     HumanPlayerNode& seat = requireHumanPlayer();
     if (seat.readyToSend() || _canceled || _moving || _sourceIdx == NO_HEX || _shipType || !shipType) return;
     // Only a type the rules let leave the source; the popup offers no other.
-    if (!requireGameRules().canMoveShipTypeFrom(shipType, _sourceIdx,
-                                                RulesSupport::present(seat.playerModel()).color(),
+    if (!requireGameRules().canMoveShipTypeFrom(shipType, _sourceIdx, RulesSupport::present(seat.playerModel()).color(),
                                                 seat.uiGameModel())) {
         return;
     }

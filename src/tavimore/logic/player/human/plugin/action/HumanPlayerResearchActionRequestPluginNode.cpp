@@ -34,7 +34,8 @@ using quandrel::event::Listener;
 
 ORVIK_DEFINE_CLASS(HumanPlayerResearchActionRequestPluginNode,
                    "com.veltrane.logic.player.human.plugin.action::HumanPlayerResearchActionRequestPluginNode",
-                   HumanPlayerBaseActionRequestPluginNode, .creator([] {
+                   HumanPlayerBaseActionRequestPluginNode,
+                   .creator([] {
                        return runtime::ObjectPtr(
                            quandrel::core::Node::create<HumanPlayerResearchActionRequestPluginNode>());
                    }))
@@ -137,7 +138,8 @@ void HumanPlayerResearchActionRequestPluginNode::onResearchFinished(const std::s
     auto clone = seat.uiGameModel();
     const auto& color = RulesSupport::present(seat.playerModel()).color();
     GameRulesNode& rules = requireGameRules();
-    auto technology = RulesSupport::present(RulesSupport::present(clone).researchTrack()).technologyWithName(technologyName);
+    auto technology =
+        RulesSupport::present(RulesSupport::present(clone).researchTrack()).technologyWithName(technologyName);
     // The answer is applied unchecked by the state: a technology that is not
     // on the track or that the rest of the science cannot pay is refused.
     if (!technology || !rules.canResearchTechnology(technology, false, color, clone)) {

@@ -38,7 +38,8 @@ using quandrel::event::Listener;
 
 ORVIK_DEFINE_CLASS(HumanPlayerUpgradeActionRequestPluginNode,
                    "com.veltrane.logic.player.human.plugin.action::HumanPlayerUpgradeActionRequestPluginNode",
-                   HumanPlayerBaseActionRequestPluginNode, .creator([] {
+                   HumanPlayerBaseActionRequestPluginNode,
+                   .creator([] {
                        return runtime::ObjectPtr(
                            quandrel::core::Node::create<HumanPlayerUpgradeActionRequestPluginNode>());
                    }))
@@ -99,8 +100,9 @@ void HumanPlayerUpgradeActionRequestPluginNode::deactivate() {
         ui->setUserUpgradeDragEnabled(false);
         ui->setUserDowngradeDragEnabled(false);
         auto& events = ui->eventDispatcher();
-        events.removeEventListener(UIControllerUpgradeEvent::STARTED,
-                                   Listener::identity(this, &HumanPlayerUpgradeActionRequestPluginNode::onStartedEvent));
+        events.removeEventListener(
+            UIControllerUpgradeEvent::STARTED,
+            Listener::identity(this, &HumanPlayerUpgradeActionRequestPluginNode::onStartedEvent));
         events.removeEventListener(
             UIControllerUpgradeEvent::CANCELED,
             Listener::identity(this, &HumanPlayerUpgradeActionRequestPluginNode::onCanceledEvent));
@@ -175,7 +177,8 @@ bool HumanPlayerUpgradeActionRequestPluginNode::withdrawPlanned(const ShipTypePt
         if (it->shipType != shipType || it->slotIndex != slotIndex) continue;
         HumanPlayerNode& seat = requireHumanPlayer();
         auto& player = RulesSupport::present(seat.uiPlayerModel());
-        auto design = RulesSupport::present(seat.uiGameModel()).shipDesignForTypeAndPlayerColor(*shipType, player.color());
+        auto design =
+            RulesSupport::present(seat.uiGameModel()).shipDesignForTypeAndPlayerColor(*shipType, player.color());
         runtime::Value placed = RulesSupport::present(RulesSupport::present(design).shipParts()).get(slotIndex);
         if (!placed.isNull()) RulesSupport::present(player.shipParts()).add(placed);
         _upgradeData.erase(it);
