@@ -11,9 +11,13 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerAutomatedRequestSenderPluginNode.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerPhonyPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerMoveActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerResearchActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerUpgradeActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerReplyDiplomacyRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerShipDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerShipPartDiscoveryRequestPluginNode.h"
@@ -79,6 +83,10 @@ void HumanPlayerNode::registerPlugins() {
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerShipDiscoveryRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerTechnologyDiscoveryRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerShipPartDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerMoveActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerBuildActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerResearchActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerUpgradeActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::HumanPlayerPhonyPluginNode>());
 }
 

@@ -39,6 +39,12 @@ TEST_F(HumanPlayerNodeTest, IsNamedAfterItsColourAndAsksItsPluginsInOrder) {
                          "HumanPlayerReplyDiplomacyRequestPlugin", "HumanPlayerDiscoveryRequestPlugin",
                          "HumanPlayerShipDiscoveryRequestPlugin", "HumanPlayerTechnologyDiscoveryRequestPlugin",
                          "HumanPlayerShipPartDiscoveryRequestPlugin", "PhonyHumanPlayerPlugin"}));
+                         "HumanPlayerReplyDiplomacyRequestPlugin",
+                         "HumanPlayerMoveActionRequestPlugin",
+                         "HumanPlayerBuildActionRequestPlugin",
+                         "HumanPlayerResearchActionRequestPlugin",
+                         "HumanPlayerUpgradeActionRequestPlugin",
+                         "PhonyHumanPlayerPlugin"}));
 }
 
 TEST_F(HumanPlayerNodeTest, ThreeAnswersWithOnlyTheLastReadyGoOutInOrderToThisSeatsRequests) {

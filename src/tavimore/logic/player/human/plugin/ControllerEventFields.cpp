@@ -7,6 +7,13 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerColonizationEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerReplyDiplomacyEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerResourceExchangeEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerBuildEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerMoveShipEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerDowngradeEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerPlayerInfoEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerResearchEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerUpgradeEvent.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace tavimore::logic::player::human::plugin {
@@ -39,6 +46,41 @@ std::shared_ptr<model::ResourceType> ControllerEventFields::colonizationResource
 ControllerEventFields::Exchange ControllerEventFields::exchange(quandrel::event::Event& event) {
     auto& typed = as<events::PopupControllerResourceExchangeEvent>(event);
     return Exchange{typed.inputType(), typed.inputCount(), typed.outputType(), typed.outputCount()};
+}
+
+int32_t ControllerEventFields::selectedHexIdx(quandrel::event::Event& event) {
+    return as<events::BoardControllerHexEvent>(event).hexIdx();
+}
+
+std::shared_ptr<model::ship::ShipType> ControllerEventFields::moveShipType(quandrel::event::Event& event) {
+    return as<events::PopupControllerMoveShipEvent>(event).shipType();
+}
+
+std::shared_ptr<model::ship::ShipType> ControllerEventFields::buildShipType(quandrel::event::Event& event) {
+    return as<events::PopupControllerBuildEvent>(event).shipType();
+}
+
+std::shared_ptr<model::structure::SpaceStructureType> ControllerEventFields::buildStructureType(
+    quandrel::event::Event& event) {
+    return as<events::PopupControllerBuildEvent>(event).structureType();
+}
+
+std::string ControllerEventFields::researchTechnologyName(quandrel::event::Event& event) {
+    return as<events::UIControllerResearchEvent>(event).technologyName();
+}
+
+ControllerEventFields::PartDrop ControllerEventFields::upgradeDrop(quandrel::event::Event& event) {
+    auto& typed = as<events::UIControllerUpgradeEvent>(event);
+    return PartDrop{typed.partName(), typed.shipType(), typed.slotIndex()};
+}
+
+ControllerEventFields::PartDrop ControllerEventFields::downgradeDrop(quandrel::event::Event& event) {
+    auto& typed = as<events::UIControllerDowngradeEvent>(event);
+    return PartDrop{std::string(), typed.shipType(), typed.slotIndex()};
+}
+
+std::shared_ptr<model::player::PlayerColor> ControllerEventFields::peekedPlayerColor(quandrel::event::Event& event) {
+    return as<events::UIControllerPlayerInfoEvent>(event).playerColor();
 }
 
 }  // namespace tavimore::logic::player::human::plugin

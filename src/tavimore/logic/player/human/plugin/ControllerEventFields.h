@@ -10,6 +10,15 @@ class Event;
 namespace tavimore::model {
 class ResourceType;
 }
+namespace tavimore::model::player {
+class PlayerColor;
+}
+namespace tavimore::model::ship {
+class ShipType;
+}
+namespace tavimore::model::structure {
+class SpaceStructureType;
+}
 
 namespace tavimore::logic::player::human::plugin {
 
@@ -31,6 +40,27 @@ struct ControllerEventFields {
     static std::shared_ptr<model::ResourceType> colonizationResourceType(quandrel::event::Event& event);
     // The exchange popup's trade.
     static Exchange exchange(quandrel::event::Event& event);
+
+    struct PartDrop {
+        std::string partName;
+        std::shared_ptr<model::ship::ShipType> shipType;
+        int32_t slotIndex = 0;
+    };
+    // The tapped hex of the board.
+    static int32_t selectedHexIdx(quandrel::event::Event& event);
+    // The move popup's ship type.
+    static std::shared_ptr<model::ship::ShipType> moveShipType(quandrel::event::Event& event);
+    // The build popup's ship type or structure (the other is null).
+    static std::shared_ptr<model::ship::ShipType> buildShipType(quandrel::event::Event& event);
+    static std::shared_ptr<model::structure::SpaceStructureType> buildStructureType(quandrel::event::Event& event);
+    // The technology dropped on the technology track.
+    static std::string researchTechnologyName(quandrel::event::Event& event);
+    // A part dragged onto a slot (an upgrade event), or off one (a downgrade
+    // event: no part name).
+    static PartDrop upgradeDrop(quandrel::event::Event& event);
+    static PartDrop downgradeDrop(quandrel::event::Event& event);
+    // The round-order peek's player (null: the peek has ended).
+    static std::shared_ptr<model::player::PlayerColor> peekedPlayerColor(quandrel::event::Event& event);
 };
 
 }  // namespace tavimore::logic::player::human::plugin
