@@ -31,6 +31,18 @@ struct ControllerEventFields {
     static std::shared_ptr<model::ResourceType> colonizationResourceType(quandrel::event::Event& event);
     // The exchange popup's trade.
     static Exchange exchange(quandrel::event::Event& event);
+
+    struct ResourceChange {
+        std::shared_ptr<model::ResourceType> resourceType;
+        int32_t amount = 0;
+        bool done = false;
+    };
+    // A clean-up popup's change (amount: minus the cubes on that track).
+    static ResourceChange cleanup(quandrel::event::Event& event);
+    // The artifact popup's change (amount: the packets on that type).
+    static ResourceChange artifact(quandrel::event::Event& event);
+    // The board's tapped hex.
+    static int32_t selectedHexIdx(quandrel::event::Event& event);
 };
 
 }  // namespace tavimore::logic::player::human::plugin
