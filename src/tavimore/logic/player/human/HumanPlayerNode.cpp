@@ -11,9 +11,14 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerAutomatedRequestSenderPluginNode.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerPhonyPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerAdvancedInfluenceActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerArtifactRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerCleanUpAmbassadorsRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerCleanUpPopulationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerReplyDiplomacyRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerBankruptcyRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerChooseUpkeepActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepTradeActionRequestPluginNode.h"
@@ -71,6 +76,11 @@ void HumanPlayerNode::registerPlugins() {
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepTradeActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepColonizationRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerReplyDiplomacyRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerAdvancedInfluenceActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerCleanUpPopulationRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerCleanUpAmbassadorsRequestPluginNode>());
+    registerPlugin(Node::create<plugin::upkeep::HumanPlayerBankruptcyRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerArtifactRequestPluginNode>());
     registerPlugin(Node::create<plugin::HumanPlayerPhonyPluginNode>());
 }
 

@@ -36,7 +36,10 @@ TEST_F(HumanPlayerNodeTest, IsNamedAfterItsColourAndAsksItsPluginsInOrder) {
                          "HumanPlayerAutomatedRequestSenderPlugin", "HumanPlayerChooseActionRequestPlugin",
                          "HumanPlayerUpkeepChooseActionPlugin", "HumanPlayerPassActionRequestPlugin",
                          "HumanPlayerUpkeepTradeActionRequestPlugin", "HumanPlayerUpkeepColonizationRequestPlugin",
-                         "HumanPlayerReplyDiplomacyRequestPlugin", "PhonyHumanPlayerPlugin"}));
+                         "HumanPlayerReplyDiplomacyRequestPlugin", "HumanPlayerAdvancedInfluenceActionRequestPlugin",
+                         "HumanPlayerCleanUpPopulationRequestPlugin", "HumanPlayerCleanUpAmbassadorsRequestPlugin",
+                         "HumanPlayerBankruptcyRequestPlugin", "HumanPlayerArtifactRequestPlugin",
+                         "PhonyHumanPlayerPlugin"}));
 }
 
 TEST_F(HumanPlayerNodeTest, ThreeAnswersWithOnlyTheLastReadyGoOutInOrderToThisSeatsRequests) {
