@@ -40,6 +40,11 @@ protected:
         b = layOwn(hexAt(*game.model, 0)->hexModelForDirection(*F())->idx(),
                    makeSector(201, allEdges(), false, {{universal()}}));
         c = layOwn(hexAt(*game.model, 0)->hexModelForDirection(*B())->idx(), makeSector(202, allEdges()));
+        // Discs well above the start, so that giving up three leaves the seat in the game.
+        auto& influence = *player()->influenceTrack();
+        influence.setInfluenceIndex(influence.influenceStartIndex() + 8);
+        // Room on every production track for the cubes that come back.
+        for (const auto& type : ResourceType::all()) player()->populationTrack()->setIncomeIndex(type, 3);
     }
     int32_t layOwn(int32_t idx, const std::shared_ptr<Sector>& sector) {
         sector->setOwnerColor(PlayerColor::First());
@@ -50,7 +55,7 @@ protected:
         return lay(*game.model, idx, sector)->idx();
     }
     void owe(int32_t toGiveUp) {
-        for (int32_t money = 0; money > -500; --money) {
+        for (int32_t money = 60; money > -60; --money) {
             player()->setResources(money, *ResourceType::Money());
             if (game.rules->influencesToRemoveForBankruptcy(player(), game.model) == toGiveUp) return;
         }
@@ -150,6 +155,7 @@ TEST_F(HumanBankruptcyTest, TheSeatGivesUpSectorsUntilSolventAndListsThemInOrder
     bar->trigger("accept");  // one sector still to go
     EXPECT_EQ(seat->requestsToSend()->size(), 0);
     bankruptcy->onHexSelected(a);
+    EXPECT_EQ(bar->text, "BANKRUPTCY_DONE_MULTI_TEMPLATE");
 
     bar->trigger("accept");
     bar->trigger("accept");
@@ -183,26 +189,21 @@ TEST_F(HumanBankruptcyTest, OneSectorGivenUpSaysSoInTheSingular) {
     EXPECT_TRUE(counts(*request).empty());
 }
 
-TEST_F(HumanBankruptcyTest, ThreeSectorsGivenUpAreCountedInTheDoneText) {
-    owe(3);
+TEST_F(HumanBankruptcyTest, WhenNoGivingUpCanHelpTapsStillGiveUpAndAcceptStaysOff) {
+    owe(-1);
     auto request = std::make_shared<BankruptcyRequest>();
     ask(request);
     auto bankruptcy = plugin();
     ASSERT_NE(bankruptcy, nullptr);
     bar->settle();
-    EXPECT_EQ(infoBar->textParams[0].number(), 3);
+    EXPECT_EQ(bar->text, "BANKRUPTCY_INVALID_COMBINATION_TEXT");
+    EXPECT_EQ(bar->enabled, "000");
     bankruptcy->onHexSelected(c);
-    bankruptcy->onHexSelected(a);
-    bankruptcy->onHexSelected(b);
-    countingPopups->cleanup(ResourceType::Science(), -1, true);
+    EXPECT_EQ(cloneSector(c)->ownerColor(), nullptr);
+    EXPECT_EQ(bar->text, "BANKRUPTCY_INVALID_COMBINATION_TEXT");
     bar->trigger("accept");
-    bar->settle();
-    EXPECT_EQ(bar->text, "BANKRUPTCY_DONE_MULTI_TEMPLATE");
-    EXPECT_EQ(infoBar->textParams[0].number(), 3);
-    bar->trigger("accept");
-    EXPECT_EQ(answered(settleAndAskAgain(request)), request);
-    EXPECT_EQ(ints(*request->hexIndexesToRemove()), (std::vector<int32_t>{c, a, b}));
-    EXPECT_EQ(counts(*request), (std::map<std::string, int32_t>{{"materials", 1}, {"science", 2}}));
+    EXPECT_EQ(seat->requestsToSend()->size(), 0);
+    EXPECT_TRUE(engine->isPaused());
 }
 
 }  // namespace
