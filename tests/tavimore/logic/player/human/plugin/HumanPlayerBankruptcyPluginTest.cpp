@@ -12,6 +12,7 @@
 #include "support/ExpectError.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerBankruptcyRequestPluginNode.h"
+#include "tavimore/logic/request/check/AnswerCheck.h"
 #include "tavimore/logic/player/human/support/PanelPluginFixture.h"
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 #include "tavimore/model/GamePhaseType.h"
@@ -163,6 +164,10 @@ TEST_F(HumanBankruptcyTest, TheSeatGivesUpSectorsUntilSolventAndListsThemInOrder
     EXPECT_EQ(answered(settleAndAskAgain(request)), request);
     EXPECT_EQ(ints(*request->hexIndexesToRemove()), (std::vector<int32_t>{b, a}));
     EXPECT_EQ(counts(*request), (std::map<std::string, int32_t>{{"materials", 2}, {"science", 1}}));
+    // The answer passes the check a replayed log goes through.
+    EXPECT_EQ(tavimore::logic::request::check::AnswerCheck::fault(BankruptcyRequest(), *request, PlayerColor::First(),
+                                                                  game.model, *game.rules),
+              "");
     EXPECT_EQ(seat->uiGameModel(), nullptr);
     EXPECT_TRUE(popups->info);
     EXPECT_EQ(engine->pausedCount(), 0);

@@ -9,11 +9,14 @@
 
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerAdvancedInfluenceActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/PanelPluginFixture.h"
+#include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
+#include "tavimore/logic/request/check/AnswerCheck.h"
 #include "tavimore/logic/request/action/InfluenceRequest.h"
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ResourceType.h"
+#include "tavimore/model/board/sector/Orbital.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/speciesability/InfluenceSpeciesAbility.h"
@@ -294,6 +297,38 @@ TEST_F(HumanInfluenceTest, ATakenAwayHexPlacedAgainCostsBothPlacementsAndBackUnd
         answered(ask(std::make_shared<CleanupPopulationRequest>(1, 0))));
     ASSERT_NE(cleanup, nullptr);
     EXPECT_EQ(counts(*cleanup), (std::map<std::string, int32_t>{{"science", 1}}));
+}
+
+TEST_F(HumanInfluenceTest, TheCleanUpAnswerCarriesTheCountsTheStateAsksWith) {
+    // H2 also holds an occupied orbital.
+    auto orbital = std::make_shared<tavimore::model::board::sector::Orbital>();
+    orbital->populationPlaces()->at(0)->setIsOccupied(true);
+    hexAt(*game.model, h2)->sector()->planets()->add(orbital);
+    auto plugin = begin();
+    ASSERT_NE(plugin, nullptr);
+    plugin->onHexSelected(h2);
+    bar->settle();
+    EXPECT_TRUE(called(*popups, "showPopulationCleanupPopup 2 1"));
+    countingPopups->cleanup(ResourceType::Money(), -1, false);
+    countingPopups->cleanup(ResourceType::Science(), -1, false);
+    countingPopups->cleanup(ResourceType::Materials(), -1, true);
+    bar->trigger("accept");
+    bar->settle();
+    bar->trigger("accept");
+    bar->settle();
+    bar->trigger("accept");
+    EXPECT_EQ(answered(settleAndAskAgain(choice)), choice);
+    answered(ask(std::make_shared<InfluenceRequest>()));
+    // What the influence state asks after taking H2's disc away: two places and an orbital.
+    auto asked = std::make_shared<CleanupPopulationRequest>(2, 1);
+    auto cleanup = std::dynamic_pointer_cast<CleanupPopulationRequest>(answered(ask(asked)));
+    ASSERT_NE(cleanup, nullptr);
+    EXPECT_EQ(cleanup->populationCount(), 2);
+    EXPECT_EQ(cleanup->orbitalCount(), 1);
+    EXPECT_EQ(counts(*cleanup), (std::map<std::string, int32_t>{{"materials", 1}, {"money", 1}, {"science", 1}}));
+    EXPECT_EQ(tavimore::logic::request::check::AnswerCheck::fault(*asked, *cleanup, PlayerColor::First(), game.model,
+                                                                  *game.rules),
+              "");
 }
 
 TEST_F(HumanInfluenceTest, NothingTakenNorPlacedAnswersTwoEmptyLists) {

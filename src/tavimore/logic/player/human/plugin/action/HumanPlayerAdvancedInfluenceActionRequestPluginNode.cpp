@@ -233,6 +233,8 @@ void HumanPlayerAdvancedInfluenceActionRequestPluginNode::tapWhileRemoving(int32
     const auto after = SectorPreview::incomeIndices(*player);
     RemovedInfluenceData data(hexIdx);
     for (size_t i = 0; i < before.size(); ++i) data.initiallyRemoved[i] = before[i] - after[i];
+    data.populationPlaces = populationPlaces;
+    data.orbitals = orbitals;
     _removedHexData.push_back(data);
     if (populationPlaces != 0 || orbitals != 0) {
         _selectedIdx = hexIdx;
@@ -358,9 +360,13 @@ void HumanPlayerAdvancedInfluenceActionRequestPluginNode::queueAnswers() {
     HumanPlayerNode& seat = requireHumanPlayer();
     auto influence = std::make_shared<request::action::InfluenceRequest>();
     int32_t total = 0;
+    int32_t populationPlaces = 0;
+    int32_t orbitals = 0;
     for (const auto& record : _removedHexData) {
         influence->removeInfluenceFromHexIndex(record.idx);
         total += record.removedTotal();
+        populationPlaces += record.populationPlaces;
+        orbitals += record.orbitals;
     }
     for (int32_t idx : _addedHexIdxes) influence->addInfluenceToHexIndex(idx);
     seat.addRequest(chooseActionRequest());
@@ -369,8 +375,10 @@ void HumanPlayerAdvancedInfluenceActionRequestPluginNode::queueAnswers() {
         return;
     }
     seat.addRequest(influence);
-    // Only the cubes placed in the popup: the rules return the others by themselves.
-    auto cleanup = std::make_shared<request::cleanup::CleanupPopulationRequest>(total);
+    // Only the cubes placed in the popup: the rules return the others by
+    // themselves. The counts are the ones the clean-up state asks with, so
+    // that the logged answer passes the check when the game is replayed.
+    auto cleanup = std::make_shared<request::cleanup::CleanupPopulationRequest>(populationPlaces, orbitals);
     for (const auto& record : _removedHexData) {
         for (const auto& type : ResourceType::all()) {
             for (int32_t cube = record.removed[static_cast<size_t>(type->index())]; cube > 0; --cube) {
