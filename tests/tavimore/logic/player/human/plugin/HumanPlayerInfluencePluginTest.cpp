@@ -9,6 +9,8 @@
 
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerAdvancedInfluenceActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/PanelPluginFixture.h"
+#include "runtime/error/Error.h"
+#include "support/ExpectError.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/check/AnswerCheck.h"
@@ -132,6 +134,7 @@ TEST_F(HumanInfluenceTest, TakenAndPlacedDiscsAndThePopupCubesAreAnsweredInOrder
     EXPECT_TRUE(called(*bar, "updateMainInfoAction influenceInfoRemove"));
     EXPECT_TRUE(called(*bar, "appendControls 110"));
     EXPECT_EQ(bar->enabled, "110");
+    EXPECT_ERROR(plugin->processRequest(), runtime::error::Error, "invalid state, processRequest() called twice?");
 
     // H1: the Money cube goes home by itself, the other waits for the popup.
     plugin->onHexSelected(h1);
