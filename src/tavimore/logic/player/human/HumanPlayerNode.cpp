@@ -12,6 +12,7 @@
 #include "tavimore/logic/player/human/plugin/HumanPlayerAutomatedRequestSenderPluginNode.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerPhonyPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerAdvancedInfluenceActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerMoveActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
@@ -22,6 +23,11 @@
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerShipDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerShipPartDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerTechnologyDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerArtifactRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerCleanUpAmbassadorsRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerCleanUpPopulationRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerReplyDiplomacyRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerBankruptcyRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerChooseUpkeepActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepTradeActionRequestPluginNode.h"
@@ -69,24 +75,27 @@ HumanPlayerNode::HumanPlayerNode(std::shared_ptr<model::player::PlayerModel> pla
 HumanPlayerNode::~HumanPlayerNode() = default;
 
 void HumanPlayerNode::registerPlugins() {
-    // The order of the search for a plugin. The plugins of the actions that
-    // people carry out on the board, in battles, discoveries and clean-ups
-    // join this list in their places as they are built; until then their
-    // requests end at the catch-all.
+    // The order of the search for a plugin: the sender first, so that a
+    // prepared answer always wins, and the catch-all last.
     registerPlugin(Node::create<plugin::action::HumanPlayerChooseActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerChooseUpkeepActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerPassActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepTradeActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepColonizationRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerReplyDiplomacyRequestPluginNode>());
-    registerPlugin(Node::create<plugin::adhoc::HumanPlayerDiscoveryRequestPluginNode>());
-    registerPlugin(Node::create<plugin::adhoc::HumanPlayerShipDiscoveryRequestPluginNode>());
-    registerPlugin(Node::create<plugin::adhoc::HumanPlayerTechnologyDiscoveryRequestPluginNode>());
-    registerPlugin(Node::create<plugin::adhoc::HumanPlayerShipPartDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerAdvancedInfluenceActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerMoveActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerBuildActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerResearchActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerUpgradeActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerShipDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerTechnologyDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerShipPartDiscoveryRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerCleanUpPopulationRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerCleanUpAmbassadorsRequestPluginNode>());
+    registerPlugin(Node::create<plugin::upkeep::HumanPlayerBankruptcyRequestPluginNode>());
+    registerPlugin(Node::create<plugin::adhoc::HumanPlayerArtifactRequestPluginNode>());
     registerPlugin(Node::create<plugin::HumanPlayerPhonyPluginNode>());
 }
 

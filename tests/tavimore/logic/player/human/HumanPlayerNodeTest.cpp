@@ -33,17 +33,26 @@ TEST_F(HumanPlayerNodeTest, IsNamedAfterItsColourAndAsksItsPluginsInOrder) {
     std::vector<std::string> names;
     for (int32_t i = 0; i < seat->nodeCount(); ++i) names.push_back(seat->getNodeAt(i)->name());
     EXPECT_EQ(names, (std::vector<std::string>{
-                         "HumanPlayerAutomatedRequestSenderPlugin", "HumanPlayerChooseActionRequestPlugin",
-                         "HumanPlayerUpkeepChooseActionPlugin", "HumanPlayerPassActionRequestPlugin",
-                         "HumanPlayerUpkeepTradeActionRequestPlugin", "HumanPlayerUpkeepColonizationRequestPlugin",
-                         "HumanPlayerReplyDiplomacyRequestPlugin", "HumanPlayerDiscoveryRequestPlugin",
-                         "HumanPlayerShipDiscoveryRequestPlugin", "HumanPlayerTechnologyDiscoveryRequestPlugin",
-                         "HumanPlayerShipPartDiscoveryRequestPlugin", "PhonyHumanPlayerPlugin"}));
+                         "HumanPlayerAutomatedRequestSenderPlugin",
+                         "HumanPlayerChooseActionRequestPlugin",
+                         "HumanPlayerUpkeepChooseActionPlugin",
+                         "HumanPlayerPassActionRequestPlugin",
+                         "HumanPlayerUpkeepTradeActionRequestPlugin",
+                         "HumanPlayerUpkeepColonizationRequestPlugin",
                          "HumanPlayerReplyDiplomacyRequestPlugin",
+                         "HumanPlayerAdvancedInfluenceActionRequestPlugin",
                          "HumanPlayerMoveActionRequestPlugin",
                          "HumanPlayerBuildActionRequestPlugin",
                          "HumanPlayerResearchActionRequestPlugin",
                          "HumanPlayerUpgradeActionRequestPlugin",
+                         "HumanPlayerDiscoveryRequestPlugin",
+                         "HumanPlayerShipDiscoveryRequestPlugin",
+                         "HumanPlayerTechnologyDiscoveryRequestPlugin",
+                         "HumanPlayerShipPartDiscoveryRequestPlugin",
+                         "HumanPlayerCleanUpPopulationRequestPlugin",
+                         "HumanPlayerCleanUpAmbassadorsRequestPlugin",
+                         "HumanPlayerBankruptcyRequestPlugin",
+                         "HumanPlayerArtifactRequestPlugin",
                          "PhonyHumanPlayerPlugin"}));
 }
 

@@ -4,6 +4,9 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerActionEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerArtifactEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerCleanupEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerColonizationEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerReplyDiplomacyEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerResourceExchangeEvent.h"
@@ -46,6 +49,16 @@ std::shared_ptr<model::ResourceType> ControllerEventFields::colonizationResource
 ControllerEventFields::Exchange ControllerEventFields::exchange(quandrel::event::Event& event) {
     auto& typed = as<events::PopupControllerResourceExchangeEvent>(event);
     return Exchange{typed.inputType(), typed.inputCount(), typed.outputType(), typed.outputCount()};
+}
+
+ControllerEventFields::ResourceChange ControllerEventFields::cleanup(quandrel::event::Event& event) {
+    auto& typed = as<events::PopupControllerCleanupEvent>(event);
+    return ResourceChange{typed.resourceType(), typed.amount(), typed.done()};
+}
+
+ControllerEventFields::ResourceChange ControllerEventFields::artifact(quandrel::event::Event& event) {
+    auto& typed = as<events::PopupControllerArtifactEvent>(event);
+    return ResourceChange{typed.resourceType(), typed.amount(), typed.done()};
 }
 
 int32_t ControllerEventFields::selectedHexIdx(quandrel::event::Event& event) {

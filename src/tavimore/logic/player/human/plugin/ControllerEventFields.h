@@ -61,6 +61,15 @@ struct ControllerEventFields {
     static PartDrop downgradeDrop(quandrel::event::Event& event);
     // The round-order peek's player (null: the peek has ended).
     static std::shared_ptr<model::player::PlayerColor> peekedPlayerColor(quandrel::event::Event& event);
+    struct ResourceChange {
+        std::shared_ptr<model::ResourceType> resourceType;
+        int32_t amount = 0;
+        bool done = false;
+    };
+    // A clean-up popup's change (amount: minus the cubes on that track).
+    static ResourceChange cleanup(quandrel::event::Event& event);
+    // The artifact popup's change (amount: the packets on that type).
+    static ResourceChange artifact(quandrel::event::Event& event);
 };
 
 }  // namespace tavimore::logic::player::human::plugin
