@@ -87,11 +87,14 @@ std::shared_ptr<model::player::PlayerColor> seatColor(const std::string& name) {
     return nullptr;
 }
 
-// Transient faults of a send: the answers go again from the back-end's log.
-bool transient(const backend::BackendResponse& response) {
+// Whether the back-end refused the answers themselves (they differ from
+// its log, or the seat was not this device's to answer), not their delivery
+// (connection, time-out, sign-in, a gap left by a lost message): those are
+// sent again from what the back-end's log then holds.
+bool refusedAnswers(const backend::BackendResponse& response) {
     auto errors = response.errors().as<runtime::PlainObject>();
-    if (!errors) return true;
-    for (const char* key : {"connection", "timeout", "firstIndex"}) {
+    if (!errors) return false;
+    for (const char* key : {"requestsData", "playerName"}) {
         if (!errors->get(key).isUndefined()) return true;
     }
     return false;
@@ -125,7 +128,9 @@ NetworkGameRootNode::NetworkGameRootNode(runtime::Value challenge, double uiScal
     _challengeId = id.toString();
 }
 
-NetworkGameRootNode::~NetworkGameRootNode() = default;
+NetworkGameRootNode::~NetworkGameRootNode() {
+    listen(false);
+}
 
 void NetworkGameRootNode::onNodePropertiesChanged(bool allSet) {
     if (!allSet) {
@@ -514,7 +519,7 @@ void NetworkGameRootNode::onResponse(BackendResponseEvent& event) {
     if (!response || _stopReason) return;
     if (event.requestEventKey() == std::string(SEND_REQUESTS)) {
         if (!response->hasErrors()) return;
-        if (!transient(*response)) {
+        if (refusedAnswers(*response)) {
             stopGame("online game " + _challengeId + ": the back-end refused answers of this device: " +
                      errorsText(*response));
             return;

@@ -158,8 +158,8 @@ private:
 
     std::shared_ptr<quandrel::core::SceneNode> _refereeScene;
     std::shared_ptr<RefereeGameRootNode> _referee;
-    // The referee's own answers (automatic combat) by index, as documents.
-    std::map<int32_t, std::string> _refereeOwn;
+    // The referee's own answers (automatic combat) by index.
+    std::map<int32_t, Batch> _refereeOwn;
 
     std::shared_ptr<quandrel::event::Event> _stoppedEvent;
     std::shared_ptr<quandrel::event::Event> _connectionEvent;

@@ -41,7 +41,9 @@ runtime::Value member(const runtime::Value& object, const std::string& key) {
 
 RemotePlayerPluginNode::RemotePlayerPluginNode() : TavimorePlayerPluginNode("RemotePlayerPlugin") {}
 
-RemotePlayerPluginNode::~RemotePlayerPluginNode() = default;
+RemotePlayerPluginNode::~RemotePlayerPluginNode() {
+    listen(false);
+}
 
 NetworkGameRootNode* RemotePlayerPluginNode::gameRoot() const noexcept {
     return dynamic_cast<NetworkGameRootNode*>(_gameRoot.lock().get());
@@ -75,21 +77,21 @@ void RemotePlayerPluginNode::listen(bool on) {
         _listenedBackend->removeEventListener(BackendResponseEvent::RESPONSE, response);
         _listenedBackend.reset();
     }
-    if (_listenedRoot) {
-        _listenedRoot->removeEventListener(NetworkGameRootNode::REQUESTS_APPENDED, appended);
-        _listenedRoot->removeEventListener(NetworkGameRootNode::CONNECTION_CHANGED, connection);
-        _listenedRoot.reset();
+    if (auto root = _listenedRoot.lock()) {
+        root->removeEventListener(NetworkGameRootNode::REQUESTS_APPENDED, appended);
+        root->removeEventListener(NetworkGameRootNode::CONNECTION_CHANGED, connection);
     }
+    _listenedRoot.reset();
     if (!on) return;
     _listenedBackend = backend();
     if (_listenedBackend) {
         _listenedBackend->addEventListener(BackendMessageEvent::MESSAGE, message);
         _listenedBackend->addEventListener(BackendResponseEvent::RESPONSE, response);
     }
-    if (gameRoot()) {
-        _listenedRoot = _gameRoot.lock();
-        _listenedRoot->addEventListener(NetworkGameRootNode::REQUESTS_APPENDED, appended);
-        _listenedRoot->addEventListener(NetworkGameRootNode::CONNECTION_CHANGED, connection);
+    if (auto root = gameRoot() ? _gameRoot.lock() : nullptr) {
+        _listenedRoot = root;
+        root->addEventListener(NetworkGameRootNode::REQUESTS_APPENDED, appended);
+        root->addEventListener(NetworkGameRootNode::CONNECTION_CHANGED, connection);
     }
 }
 

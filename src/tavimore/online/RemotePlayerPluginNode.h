@@ -62,7 +62,8 @@ private:
     std::weak_ptr<quandrel::core::Node> _gameRoot;
     std::weak_ptr<quandrel::core::Node> _actionBarController;
     std::shared_ptr<backend::BackendNode> _listenedBackend;
-    std::shared_ptr<quandrel::core::Node> _listenedRoot;
+    // Weak: the root holds the plugin.
+    std::weak_ptr<quandrel::core::Node> _listenedRoot;
     bool _waiting = false;
 };
 

@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orvik/collection/HashSet.h"
+#include "orvik/object/ObjectUtil.h"
+#include "quandrel/QuandrelInternal.h"
+#include "quandrel/arbiter/AsyncArbiterNode.h"
+#include "quandrel/arbiter/request/Request.h"
+#include "quandrel/concurrency/NoticeQueue.h"
+#include "quandrel/core/Node.h"
+#include "quandrel/core/SceneNode.h"
+#include "quandrel/event/Listener.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/PlainObject.h"
+#include "runtime/Trace.h"
+#include "tavimore/backend/BackendEvent.h"
+#include "tavimore/backend/BackendMessageEvent.h"
+#include "tavimore/backend/BackendNode.h"
+#include "tavimore/backend/BackendResponseEvent.h"
+#include "tavimore/backend/client/BackendClient.h"
+#include "tavimore/backend/client/WebSocketTransport.h"
+#include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
+#include "tavimore/logic/support/LocalGame.h"
+#include "tavimore/model/GameOption.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/player/HumanPlayerProfile.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/player/RemotePlayerProfile.h"
+#include "tavimore/online/NetworkGameRootNode.h"
+#include "tavimore/online/RemotePlayerNode.h"
+#include "tavimore/server/support/TestServer.h"
+
+namespace {
+
+using namespace server_test_support;
+using quandrel::core::Node;
+using tavimore::backend::BackendEvent;
+using tavimore::backend::BackendMessageEvent;
+using tavimore::backend::BackendNode;
+using tavimore::backend::BackendResponseEvent;
+using tavimore::model::player::PlayerColor;
+using tavimore::online::NetworkGameRootNode;
+
+// What a device's back-end node told, newest last.
+struct Heard : runtime::Object {
+    std::vector<tavimore::backend::BackendResponsePtr> messages;
+    std::vector<std::pair<std::optional<std::string>, tavimore::backend::BackendResponsePtr>> responses;
+    bool connected = false;
+
+    void onMessage(BackendMessageEvent& e) { messages.push_back(e.message()); }
+    void onResponse(BackendResponseEvent& e) { responses.emplace_back(e.requestEventKey(), e.response()); }
+    void onConnected(BackendEvent&) { connected = true; }
+    void watch(BackendNode& node) {
+        using quandrel::event::Listener;
+        node.addEventListener(BackendMessageEvent::MESSAGE, Listener::of(this, &Heard::onMessage));
+        node.addEventListener(BackendResponseEvent::RESPONSE, Listener::of(this, &Heard::onResponse));
+        node.addEventListener(BackendEvent::CONNECTED, Listener::of(this, &Heard::onConnected));
+    }
+    tavimore::backend::BackendResponsePtr response(const std::optional<std::string>& key, const std::string& kind = "") {
+        for (auto it = responses.rbegin(); it != responses.rend(); ++it) {
+            if (it->first == key && (kind.empty() || it->second->kind() == kind)) return it->second;
+        }
+        return nullptr;
+    }
+    tavimore::backend::BackendResponsePtr message(const std::string& kind) {
+        for (const auto& m : messages) {
+            if (m->kind() == kind || m->extCode() == kind) return m;
+        }
+        return nullptr;
+    }
+    int count(const std::string& key) const {
+        int n = 0;
+        for (const auto& r : responses) n += r.first == key;
+        return n;
+    }
+};
+
+// The network root with a random seat (that halts when told) for the
+// signed-in player.
+class ScriptedRoot : public NetworkGameRootNode {
+    ORVIK_CLASS(ScriptedRoot)
+public:
+    ScriptedRoot(runtime::Value challenge, tavimore::StorageFolder storage, std::shared_ptr<logic_test_support::Halt> halt)
+        : NetworkGameRootNode(std::move(challenge), 1, false, std::move(storage)), _halt(std::move(halt)) {}
+
+protected:
+    SeatPtr setupHumanPlayer(const PlayerModelPtr& playerModel) override {
+        return Node::create<logic_test_support::HaltingSeat>(playerModel, _halt);
+    }
+
+private:
+    std::shared_ptr<logic_test_support::Halt> _halt;
+};
+
+ORVIK_DEFINE_CLASS(ScriptedRoot, "tests.online::ScriptedRoot", NetworkGameRootNode)
+
+// The real WebSocket, which the test can cut and keep down.
+class CuttableTransport : public tavimore::backend::client::ClientTransport {
+public:
+    void open(const std::string& endpoint, const std::string& certificateFile, Events events) override {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_down) {
+            _pending = [this, endpoint, certificateFile, events] { _inner.open(endpoint, certificateFile, events); };
+            return;
+        }
+        _inner.open(endpoint, certificateFile, std::move(events));
+    }
+    void send(std::string text) override { _inner.send(std::move(text)); }
+    void close() override { _inner.close(); }
+    void cut() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _down = true;
+        }
+        _inner.close();
+    }
+    void restore() {
+        std::function<void()> pending;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _down = false;
+            pending = std::move(_pending);
+        }
+        if (pending) pending();
+    }
+
+private:
+    tavimore::backend::client::WebSocketTransport _inner;
+    std::mutex _mutex;
+    bool _down = false;
+    std::function<void()> _pending;
+};
+
+struct Device {
+    std::shared_ptr<quandrel::core::SceneNode> scene;
+    std::shared_ptr<BackendNode> backend;
+    std::shared_ptr<CuttableTransport> transport;
+    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+    std::shared_ptr<logic_test_support::Halt> halt = std::make_shared<logic_test_support::Halt>();
+    std::shared_ptr<ScriptedRoot> root;
+    TempFolder storage;
+};
+
+class NetworkGameRootNodeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _previousSink = runtime::Trace::setSink([this](std::string_view line) {
+            if (line.find("online game") != std::string_view::npos) traces.emplace_back(line);
+        });
+        server.start();
+        for (Device* device : {&a, &b}) {
+            device->scene = Node::create<quandrel::core::SceneNode>();
+            device->scene->start();
+            tavimore::backend::BackendSettings settings;
+            settings.endpoint = server.endpoint();
+            settings.apiSecret = server.secret();
+            settings.certificateFile = server.certificate();
+            BackendNode::Platform platform;
+            device->transport = std::make_shared<CuttableTransport>();
+            platform.transport = device->transport;
+            device->backend = Node::create<BackendNode>(settings, tavimore::StorageFolder(device->storage.path),
+                                                        keys.path / "keys", platform);
+            device->scene->addNode(device->backend);
+            device->heard->watch(*device->backend);
+        }
+    }
+    void TearDown() override {
+        for (Device* device : {&a, &b}) {
+            while (device->scene->nodeCount() > 0) device->scene->getNodeAt(0)->removeFromParent();
+        }
+        runtime::Trace::setSink(_previousSink);
+        for (const auto& line : traces) std::printf("%s\n", line.c_str());
+    }
+
+    // Steps both devices' scenes (their back-end nodes poll, their arbiters run).
+    bool pump(const std::function<bool()>& done, int waitMs = 20000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        auto queue = quandrel::concurrency::NoticeQueue::current();
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            queue->waitFor(std::chrono::milliseconds(1));
+            queue->deliver();
+            for (Device* device : {&a, &b}) quandrel::QuandrelInternal::step(*device->scene, 1.0 / 60);
+        }
+        return true;
+    }
+
+    // A started 2-seat challenge: First (terran_republic) is a's, Second
+    // (terran_directorate) b's; the record as each device got it.
+    std::pair<runtime::Value, runtime::Value> startChallenge(bool autoCombat) {
+        a.backend->registerWithLoginAndPassword("anna", "long enough", "Anna");
+        b.backend->registerWithLoginAndPassword("boris", "long enough", "Boris");
+        EXPECT_TRUE(pump([&] { return a.heard->connected && b.heard->connected; }));
+        a.backend->createPublicChallenge(2);
+        EXPECT_TRUE(pump([&] { return a.heard->response(std::nullopt, "createChallenge") != nullptr; }));
+        const std::string id = a.heard->response(std::nullopt, "createChallenge")->get("challengeInstanceId").toString();
+        auto flags = orvik::collection::HashSet::create();
+        if (autoCombat) flags->add(runtime::Value(tavimore::model::GameOption::AutoCombat()));
+        a.backend->setupChallenge(id, 86400, flags);
+        b.backend->joinChallenge(id);
+        EXPECT_TRUE(pump([&] { return b.heard->response(std::nullopt, "joinChallenge") != nullptr; }));
+        a.backend->setupPlayer(id, PlayerColor::First(), "Anna", "terran_republic");
+        b.backend->setupPlayer(id, PlayerColor::Second(), "Boris", "terran_directorate");
+        EXPECT_TRUE(pump([&] {
+            return a.heard->response(std::string("setupPlayer")) && b.heard->response(std::string("setupPlayer"));
+        }));
+        a.backend->readyPlayer(PlayerColor::First(), id);
+        b.backend->readyPlayer(PlayerColor::Second(), id);
+        EXPECT_TRUE(pump([&] { return a.heard->message("challengeStarted") && b.heard->message("challengeStarted"); }));
+        challengeId = id;
+        return {a.heard->message("challengeStarted")->challenge(), b.heard->message("challengeStarted")->challenge()};
+    }
+
+    runtime::Value fetch(Device& device) {
+        const size_t before = device.heard->responses.size();
+        device.backend->getChallenge(challengeId);
+        EXPECT_TRUE(pump([&] {
+            for (size_t i = before; i < device.heard->responses.size(); ++i) {
+                if (device.heard->responses[i].second->kind() == "getChallenge") return true;
+            }
+            return false;
+        }));
+        return device.heard->response(std::nullopt, "getChallenge")->get("challenge");
+    }
+
+    void open(Device& device, const runtime::Value& record, bool resume = true) {
+        device.root = Node::create<ScriptedRoot>(record, tavimore::StorageFolder(device.storage.path / "game"),
+                                                 device.halt);
+        device.scene->addNode(device.root);
+        if (resume) device.root->arbiter()->resumeExecution();
+    }
+
+    static bool over(const Device& device) { return device.root->arbiter()->isStopped(); }
+
+    // Both logs hold the same answers, entry by entry.
+    static void expectSameLogs(const tavimore::logic::player::TavimoreRequestRecorderNode& x,
+                               const tavimore::logic::player::TavimoreRequestRecorderNode& y) {
+        ASSERT_EQ(x.requestCount(), y.requestCount());
+        std::vector<std::pair<std::string, std::shared_ptr<quandrel::arbiter::request::Request>>> left(
+            static_cast<size_t>(x.requestCount())),
+            right(static_cast<size_t>(y.requestCount()));
+        for (auto* pair : {std::make_pair(&x, &left), std::make_pair(&y, &right)}) {
+            for (const auto& player : pair->first->requests().players()) {
+                for (const auto& entry : player.entries) {
+                    ASSERT_LT(entry.index, x.requestCount());
+                    ASSERT_FALSE((*pair->second)[static_cast<size_t>(entry.index)].second) << "index twice";
+                    (*pair->second)[static_cast<size_t>(entry.index)] = {player.playerName, entry.request};
+                }
+            }
+        }
+        for (size_t i = 0; i < left.size(); ++i) {
+            ASSERT_TRUE(left[i].second && right[i].second) << "answer " << i << " missing";
+            EXPECT_EQ(left[i].first, right[i].first) << "answer " << i;
+            EXPECT_TRUE(orvik::object::ObjectUtil::equals(runtime::Value(left[i].second), runtime::Value(right[i].second)))
+                << "answer " << i;
+        }
+    }
+
+    static int64_t serverCount(const runtime::Value& record) {
+        auto data = record.as<runtime::PlainObject>()->get("scriptData").as<runtime::PlainObject>();
+        return static_cast<int64_t>(data->get("requests").as<runtime::PlainObject>()->get("requestCount").number());
+    }
+
+    std::vector<std::string> traces;
+    TestServer server;
+    TempFolder keys;
+    Device a;
+    Device b;
+    std::string challengeId;
+
+private:
+    runtime::Trace::Sink _previousSink;
+};
+
+TEST_F(NetworkGameRootNodeTest, TwoDevicesPlayAChallengeToItsEndWithTheSameLog) {
+    auto [recordA, recordB] = startChallenge(true);
+    open(a, recordA);
+    open(b, recordB);
+    // Each device's own seat is the scripted one, the other a remote seat.
+    EXPECT_TRUE(std::dynamic_pointer_cast<tavimore::model::player::RemotePlayerProfile>(
+        a.root->gameModel()->playerModelForColor(PlayerColor::Second())->profile()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<tavimore::model::player::HumanPlayerProfile>(
+        a.root->gameModel()->playerModelForColor(PlayerColor::First())->profile()));
+    ASSERT_TRUE(pump([&] { return (over(a) && over(b)) || a.root->stopReason() || b.root->stopReason(); }, 900000));
+    EXPECT_FALSE(a.root->stopReason()) << *a.root->stopReason();
+    EXPECT_FALSE(b.root->stopReason()) << *b.root->stopReason();
+    expectSameLogs(*a.root->recorder(), *b.root->recorder());
+    EXPECT_EQ(logic_test_support::modelText(*a.root), logic_test_support::modelText(*b.root));
+    const runtime::Value record = fetch(a);
+    EXPECT_EQ(serverCount(record), a.root->recorder()->requestCount());
+    EXPECT_EQ(record.as<runtime::PlainObject>()->get("state").toString(), "COMPLETE");
+    // A network game writes no file.
+    EXPECT_FALSE(std::filesystem::exists(a.storage.path / "game"));
+}
+
+TEST_F(NetworkGameRootNodeTest, ReopeningMidGameReplaysUpToTheLocalPlayersLastAnswer) {
+    auto [recordA, recordB] = startChallenge(false);
+    // a stops answering once the log holds 30 answers and b answered last.
+    bool halted = false;
+    *a.halt = [&](const quandrel::arbiter::request::Request&) {
+        auto recorder = a.root->recorder();
+        halted = recorder->requestCount() >= 30 && recorder->getLastPlayerName() != std::optional<std::string>("First");
+        return halted;
+    };
+    open(a, recordA);
+    open(b, recordB);
+    ASSERT_TRUE(pump([&] { return halted && b.root->recorder()->requestCount() == a.root->recorder()->requestCount(); }));
+    const int32_t count = a.root->recorder()->requestCount();
+    const int32_t lastOfA = a.root->recorder()->getLastRequestIndexForPlayer("First");
+    ASSERT_LT(lastOfA, count - 1);
+    a.root->removeFromParent();
+    const runtime::Value record = fetch(a);
+    ASSERT_EQ(serverCount(record), count);
+
+    *a.halt = [](const quandrel::arbiter::request::Request&) { return true; };
+    open(a, record, false);
+    EXPECT_EQ(a.root->recorder()->requestIndex(), lastOfA + 1);
+    EXPECT_EQ(a.root->recorder()->requestCount(), count);
+    // The other seat's later answers play on the live arbiter.
+    a.root->arbiter()->resumeExecution();
+    ASSERT_TRUE(pump([&] { return a.root->recorder()->requestIndex() == count && a.root->arbiter()->isPaused(); }));
+
+    // b answered last: its device replays everything at once.
+    b.root->removeFromParent();
+    open(b, fetch(b), false);
+    EXPECT_EQ(b.root->recorder()->requestIndex(), count);
+
+    // Asked to replay all, a's device does too.
+    a.root->removeFromParent();
+    a.root = Node::create<ScriptedRoot>(record, tavimore::StorageFolder(a.storage.path / "game"), a.halt);
+    a.root->setDisableLastTurnReplay(true);
+    a.scene->addNode(a.root);
+    EXPECT_EQ(a.root->recorder()->requestIndex(), count);
+}
+
+TEST_F(NetworkGameRootNodeTest, AConnectionCutMidGameLosesAndRepeatsNothing) {
+    auto [recordA, recordB] = startChallenge(true);
+    open(a, recordA);
+    open(b, recordB);
+    ASSERT_TRUE(pump([&] { return a.root->recorder()->requestCount() >= 20; }));
+    b.transport->cut();
+    ASSERT_TRUE(pump([&] { return b.root->connectionLost(); }));
+    // a plays on while b is away: its pushes to b are lost.
+    const int32_t atCut = a.root->recorder()->requestCount();
+    pump([&] { return a.root->recorder()->requestCount() >= atCut + 15 || over(a); }, 3000);
+    EXPECT_TRUE(b.root->connectionLost());
+    b.transport->restore();
+    ASSERT_TRUE(pump([&] { return !b.root->connectionLost(); }));
+    const int32_t target = a.root->recorder()->requestCount() + 40;
+    ASSERT_TRUE(pump([&] {
+        return (a.root->recorder()->requestCount() >= target && b.root->recorder()->requestCount() >= target &&
+                a.root->recorder()->requestCount() == b.root->recorder()->requestCount()) ||
+               (over(a) && over(b)) || a.root->stopReason() || b.root->stopReason();
+    }, 300000));
+    EXPECT_FALSE(a.root->stopReason()) << *a.root->stopReason();
+    EXPECT_FALSE(b.root->stopReason()) << *b.root->stopReason();
+    // Halted where both logs agree, then compared with the back-end's.
+    *a.halt = [](const quandrel::arbiter::request::Request&) { return true; };
+    *b.halt = [](const quandrel::arbiter::request::Request&) { return true; };
+    pump([&] { return false; }, 500);
+    expectSameLogs(*a.root->recorder(), *b.root->recorder());
+    EXPECT_EQ(serverCount(fetch(a)), a.root->recorder()->requestCount());
+}
+
+}  // namespace
