@@ -375,9 +375,10 @@ void NetworkGameRootNode::onRequestRecordedCore(const std::string&, quandrel::ar
         return;
     }
     if (_recordingColor && _recordingColor != color && !_requestsToSend.empty()) {
-        sendPending(_recordingColor, index - static_cast<int32_t>(_requestsToSend.size()));
+        sendPending(_recordingColor, _pendingFirstIndex);
     }
     _recordingColor = color;
+    if (_requestsToSend.empty()) _pendingFirstIndex = index;
     _requestsToSend.push_back(answer);
     bool waits = false;
     if (auto choice = std::dynamic_pointer_cast<logic::request::action::ChooseActionRequest>(answer)) {
@@ -389,8 +390,12 @@ void NetworkGameRootNode::onRequestRecordedCore(const std::string&, quandrel::ar
             waits = choice->choseActionIndex() != pass;
         }
     }
-    if (!waits) sendPending(color, index + 1 - static_cast<int32_t>(_requestsToSend.size()));
+    if (!waits) sendPending(color, _pendingFirstIndex);
     takeHeld();
+}
+
+void NetworkGameRootNode::sendHeldAnswers() {
+    if (!_requestsToSend.empty()) sendPending(_recordingColor, _pendingFirstIndex);
 }
 
 void NetworkGameRootNode::sendPending(const ColorPtr& seat, int32_t firstIndex) {

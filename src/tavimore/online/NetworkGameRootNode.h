@@ -89,6 +89,10 @@ public:
     // Answers of this device sent since the root last read the back-end's log.
     size_t unconfirmedAnswerCount() const noexcept { return _localAnswers.size(); }
 
+    // Sends the answers held back behind an action choice at once: a remote
+    // seat is asked, and its device cannot answer before it has them.
+    void sendHeldAnswers();
+
     void onNodePropertiesChanged(bool allSet) override;
     void onGameModelChanged(bool ready) override;
     void removeFromParent() override;
@@ -148,6 +152,7 @@ private:
 
     ColorPtr _recordingColor;
     std::vector<RequestPtr> _requestsToSend;
+    int32_t _pendingFirstIndex = 0;
     // Answers recorded here, by index, until the back-end's log holds them.
     std::map<int32_t, Batch> _localAnswers;
     // Messages ahead of the log, by first index.

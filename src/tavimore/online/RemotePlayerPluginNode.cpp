@@ -58,6 +58,7 @@ runtime::Value RemotePlayerPluginNode::processRequest() {
     NetworkGameRootNode* root = gameRoot();
     auto player = playerModel();
     listen(true);
+    if (root) root->sendHeldAnswers();
     if (node && root && player) {
         node->isPlayerOnline(player->color(), root->challengeId());
         node->sendNextPlayer(player->color(), root->challengeId());

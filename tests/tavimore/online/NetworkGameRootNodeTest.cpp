@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -14,6 +16,7 @@
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/arbiter/request/Request.h"
+#include "quandrel/arbiter/state/StateContainerNode.h"
 #include "quandrel/concurrency/NoticeQueue.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
@@ -186,7 +189,13 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         auto queue = quandrel::concurrency::NoticeQueue::current();
         while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+            if (std::chrono::steady_clock::now() > end) {
+                std::printf("pump gave up: a %d answers%s, b %d answers%s\n", a.root ? a.root->recorder()->requestCount() : -1,
+                            a.root && a.root->arbiter()->isPaused() ? " (paused)" : a.root && a.root->states()->stateCount() == 0 ? " (over)" : "",
+                            b.root ? b.root->recorder()->requestCount() : -1,
+                            b.root && b.root->arbiter()->isPaused() ? " (paused)" : b.root && b.root->states()->stateCount() == 0 ? " (over)" : "");
+                return false;
+            }
             queue->waitFor(std::chrono::milliseconds(1));
             queue->deliver();
             for (Device* device : {&a, &b}) quandrel::QuandrelInternal::step(*device->scene, 1.0 / 60);
@@ -239,7 +248,8 @@ protected:
         if (resume) device.root->arbiter()->resumeExecution();
     }
 
-    static bool over(const Device& device) { return device.root->arbiter()->isStopped(); }
+    // The game has run through its end: its state stack ran empty.
+    static bool over(const Device& device) { return device.root->states()->stateCount() == 0; }
 
     // Both logs hold the same answers, entry by entry.
     static void expectSameLogs(const tavimore::logic::player::TavimoreRequestRecorderNode& x,
@@ -248,12 +258,12 @@ protected:
         std::vector<std::pair<std::string, std::shared_ptr<quandrel::arbiter::request::Request>>> left(
             static_cast<size_t>(x.requestCount())),
             right(static_cast<size_t>(y.requestCount()));
-        for (auto* pair : {std::make_pair(&x, &left), std::make_pair(&y, &right)}) {
-            for (const auto& player : pair->first->requests().players()) {
+        for (const auto& pair : {std::make_pair(&x, &left), std::make_pair(&y, &right)}) {
+            for (const auto& player : pair.first->requests().players()) {
                 for (const auto& entry : player.entries) {
                     ASSERT_LT(entry.index, x.requestCount());
-                    ASSERT_FALSE((*pair->second)[static_cast<size_t>(entry.index)].second) << "index twice";
-                    (*pair->second)[static_cast<size_t>(entry.index)] = {player.playerName, entry.request};
+                    ASSERT_FALSE((*pair.second)[static_cast<size_t>(entry.index)].second) << "index twice";
+                    (*pair.second)[static_cast<size_t>(entry.index)] = {player.playerName, entry.request};
                 }
             }
         }
@@ -263,6 +273,29 @@ protected:
             EXPECT_TRUE(orvik::object::ObjectUtil::equals(runtime::Value(left[i].second), runtime::Value(right[i].second)))
                 << "answer " << i;
         }
+    }
+
+    static std::string neutralModelText(const NetworkGameRootNode& root) {
+        std::string text = logic_test_support::modelText(root);
+        for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                 {"com.veltrane.model.player::RemotePlayerProfile", "com.veltrane.model.player::HumanPlayerProfile"},
+                 {"\"thisIsAnEnum\":\"Network\"", "\"thisIsAnEnum\":\"Human\""},
+                 {"\"playerAvatar\":{\"thisIsAnEnum\":\"Beginner\",\"className\":\"com.veltrane.model.player::PlayerAvatar\"}",
+                  "\"playerAvatar\":{\"thisIsANullObject\":true}"}}) {
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+                text.replace(at, from.size(), to);
+            }
+        }
+        return text;
+    }
+    static bool sameModel(const NetworkGameRootNode& x, const NetworkGameRootNode& y) {
+        const std::string left = neutralModelText(x);
+        const std::string right = neutralModelText(y);
+        if (left != right) {
+            std::ofstream("/tmp/online2_model_a.json") << left;
+            std::ofstream("/tmp/online2_model_b.json") << right;
+        }
+        return left == right;
     }
 
     static int64_t serverCount(const runtime::Value& record) {
@@ -294,7 +327,8 @@ TEST_F(NetworkGameRootNodeTest, TwoDevicesPlayAChallengeToItsEndWithTheSameLog) 
     EXPECT_FALSE(a.root->stopReason()) << *a.root->stopReason();
     EXPECT_FALSE(b.root->stopReason()) << *b.root->stopReason();
     expectSameLogs(*a.root->recorder(), *b.root->recorder());
-    EXPECT_EQ(logic_test_support::modelText(*a.root), logic_test_support::modelText(*b.root));
+    // The same game on both devices, but for who is the person there.
+    EXPECT_TRUE(sameModel(*a.root, *b.root));
     const runtime::Value record = fetch(a);
     EXPECT_EQ(serverCount(record), a.root->recorder()->requestCount());
     EXPECT_EQ(record.as<runtime::PlainObject>()->get("state").toString(), "COMPLETE");
@@ -346,29 +380,48 @@ TEST_F(NetworkGameRootNodeTest, AConnectionCutMidGameLosesAndRepeatsNothing) {
     auto [recordA, recordB] = startChallenge(true);
     open(a, recordA);
     open(b, recordB);
-    ASSERT_TRUE(pump([&] { return a.root->recorder()->requestCount() >= 20; }));
-    b.transport->cut();
-    ASSERT_TRUE(pump([&] { return b.root->connectionLost(); }));
-    // a plays on while b is away: its pushes to b are lost.
-    const int32_t atCut = a.root->recorder()->requestCount();
-    pump([&] { return a.root->recorder()->requestCount() >= atCut + 15 || over(a); }, 3000);
-    EXPECT_TRUE(b.root->connectionLost());
-    b.transport->restore();
-    ASSERT_TRUE(pump([&] { return !b.root->connectionLost(); }));
-    const int32_t target = a.root->recorder()->requestCount() + 40;
-    ASSERT_TRUE(pump([&] {
-        return (a.root->recorder()->requestCount() >= target && b.root->recorder()->requestCount() >= target &&
-                a.root->recorder()->requestCount() == b.root->recorder()->requestCount()) ||
-               (over(a) && over(b)) || a.root->stopReason() || b.root->stopReason();
-    }, 300000));
-    EXPECT_FALSE(a.root->stopReason()) << *a.root->stopReason();
-    EXPECT_FALSE(b.root->stopReason()) << *b.root->stopReason();
-    // Halted where both logs agree, then compared with the back-end's.
+    auto recorderA = a.root->recorder();
+    auto recorderB = b.root->recorder();
+    // The cut comes as a seat is asked on the device named: a's answers then
+    // pass b by, b's own wait for the connection.
+    struct Case {
+        const char* name;
+        Device* asked;
+    };
+    for (const Case& cut : {Case{"a answers while b is away", &a}, Case{"b answers while away", &b}}) {
+        SCOPED_TRACE(cut.name);
+        const int32_t from = std::max(recorderA->requestCount(), recorderB->requestCount()) + 10;
+        bool cutDone = false;
+        *cut.asked->halt = [&](const quandrel::arbiter::request::Request&) {
+            if (!cutDone && cut.asked->root->recorder()->requestCount() >= from) {
+                cutDone = true;
+                b.transport->cut();
+            }
+            return false;
+        };
+        ASSERT_TRUE(pump([&] { return cutDone && b.root->connectionLost(); })) << "cut " << cutDone << " from " << from;
+        pump([&] { return false; }, 1500);
+        *cut.asked->halt = nullptr;
+        EXPECT_TRUE(b.root->connectionLost());
+        // What passed between the devices meanwhile was lost or waits.
+        EXPECT_NE(recorderA->requestCount(), recorderB->requestCount());
+        b.transport->restore();
+        ASSERT_TRUE(pump([&] { return !b.root->connectionLost(); }));
+        const int32_t target = std::max(recorderA->requestCount(), recorderB->requestCount()) + 10;
+        ASSERT_TRUE(pump([&] {
+            return (recorderA->requestCount() >= target && recorderB->requestCount() >= target) || (over(a) && over(b)) ||
+                   a.root->stopReason() || b.root->stopReason();
+        }, 120000));
+        ASSERT_FALSE(over(a)) << "the game ended before the second cut";
+        ASSERT_FALSE(a.root->stopReason()) << *a.root->stopReason();
+        ASSERT_FALSE(b.root->stopReason()) << *b.root->stopReason();
+    }
+    // Halted where both logs agree, then compared with each other and the back-end's.
     *a.halt = [](const quandrel::arbiter::request::Request&) { return true; };
     *b.halt = [](const quandrel::arbiter::request::Request&) { return true; };
     pump([&] { return false; }, 500);
-    expectSameLogs(*a.root->recorder(), *b.root->recorder());
-    EXPECT_EQ(serverCount(fetch(a)), a.root->recorder()->requestCount());
+    expectSameLogs(*recorderA, *recorderB);
+    EXPECT_EQ(serverCount(fetch(a)), recorderA->requestCount());
 }
 
 }  // namespace
