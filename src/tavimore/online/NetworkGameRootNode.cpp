@@ -95,7 +95,7 @@ bool refusedAnswers(const backend::BackendResponse& response) {
     auto errors = response.errors().as<runtime::PlainObject>();
     if (!errors) return false;
     for (const char* key : {"requestsData", "playerName"}) {
-        if (!errors->get(key).isUndefined()) return true;
+        if (errors->has(key)) return true;
     }
     return false;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "orvik/collection/HashSet.h"
+#include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/ObjectUtil.h"
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/arbiter/AsyncArbiterNode.h"
@@ -21,15 +22,18 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/event/Listener.h"
+#include "runtime/Array.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/PlainObject.h"
 #include "runtime/Trace.h"
+#include "runtime/error/Error.h"
 #include "tavimore/backend/BackendEvent.h"
 #include "tavimore/backend/BackendMessageEvent.h"
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/backend/BackendResponseEvent.h"
 #include "tavimore/backend/client/BackendClient.h"
 #include "tavimore/backend/client/WebSocketTransport.h"
+#include "tavimore/backend/protocol/WireMessage.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
 #include "tavimore/logic/support/LocalGame.h"
 #include "tavimore/model/GameOption.h"
@@ -86,6 +90,63 @@ struct Heard : runtime::Object {
         return n;
     }
 };
+
+
+// One answer of a log: its seat and its "data" document.
+struct Entry {
+    std::string seat;
+    std::string document;
+};
+
+std::string documentOf(const std::shared_ptr<quandrel::arbiter::request::Request>& request) {
+    orvik::object::ObjectOutputStream output;
+    output.writeObject(runtime::Value(request), "data");
+    return output.saveToJSONString();
+}
+
+std::vector<Entry> logOf(const tavimore::logic::player::TavimoreRequestRecorderNode& recorder) {
+    std::vector<Entry> log(static_cast<size_t>(recorder.requestCount()));
+    for (const auto& player : recorder.requests().players()) {
+        for (const auto& entry : player.entries) log[static_cast<size_t>(entry.index)] = {player.playerName, documentOf(entry.request)};
+    }
+    return log;
+}
+
+// The record with its log replaced by these entries (and that count).
+runtime::Value withLog(const runtime::Value& record, const std::vector<Entry>& log, std::optional<int> count = {}) {
+    auto copy = std::make_shared<runtime::PlainObject>();
+    for (const auto& [key, value] : record.as<runtime::PlainObject>()->entries()) copy->set(key, value);
+    auto data = std::make_shared<runtime::PlainObject>();
+    for (const auto& [key, value] : copy->get("scriptData").as<runtime::PlainObject>()->entries()) data->set(key, value);
+    auto requests = std::make_shared<runtime::PlainObject>();
+    for (size_t i = 0; i < log.size(); ++i) {
+        auto list = requests->get(log[i].seat).as<runtime::Array>();
+        if (!list) {
+            list = std::make_shared<runtime::Array>();
+            requests->set(log[i].seat, runtime::Value(list));
+        }
+        auto item = std::make_shared<runtime::PlainObject>();
+        item->set("index", runtime::Value(static_cast<double>(i)));
+        item->set("request", runtime::Value(log[i].document));
+        list->push(runtime::Value(item));
+    }
+    requests->set("requestCount", runtime::Value(static_cast<double>(count.value_or(static_cast<int>(log.size())))));
+    data->set("requests", runtime::Value(requests));
+    copy->set("scriptData", runtime::Value(data));
+    return runtime::Value(copy);
+}
+
+// A "requestsSent" push as the back-end node hands it on.
+tavimore::backend::BackendResponsePtr requestsSent(const std::string& challenge, const std::string& seat, int first,
+                                                   const std::vector<std::string>& documents) {
+    tavimore::backend::protocol::WireMessage data;
+    data.set("challengeInstanceId", challenge).set("playerName", seat).set("firstIndex", first);
+    data.setStrings("requests", documents);
+    tavimore::backend::protocol::WireMessage message;
+    message.set("extCode", "requestsSent");
+    message.setValue("data", data.root());
+    return std::make_shared<tavimore::backend::BackendResponse>(message);
+}
 
 // The network root with a random seat (that halts when told) for the
 // signed-in player.
@@ -422,6 +483,95 @@ TEST_F(NetworkGameRootNodeTest, AConnectionCutMidGameLosesAndRepeatsNothing) {
     pump([&] { return false; }, 500);
     expectSameLogs(*recorderA, *recorderB);
     EXPECT_EQ(serverCount(fetch(a)), recorderA->requestCount());
+}
+
+TEST_F(NetworkGameRootNodeTest, AnUntrustedLogOrMessageThatDoesNotFitStopsTheGameAndLeavesTheLogAsItWas) {
+    auto [recordA, recordB] = startChallenge(false);
+    open(a, recordA);
+    open(b, recordB);
+    ASSERT_TRUE(pump([&] { return a.root->recorder()->requestCount() >= 60; }));
+    const std::vector<Entry> log = logOf(*a.root->recorder());
+    a.root->removeFromParent();
+    b.root->removeFromParent();
+    // An index where the second seat answers twice in a row, and an answer
+    // of another kind than the second of the two.
+    size_t c = 5;
+    while (c + 2 < log.size() && !(log[c].seat == "Second" && log[c + 1].seat == "Second" && log[c - 1].seat == "First")) ++c;
+    ASSERT_LT(c + 2, log.size());
+    auto kind = [](const std::string& document) { return document.substr(0, document.find("members")); };
+    std::string misfit;
+    for (const Entry& entry : log) {
+        if (kind(entry.document) != kind(log[c + 1].document) && kind(entry.document) != kind(log[c].document)) misfit = entry.document;
+    }
+    ASSERT_FALSE(misfit.empty());
+    const std::vector<Entry> prefix(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(c));
+    *a.halt = [](const quandrel::arbiter::request::Request&) { return true; };
+
+    // Logs that cannot open a game.
+    struct BadLog {
+        const char* name;
+        std::function<runtime::Value()> record;
+        const char* error;
+    };
+    const std::vector<BadLog> badLogs = {
+        {"an answer that does not read", [&] { auto l = prefix; l[2].document = "{not a document"; return withLog(recordA, l); },
+         "answer 2 does not read"},
+        {"a seat not in the game", [&] { auto l = prefix; l[3].seat = "Fifth"; return withLog(recordA, l); },
+         "names \"Fifth\", no seat of the game"},
+        {"a count that is not the log's", [&] { return withLog(recordA, prefix, static_cast<int>(c) + 1); },
+         "its count says"},
+        {"an answer the game refuses", [&] { auto l = prefix; l.back().document = misfit; return withLog(recordA, l); },
+         "does not play"},
+    };
+    for (const BadLog& bad : badLogs) {
+        SCOPED_TRACE(bad.name);
+        auto root = Node::create<ScriptedRoot>(bad.record(), tavimore::StorageFolder(a.storage.path / "game"), a.halt);
+        try {
+            a.scene->addNode(root);
+            ADD_FAILURE() << "opened";
+        } catch (const runtime::error::Error& error) {
+            EXPECT_NE(error.toString().find(bad.error), std::string::npos) << error.toString();
+        }
+        if (root->parentNode()) root->removeFromParent();
+    }
+
+    // Messages while the game waits for the second seat at index c.
+    struct Message {
+        const char* name;
+        std::vector<tavimore::backend::BackendResponsePtr> pushes;
+        bool stops;
+        int32_t count;
+    };
+    const std::vector<Message> messages = {
+        {"the second answer does not fit", {requestsSent(challengeId, "Second", int(c), {log[c].document, misfit})}, true, int32_t(c)},
+        {"an answer that does not read", {requestsSent(challengeId, "Second", int(c), {log[c].document, "[]"})}, true, int32_t(c)},
+        {"a seat not in the game", {requestsSent(challengeId, "Sixth", int(c), {log[c].document})}, true, int32_t(c)},
+        {"another challenge", {requestsSent("other", "Second", int(c), {misfit})}, false, int32_t(c)},
+        {"answers that fit", {requestsSent(challengeId, "Second", int(c), {log[c].document, log[c + 1].document})}, false, int32_t(c + 2)},
+        {"overlapping the log", {requestsSent(challengeId, "Second", int(c) - 1, {misfit, log[c].document})}, false, int32_t(c + 1)},
+        {"ahead of the log, then what comes before it",
+         {requestsSent(challengeId, "Second", int(c) + 1, {log[c + 1].document}), requestsSent(challengeId, "Second", int(c), {log[c].document})},
+         false, int32_t(c + 2)},
+    };
+    for (const Message& message : messages) {
+        SCOPED_TRACE(message.name);
+        open(a, withLog(recordA, prefix));
+        pump([&] { return a.root->recorder()->requestIndex() == int32_t(c) && a.root->arbiter()->isPaused(); }, 5000);
+        ASSERT_EQ(a.root->recorder()->requestIndex(), int32_t(c));
+        tavimore::backend::BackendMessageEvent event;
+        for (const auto& push : message.pushes) a.backend->dispatchEvent(event.resetMessage(push));
+        EXPECT_EQ(a.root->stopReason().has_value(), message.stops);
+        EXPECT_EQ(a.root->recorder()->requestCount(), message.count);
+        pump([&] { return false; }, 200);
+        if (message.stops) {
+            EXPECT_TRUE(a.root->arbiter()->isPaused());
+            EXPECT_EQ(a.root->recorder()->requestIndex(), int32_t(c));
+        } else {
+            // The remote seat woke on its own challenge's message only.
+            EXPECT_EQ(a.root->recorder()->requestIndex(), message.count);
+        }
+        a.root->removeFromParent();
+    }
 }
 
 }  // namespace
