@@ -19,6 +19,7 @@
 #include "quandrel/arbiter/request/Request.h"
 #include "quandrel/arbiter/state/StateContainerNode.h"
 #include "quandrel/concurrency/NoticeQueue.h"
+#include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/event/Listener.h"
@@ -34,6 +35,7 @@
 #include "tavimore/backend/client/BackendClient.h"
 #include "tavimore/backend/client/WebSocketTransport.h"
 #include "tavimore/backend/protocol/WireMessage.h"
+#include "tavimore/display/navigation/screens/game/controllers/IActionBarController.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
 #include "tavimore/logic/support/LocalGame.h"
 #include "tavimore/model/GameOption.h"
@@ -204,6 +206,31 @@ private:
     std::function<void()> _pending;
 };
 
+// The action bar as the remote seat sees it: the texts it was given.
+class FakeActionBar : public Node, public tavimore::display::navigation::screens::game::controllers::IActionBarController {
+    ORVIK_CLASS(FakeActionBar)
+public:
+    FakeActionBar() : Node("ActionBarController") {}
+    void showActionBar(bool) override {}
+    void hideActionBar(bool) override {}
+    bool actionBarVisible() const override { return true; }
+    void updatePlayerActions(const ColorPtr&) override {}
+    void updateBasicInfoAction(const std::string& textID, const std::vector<runtime::Value>& params, const ColorPtr&,
+                               const ColorPtr&) override {
+        std::string line = textID;
+        for (const auto& param : params) line += " " + param.toString();
+        texts.push_back(line);
+    }
+    void updateMainInfoAction(const std::string&, const ColorPtr&, bool) override {}
+    void appendControls(bool, bool, bool) override {}
+    void setControlsEnabled(bool, bool, bool) override {}
+    void callWhileHidden(bool, std::function<void()> func, bool) override { func(); }
+    bool shown(const std::string& line) const { return std::find(texts.begin(), texts.end(), line) != texts.end(); }
+    std::vector<std::string> texts;
+};
+
+ORVIK_DEFINE_CLASS(FakeActionBar, "tests.online::FakeActionBar", Node)
+
 struct Device {
     std::shared_ptr<quandrel::core::SceneNode> scene;
     std::shared_ptr<BackendNode> backend;
@@ -211,6 +238,7 @@ struct Device {
     std::shared_ptr<Heard> heard = std::make_shared<Heard>();
     std::shared_ptr<logic_test_support::Halt> halt = std::make_shared<logic_test_support::Halt>();
     std::shared_ptr<ScriptedRoot> root;
+    std::shared_ptr<FakeActionBar> bar;
     TempFolder storage;
 };
 
@@ -306,6 +334,8 @@ protected:
         device.root = Node::create<ScriptedRoot>(record, tavimore::StorageFolder(device.storage.path / "game"),
                                                  device.halt);
         device.scene->addNode(device.root);
+        device.bar = Node::create<FakeActionBar>();
+        std::dynamic_pointer_cast<quandrel::core::ContainerNode>(device.root->getNodeByName("Controllers"))->addNode(device.bar);
         if (resume) device.root->arbiter()->resumeExecution();
     }
 
@@ -393,6 +423,11 @@ TEST_F(NetworkGameRootNodeTest, TwoDevicesPlayAChallengeToItsEndWithTheSameLog) 
     const runtime::Value record = fetch(a);
     EXPECT_EQ(serverCount(record), a.root->recorder()->requestCount());
     EXPECT_EQ(record.as<runtime::PlainObject>()->get("state").toString(), "COMPLETE");
+    // Each wait for the other device asks once who is online and names the seat to move.
+    for (Device* device : {&a, &b}) {
+        EXPECT_GT(device->heard->count("nextPlayer"), 0);
+        EXPECT_EQ(device->heard->count("isOnlineByName"), device->heard->count("nextPlayer"));
+    }
     // A network game writes no file.
     EXPECT_FALSE(std::filesystem::exists(a.storage.path / "game"));
 }
@@ -464,6 +499,11 @@ TEST_F(NetworkGameRootNodeTest, AConnectionCutMidGameLosesAndRepeatsNothing) {
         pump([&] { return false; }, 1500);
         *cut.asked->halt = nullptr;
         EXPECT_TRUE(b.root->connectionLost());
+        if (cut.asked == &a) {
+            // b waits for a without a connection; a then waits for b, who is away.
+            EXPECT_TRUE(b.bar->shown("CONNECTION_LOST_TEXT"));
+            EXPECT_TRUE(a.bar->shown("PLAYER_IS_OFFLINE_TEMPLATE Boris"));
+        }
         // What passed between the devices meanwhile was lost or waits.
         EXPECT_NE(recorderA->requestCount(), recorderB->requestCount());
         b.transport->restore();
