@@ -149,6 +149,8 @@ void NetworkGameRootNode::onNodePropertiesChanged(bool allSet) {
     }
     startReferee();
     listen(true);
+    // Opened offline, it catches up once signed in again.
+    _connectionLost = !_listened || !_listened->authenticated();
     UIGameRootNode::onNodePropertiesChanged(true);
 }
 
@@ -356,6 +358,10 @@ void NetworkGameRootNode::setupPlayers(quandrel::arbiter::player::PlayerContaine
 
 NetworkGameRootNode::SeatPtr NetworkGameRootNode::setupRemotePlayer(const PlayerModelPtr& playerModel) {
     return Node::create<RemotePlayerNode>(playerModel);
+}
+
+std::shared_ptr<quandrel::core::Node> NetworkGameRootNode::undoLastActionForScreen() {
+    throw runtime::error::IllegalOperationError("an online game has no undo");
 }
 
 std::shared_ptr<UIGameRootNode> NetworkGameRootNode::createFreshRoot() const {

@@ -89,6 +89,11 @@ public:
     // Answers of this device sent since the root last read the back-end's log.
     size_t unconfirmedAnswerCount() const noexcept { return _localAnswers.size(); }
 
+    bool isNetworkGame() const override { return true; }
+    // The illegal-operation error "an online game has no undo", before
+    // anything changes: the log is the back-end's.
+    std::shared_ptr<quandrel::core::Node> undoLastActionForScreen() override;
+
     // Sends the answers held back behind an action choice at once: a remote
     // seat is asked, and its device cannot answer before it has them.
     void sendHeldAnswers();

@@ -28,6 +28,7 @@
 #include "runtime/PlainObject.h"
 #include "runtime/Trace.h"
 #include "runtime/error/Error.h"
+#include "runtime/error/IllegalOperationError.h"
 #include "tavimore/backend/BackendEvent.h"
 #include "tavimore/backend/BackendMessageEvent.h"
 #include "tavimore/backend/BackendNode.h"
@@ -455,6 +456,11 @@ TEST_F(NetworkGameRootNodeTest, ReopeningMidGameReplaysUpToTheLocalPlayersLastAn
     open(a, record, false);
     EXPECT_EQ(a.root->recorder()->requestIndex(), lastOfA + 1);
     EXPECT_EQ(a.root->recorder()->requestCount(), count);
+    // The log is the back-end's: no undo, and no file.
+    EXPECT_TRUE(a.root->isNetworkGame());
+    EXPECT_THROW(a.root->undoLastActionForScreen(), runtime::error::IllegalOperationError);
+    EXPECT_EQ(a.root->recorder()->requestCount(), count);
+    EXPECT_FALSE(std::filesystem::exists(a.storage.path / "game"));
     // The other seat's later answers play on the live arbiter.
     a.root->arbiter()->resumeExecution();
     ASSERT_TRUE(pump([&] { return a.root->recorder()->requestIndex() == count && a.root->arbiter()->isPaused(); }));
