@@ -543,11 +543,15 @@ void NetworkGameRootNode::onResponse(BackendResponseEvent& event) {
         return;
     }
     if (event.requestEventKey() || response->kind() != "getChallenge") return;
+    if (response->hasErrors()) {
+        // Whosever it was: the next lost send may ask again.
+        _fetching = false;
+        return;
+    }
     const runtime::Value record = response->get("challenge");
     const runtime::Value id = member(record, "challengeId");
     if (!id.isString() || id.toString() != _challengeId) return;
     _fetching = false;
-    if (response->hasErrors()) return;
     try {
         const std::vector<Batch> log = readLog(record);
         const int32_t count = logic::RulesSupport::present(recorder()).requestCount();
