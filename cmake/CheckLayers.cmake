@@ -33,6 +33,7 @@ set(LAYERS
   "game roots: tavimore tavimore/logic/player/aiplayer tavimore/logic/gamesimulator tavimore/concurrency"
   "notifications: tavimore/notifications"
   "backend: tavimore/backend"
+  "online play: tavimore/online"
   "game server: tavimore/server"
 )
 

@@ -124,9 +124,13 @@ void BackendNode::registerWithLoginAndPassword(const std::string& login, const s
     _onConnected = [this, login, password, displayName] {
         WireMessage request;
         request.set(wire::USER_NAME, login).set(wire::PASSWORD, password).set(wire::DISPLAY_NAME, displayName);
-        send(wire::REGISTRATION, std::move(request), [this](const BackendResponsePtr& response) {
+        send(wire::REGISTRATION, std::move(request), [this, login, password](const BackendResponsePtr& response) {
             dispatchResponse(std::nullopt, response);
-            if (!response->hasErrors()) afterAuthentication(nullptr);
+            if (response->hasErrors()) return;
+            // A reconnection signs the new account in: registering it again
+            // would be refused.
+            _onConnected = [this, login, password] { connectWithLoginAndPassword(login, password); };
+            afterAuthentication(nullptr);
         });
     };
     if (_connected) {
