@@ -14,6 +14,10 @@
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerReplyDiplomacyRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignHitsRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignPlanetHitsRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerBattleRetreatRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerTakeControlRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerChooseUpkeepActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepTradeActionRequestPluginNode.h"
@@ -71,6 +75,10 @@ void HumanPlayerNode::registerPlugins() {
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepTradeActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepColonizationRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerReplyDiplomacyRequestPluginNode>());
+    registerPlugin(Node::create<plugin::combat::HumanPlayerBattleRetreatRequestPluginNode>());
+    registerPlugin(Node::create<plugin::combat::HumanPlayerTakeControlRequestPluginNode>());
+    registerPlugin(Node::create<plugin::combat::HumanPlayerAssignHitsRequestPluginNode>());
+    registerPlugin(Node::create<plugin::combat::HumanPlayerAssignPlanetHitsRequestPluginNode>());
     registerPlugin(Node::create<plugin::HumanPlayerPhonyPluginNode>());
 }
 
