@@ -36,7 +36,9 @@ TEST_F(HumanPlayerNodeTest, IsNamedAfterItsColourAndAsksItsPluginsInOrder) {
                          "HumanPlayerAutomatedRequestSenderPlugin", "HumanPlayerChooseActionRequestPlugin",
                          "HumanPlayerUpkeepChooseActionPlugin", "HumanPlayerPassActionRequestPlugin",
                          "HumanPlayerUpkeepTradeActionRequestPlugin", "HumanPlayerUpkeepColonizationRequestPlugin",
-                         "HumanPlayerReplyDiplomacyRequestPlugin", "PhonyHumanPlayerPlugin"}));
+                         "HumanPlayerReplyDiplomacyRequestPlugin", "HumanPlayerBattleRetreatRequestPlugin",
+                         "HumanPlayerTakeControlRequestPlugin", "HumanPlayerAssignHitsRequestPluginNode",
+                         "HumanPlayerAssignPlanetHitsRequestPluginNode", "PhonyHumanPlayerPlugin"}));
 }
 
 TEST_F(HumanPlayerNodeTest, ThreeAnswersWithOnlyTheLastReadyGoOutInOrderToThisSeatsRequests) {
