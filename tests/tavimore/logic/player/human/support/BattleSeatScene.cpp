@@ -29,9 +29,9 @@ namespace humantest {
 using quandrel::core::Node;
 using tavimore::model::player::PlayerColor;
 using tavimore::model::ship::ShipType;
-namespace scenario = logic_test_support;
+namespace scenario = logic_test_support::scenario;
 
-ORVIK_DEFINE_CLASS(BoardOnlyGameScreen, "tests.human::BoardOnlyGameScreen", quandrel::core::Node)
+ORVIK_DEFINE_CLASS(BoardOnlyGameScreen, "tests.human::BoardOnlyGameScreen", quandrel::display::ScreenNode)
 
 BattleSeatScene::BattleSeatScene(bool planetBattle) {
     auto& model = *game.model;
@@ -46,8 +46,8 @@ BattleSeatScene::BattleSeatScene(bool planetBattle) {
     secondHome->sector()->setOwnerColor(PlayerColor::Second());
 
     auto& sector = *battleHex->sector();
-    scenario::battle::placeShips(model, battleHex, PlayerColor::First(), ShipType::Interceptor(), 1);
-    scenario::battle::placeShips(model, battleHex, PlayerColor::First(), ShipType::Cruiser(), 1);
+    logic_test_support::battle::placeShips(model, battleHex, PlayerColor::First(), ShipType::Interceptor(), 1);
+    logic_test_support::battle::placeShips(model, battleHex, PlayerColor::First(), ShipType::Cruiser(), 1);
     auto battleModel = std::make_shared<tavimore::model::combat::BattleModel>();
     if (planetBattle) {
         sector.setOwnerColor(PlayerColor::Second());
@@ -56,8 +56,8 @@ BattleSeatScene::BattleSeatScene(bool planetBattle) {
         planetList.at(0)->populationPlaces()->at(1)->setIsOccupied(true);
         planetList.at(1)->populationPlaces()->at(1)->setIsOccupied(true);
     } else {
-        scenario::battle::placeShips(model, battleHex, PlayerColor::Second(), ShipType::Interceptor(), 2);
-        scenario::battle::placeShips(model, battleHex, PlayerColor::Second(), ShipType::Dreadnought(), 1);
+        logic_test_support::battle::placeShips(model, battleHex, PlayerColor::Second(), ShipType::Interceptor(), 2);
+        logic_test_support::battle::placeShips(model, battleHex, PlayerColor::Second(), ShipType::Dreadnought(), 1);
         auto shields = orvik::collection::TypedList<tavimore::model::ship::shippartability::ShipPartAbility>::create();
         shields->add(std::make_shared<tavimore::model::ship::shippartability::ShieldShipPartAbility>(1));
         model.shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(), PlayerColor::Second())
@@ -86,6 +86,11 @@ BattleSeatScene::BattleSeatScene(bool planetBattle) {
     game.scene->addNode(navigator);
     navigator->addNode(screen);
     if (!board->isBound()) throw std::logic_error("the board controller did not bind");
+    // The tiles on the board's layers, as the board updater draws them at the start.
+    for (const auto& hex : *model.boardModel()->hexModels()) {
+        auto h = std::dynamic_pointer_cast<tavimore::model::board::HexModel>(hex);
+        if (h->sector()) board->updateHex(h->idx());
+    }
 }
 
 BattleSeatScene::~BattleSeatScene() {
@@ -105,8 +110,10 @@ runtime::Value BattleSeatScene::ask(const std::shared_ptr<quandrel::arbiter::req
 }
 
 void BattleSeatScene::settle() {
-    while (bar->settle() + battle->settle() > 0) {
-    }
+    do {
+        // The board's fades (0.25 s) end too.
+        board->animationClock().advanceTime(1);
+    } while (bar->settle() + battle->settle() > 0);
 }
 
 std::shared_ptr<quandrel::arbiter::request::Request> BattleSeatScene::queued() const {

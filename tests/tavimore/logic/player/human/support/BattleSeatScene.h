@@ -9,8 +9,11 @@
 #include "quandrel/arbiter/request/Request.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/core/Node.h"
+#include "quandrel/display/ScreenNode.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
+#include "engine/animation/AnimationClock.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IGameScreen.h"
 #include "tavimore/display/support/BoardControllerScene.h"
@@ -25,13 +28,20 @@
 
 namespace humantest {
 
+// The game-screen face apart from the screen's own display().
+class GameScreenFace : public controllers::IGameScreen {
+public:
+    std::shared_ptr<controllers::IGameScreenSprite> display() final { return gameDisplay(); }
+    virtual std::shared_ptr<controllers::IGameScreenSprite> gameDisplay() = 0;
+};
+
 // The game screen as the board controller sees it: the test sprite with
 // both hex layer sets.
-class BoardOnlyGameScreen : public quandrel::core::Node, public controllers::IGameScreen {
+class BoardOnlyGameScreen : public quandrel::display::ScreenNode, public GameScreenFace {
     ORVIK_CLASS(BoardOnlyGameScreen)
 public:
-    BoardOnlyGameScreen() : Node("GameScreen") {}
-    std::shared_ptr<controllers::IGameScreenSprite> display() override {
+    BoardOnlyGameScreen() : ScreenNode("GameScreen") {}
+    std::shared_ptr<controllers::IGameScreenSprite> gameDisplay() override {
         if (!sprite) sprite = std::make_shared<displaytest::FakeGameScreenSprite>();
         return sprite;
     }
@@ -53,7 +63,7 @@ struct BattleSeatScene {
 
     // Asks as the arbiter does: a pause answer pauses `engine` once.
     runtime::Value ask(const std::shared_ptr<quandrel::arbiter::request::Request>& request);
-    // Ends the bar's and the battle's animations.
+    // Ends the bar's, the battle's and the board's animations.
     void settle();
     static bool paused(const runtime::Value& answer) {
         return answer.isString() && answer.string() == quandrel::arbiter::ArbiterNode::PAUSE_EXECUTION_RESPONSE;
@@ -78,8 +88,11 @@ struct BattleSeatScene {
     std::shared_ptr<FakeBattleController> battle = quandrel::core::Node::create<FakeBattleController>();
     std::shared_ptr<controllers::BoardControllerNode> board =
         quandrel::core::Node::create<controllers::BoardControllerNode>();
-    std::shared_ptr<quandrel::core::ContainerNode> navigator =
-        quandrel::core::Node::create<quandrel::core::ContainerNode>("TavimoreScreenNavigator");
+    // The real navigator (the plugins reference it by class), holding the test screen.
+    engine::animation::AnimationClock navigatorClock;
+    std::shared_ptr<tavimore::display::navigation::TavimoreScreenNavigatorNode> navigator =
+        quandrel::core::Node::create<tavimore::display::navigation::TavimoreScreenNavigatorNode>(1.0, 1.0,
+                                                                                                  &navigatorClock);
     std::shared_ptr<BoardOnlyGameScreen> screen = quandrel::core::Node::create<BoardOnlyGameScreen>();
     std::shared_ptr<tavimore::logic::player::human::HumanPlayerNode> seat;
     std::shared_ptr<tavimore::model::board::HexModel> battleHex;

@@ -20,11 +20,11 @@ ORVIK_DEFINE_CLASS(FakeBattleController, "tests.human::FakeBattleController", qu
 
 namespace {
 
-std::string name(const std::shared_ptr<tavimore::model::player::PlayerColor>& color) {
+std::string label(const std::shared_ptr<tavimore::model::player::PlayerColor>& color) {
     return color ? color->toString() : "null";
 }
 
-std::string name(const std::shared_ptr<tavimore::model::ship::ShipType>& type) {
+std::string label(const std::shared_ptr<tavimore::model::ship::ShipType>& type) {
     return type ? type->toString() : "null";
 }
 
@@ -56,7 +56,7 @@ void FakeBattleController::revealHits(const orvik::collection::ArrayList& hitInd
     for (int32_t i = 0; i < hitIndexes.size(); ++i) {
         list += (i ? "," : "") + std::to_string(static_cast<int32_t>(hitIndexes.get(i).number()));
     }
-    record("revealHits " + list + " " + name(color));
+    record("revealHits " + list + " " + label(color));
     later([this] { dispatchPlain(events::BattleControllerEvent::HITS_REVEALED); });
 }
 
@@ -68,7 +68,7 @@ void FakeBattleController::hideHits() {
 void FakeBattleController::updateShipHits(int32_t ion, int32_t plasma, int32_t antimatter, const ColorPtr& color,
                                           int32_t unitID) {
     record("updateShipHits " + std::to_string(ion) + " " + std::to_string(plasma) + " " + std::to_string(antimatter) +
-           " " + name(color) + " " + std::to_string(unitID));
+           " " + label(color) + " " + std::to_string(unitID));
 }
 
 void FakeBattleController::updatePlanetHits(int32_t count, int32_t planetIndex) {
@@ -79,32 +79,32 @@ void FakeBattleController::updateSelectedShipHits(int32_t hull, int32_t maxHull,
                                                   int32_t antimatter, const ColorPtr& color,
                                                   const ShipTypePtr& shipType) {
     record("updateSelectedShipHits " + std::to_string(hull) + "/" + std::to_string(maxHull) + " " +
-           std::to_string(ion) + " " + std::to_string(plasma) + " " + std::to_string(antimatter) + " " + name(color) +
-           " " + name(shipType));
+           std::to_string(ion) + " " + std::to_string(plasma) + " " + std::to_string(antimatter) + " " + label(color) +
+           " " + label(shipType));
 }
 
 void FakeBattleController::selectShip(const ColorPtr& color, const ShipTypePtr& shipType, int32_t unitID) {
-    record("selectShip " + name(color) + " " + name(shipType) + " " + std::to_string(unitID));
+    record("selectShip " + label(color) + " " + label(shipType) + " " + std::to_string(unitID));
 }
 
 void FakeBattleController::deselectShip(const ColorPtr& color, const ShipTypePtr& shipType) {
-    record("deselectShip " + name(color) + " " + name(shipType));
+    record("deselectShip " + label(color) + " " + label(shipType));
 }
 
 void FakeBattleController::showGroupButtons(bool showAttack, bool showRetreat, const ShipTypePtr& shipType,
                                             const ColorPtr& color) {
-    record("showGroupButtons " + flags(showAttack, showRetreat, false).substr(0, 2) + " " + name(shipType) + " " +
-           name(color));
+    record("showGroupButtons " + flags(showAttack, showRetreat, false).substr(0, 2) + " " + label(shipType) + " " +
+           label(color));
     later([this] { dispatchPlain(events::BattleControllerEvent::BUTTONS_SHOWN); });
 }
 
 void FakeBattleController::hideGroupButtons(const ShipTypePtr& shipType, const ColorPtr& color) {
-    record("hideGroupButtons " + name(shipType) + " " + name(color));
+    record("hideGroupButtons " + label(shipType) + " " + label(color));
     later([this] { dispatchPlain(events::BattleControllerEvent::BUTTONS_HIDDEN); });
 }
 
 void FakeBattleController::updateCenterPanelButtons(const ColorPtr& color, bool all, bool none) {
-    record("updateCenterPanelButtons " + name(color) + " " + flags(all, none, false).substr(0, 2));
+    record("updateCenterPanelButtons " + label(color) + " " + flags(all, none, false).substr(0, 2));
     sideButton = none ? "SKIP" : all ? "SHOOT" : "AUTO-ASSIGN";
 }
 

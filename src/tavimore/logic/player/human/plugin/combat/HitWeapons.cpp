@@ -38,7 +38,7 @@ std::string HitWeapons::weaponID(const model::combat::Hit& hit) {
 HitWeapons::Counts HitWeapons::count(const std::vector<int32_t>& hitIndexes, const model::combat::HitList& hits) {
     Counts counts;
     for (const int32_t hitIndex : hitIndexes) {
-        const std::string id = weaponID(*RulesSupport::present(hits.hitForIndex(hitIndex)));
+        const std::string id = weaponID(RulesSupport::present(hits.hitForIndex(hitIndex)));
         if (id == "ion-cannon") {
             ++counts.ion;
         } else if (id == "plasma-cannon" || id == "plasma-missiles") {

@@ -121,7 +121,7 @@ void HumanPlayerAssignHitsRequestPluginNode::deactivate() {
 runtime::Value HumanPlayerAssignHitsRequestPluginNode::processRequest() {
     AssignHitsRequest& hits = hitsRequest();
     listenOnce(battleControllerNode(), BattleControllerEvent::HITS_REVEALED, [this] { onRevealed(); });
-    requireBattle().revealHits(*RulesSupport::present(hits.hitIndexes()), seatColor());
+    requireBattle().revealHits(RulesSupport::present(hits.hitIndexes()), seatColor());
     return pauseAnswer();
 }
 
@@ -163,7 +163,7 @@ bool HumanPlayerAssignHitsRequestPluginNode::areAllHitsAssigned() {
             auto found = _hitIndicesByUnitID.find(unit.ID());
             if (found != _hitIndicesByUnitID.end()) {
                 for (const int32_t assigned : found->second) {
-                    assignedDamage += HitWeapons::damages(*RulesSupport::present(hitList.hitForIndex(assigned)));
+                    assignedDamage += HitWeapons::damages(RulesSupport::present(hitList.hitForIndex(assigned)));
                 }
             }
             const bool stands = unit.damages() + assignedDamage <= design->hull();
@@ -250,7 +250,7 @@ void HumanPlayerAssignHitsRequestPluginNode::onShipHitSelected(const ColorPtr& c
         auto& list = found->second;
         const auto& hitList = *RulesSupport::present(gameModel()).hits();
         for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
-            if (HitWeapons::weaponID(*RulesSupport::present(hitList.hitForIndex(*entry))) != weaponID) continue;
+            if (HitWeapons::weaponID(RulesSupport::present(hitList.hitForIndex(*entry))) != weaponID) continue;
             const int32_t hitIndex = *entry;
             list.erase(std::next(entry).base());
             battle.untapHit(hitIndex);

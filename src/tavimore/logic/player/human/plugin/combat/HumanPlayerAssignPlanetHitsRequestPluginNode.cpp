@@ -112,7 +112,7 @@ void HumanPlayerAssignPlanetHitsRequestPluginNode::deactivate() {
 runtime::Value HumanPlayerAssignPlanetHitsRequestPluginNode::processRequest() {
     AssignPlanetHitsRequest& hits = hitsRequest();
     listenOnce(battleControllerNode(), BattleControllerEvent::HITS_REVEALED, [this] { onRevealed(); });
-    requireBattle().revealHits(*RulesSupport::present(hits.hitIndexes()), seatColor());
+    requireBattle().revealHits(RulesSupport::present(hits.hitIndexes()), seatColor());
     return pauseAnswer();
 }
 

@@ -126,14 +126,20 @@ runtime::Value HumanPlayerBattleRetreatRequestPluginNode::processRequest() {
 
 bool HumanPlayerBattleRetreatRequestPluginNode::canAttack() const {
     const auto& species = RulesSupport::present(RulesSupport::present(playerModel()).species());
-    const auto& design = species.shipDesignForType(*RulesSupport::present(retreatRequest().shipType()));
+    const auto& design = species.shipDesignForType(RulesSupport::present(retreatRequest().shipType()));
     if (!design) return false;
-    const auto& parts = RulesSupport::present(design->shipParts());
-    for (int32_t i = 0; i < parts.size(); ++i) {
-        const auto& part = parts.at(i);
-        if (!part) continue;
+    auto isCannon = [](const std::shared_ptr<model::ship::ShipPart>& part) {
+        if (!part) return false;
         const std::string& name = part->name();
-        if (name == "ion-cannon" || name == "plasma-cannon" || name == "antimatter-cannon") return true;
+        return name == "ion-cannon" || name == "plasma-cannon" || name == "antimatter-cannon";
+    };
+    // The parts in effect: the fixed ones and each slot's upgrade or printed part.
+    const auto& fixed = RulesSupport::present(design->immutableShipParts());
+    for (int32_t i = 0; i < fixed.size(); ++i) {
+        if (isCannon(fixed.at(i))) return true;
+    }
+    for (int32_t i = 0; i < design->size(); ++i) {
+        if (isCannon(design->shipPartAtIndex(i))) return true;
     }
     return false;
 }

@@ -108,8 +108,8 @@ TEST_F(AssignHitsTest, DraggedShotsAreTheAnswerOnceShot) {
     EXPECT_FALSE(engine->isPaused());
     // Every target's counters are reset.
     auto counters = battle->callsOf("updateShipHits");
-    ASSERT_EQ(counters.size(), 2u + 3u);
-    std::set<std::string> resets(counters.begin() + 2, counters.end());
+    ASSERT_EQ(counters.size(), 3u);
+    std::set<std::string> resets(counters.begin(), counters.end());
     EXPECT_EQ(resets, (std::set<std::string>{"updateShipHits 0 0 0 Second " + std::to_string(enemyInterceptors.at(0)),
                                              "updateShipHits 0 0 0 Second " + std::to_string(enemyInterceptors.at(1)),
                                              "updateShipHits 0 0 0 Second " + std::to_string(dreadnought)}));

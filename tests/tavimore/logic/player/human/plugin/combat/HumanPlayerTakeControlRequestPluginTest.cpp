@@ -31,7 +31,7 @@ using tavimore::logic::player::human::plugin::combat::HumanPlayerTakeControlRequ
 using tavimore::logic::request::combat::TakeControlRequest;
 using tavimore::model::player::PlayerColor;
 using tavimore::model::ship::ShipType;
-namespace scenario = logic_test_support;
+namespace scenario = logic_test_support::scenario;
 
 std::vector<int32_t> ints(const orvik::collection::ArrayList& list) {
     std::vector<int32_t> values;
@@ -50,7 +50,8 @@ protected:
         game.model->setBattleModel(nullptr);
         outpost = scenario::lay(*game.model, scenario::hexIndex(-1, -1),
                                 scenario::makeSector(203, scenario::allEdges()));
-        scenario::battle::placeShips(*game.model, outpost, PlayerColor::First(), ShipType::Interceptor(), 1);
+        logic_test_support::battle::placeShips(*game.model, outpost, PlayerColor::First(), ShipType::Interceptor(), 1);
+        board->updateHex(outpost->idx());
         ASSERT_TRUE(game.rules->canInfluenceSector(battleHex->idx(), PlayerColor::First(), game.model));
         ASSERT_TRUE(game.rules->canInfluenceSector(outpost->idx(), PlayerColor::First(), game.model));
     }
