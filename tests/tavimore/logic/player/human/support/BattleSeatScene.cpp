@@ -67,11 +67,17 @@ BattleSeatScene::BattleSeatScene(bool planetBattle) {
     model.setBattleModel(battleModel);
     model.setCurrentPlayerColor(PlayerColor::First());
 
-    // The person takes First's place among the seats.
-    game.players->unregisterPlayer(game.seatFor(PlayerColor::First()));
+    // The person takes First's place among the seats (seats are found by position).
+    for (const auto& scripted : game.seats) game.players->unregisterPlayer(scripted);
     seat = Node::create<tavimore::logic::player::human::HumanPlayerNode>(
         model.playerModelForColor(PlayerColor::First()));
-    game.players->registerPlayer(seat);
+    for (const auto& scripted : game.seats) {
+        if (scripted->name() == PlayerColor::First()->toString()) {
+            game.players->registerPlayer(seat);
+        } else {
+            game.players->registerPlayer(scripted);
+        }
+    }
 
     auto controllersNode = Node::create<quandrel::core::ContainerNode>("Controllers");
     controllersNode->addNode(bar);

@@ -15,6 +15,7 @@
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/QuandrelInternal.h"
+#include "quandrel/arbiter/ArbiterStateEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerButtonEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
 #include "tavimore/logic/GameRulesNode.h"
@@ -102,7 +103,7 @@ protected:
     void act() {
         auto active = seat->activePlugin();
         log.push_back(seat->request()->toString() + " " + battle->sideButton);
-        if (auto* retreat = dynamic_cast<combat::HumanPlayerBattleRetreatRequestPluginNode*>(active.get())) {
+        if (dynamic_cast<combat::HumanPlayerBattleRetreatRequestPluginNode*>(active.get())) {
             auto asked = std::dynamic_pointer_cast<BattleRetreatRequest>(seat->request());
             if (GetParam().way == Way::Retreat && asked->shipType() == ShipType::Interceptor()) {
                 battle->press(BattleControllerButtonEvent::RETREAT);
@@ -115,15 +116,15 @@ protected:
                 battle->press(BattleControllerButtonEvent::ATTACK);
                 ++attacks;
             }
-            (void)retreat;
-        } else if (auto* assign = dynamic_cast<combat::HumanPlayerAssignHitsRequestPluginNode*>(active.get())) {
+        } else if (dynamic_cast<combat::HumanPlayerAssignHitsRequestPluginNode*>(active.get())) {
             auto asked = std::dynamic_pointer_cast<AssignHitsRequest>(seat->request());
             if (GetParam().way == Way::Auto || battle->sideButton == "SKIP") {
                 battle->press(battle->sideButton == "SKIP" ? BattleControllerButtonEvent::SHOOT
                                                            : BattleControllerButtonEvent::AUTO);
             } else {
                 // Every shot onto Second's cruiser, then shoot.
-                const int32_t target = fleet(false)->fleetUnits(ShipType::Cruiser())->at(0)->ID();
+                auto targetFleet = game.model->fleetAtFleetIndex(asked->fleetIndex());
+                const int32_t target = targetFleet->fleetUnits(ShipType::Cruiser())->at(0)->ID();
                 for (const auto& index : *asked->hitIndexes()) {
                     battle->dropOnShip(static_cast<int32_t>(index.number()), PlayerColor::Second(), target);
                     ++drops;
@@ -131,22 +132,30 @@ protected:
                 EXPECT_EQ(battle->sideButton, "SHOOT");
                 battle->press(BattleControllerButtonEvent::SHOOT);
             }
-            (void)assign;
             ++salvos;
         } else if (dynamic_cast<combat::HumanPlayerTakeControlRequestPluginNode*>(active.get())) {
+            auto asked = std::dynamic_pointer_cast<TakeControlRequest>(seat->request());
             bar->trigger("accept");
+            // The battle tile, the one offered, with the disc the clone showed on it.
+            EXPECT_EQ(asked->hexIndexes()->size(), 1);
+            ASSERT_EQ(asked->hexIndexesToAdd()->size(), 1);
+            EXPECT_EQ(static_cast<int32_t>(asked->hexIndexesToAdd()->get(0).number()), battleHex->idx());
             ++takeControls;
         } else {
             FAIL() << "the person cannot answer " << seat->request()->toString();
         }
     }
 
-    // Runs the combat phase on the battle hex, frame by frame, the person
+    // Runs the whole combat phase (battles, reputation, take-over), frame by frame, the person
     // answering each time the engine waits for First's seat.
     void fight() {
         auto phase = Node::create<tavimore::logic::state::game::phase::combat::CombatPhaseStateNode>();
-        phase->initWithBattlePlaceHexModel(battleHex);
         game.states->pushState(phase);
+        arbiter->addEventListener(quandrel::arbiter::ArbiterStateEvent::WILL_SWITCH_STATE,
+            quandrel::event::Listener::keyed(this, [this](quandrel::event::Event& e) {
+                auto& ev = static_cast<quandrel::arbiter::ArbiterStateEvent&>(e);
+                log.push_back((ev.currentState() ? ev.currentState()->name() : std::string("none")) + ">" + (ev.newState() ? ev.newState()->name() : std::string("none")));
+            }));
         arbiter->beginExecution();
         for (int frame = 0; frame < 2000 && game.states->stateCount() > 0; ++frame) {
             quandrel::QuandrelInternal::step(*game.scene, 1.0 / 60);
@@ -171,7 +180,9 @@ protected:
 
 TEST_P(HumanBattleFlowTest, ThePersonWinsTheBattleAndTakesControlOfTheTile) {
     fight();
-    for (const auto& line : log) std::cout << line << "\n";
+    if (HasFailure()) {
+        for (const auto& line : log) std::cout << line << "\n";
+    }
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(game.states->stateCount(), 0) << "the combat phase ran to its end";
     EXPECT_FALSE(arbiter->isPaused());
