@@ -5,7 +5,11 @@
 #include "engine/assets/AssetStore.h"
 #include "orvik/collection/ArrayList.h"
 #include "runtime/ClassBuilder.h"
+#include "tavimore/display/support/BattleScene.h"
 #include "tavimore/display/support/BoardLayers.h"
+#include "tavimore/display/support/HudArt.h"
+#include "tavimore/display/game/ui/UILayerDisplay.h"
+#include "tavimore/locale/LocaleService.h"
 #include "tavimore/logic/support/BattleScenario.h"
 #include "tavimore/logic/support/SectorScenario.h"
 #include "tavimore/model/GameModelNode.h"
@@ -33,7 +37,26 @@ namespace scenario = logic_test_support::scenario;
 
 ORVIK_DEFINE_CLASS(BoardOnlyGameScreen, "tests.human::BoardOnlyGameScreen", quandrel::display::ScreenNode)
 
-BattleSeatScene::BattleSeatScene(bool planetBattle) {
+namespace {
+
+// The board's and the battle's built art in one store, read once per program.
+const std::shared_ptr<engine::assets::AssetStore>& seatArt() {
+    static const std::shared_ptr<engine::assets::AssetStore> store = [] {
+        auto s = std::make_shared<engine::assets::AssetStore>();
+        const std::string folder = std::string(TAVIMORE_BUILT_ASSETS_DIR) + "/1x/";
+        for (const char* atlas : {"Game", "Battle", "UI", "Background"}) s->loadAtlas(folder + atlas + ".atlas");
+        for (const char* font : {"board_hero_glow_11pt", "board_hero_glow_14pt", "board_hero_glow_18pt",
+                                 "hero_glow_9pt", "hero_glow_11pt", "hero_glow_18pt", "hero_9pt"}) {
+            s->loadFont(folder + font + ".font");
+        }
+        return s;
+    }();
+    return store;
+}
+
+}  // namespace
+
+BattleSeatScene::BattleSeatScene(bool planetBattle, bool withRealBattle) {
     auto& model = *game.model;
     scenario::clearBoard(model);
     const std::vector<std::vector<scenario::Place>> planets = {{scenario::money(), scenario::science()},
@@ -83,14 +106,32 @@ BattleSeatScene::BattleSeatScene(bool planetBattle) {
     controllersNode->addNode(bar);
     controllersNode->addNode(ui);
     controllersNode->addNode(popups);
-    controllersNode->addNode(battle);
+    if (withRealBattle) {
+        realBattle = Node::create<controllers::BattleControllerNode>();
+        realBattle->setParentClock(&battleClock);
+        realBattle->setSkeletonFolder(displaytest::builtSkeletonFolder());
+        realBattle->setLayerCreationMillis(1'700'000'000'000.0);
+        controllersNode->addNode(realBattle);
+        auto texts = std::make_shared<tavimore::locale::LocaleService>(TAVIMORE_ASSETS_DIR);
+        for (const char* bundle : {"battle_ui", "ship_ui", "game_ui"}) texts->loadBundle("en_US", bundle);
+        game.scene->addObject(runtime::Value(texts), "LocaleService");
+    } else {
+        controllersNode->addNode(battle);
+    }
     controllersNode->addNode(board);
     game.root->addNode(controllersNode);
     game.root->addNode(Node::create<quandrel::core::ContainerNode>("UIClones"));
-    game.scene->addObject(runtime::Value(std::const_pointer_cast<engine::assets::AssetStore>(displaytest::gameArt())),
-                          "AssetManager");
+    game.scene->addObject(runtime::Value(seatArt()), "AssetManager");
     game.scene->addNode(navigator);
     navigator->addNode(screen);
+    if (realBattle) {
+        screen->sprite->width = 1024;
+        screen->sprite->height = 745;
+        screen->sprite->ui =
+            std::make_shared<tavimore::display::game::ui::UILayerDisplay>(*displaytest::hudArt(),
+                                                                           *displaytest::hudTexts(), 2, battleClock);
+        if (!realBattle->isBound()) throw std::logic_error("the battle controller did not bind");
+    }
     if (!board->isBound()) throw std::logic_error("the board controller did not bind");
     // The tiles on the board's layers, as the board updater draws them at the start.
     for (const auto& hex : *model.boardModel()->hexModels()) {
@@ -102,8 +143,9 @@ BattleSeatScene::BattleSeatScene(bool planetBattle) {
 BattleSeatScene::~BattleSeatScene() {
     navigator->removeNode(screen);
     if (screen->sprite) {
-        screen->sprite->normal.dispose();
-        screen->sprite->small.dispose();
+        screen->sprite->setBattleLayer(nullptr);
+        if (screen->sprite->ui) screen->sprite->ui->dispose();
+        screen->sprite->ui.reset();
     }
 }
 

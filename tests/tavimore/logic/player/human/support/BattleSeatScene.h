@@ -14,6 +14,7 @@
 #include "runtime/Value.h"
 #include "engine/animation/AnimationClock.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IGameScreen.h"
 #include "tavimore/display/support/BoardControllerScene.h"
@@ -58,7 +59,9 @@ public:
 // (one gauss shield each) and a dreadnought; in a planet battle Second's
 // three cubes on the tile's planets defend alone.
 struct BattleSeatScene {
-    explicit BattleSeatScene(bool planetBattle = false);
+    // With realBattle the battle controller is the real one, on `battleClock`,
+    // and `battle` stays out of the tree.
+    explicit BattleSeatScene(bool planetBattle = false, bool realBattle = false);
     ~BattleSeatScene();
 
     // Asks as the arbiter does: a pause answer pauses `engine` once.
@@ -86,6 +89,8 @@ struct BattleSeatScene {
     std::shared_ptr<FakeUIController> ui = quandrel::core::Node::create<FakeUIController>();
     std::shared_ptr<FakePopupController> popups = quandrel::core::Node::create<FakePopupController>();
     std::shared_ptr<FakeBattleController> battle = quandrel::core::Node::create<FakeBattleController>();
+    engine::animation::AnimationClock battleClock;
+    std::shared_ptr<controllers::BattleControllerNode> realBattle;
     std::shared_ptr<controllers::BoardControllerNode> board =
         quandrel::core::Node::create<controllers::BoardControllerNode>();
     // The real navigator (the plugins reference it by class), holding the test screen.
