@@ -114,7 +114,8 @@ void FakeBattleController::press(const char* buttonEventType) {
 }
 
 void FakeBattleController::pickUpShot(int32_t hitIndex) {
-    auto event = std::make_shared<events::BattleControllerShipHitEvent>(events::BattleControllerShipHitEvent::PICKED_UP);
+    auto event =
+        std::make_shared<events::BattleControllerShipHitEvent>(events::BattleControllerShipHitEvent::PICKED_UP);
     dispatchEvent(event->resetEvent(hitIndex, nullptr, -1));
 }
 

@@ -22,7 +22,8 @@ namespace tavimore::logic::player::human::plugin::combat {
 struct BattleEventFields {
     using ShipHit = display::navigation::screens::game::controllers::event::BattleControllerShipHitEvent;
     using Ship = display::navigation::screens::game::controllers::event::BattleControllerShipEvent;
-    using ShipHitSelected = display::navigation::screens::game::controllers::event::BattleControllerShipHitSelectedEvent;
+    using ShipHitSelected =
+        display::navigation::screens::game::controllers::event::BattleControllerShipHitSelectedEvent;
     using PlanetHit = display::navigation::screens::game::controllers::event::BattleControllerPlanetHitEvent;
     using PlanetHitSelected =
         display::navigation::screens::game::controllers::event::BattleControllerPlanetHitSelectedEvent;

@@ -53,7 +53,8 @@ using Self = HumanPlayerAssignHitsRequestPluginNode;
 ORVIK_DEFINE_CLASS(HumanPlayerAssignHitsRequestPluginNode,
                    "com.veltrane.logic.player.human.plugin.combat::HumanPlayerAssignHitsRequestPluginNode",
                    HumanPlayerPluginNode, .creator([] {
-                       return runtime::ObjectPtr(quandrel::core::Node::create<HumanPlayerAssignHitsRequestPluginNode>());
+                       return runtime::ObjectPtr(
+                           quandrel::core::Node::create<HumanPlayerAssignHitsRequestPluginNode>());
                    }))
 
 namespace {

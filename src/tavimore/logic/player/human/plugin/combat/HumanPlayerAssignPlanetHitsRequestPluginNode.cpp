@@ -145,8 +145,8 @@ bool HumanPlayerAssignPlanetHitsRequestPluginNode::areAllHitsAssigned() {
         if (hit.value() == 1 || hit.value() + RulesSupport::present(hit.sourceShip()).computers() < 6) continue;
         for (int32_t planetIndex = 0; planetIndex < planets.size() && !open; ++planetIndex) {
             auto found = _hitIndicesByPlanetIndex.find(planetIndex);
-            const int32_t assigned = found == _hitIndicesByPlanetIndex.end() ? 0
-                                                                             : static_cast<int32_t>(found->second.size());
+            const int32_t assigned =
+                found == _hitIndicesByPlanetIndex.end() ? 0 : static_cast<int32_t>(found->second.size());
             if (RulesSupport::present(planets.at(planetIndex)).occupiedPopulationPlacesCount() > assigned) open = true;
         }
         if (open) break;

@@ -80,7 +80,8 @@ void HumanPlayerBattleRetreatRequestPluginNode::activate() {
 void HumanPlayerBattleRetreatRequestPluginNode::deactivate() {
     if (auto popups = popupController()) popups->setUserInfoEnabled(true);
     if (auto battle = battleControllerNode()) {
-        battle->removeEventListener(BattleControllerButtonEvent::ATTACK, Listener::identity(this, &Self::onAttackEvent));
+        battle->removeEventListener(BattleControllerButtonEvent::ATTACK,
+                                    Listener::identity(this, &Self::onAttackEvent));
         battle->removeEventListener(BattleControllerButtonEvent::RETREAT,
                                     Listener::identity(this, &Self::onRetreatEvent));
         battle->removeEventListener(BattleControllerButtonEvent::HIDE, Listener::identity(this, &Self::onHideEvent));

@@ -35,7 +35,8 @@ using Self = HumanPlayerTakeControlRequestPluginNode;
 ORVIK_DEFINE_CLASS(HumanPlayerTakeControlRequestPluginNode,
                    "com.veltrane.logic.player.human.plugin.combat::HumanPlayerTakeControlRequestPluginNode",
                    HumanPlayerPluginNode, .creator([] {
-                       return runtime::ObjectPtr(quandrel::core::Node::create<HumanPlayerTakeControlRequestPluginNode>());
+                       return runtime::ObjectPtr(
+                           quandrel::core::Node::create<HumanPlayerTakeControlRequestPluginNode>());
                    }))
 
 HumanPlayerTakeControlRequestPluginNode::HumanPlayerTakeControlRequestPluginNode(std::string name)

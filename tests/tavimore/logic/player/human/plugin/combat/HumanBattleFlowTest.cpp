@@ -151,10 +151,13 @@ protected:
     void fight() {
         auto phase = Node::create<tavimore::logic::state::game::phase::combat::CombatPhaseStateNode>();
         game.states->pushState(phase);
-        arbiter->addEventListener(quandrel::arbiter::ArbiterStateEvent::WILL_SWITCH_STATE,
+        // The switches go to the log shown when the test fails.
+        arbiter->addEventListener(
+            quandrel::arbiter::ArbiterStateEvent::WILL_SWITCH_STATE,
             quandrel::event::Listener::keyed(this, [this](quandrel::event::Event& e) {
-                auto& ev = static_cast<quandrel::arbiter::ArbiterStateEvent&>(e);
-                log.push_back((ev.currentState() ? ev.currentState()->name() : std::string("none")) + ">" + (ev.newState() ? ev.newState()->name() : std::string("none")));
+                auto& event = static_cast<quandrel::arbiter::ArbiterStateEvent&>(e);
+                auto name = [](const auto& state) { return state ? state->name() : std::string("none"); };
+                log.push_back(name(event.currentState()) + ">" + name(event.newState()));
             }));
         arbiter->beginExecution();
         for (int frame = 0; frame < 2000 && game.states->stateCount() > 0; ++frame) {

@@ -75,7 +75,8 @@ TEST_F(AssignHitsTest, TheRevealOffersAutoAssignmentWhileSomethingCanHit) {
     settle();
     EXPECT_TRUE(battle->shipDrag);
     EXPECT_TRUE(battle->shipSelection);
-    EXPECT_EQ(battle->callsOf("updateCenterPanelButtons"), (std::vector<std::string>{"updateCenterPanelButtons First 00"}));
+    EXPECT_EQ(battle->callsOf("updateCenterPanelButtons"),
+              (std::vector<std::string>{"updateCenterPanelButtons First 00"}));
     EXPECT_EQ(battle->sideButton, "AUTO-ASSIGN");
     EXPECT_EQ(battle->info, "ASSIGN_HITS_INFO_TEMPLATE");
     EXPECT_TRUE(engine->isPaused());
