@@ -27,6 +27,10 @@
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerCleanUpAmbassadorsRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerCleanUpPopulationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerBankruptcyRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignHitsRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignPlanetHitsRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerBattleRetreatRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerTakeControlRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerChooseUpkeepActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepTradeActionRequestPluginNode.h"
@@ -95,6 +99,10 @@ void HumanPlayerNode::registerPlugins() {
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerCleanUpAmbassadorsRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerBankruptcyRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerArtifactRequestPluginNode>());
+    registerPlugin(Node::create<plugin::combat::HumanPlayerBattleRetreatRequestPluginNode>());
+    registerPlugin(Node::create<plugin::combat::HumanPlayerTakeControlRequestPluginNode>());
+    registerPlugin(Node::create<plugin::combat::HumanPlayerAssignHitsRequestPluginNode>());
+    registerPlugin(Node::create<plugin::combat::HumanPlayerAssignPlanetHitsRequestPluginNode>());
     registerPlugin(Node::create<plugin::HumanPlayerPhonyPluginNode>());
 }
 

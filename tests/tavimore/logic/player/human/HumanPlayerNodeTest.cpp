@@ -53,6 +53,10 @@ TEST_F(HumanPlayerNodeTest, IsNamedAfterItsColourAndAsksItsPluginsInOrder) {
                          "HumanPlayerCleanUpAmbassadorsRequestPlugin",
                          "HumanPlayerBankruptcyRequestPlugin",
                          "HumanPlayerArtifactRequestPlugin",
+                         "HumanPlayerBattleRetreatRequestPlugin",
+                         "HumanPlayerTakeControlRequestPlugin",
+                         "HumanPlayerAssignHitsRequestPluginNode",
+                         "HumanPlayerAssignPlanetHitsRequestPluginNode",
                          "PhonyHumanPlayerPlugin"}));
 }
 

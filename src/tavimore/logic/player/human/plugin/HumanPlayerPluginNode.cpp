@@ -8,6 +8,7 @@
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarController.h"
+#include "tavimore/display/navigation/screens/game/controllers/IBattleController.h"
 #include "tavimore/display/navigation/screens/game/controllers/IPopupController.h"
 #include "tavimore/display/navigation/screens/game/controllers/IUIController.h"
 #include "tavimore/logic/RulesSupport.h"
@@ -65,6 +66,10 @@ std::shared_ptr<controllers::IUIController> HumanPlayerPluginNode::uiController(
     return as<controllers::IUIController>(_uiController.lock());
 }
 
+std::shared_ptr<controllers::IBattleController> HumanPlayerPluginNode::battleController() const {
+    return as<controllers::IBattleController>(_battleController.lock());
+}
+
 HumanPlayerNode* HumanPlayerPluginNode::humanPlayer() const noexcept {
     return dynamic_cast<HumanPlayerNode*>(parentNode());
 }
@@ -86,6 +91,16 @@ controllers::IUIController& HumanPlayerPluginNode::requireUI() const {
 controllers::IPopupController& HumanPlayerPluginNode::requirePopups() const {
     auto popups = popupController();
     return RulesSupport::present(popups.get());
+}
+
+controllers::IBattleController& HumanPlayerPluginNode::requireBattle() const {
+    auto battle = battleController();
+    return RulesSupport::present(battle.get());
+}
+
+controllers::BoardControllerNode& HumanPlayerPluginNode::requireBoard() const {
+    auto board = boardController();
+    return RulesSupport::present(board.get());
 }
 
 void HumanPlayerPluginNode::deactivate() {

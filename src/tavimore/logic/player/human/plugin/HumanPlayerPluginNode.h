@@ -17,6 +17,7 @@ class TavimoreScreenNavigatorNode;
 namespace tavimore::display::navigation::screens::game::controllers {
 class BoardControllerNode;
 class IActionBarController;
+class IBattleController;
 class IPopupController;
 class IUIController;
 }  // namespace tavimore::display::navigation::screens::game::controllers
@@ -55,6 +56,8 @@ public:
     }
     // The parent as a person's seat; null under a parent of another kind.
     HumanPlayerNode* humanPlayer() const noexcept;
+    // The battle controller through its interface (its events come on battleControllerNode()).
+    std::shared_ptr<display::navigation::screens::game::controllers::IBattleController> battleController() const;
 
     // Drops the pauses this plugin holds and its pending one-shot
     // listeners, so that nothing it started resumes the engine for a later
@@ -67,6 +70,8 @@ protected:
     display::navigation::screens::game::controllers::IActionBarController& requireActionBar() const;
     display::navigation::screens::game::controllers::IUIController& requireUI() const;
     display::navigation::screens::game::controllers::IPopupController& requirePopups() const;
+    display::navigation::screens::game::controllers::IBattleController& requireBattle() const;
+    display::navigation::screens::game::controllers::BoardControllerNode& requireBoard() const;
 
     // The arbiter's pause answer, counted as a pause this plugin holds.
     runtime::Value pauseAnswer();
