@@ -12,7 +12,11 @@
 #include "tavimore/logic/player/human/plugin/HumanPlayerAutomatedRequestSenderPluginNode.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerPhonyPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerColonizationRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerProposeDiplomacyActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerTradeActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerReplyDiplomacyRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerChooseUpkeepActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
@@ -68,9 +72,13 @@ void HumanPlayerNode::registerPlugins() {
     registerPlugin(Node::create<plugin::action::HumanPlayerChooseActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerChooseUpkeepActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerPassActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerProposeDiplomacyActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepTradeActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerTradeActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepColonizationRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerColonizationRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerReplyDiplomacyRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerExploreActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::HumanPlayerPhonyPluginNode>());
 }
 

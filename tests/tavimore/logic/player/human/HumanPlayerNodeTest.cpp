@@ -35,8 +35,10 @@ TEST_F(HumanPlayerNodeTest, IsNamedAfterItsColourAndAsksItsPluginsInOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{
                          "HumanPlayerAutomatedRequestSenderPlugin", "HumanPlayerChooseActionRequestPlugin",
                          "HumanPlayerUpkeepChooseActionPlugin", "HumanPlayerPassActionRequestPlugin",
-                         "HumanPlayerUpkeepTradeActionRequestPlugin", "HumanPlayerUpkeepColonizationRequestPlugin",
-                         "HumanPlayerReplyDiplomacyRequestPlugin", "PhonyHumanPlayerPlugin"}));
+                         "HumanPlayerProposeDiplomacyActionRequestPlugin", "HumanPlayerUpkeepTradeActionRequestPlugin",
+                         "HumanPlayerTradeActionRequestPlugin", "HumanPlayerUpkeepColonizationRequestPlugin",
+                         "HumanPlayerColonizationRequestPlugin", "HumanPlayerReplyDiplomacyRequestPlugin",
+                         "HumanPlayerExploreActionRequestPlugin", "PhonyHumanPlayerPlugin"}));
 }
 
 TEST_F(HumanPlayerNodeTest, ThreeAnswersWithOnlyTheLastReadyGoOutInOrderToThisSeatsRequests) {

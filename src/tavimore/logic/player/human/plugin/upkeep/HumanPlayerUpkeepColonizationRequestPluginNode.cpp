@@ -151,7 +151,15 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::fillColonizationMessage() {
     bar.updateBasicInfoAction(requireHumanPlayer().colonizablePlanetCount() > planned ? INFO_TEXT
                                                                                       : NO_MORE_PLANETS_TEXT);
     bar.appendControls(true, true, false);
-    bar.setControlsEnabled(planned > 0, true, false);
+    bar.setControlsEnabled(isAcceptForColonization(), isCancelForColonization(), false);
+}
+
+bool HumanPlayerUpkeepColonizationRequestPluginNode::isAcceptForColonization() const {
+    return !_colonizedData.empty();
+}
+
+bool HumanPlayerUpkeepColonizationRequestPluginNode::isCancelForColonization() const {
+    return true;
 }
 
 void HumanPlayerUpkeepColonizationRequestPluginNode::fillNoMoreShipsMessage() {

@@ -41,6 +41,11 @@ public:
     // The planned colonizations, one per hex, planet and place, in order of planning.
     const std::vector<ColonizationData>& colonizedData() const noexcept { return _colonizedData; }
 
+    // Open to the tutorial: whether the colonization message enables accept
+    // (at least one plan) and cancel (always).
+    virtual bool isAcceptForColonization() const;
+    virtual bool isCancelForColonization() const;
+
 protected:
     void setupDisplays() override;
     void cleanUpDisplays() override;
