@@ -446,9 +446,9 @@ void HumanPlayerExploreActionRequestPluginNode::onAccept() {
         return;
     }
     if (_step != Step::ControlChoice) return;
-    auto sector = RulesSupport::present(selectedSector());
-    _exploreData.push_back(ExploreData{_selectedIdx, sector->sectorNumber(), sector->direction(),
-                                       sector->ownerColor() != nullptr, false});
+    const auto& sector = RulesSupport::present(selectedSector());
+    _exploreData.push_back(ExploreData{_selectedIdx, sector.sectorNumber(), sector.direction(),
+                                       sector.ownerColor() != nullptr, false});
     --_exploresLeft;
     if (auto board = boardController()) board->updateHexInfluenceChangeFrames({});
     nextHexOrFinish();
