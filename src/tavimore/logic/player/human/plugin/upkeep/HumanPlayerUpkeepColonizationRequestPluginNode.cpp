@@ -114,6 +114,10 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::cleanUpDisplays() {
     requirePopups().setUserInfoEnabled(true);
     if (auto board = boardController()) {
         for (const auto& entry : _colonizedData) board->removeAllColonizationShips(entry.hexIdx, entry.planetIndex);
+        // With no marker left no planet stays lifted above the overlay, and
+        // the overlay is back at rest (no cut-outs, planets beneath it).
+        board->updatePlanetColonizationOverlay(nullptr, true);
+        board->updateHexOverlay();
     }
 }
 

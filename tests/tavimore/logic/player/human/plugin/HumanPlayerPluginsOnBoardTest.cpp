@@ -1,6 +1,6 @@
-// The explore action on a real board controller: the board shows the
-// preview while the person works, and a cancel leaves the board drawing
-// exactly what it drew before.
+// The explore and colonize actions on a real board controller: the board
+// shows the preview while the person works, and a cancel leaves the board
+// drawing exactly what it drew before.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,13 +16,16 @@
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerPlanetEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerExplorationEvent.h"
 #include "tavimore/display/support/BoardControllerScene.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/HumanSeatFixture.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/ColonizeSpeciesAbility.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
 namespace humantest {
@@ -69,18 +72,21 @@ std::string streamed(const std::shared_ptr<tavimore::model::GameModelNode>& mode
 
 // The seat's game with the game screen's board: the board controller bound
 // to a stand-in game screen and the built art. First owns the centre (open
-// Forward and Backward) and may explore one hex.
-class HumanExploreOnBoardTest : public ::testing::Test, protected humantest::HumanSeatFixture {
+// Forward and Backward, with a science planet and a planet of two money
+// places) and may explore one hex (0) or colonize (1) with two ships.
+class HumanOnBoardTest : public ::testing::Test, protected humantest::HumanSeatFixture {
 protected:
-    HumanExploreOnBoardTest() {
+    HumanOnBoardTest() {
         clearBoard(*game.model);
         game.model->setCurrentPlayerColor(PlayerColor::First());
         game.model->setGamePhase(GamePhaseType::Action());
         auto actions = player()->availableActions();
         actions->clear();
         actions->add(std::make_shared<abilities::ExploreSpeciesAbility>(1, 1));
+        actions->add(std::make_shared<core::ColonizeSpeciesAbility>());
         actions->add(std::make_shared<core::PassSpeciesAbility>());
-        auto centre = makeSector(1, {F(), B()});
+        player()->setCurrentColonyShips(2);
+        auto centre = makeSector(1, {F(), B()}, false, {{science()}, {money(), money()}});
         centre->setOwnerColor(PlayerColor::First());
         lay(*game.model, 0, centre);
         auto inner = orvik::collection::TypedList<Sector>::create();
@@ -100,13 +106,13 @@ protected:
         board->hideOverlay(false);
         board->hideExplorationStats(false);
     }
-    ~HumanExploreOnBoardTest() override {
+    ~HumanOnBoardTest() override {
         std::dynamic_pointer_cast<quandrel::core::ContainerNode>(game.root->getNodeByName("Controllers"))
             ->removeNode(board);
     }
-    std::shared_ptr<ChooseActionRequest> chosen() {
+    std::shared_ptr<ChooseActionRequest> chosen(int32_t index = 0) {
         auto request = std::make_shared<ChooseActionRequest>(PlayerColor::First());
-        request->setChoseActionIndex(0);
+        request->setChoseActionIndex(index);
         return request;
     }
     std::shared_ptr<Plugin> plugin() const { return std::dynamic_pointer_cast<Plugin>(seat->activePlugin()); }
@@ -132,6 +138,11 @@ protected:
         auto event = std::make_shared<events::BoardControllerHexEvent>(events::BoardControllerHexEvent::SELECTED);
         board->dispatchEvent(event->resetHex(idx));
     }
+    void tapPlanet(int32_t planet) {
+        auto event = std::make_shared<events::BoardControllerPlanetEvent>(events::BoardControllerPlanetEvent::SELECTED);
+        board->dispatchEvent(event->resetHexAndPlanet(0, planet));
+        bar->settle();
+    }
     void choose(int32_t index) {
         auto event = std::make_shared<events::PopupControllerExplorationEvent>(
             events::PopupControllerExplorationEvent::SELECTED);
@@ -148,7 +159,7 @@ protected:
         quandrel::core::Node::create<controllers::BoardControllerNode>();
 };
 
-TEST_F(HumanExploreOnBoardTest, ACancelLeavesTheBoardDrawingWhatItDrewBefore) {
+TEST_F(HumanOnBoardTest, ACancelLeavesTheBoardDrawingWhatItDrewBefore) {
     ASSERT_TRUE(board->isBound());
     const std::string before = drawn();
     const std::string live = streamed(game.model);
@@ -171,7 +182,7 @@ TEST_F(HumanExploreOnBoardTest, ACancelLeavesTheBoardDrawingWhatItDrewBefore) {
     EXPECT_EQ(streamed(game.model), live);
 }
 
-TEST_F(HumanExploreOnBoardTest, ACancelDuringTheFocusOpensNoSectorChoiceAndGivesTheBoardBack) {
+TEST_F(HumanOnBoardTest, ACancelDuringTheFocusOpensNoSectorChoiceAndGivesTheBoardBack) {
     auto request = chosen();
     ask(request);
     bar->settle();
@@ -188,7 +199,7 @@ TEST_F(HumanExploreOnBoardTest, ACancelDuringTheFocusOpensNoSectorChoiceAndGives
     EXPECT_EQ(request->choseActionIndex(), ChooseActionRequest::unsetIndex());
 }
 
-TEST_F(HumanExploreOnBoardTest, TheBoardFocusesShowsTheSectorAndItsTurningRing) {
+TEST_F(HumanOnBoardTest, TheBoardFocusesShowsTheSectorAndItsTurningRing) {
     const int32_t target = hexIndex(F()->col, F()->row);
     auto request = chosen();
     ask(request);
@@ -214,6 +225,36 @@ TEST_F(HumanExploreOnBoardTest, TheBoardFocusesShowsTheSectorAndItsTurningRing) 
     EXPECT_EQ(seat->requestsToSend()->size(), 2);
     bar->settle();
     EXPECT_EQ(engine->pausedCount(), 0);
+}
+
+TEST_F(HumanOnBoardTest, ACancelledColonizationTakesItsMarkersAndOverlayAway) {
+    const double scrollX = screen->sprite->horizontalScrollPosition();
+    const double scrollY = screen->sprite->verticalScrollPosition();
+    const std::string before = drawn();
+    const std::string live = streamed(game.model);
+    auto request = chosen(1);
+    ask(request);
+    ASSERT_NE(std::dynamic_pointer_cast<action::HumanPlayerColonizationRequestPluginNode>(seat->activePlugin()),
+              nullptr);
+    bar->settle();
+    settleBoard();
+    EXPECT_TRUE(board->overlayVisible());
+    tapPlanet(0);
+    tapPlanet(1);
+    EXPECT_EQ(seat->uiPlayerModel()->currentColonyShips(), 0);
+    const std::string planned = drawn();
+    EXPECT_NE(planned, before);
+
+    bar->trigger("cancel");
+    bar->settle();
+    ask(request);
+    EXPECT_EQ(seat->activePlugin()->name(), "HumanPlayerChooseActionRequestPlugin");
+    EXPECT_FALSE(board->overlayVisible());
+    // The camera may have moved to the planets; the board is what it was.
+    screen->sprite->setHorizontalScrollPosition(scrollX);
+    screen->sprite->setVerticalScrollPosition(scrollY);
+    EXPECT_EQ(drawn(), before);
+    EXPECT_EQ(streamed(game.model), live);
 }
 
 }  // namespace
