@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "orvik/object/ObjectOutputStream.h"
+#include "runtime/error/ArgumentError.h"
+#include "support/ExpectError.h"
 #include "quandrel/core/ContainerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexRotationEvent.h"
@@ -331,6 +333,17 @@ TEST_F(HumanExploreTest, CancelIsRefusedOnceASectorIsDrawn) {
     bar->trigger("cancel");
     EXPECT_EQ(request->choseActionIndex(), 0);
     EXPECT_EQ(plugin()->step(), Step::SectorChoice);
+}
+
+TEST_F(HumanExploreTest, AHexOfNoRingHasNoStackToTestTheConnectionWith) {
+    setUp(1, 1, {F()}, {makeSector(102, {B()})});
+    ask(chosen());
+    bar->settle();
+    tap(next(F()));
+    bar->settle();
+    choose(0);
+    hexAt(*seat->uiGameModel(), next(F()))->setHexModelType(nullptr);
+    EXPECT_ERROR(drag({F()}), runtime::error::ArgumentError, "unhandled hex type: null");
 }
 
 }  // namespace
