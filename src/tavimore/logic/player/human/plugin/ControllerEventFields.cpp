@@ -4,10 +4,16 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerActionEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexRotationEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerColonizationEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerExplorationEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerProposeDiplomacyEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerReplyDiplomacyEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerResourceExchangeEvent.h"
 #include "tavimore/model/ResourceType.h"
+#include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::player::human::plugin {
 
@@ -39,6 +45,23 @@ std::shared_ptr<model::ResourceType> ControllerEventFields::colonizationResource
 ControllerEventFields::Exchange ControllerEventFields::exchange(quandrel::event::Event& event) {
     auto& typed = as<events::PopupControllerResourceExchangeEvent>(event);
     return Exchange{typed.inputType(), typed.inputCount(), typed.outputType(), typed.outputCount()};
+}
+
+ControllerEventFields::Proposal ControllerEventFields::proposal(quandrel::event::Event& event) {
+    auto& typed = as<events::PopupControllerProposeDiplomacyEvent>(event);
+    return Proposal{typed.playerColor(), typed.resourceType()};
+}
+
+int32_t ControllerEventFields::explorationIndex(quandrel::event::Event& event) {
+    return as<events::PopupControllerExplorationEvent>(event).index();
+}
+
+int32_t ControllerEventFields::hexIdx(quandrel::event::Event& event) {
+    return as<events::BoardControllerHexEvent>(event).hexIdx();
+}
+
+std::shared_ptr<model::board::HexDirection> ControllerEventFields::hexRotation(quandrel::event::Event& event) {
+    return as<events::BoardControllerHexRotationEvent>(event).rotation();
 }
 
 }  // namespace tavimore::logic::player::human::plugin

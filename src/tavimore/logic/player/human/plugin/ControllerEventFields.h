@@ -10,6 +10,12 @@ class Event;
 namespace tavimore::model {
 class ResourceType;
 }
+namespace tavimore::model::board {
+class HexDirection;
+}
+namespace tavimore::model::player {
+class PlayerColor;
+}
 
 namespace tavimore::logic::player::human::plugin {
 
@@ -31,6 +37,19 @@ struct ControllerEventFields {
     static std::shared_ptr<model::ResourceType> colonizationResourceType(quandrel::event::Event& event);
     // The exchange popup's trade.
     static Exchange exchange(quandrel::event::Event& event);
+
+    struct Proposal {
+        std::shared_ptr<model::player::PlayerColor> playerColor;
+        std::shared_ptr<model::ResourceType> resourceType;
+    };
+    // The proposal popup's partner and cube.
+    static Proposal proposal(quandrel::event::Event& event);
+    // The explore popup's choice: the kept sector's index, -1 to reject.
+    static int32_t explorationIndex(quandrel::event::Event& event);
+    // The board's tapped hex.
+    static int32_t hexIdx(quandrel::event::Event& event);
+    // The board's turn of the sector being placed, since its drag began.
+    static std::shared_ptr<model::board::HexDirection> hexRotation(quandrel::event::Event& event);
 };
 
 }  // namespace tavimore::logic::player::human::plugin

@@ -19,6 +19,7 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/player/human/plugin/ControllerEventFields.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/action/ExploreRequest.h"
 #include "tavimore/logic/request/action/ExploreWithManySectorsRequest.h"
@@ -62,12 +63,6 @@ const char* const TAKE_CONTROL_TEXT = "EXPLORE_TAKE_CONTROL_TEXT";
 const char* const CANT_TAKE_CONTROL_INF_TEXT = "EXPLORE_CANT_TAKE_CONTROL_INF_TEXT";
 const char* const CANT_TAKE_CONTROL_TEXT = "EXPLORE_CANT_TAKE_CONTROL_TEXT";
 
-template <class E>
-E& eventAs(quandrel::event::Event& event) {
-    auto* typed = dynamic_cast<E*>(&event);
-    if (!typed) throw runtime::error::TypeError("event " + event.toString() + " is no " + E::staticClass().name());
-    return *typed;
-}
 
 // Puts a placed sector back into its ring's stack, with the hex empty, for
 // as long as it lives: the rules' explore test wants both.
@@ -540,7 +535,7 @@ void HumanPlayerExploreActionRequestPluginNode::updateWormholes(int32_t idx) {
 // --- the events ---------------------------------------------------------
 
 void HumanPlayerExploreActionRequestPluginNode::onHexEvent(quandrel::event::Event& event) {
-    onHexSelected(eventAs<events::BoardControllerHexEvent>(event).hexIdx());
+    onHexSelected(ControllerEventFields::hexIdx(event));
 }
 
 void HumanPlayerExploreActionRequestPluginNode::onRotationBeganEvent(quandrel::event::Event&) {
@@ -548,11 +543,11 @@ void HumanPlayerExploreActionRequestPluginNode::onRotationBeganEvent(quandrel::e
 }
 
 void HumanPlayerExploreActionRequestPluginNode::onRotationChangedEvent(quandrel::event::Event& event) {
-    onHexRotationChanged(eventAs<events::BoardControllerHexRotationEvent>(event).rotation());
+    onHexRotationChanged(ControllerEventFields::hexRotation(event));
 }
 
 void HumanPlayerExploreActionRequestPluginNode::onExplorationEvent(quandrel::event::Event& event) {
-    onSectorSelected(eventAs<events::PopupControllerExplorationEvent>(event).index());
+    onSectorSelected(ControllerEventFields::explorationIndex(event));
 }
 
 }  // namespace tavimore::logic::player::human::plugin::action

@@ -4,12 +4,11 @@
 
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/error/TypeError.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarController.h"
 #include "tavimore/display/navigation/screens/game/controllers/IPopupController.h"
-#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerProposeDiplomacyEvent.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/player/human/plugin/ControllerEventFields.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
 #include "tavimore/model/GameModelNode.h"
@@ -22,7 +21,6 @@
 namespace tavimore::logic::player::human::plugin::action {
 
 using display::navigation::screens::game::controllers::IActionBarController;
-using display::navigation::screens::game::controllers::event::PopupControllerProposeDiplomacyEvent;
 using quandrel::event::Listener;
 
 ORVIK_DEFINE_CLASS(HumanPlayerProposeDiplomacyActionRequestPluginNode,
@@ -101,12 +99,8 @@ void HumanPlayerProposeDiplomacyActionRequestPluginNode::onBack() {
 }
 
 void HumanPlayerProposeDiplomacyActionRequestPluginNode::onProposalEvent(quandrel::event::Event& event) {
-    auto* pick = dynamic_cast<PopupControllerProposeDiplomacyEvent*>(&event);
-    if (!pick) {
-        throw runtime::error::TypeError("event " + event.toString() + " is no " +
-                                        PopupControllerProposeDiplomacyEvent::staticClass().name());
-    }
-    onProposalSelected(pick->playerColor(), pick->resourceType());
+    const auto pick = ControllerEventFields::proposal(event);
+    onProposalSelected(pick.playerColor, pick.resourceType);
 }
 
 void HumanPlayerProposeDiplomacyActionRequestPluginNode::onProposalSelected(
