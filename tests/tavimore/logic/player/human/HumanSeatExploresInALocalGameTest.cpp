@@ -1,6 +1,7 @@
-// A person's seat in a local game explores by hand on its first turn: the
-// explore state takes the answers the plugin queued and the live board gets
-// the sector the person kept, turned and took.
+// A person's seat in a local game explores by hand on its first turn, then
+// colonizes what it took: the states take the answers the plugins queued,
+// and the live board gets the sector the person kept, turned and took, and
+// the colony on it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/FakeControllers.h"
 #include "tavimore/logic/support/LocalGame.h"
@@ -27,7 +29,10 @@
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -58,8 +63,8 @@ protected:
 ORVIK_DEFINE_CLASS(ExplorerRoot, "tests.human::ExplorerRoot", tavimore::UIGameRootNode)
 
 // The person explores the first explorable hex, keeps the sector drawn,
-// turns it until it joins and takes it if allowed, then the game runs on
-// until the person is asked again.
+// turns it until it joins and takes it if allowed, sends a colony ship to
+// it when offered, then the game runs on until the person is asked again.
 void exploreByHand(double seed, bool expectControl) {
     logic_test_support::LocalGameScene scene;
     auto root = Node::create<ExplorerRoot>(scene.storage());
@@ -88,6 +93,9 @@ void exploreByHand(double seed, bool expectControl) {
     int32_t keptSector = -1;
     std::shared_ptr<HexDirection> keptDirection;
     bool tookControl = false;
+    int32_t colonizedPlanet = -1;
+    int32_t colonizedPlace = -1;
+    int32_t shipsBefore = 0;
     auto placed = [&]() -> std::shared_ptr<tavimore::model::board::sector::Sector> {
         if (exploredIdx == Explore::NO_HEX) return nullptr;
         return root->gameModel()->boardModel()->hexModelForIndex(exploredIdx)->sector();
@@ -142,9 +150,24 @@ void exploreByHand(double seed, bool expectControl) {
                 default:
                     FAIL() << "the explore plugin waits in another step";
             }
+        } else if (auto colonize = std::dynamic_pointer_cast<action::HumanPlayerColonizationRequestPluginNode>(active)) {
+            // Offered right after the exploration: one ship to the first planet that takes it.
+            if (!colonize->displaysSetUp()) continue;
+            ASSERT_TRUE(explored);
+            const auto& planets = *root->person->uiGameModel()->boardModel()->hexModelForIndex(exploredIdx)->sector()->planets();
+            for (int32_t p = 0; p < planets.size() && colonize->colonizedData().empty(); ++p) {
+                if (!root->person->canColonizePlanet(exploredIdx, p, root->person->uiGameModel())) continue;
+                colonize->onPlanetSelected(exploredIdx, p);
+                if (colonize->colonizedData().empty()) colonize->onResourceSelected(tavimore::model::ResourceType::Money());
+            }
+            ASSERT_EQ(colonize->colonizedData().size(), 1u);
+            colonizedPlanet = colonize->colonizedData()[0].planetIndex;
+            colonizedPlace = colonize->colonizedData()[0].populationIndex;
+            shipsBefore = root->person->playerModel()->currentColonyShips();
+            bar->trigger("accept");
         } else if (auto offer = std::dynamic_pointer_cast<action::HumanPlayerBaseActionRequestPluginNode>(active)) {
             if (!offer->displaysSetUp()) continue;
-            bar->trigger("cancel");  // the colonization offered after the exploration
+            bar->trigger("cancel");
         } else {
             break;
         }
@@ -158,10 +181,17 @@ void exploreByHand(double seed, bool expectControl) {
     EXPECT_EQ(tookControl, expectControl);
     EXPECT_EQ(tookControl, sector->allShipsPerPlayer(*PlayerColor::Ancient()) == 0);
     EXPECT_EQ(sector->ownerColor(), tookControl ? PlayerColor::First() : nullptr);
+    // A sector taken is offered for colonization at once (this one has a planet for the ship).
+    EXPECT_EQ(colonizedPlanet >= 0, expectControl);
+    if (colonizedPlanet >= 0) {
+        const auto& places = *sector->planets()->getAs<tavimore::model::board::sector::Planet>(colonizedPlanet)->populationPlaces();
+        EXPECT_TRUE(places.getAs<tavimore::model::board::sector::PopulationPlace>(colonizedPlace)->isOccupied());
+        EXPECT_EQ(root->person->playerModel()->currentColonyShips(), shipsBefore - 1);
+    }
     for (const auto& line : trace.lines()) EXPECT_EQ(line.find("PhonyHumanPlayerPlugin"), std::string::npos) << line;
 }
 
-TEST(HumanSeatLocalGame, APersonExploresByHandAndTheStatePlacesTheSector) {
+TEST(HumanSeatLocalGame, APersonExploresAndColonizesByHandAndTheStatesApplyIt) {
     exploreByHand(777, true);
 }
 
