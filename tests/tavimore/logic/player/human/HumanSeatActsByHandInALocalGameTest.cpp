@@ -1,7 +1,7 @@
-// A person's seat in a local game explores by hand on its first turn, then
-// colonizes what it took: the states take the answers the plugins queued,
-// and the live board gets the sector the person kept, turned and took, and
-// the colony on it.
+// A person's seat in a local game acts by hand on its first turn: it
+// explores and colonizes what it took, or trades. The states take the
+// answers the plugins queued: the live board gets the sector the person
+// kept, turned and took, and the colony on it; the stock the exchange.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerTradeActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/FakeControllers.h"
 #include "tavimore/logic/support/LocalGame.h"
 #include "tavimore/logic/support/TraceLines.h"
@@ -197,6 +198,64 @@ TEST(HumanSeatLocalGame, APersonExploresAndColonizesByHandAndTheStatesApplyIt) {
 
 TEST(HumanSeatLocalGame, APersonExploresASectorOfTheAncientsAndLeavesItOwnerless) {
     exploreByHand(4242, false);
+}
+
+// The person trades its whole science stock into money from the resources
+// panel's shortcut; the trade state applies the exchange.
+TEST(HumanSeatLocalGame, APersonTradesByHandAndTheStateExchanges) {
+    logic_test_support::LocalGameScene scene;
+    auto root = Node::create<ExplorerRoot>(scene.storage());
+    root->setSeed(777);
+    root->playerData() = {
+        PlayerRow{PlayerRow::HUMAN, "Player One", PlayerColor::First(), "terran_republic", nullptr},
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::Second(), "vedeviz",
+                  tavimore::model::player::AICharacter::all()[0]},
+    };
+    scene.add(root);
+    auto controllers = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
+    auto bar = Node::create<humantest::FakeActionBarController>();
+    auto ui = Node::create<humantest::FakeUIController>();
+    auto popups = Node::create<humantest::FakePopupController>();
+    controllers->addNode(bar);
+    controllers->addNode(ui);
+    controllers->addNode(popups);
+    auto& arbiter = *root->arbiter();
+    arbiter.resumeExecution();
+    const auto& science = tavimore::model::ResourceType::Science();
+    const auto& money = tavimore::model::ResourceType::Money();
+    int32_t scienceBefore = -1;
+    int32_t moneyBefore = -1;
+    bool traded = false;
+    bool done = false;
+    for (int frames = 0; frames < 20000 && !arbiter.isStopped() && !done; ++frames) {
+        quandrel::QuandrelInternal::step(*scene.scene, 1.0 / 60);
+        bar->settle();
+        if (!arbiter.isPaused() || !bar->settled()) continue;
+        auto active = root->person->activePlugin();
+        auto& player = *root->person->playerModel();
+        if (auto choose = std::dynamic_pointer_cast<action::HumanPlayerChooseActionRequestPluginNode>(active)) {
+            if (!choose->displaysRefreshed()) continue;
+            if (traded) {
+                done = true;
+                break;
+            }
+            ASSERT_TRUE(root->person->canTradeFromTo(science, money));
+            ui->shortcut("exchangeSelectedUIControllerEvent");
+        } else if (auto trade = std::dynamic_pointer_cast<action::HumanPlayerTradeActionRequestPluginNode>(active)) {
+            if (!trade->displaysSetUp() || traded) continue;
+            scienceBefore = player.resourcesForType(*science);
+            moneyBefore = player.resourcesForType(*money);
+            popups->exchange(science, scienceBefore, money, 0);
+            bar->trigger("accept");
+            traded = true;
+        } else {
+            break;
+        }
+    }
+    ASSERT_TRUE(done);
+    auto& player = *root->person->playerModel();
+    EXPECT_EQ(player.resourcesForType(*science), 0);
+    EXPECT_GT(player.resourcesForType(*money), moneyBefore);
 }
 
 }  // namespace
