@@ -56,7 +56,7 @@ int32_t ControllerEventFields::explorationIndex(quandrel::event::Event& event) {
     return as<events::PopupControllerExplorationEvent>(event).index();
 }
 
-int32_t ControllerEventFields::hexIdx(quandrel::event::Event& event) {
+int32_t ControllerEventFields::selectedHexIdx(quandrel::event::Event& event) {
     return as<events::BoardControllerHexEvent>(event).hexIdx();
 }
 

@@ -47,7 +47,7 @@ struct ControllerEventFields {
     // The explore popup's choice: the kept sector's index, -1 to reject.
     static int32_t explorationIndex(quandrel::event::Event& event);
     // The board's tapped hex.
-    static int32_t hexIdx(quandrel::event::Event& event);
+    static int32_t selectedHexIdx(quandrel::event::Event& event);
     // The board's turn of the sector being placed, since its drag began.
     static std::shared_ptr<model::board::HexDirection> hexRotation(quandrel::event::Event& event);
 };

@@ -28,13 +28,13 @@ bool HumanPlayerColonizationRequestPluginNode::canHandleGamePhase(const model::G
 
 void HumanPlayerColonizationRequestPluginNode::setupDisplays() {
     HumanPlayerUpkeepColonizationRequestPluginNode::setupDisplays();
-    if (auto board = boardController()) board->showOverlay(true);
+    if (auto board = boundBoard()) board->showOverlay(true);
     requireUI().updateResourcesAndInfluence();
 }
 
 void HumanPlayerColonizationRequestPluginNode::cleanUpDisplays() {
     HumanPlayerUpkeepColonizationRequestPluginNode::cleanUpDisplays();
-    if (auto board = boardController()) board->hideOverlay(true);
+    if (auto board = boundBoard()) board->hideOverlay(true);
 }
 
 }  // namespace tavimore::logic::player::human::plugin::action

@@ -132,7 +132,7 @@ void HumanPlayerExploreActionRequestPluginNode::deactivate() {
     if (auto* seat = humanPlayer()) seat->removeClonedGameModel();
     if (auto popups = popupController()) popups->setUserInfoEnabled(true);
     // A selection cut short by a cancel leaves no board input switched off.
-    if (auto board = boardController()) board->setUserBoardInteractionEnabled(true);
+    if (auto board = boundBoard()) board->setUserBoardInteractionEnabled(true);
     if (auto board = boardControllerNode()) {
         board->removeEventListener(events::BoardControllerHexEvent::SELECTED,
                                    Listener::identity(this, &HumanPlayerExploreActionRequestPluginNode::onHexEvent));
@@ -156,6 +156,12 @@ void HumanPlayerExploreActionRequestPluginNode::deactivate() {
 }
 
 // --- the models ---------------------------------------------------------
+
+std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode>
+HumanPlayerExploreActionRequestPluginNode::boundBoard() const {
+    auto board = boardController();
+    return board && board->isBound() ? board : nullptr;
+}
 
 const model::speciesability::ExploreSpeciesAbility& HumanPlayerExploreActionRequestPluginNode::ability() const {
     const auto& actions = RulesSupport::present(RulesSupport::present(requireHumanPlayer().playerModel()).availableActions());
@@ -286,7 +292,7 @@ void HumanPlayerExploreActionRequestPluginNode::fillHexSelection() {
         bar.appendControls(false, true, false);
         bar.setControlsEnabled(false, true, false);
     }
-    if (auto board = boardController()) {
+    if (auto board = boundBoard()) {
         const auto idxes = createIdxesToExplore();
         board->updateHexOverlay(idxes);
         board->showOverlay(true);
@@ -314,7 +320,7 @@ void HumanPlayerExploreActionRequestPluginNode::onHexSelected(int32_t hexIdx) {
     if (!explorable) return;
     _selectedIdx = hexIdx;
     _step = Step::Focusing;
-    auto board = boardController();
+    auto board = boundBoard();
     if (!board) {
         onFocused();
         return;
@@ -325,7 +331,7 @@ void HumanPlayerExploreActionRequestPluginNode::onHexSelected(int32_t hexIdx) {
 }
 
 void HumanPlayerExploreActionRequestPluginNode::onFocused() {
-    if (auto board = boardController()) board->setUserBoardInteractionEnabled(true);
+    if (auto board = boundBoard()) board->setUserBoardInteractionEnabled(true);
     // A cancel during the focus ends the selection here.
     if (_canceled || _step != Step::Focusing) return;
     refreshUIForSectorSelection();
@@ -336,7 +342,7 @@ void HumanPlayerExploreActionRequestPluginNode::refreshUIForSectorSelection() {
     const int32_t count = ability().sectorsToChoose();
     requireActionBar().callWhileHidden(true, [this, count] {
         requireActionBar().updateBasicInfoAction(count == 1 ? SELECT_SECTOR_TEXT : SELECT_SECTORS_TEXT);
-        if (auto board = boardController()) {
+        if (auto board = boundBoard()) {
             board->hideOverlay(true);
             board->hideExplorationStats(true);
         }
@@ -370,7 +376,7 @@ void HumanPlayerExploreActionRequestPluginNode::onSectorSelected(int32_t index) 
             rules.cancelExploreSector(sectors->at(i), _selectedIdx, model);
         }
     }
-    if (auto board = boardController()) {
+    if (auto board = boundBoard()) {
         board->updateHex(_selectedIdx, nullptr, true, true, false, true);
         board->updateGridAt(_selectedIdx);
     }
@@ -389,7 +395,7 @@ void HumanPlayerExploreActionRequestPluginNode::fillRotation() {
     bar.updateBasicInfoAction(ROTATE_SECTOR_TEXT);
     bar.appendControls(true, false, false);
     bar.setControlsEnabled(isSelectedHexConnected(), false, isBackForRotation());
-    if (auto board = boardController()) board->enableHexRotation(_selectedIdx);
+    if (auto board = boundBoard()) board->enableHexRotation(_selectedIdx);
 }
 
 void HumanPlayerExploreActionRequestPluginNode::onHexRotationBegan() {
@@ -421,7 +427,7 @@ void HumanPlayerExploreActionRequestPluginNode::refreshUIForTakeControl() {
         }
         bar.appendControls(true, false, true);
         bar.setControlsEnabled(true, false, true);
-        if (auto board = boardController()) board->updateHexInfluenceChangeFrame(_selectedIdx);
+        if (auto board = boundBoard()) board->updateHexInfluenceChangeFrame(_selectedIdx);
     });
     requireUI().updateResourcesAndInfluence();
 }
@@ -434,7 +440,7 @@ void HumanPlayerExploreActionRequestPluginNode::onAccept() {
         const bool controllable = isSelectedHexControllable();
         setSelectedOwner(controllable);
         if (controllable) changeCloneInfluence(1);
-        if (auto board = boardController()) board->disableHexRotation();
+        if (auto board = boundBoard()) board->disableHexRotation();
         redrawSelectedStats();
         updateWormholes(_selectedIdx);
         refreshUIForTakeControl();
@@ -445,7 +451,7 @@ void HumanPlayerExploreActionRequestPluginNode::onAccept() {
     _exploreData.push_back(ExploreData{_selectedIdx, sector.sectorNumber(), sector.direction(),
                                        sector.ownerColor() != nullptr, false});
     --_exploresLeft;
-    if (auto board = boardController()) board->updateHexInfluenceChangeFrames({});
+    if (auto board = boundBoard()) board->updateHexInfluenceChangeFrames({});
     nextHexOrFinish();
 }
 
@@ -455,7 +461,7 @@ void HumanPlayerExploreActionRequestPluginNode::onBack() {
     setSelectedOwner(false);
     redrawSelectedStats();
     updateWormholes(_selectedIdx);
-    if (auto board = boardController()) board->updateHexInfluenceChangeFrames({});
+    if (auto board = boundBoard()) board->updateHexInfluenceChangeFrames({});
     refreshUIForRotation();
 }
 
@@ -464,7 +470,7 @@ void HumanPlayerExploreActionRequestPluginNode::onCancel() {
     if (requireHumanPlayer().readyToSend() || _canceled || !_exploreData.empty()) return;
     if (_step != Step::HexChoice && _step != Step::Focusing) return;
     HumanPlayerBaseActionRequestPluginNode::onCancel();
-    if (auto board = boardController()) {
+    if (auto board = boundBoard()) {
         board->hideExplorationStats(true);
         board->hideOverlay(true);
         board->setUserBoardInteractionEnabled(true);
@@ -515,11 +521,11 @@ void HumanPlayerExploreActionRequestPluginNode::finishAction() {
 // --- the board ----------------------------------------------------------
 
 void HumanPlayerExploreActionRequestPluginNode::redrawSelectedStats() {
-    if (auto board = boardController()) board->updateHex(_selectedIdx, nullptr, false, false, false, true);
+    if (auto board = boundBoard()) board->updateHex(_selectedIdx, nullptr, false, false, false, true);
 }
 
 void HumanPlayerExploreActionRequestPluginNode::updateWormholes(int32_t idx) {
-    auto board = boardController();
+    auto board = boundBoard();
     if (!board) return;
     board->updateGridAt(idx);
     board->updateHex(idx, nullptr, false, false, true, false);
@@ -535,7 +541,7 @@ void HumanPlayerExploreActionRequestPluginNode::updateWormholes(int32_t idx) {
 // --- the events ---------------------------------------------------------
 
 void HumanPlayerExploreActionRequestPluginNode::onHexEvent(quandrel::event::Event& event) {
-    onHexSelected(ControllerEventFields::hexIdx(event));
+    onHexSelected(ControllerEventFields::selectedHexIdx(event));
 }
 
 void HumanPlayerExploreActionRequestPluginNode::onRotationBeganEvent(quandrel::event::Event&) {
