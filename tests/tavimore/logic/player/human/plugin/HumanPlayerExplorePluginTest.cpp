@@ -346,4 +346,28 @@ TEST_F(HumanExploreTest, AHexOfNoRingHasNoStackToTestTheConnectionWith) {
     EXPECT_ERROR(drag({F()}), runtime::error::ArgumentError, "unhandled hex type: null");
 }
 
+TEST_F(HumanExploreTest, KeepingTheRightOfTwoSectorsDiscardsTheLeftOne) {
+    setUp(1, 2, {F()}, {makeSector(101, {F()}), makeSector(102, {B()}), makeSector(103, {B()})});
+    auto request = chosen();
+    ask(request);
+    bar->settle();
+    tap(next(F()));
+    bar->settle();
+    choose(1);
+    const auto& clone = *seat->uiGameModel();
+    EXPECT_EQ(hexAt(clone, next(F()))->sector()->sectorNumber(), 102);
+    ASSERT_EQ(clone.discardInnerSectors()->size(), 1);
+    EXPECT_EQ(clone.discardInnerSectors()->at(0)->sectorNumber(), 101);
+    EXPECT_EQ(clone.innerSectors()->size(), 1);  // 103 stays on the stack
+    accept();
+    accept();
+    EXPECT_EQ(answered(settleAndAskAgain(request)), request);
+    auto kept = std::dynamic_pointer_cast<ExploreWithManySectorsRequest>(sent(1)[0]);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->selectedSectorNumbers()->size(), 1);
+    EXPECT_EQ(kept->selectedSectorNumbers()->get(0).number(), 102);
+    EXPECT_EQ(kept->hexIndex(), next(F()));
+    EXPECT_EQ(game.model->innerSectors()->size(), 3);  // the live stack is untouched
+}
+
 }  // namespace
