@@ -19,6 +19,10 @@
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerResearchActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerUpgradeActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerColonizationRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerProposeDiplomacyActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerTradeActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerReplyDiplomacyRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerShipDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerShipPartDiscoveryRequestPluginNode.h"
@@ -83,12 +87,16 @@ void HumanPlayerNode::registerPlugins() {
     registerPlugin(Node::create<plugin::action::HumanPlayerChooseActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerChooseUpkeepActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerPassActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerProposeDiplomacyActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepTradeActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerTradeActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::upkeep::HumanPlayerUpkeepColonizationRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerColonizationRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerReplyDiplomacyRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerAdvancedInfluenceActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerMoveActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerBuildActionRequestPluginNode>());
+    registerPlugin(Node::create<plugin::action::HumanPlayerExploreActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerResearchActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::action::HumanPlayerUpgradeActionRequestPluginNode>());
     registerPlugin(Node::create<plugin::adhoc::HumanPlayerDiscoveryRequestPluginNode>());

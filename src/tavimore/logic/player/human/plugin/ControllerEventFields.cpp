@@ -7,7 +7,10 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerArtifactEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerCleanupEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexRotationEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerColonizationEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerExplorationEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerProposeDiplomacyEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerReplyDiplomacyEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerResourceExchangeEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
@@ -18,6 +21,8 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerResearchEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerUpgradeEvent.h"
 #include "tavimore/model/ResourceType.h"
+#include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::player::human::plugin {
 
@@ -59,6 +64,13 @@ ControllerEventFields::ResourceChange ControllerEventFields::cleanup(quandrel::e
 ControllerEventFields::ResourceChange ControllerEventFields::artifact(quandrel::event::Event& event) {
     auto& typed = as<events::PopupControllerArtifactEvent>(event);
     return ResourceChange{typed.resourceType(), typed.amount(), typed.done()};
+ControllerEventFields::Proposal ControllerEventFields::proposal(quandrel::event::Event& event) {
+    auto& typed = as<events::PopupControllerProposeDiplomacyEvent>(event);
+    return Proposal{typed.playerColor(), typed.resourceType()};
+}
+
+int32_t ControllerEventFields::explorationIndex(quandrel::event::Event& event) {
+    return as<events::PopupControllerExplorationEvent>(event).index();
 }
 
 int32_t ControllerEventFields::selectedHexIdx(quandrel::event::Event& event) {
@@ -94,6 +106,8 @@ ControllerEventFields::PartDrop ControllerEventFields::downgradeDrop(quandrel::e
 
 std::shared_ptr<model::player::PlayerColor> ControllerEventFields::peekedPlayerColor(quandrel::event::Event& event) {
     return as<events::UIControllerPlayerInfoEvent>(event).playerColor();
+std::shared_ptr<model::board::HexDirection> ControllerEventFields::hexRotation(quandrel::event::Event& event) {
+    return as<events::BoardControllerHexRotationEvent>(event).rotation();
 }
 
 }  // namespace tavimore::logic::player::human::plugin

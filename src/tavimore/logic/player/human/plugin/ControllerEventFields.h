@@ -19,6 +19,12 @@ class ShipType;
 namespace tavimore::model::structure {
 class SpaceStructureType;
 }
+namespace tavimore::model::board {
+class HexDirection;
+}
+namespace tavimore::model::player {
+class PlayerColor;
+}
 
 namespace tavimore::logic::player::human::plugin {
 
@@ -70,6 +76,16 @@ struct ControllerEventFields {
     static ResourceChange cleanup(quandrel::event::Event& event);
     // The artifact popup's change (amount: the packets on that type).
     static ResourceChange artifact(quandrel::event::Event& event);
+    struct Proposal {
+        std::shared_ptr<model::player::PlayerColor> playerColor;
+        std::shared_ptr<model::ResourceType> resourceType;
+    };
+    // The proposal popup's partner and cube.
+    static Proposal proposal(quandrel::event::Event& event);
+    // The explore popup's choice: the kept sector's index, -1 to reject.
+    static int32_t explorationIndex(quandrel::event::Event& event);
+    // The board's turn of the sector being placed, since its drag began.
+    static std::shared_ptr<model::board::HexDirection> hexRotation(quandrel::event::Event& event);
 };
 
 }  // namespace tavimore::logic::player::human::plugin

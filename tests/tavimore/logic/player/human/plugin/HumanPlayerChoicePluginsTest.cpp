@@ -122,14 +122,18 @@ TEST_F(HumanChoiceTest, AfterAnExploreOrInfluenceTheNextChoiceOpensColonizationW
     seat->setRequestColonizationAfterAction(true);
     seat->setUpkeepTradeProcessed(true);
     auto request = choice();
-    // No plugin of this build colonizes in the Action phase: the catch-all waits.
-    logic_test_support::TraceLines trace;
+    // The colonization plugin takes the choice in the same call; the bar
+    // was not refilled for the action choice.
     EXPECT_TRUE(paused(ask(request)));
-    EXPECT_EQ(trace.lines().size(), 1u);
+    EXPECT_EQ(seat->activePlugin()->name(), "HumanPlayerColonizationRequestPlugin");
     EXPECT_EQ(request->choseActionIndex(), 1);
     EXPECT_FALSE(seat->requestColonizationAfterAction());
     EXPECT_FALSE(seat->upkeepTradeProcessed());
-    EXPECT_EQ(bar->calls.size(), 0u);
+    EXPECT_EQ(bar->refills, 0);
+    bar->settle();
+    bar->trigger("cancel");
+    bar->settle();
+    bar->calls.clear();
 
     // Without a colony ship the bar is shown as usual, the flag lowered all the same.
     player()->setCurrentColonyShips(0);

@@ -102,7 +102,7 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::deactivate() {
 void HumanPlayerUpkeepColonizationRequestPluginNode::setupDisplays() {
     requirePopups().setUserInfoEnabled(false);
     fillColonizationMessage();
-    if (auto board = boardController()) {
+    if (auto board = boundBoard()) {
         // The overlay's fade in and out come with the board controller's fades.
         board->updatePlanetColonizationOverlay();
         board->focusOnHexes(intsOf(*requireHumanPlayer().colonizableHexIdxes()), true, false);
@@ -112,8 +112,12 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::setupDisplays() {
 void HumanPlayerUpkeepColonizationRequestPluginNode::cleanUpDisplays() {
     HumanPlayerBaseActionRequestPluginNode::cleanUpDisplays();
     requirePopups().setUserInfoEnabled(true);
-    if (auto board = boardController()) {
+    if (auto board = boundBoard()) {
         for (const auto& entry : _colonizedData) board->removeAllColonizationShips(entry.hexIdx, entry.planetIndex);
+        // With no marker left no planet stays lifted above the overlay, and
+        // the overlay is back at rest (no cut-outs, planets beneath it).
+        board->updatePlanetColonizationOverlay(nullptr, true);
+        board->updateHexOverlay();
     }
 }
 
@@ -151,7 +155,15 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::fillColonizationMessage() {
     bar.updateBasicInfoAction(requireHumanPlayer().colonizablePlanetCount() > planned ? INFO_TEXT
                                                                                       : NO_MORE_PLANETS_TEXT);
     bar.appendControls(true, true, false);
-    bar.setControlsEnabled(planned > 0, true, false);
+    bar.setControlsEnabled(isAcceptForColonization(), isCancelForColonization(), false);
+}
+
+bool HumanPlayerUpkeepColonizationRequestPluginNode::isAcceptForColonization() const {
+    return !_colonizedData.empty();
+}
+
+bool HumanPlayerUpkeepColonizationRequestPluginNode::isCancelForColonization() const {
+    return true;
 }
 
 void HumanPlayerUpkeepColonizationRequestPluginNode::fillNoMoreShipsMessage() {
@@ -168,6 +180,12 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::onPlanetEvent(quandrel::eve
 
 void HumanPlayerUpkeepColonizationRequestPluginNode::onPopupResource(quandrel::event::Event& event) {
     onResourceSelected(ControllerEventFields::colonizationResourceType(event));
+}
+
+std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode>
+HumanPlayerUpkeepColonizationRequestPluginNode::boundBoard() const {
+    auto board = boardController();
+    return board && board->isBound() ? board : nullptr;
 }
 
 model::player::PlayerModel& HumanPlayerUpkeepColonizationRequestPluginNode::clonePlayer() const {
@@ -212,7 +230,7 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::onPlanetSelected(int32_t he
         // withdraws the planet, so the plan keeps one entry per place.
         if (find(_scratch) != _colonizedData.end()) _scratch.populationIndex = -1;
     }
-    auto board = boardController();
+    auto board = boundBoard();
     auto& player = clonePlayer();
     if (_scratch.populationIndex == -1) {
         int32_t removed = 0;
@@ -289,7 +307,7 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::plan() {
     }
     changeCloneIncome(_scratch.resourceType, 1);
     player.setCurrentColonyShips(player.currentColonyShips() - 1);
-    if (auto board = boardController()) {
+    if (auto board = boundBoard()) {
         board->addColonizationShip(_scratch.hexIdx, _scratch.planetIndex, _scratch.populationIndex,
                                    _scratch.resourceType);
     }

@@ -41,6 +41,11 @@ public:
     // The planned colonizations, one per hex, planet and place, in order of planning.
     const std::vector<ColonizationData>& colonizedData() const noexcept { return _colonizedData; }
 
+    // Open to the tutorial: whether the colonization message enables accept
+    // (at least one plan) and cancel (always).
+    virtual bool isAcceptForColonization() const;
+    virtual bool isCancelForColonization() const;
+
 protected:
     void setupDisplays() override;
     void cleanUpDisplays() override;
@@ -49,6 +54,8 @@ protected:
     // Open to the tutorial: the two messages, each filled while the bar is hidden.
     virtual void showColonizationMessage(bool animated = true);
     virtual void showNoMoreShipsMessage(bool animated = true);
+    // The board controller while it is bound to a game screen, else null.
+    std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode> boundBoard() const;
 
 private:
     void fillColonizationMessage();
