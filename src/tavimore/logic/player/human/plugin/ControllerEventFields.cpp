@@ -64,6 +64,8 @@ ControllerEventFields::ResourceChange ControllerEventFields::cleanup(quandrel::e
 ControllerEventFields::ResourceChange ControllerEventFields::artifact(quandrel::event::Event& event) {
     auto& typed = as<events::PopupControllerArtifactEvent>(event);
     return ResourceChange{typed.resourceType(), typed.amount(), typed.done()};
+}
+
 ControllerEventFields::Proposal ControllerEventFields::proposal(quandrel::event::Event& event) {
     auto& typed = as<events::PopupControllerProposeDiplomacyEvent>(event);
     return Proposal{typed.playerColor(), typed.resourceType()};
@@ -106,6 +108,8 @@ ControllerEventFields::PartDrop ControllerEventFields::downgradeDrop(quandrel::e
 
 std::shared_ptr<model::player::PlayerColor> ControllerEventFields::peekedPlayerColor(quandrel::event::Event& event) {
     return as<events::UIControllerPlayerInfoEvent>(event).playerColor();
+}
+
 std::shared_ptr<model::board::HexDirection> ControllerEventFields::hexRotation(quandrel::event::Event& event) {
     return as<events::BoardControllerHexRotationEvent>(event).rotation();
 }

@@ -20,6 +20,7 @@
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerMoveActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/support/BoardScreenNode.h"
 #include "tavimore/logic/player/human/support/HumanSeatFixture.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/support/SectorScenario.h"
@@ -45,31 +46,6 @@ using tavimore::model::structure::SpaceStructureType;
 namespace controllers = tavimore::display::navigation::screens::game::controllers;
 namespace events = controllers::event;
 
-namespace humantest {
-
-// The game screen for the board controller: the display tests' sprite.
-// The face gives the board its sprite under a name of its own, as the
-// screen's display() is the navigator's.
-class BoardScreenFace : public controllers::IGameScreen {
-public:
-    std::shared_ptr<controllers::IGameScreenSprite> display() final { return gameDisplay(); }
-    virtual std::shared_ptr<controllers::IGameScreenSprite> gameDisplay() = 0;
-};
-
-class BoardScreenNode : public quandrel::display::ScreenNode, public BoardScreenFace {
-    ORVIK_CLASS(BoardScreenNode)
-public:
-    BoardScreenNode() : ScreenNode("GameScreen") {}
-    std::shared_ptr<controllers::IGameScreenSprite> gameDisplay() override {
-        if (!sprite) sprite = std::make_shared<displaytest::FakeGameScreenSprite>();
-        return sprite;
-    }
-    std::shared_ptr<displaytest::FakeGameScreenSprite> sprite;
-};
-
-ORVIK_DEFINE_CLASS(BoardScreenNode, "tests.human::BoardScreenNode", quandrel::display::ScreenNode)
-
-}  // namespace humantest
 
 namespace {
 

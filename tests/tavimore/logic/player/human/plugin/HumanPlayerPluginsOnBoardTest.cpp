@@ -21,6 +21,7 @@
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/support/BoardScreenNode.h"
 #include "tavimore/logic/player/human/support/HumanSeatFixture.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/model/GamePhaseType.h"
@@ -28,28 +29,6 @@
 #include "tavimore/model/speciesability/coreability/ColonizeSpeciesAbility.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
-namespace humantest {
-
-// The board controller's face of a screen, beside the navigator's display.
-class BoardScreenFace : public tavimore::display::navigation::screens::game::controllers::IGameScreen {
-public:
-    std::shared_ptr<tavimore::display::navigation::screens::game::controllers::IGameScreenSprite> display() final {
-        if (!sprite) sprite = std::make_shared<displaytest::FakeGameScreenSprite>();
-        return sprite;
-    }
-    std::shared_ptr<displaytest::FakeGameScreenSprite> sprite;
-};
-
-// "GameScreen" under the real navigator, holding only the board's layers.
-class BoardScreenNode : public quandrel::display::ScreenNode, public BoardScreenFace {
-    ORVIK_CLASS(BoardScreenNode)
-public:
-    BoardScreenNode() : ScreenNode("GameScreen") {}
-};
-
-ORVIK_DEFINE_CLASS(BoardScreenNode, "tests.human::BoardScreenNode", quandrel::display::ScreenNode)
-
-}  // namespace humantest
 
 using namespace logic_test_support::scenario;
 using tavimore::logic::request::action::ChooseActionRequest;
