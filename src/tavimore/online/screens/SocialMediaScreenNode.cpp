@@ -19,6 +19,8 @@
 #include "tavimore/display/components/PanelButton.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/navigation/events/NavigatorConfirmationPopupEvent.h"
+#include "tavimore/display/navigation/events/NavigatorPopupEvent.h"
+#include "tavimore/display/navigation/popups/BlockScreenInteractionPopupHandler.h"
 #include "tavimore/display/navigation/screens/menu/ButtonsMenuScreenSprite.h"
 #include "tavimore/display/navigation/screens/menu/MenuConst.h"
 #include "tavimore/locale/LocaleService.h"
@@ -45,6 +47,7 @@ SocialMediaScreenNode::SocialMediaScreenNode(double maxScale, double maxGameUISc
 
 SocialMediaScreenNode::~SocialMediaScreenNode() {
     *_alive = false;
+    stopWaitingForBlocker();
     detachRefresh();
     if (_blockedOn) {
         _blockedOn->removeEventListener(BackendEvent::CONNECTED,
@@ -265,7 +268,12 @@ void SocialMediaScreenNode::block() {
     auto node = backend();
     if (_interactionDisabled || !node) return;
     _interactionDisabled = true;
-    menus::support::navigatorOf(*this).showBlockInteractionPopup(true);
+    if (_hideBlockerWhenShown) {
+        // Its show still waits behind another popup: let it come and stay.
+        stopWaitingForBlocker();
+    } else {
+        menus::support::navigatorOf(*this).showBlockInteractionPopup(true);
+    }
     _blockedOn = node;
     node->addEventListener(BackendEvent::CONNECTED, Listener::of(this, &SocialMediaScreenNode::onBlockingBackendEvent));
     node->addEventListener(BackendEvent::DISCONNECTED,
@@ -286,7 +294,39 @@ void SocialMediaScreenNode::unblock() {
                                         Listener::of(this, &SocialMediaScreenNode::onBlockingResponse));
         _blockedOn.reset();
     }
-    if (navigator()) menus::support::navigatorOf(*this).hideBlockInteractionPopup(true);
+    if (!navigator()) return;
+    auto& navigator = menus::support::navigatorOf(*this);
+    if (std::dynamic_pointer_cast<display::navigation::popups::BlockScreenInteractionPopupHandler>(
+            navigator.currentPopupHandler())) {
+        navigator.hideBlockInteractionPopup(true);
+        return;
+    }
+    // The blocker waits for another popup to leave (the confirmation just
+    // closing); a hide now would be lost and leave it up for good, so it
+    // goes once it has appeared.
+    _hideBlockerWhenShown = true;
+    navigator.addEventListener(display::navigation::events::NavigatorPopupEvent::SHOW,
+                               Listener::of(this, &SocialMediaScreenNode::onNavigatorPopupShown));
+}
+
+void SocialMediaScreenNode::onNavigatorPopupShown() {
+    if (!navigator()) return;
+    auto& navigator = menus::support::navigatorOf(*this);
+    if (!std::dynamic_pointer_cast<display::navigation::popups::BlockScreenInteractionPopupHandler>(
+            navigator.currentPopupHandler())) {
+        return;
+    }
+    stopWaitingForBlocker();
+    navigator.hideBlockInteractionPopup(true);
+}
+
+void SocialMediaScreenNode::stopWaitingForBlocker() {
+    if (!_hideBlockerWhenShown) return;
+    _hideBlockerWhenShown = false;
+    if (auto* navigator = dynamic_cast<display::navigation::TavimoreScreenNavigatorNode*>(this->navigator())) {
+        navigator->removeEventListener(display::navigation::events::NavigatorPopupEvent::SHOW,
+                                       Listener::of(this, &SocialMediaScreenNode::onNavigatorPopupShown));
+    }
 }
 
 void SocialMediaScreenNode::onBlockingBackendEvent(BackendEvent&) {

@@ -92,6 +92,8 @@ private:
     void unblock();
     void onBlockingBackendEvent(backend::BackendEvent& event);
     void onBlockingResponse(backend::BackendResponseEvent& event);
+    void onNavigatorPopupShown();
+    void stopWaitingForBlocker();
     void onRefreshEvent();
     void attachRefresh();
     void detachRefresh();
@@ -108,6 +110,7 @@ private:
     std::shared_ptr<backend::BackendNode> _refreshOn;
     std::shared_ptr<backend::BackendNode> _blockedOn;
     bool _popupShown = false;
+    bool _hideBlockerWhenShown = false;
     std::function<void()> _onConfirm;
     // Outlives this screen's sign-in callbacks: a late platform answer for
     // a screen already gone does nothing.

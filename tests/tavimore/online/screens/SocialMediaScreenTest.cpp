@@ -14,10 +14,12 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/support/HeadlessPlatform.h"
 #include "engine/support/PixelTestSupport.h"
+#include "orvik/collection/TreeMap.h"
 #include "quandrel/concurrency/NoticeQueue.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/display/DisplayPlugin.h"
 #include "support/ScratchFolder.h"
+#include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/backend/client/BackendClient.h"
 #include "tavimore/backend/platform/FacebookSignIn.h"
@@ -309,13 +311,13 @@ TEST_F(SocialMediaScreenTest, GooglePlayAsksFirstWhileNothingIsLinkedAndSignsInA
     a.press(a.screen->googlePlayButton());
     ASSERT_NE(a.confirmation(), nullptr);
     MenuApp::press(*a.confirmation()->confirmButton());
-    a.app.settle();
     EXPECT_TRUE(a.screen->interactionDisabled());
     ASSERT_TRUE(a.pumpUntil([&] { return !a.screen->interactionDisabled(); }));
+    EXPECT_FALSE(a.blockerShown());
     EXPECT_EQ(a.text(a.screen->googlePlayButton()), "CONNECT GOOGLE PLAY");
     // Beside a linked account it does not ask.
     ASSERT_TRUE(a.linkFacebook(server, "fb-fay"));
-    a.press(a.screen->googlePlayButton());
+    MenuApp::press(*a.screen->googlePlayButton());
     EXPECT_EQ(a.confirmation(), nullptr);
     EXPECT_TRUE(a.screen->interactionDisabled());
     ASSERT_TRUE(a.pumpUntil([&] { return !a.screen->interactionDisabled(); }));
