@@ -371,6 +371,9 @@ void SocialMediaScreenNode::onActivated() {
 void SocialMediaScreenNode::onDeactivated() {
     if (auto node = backend()) node->setSetupActive(false);
     detachRefresh();
+    // Left during a sign-in: the blocker must not outlive the screen; the
+    // back-end finishes the sign-in by itself.
+    unblock();
     if (_popupShown) {
         stopListeningToPopup();
         auto& navigator = menus::support::navigatorOf(*this);

@@ -270,6 +270,25 @@ TEST_F(SocialMediaScreenTest, ASignInThePlatformEndsWithoutATokenUnblocksAtOnceA
     EXPECT_EQ(a.text(a.screen->googlePlusButton()), "CONNECT GOOGLE+");
 }
 
+TEST_F(SocialMediaScreenTest, LeavingDuringASignInTakesTheBlockerAlongAndALateAnswerIsIgnored) {
+    auto& a = *account;
+    a.press(a.screen->facebookButton());
+    ASSERT_TRUE(a.screen->interactionDisabled());
+    auto report = a.facebook->report;
+    a.app.navigator().popScreen(true);
+    a.app.settle();
+    EXPECT_FALSE(a.blockerShown());
+    EXPECT_FALSE(a.backend->setupActive());
+    std::weak_ptr<SocialMediaScreenNode> gone = a.screen;
+    a.screen.reset();
+    ASSERT_TRUE(gone.expired());
+    // The platform answers for a screen that is no more: nothing happens.
+    report(FacebookSignIn::Outcome::Opened, server.token("FB", "fb-late", "Lee"));
+    a.app.settle();
+    EXPECT_FALSE(a.backend->authenticated());
+    EXPECT_EQ(a.app.navigator().currentPopupHandler(), nullptr);
+}
+
 TEST_F(SocialMediaScreenTest, ASignInTheServerRefusesUnblocksAndLeavesTheTextsAsTheyWere) {
     auto& a = *account;
     a.press(a.screen->facebookButton());
