@@ -54,7 +54,7 @@ OnlineMenuScreenSprite::OnlineMenuScreenSprite(double maxScale,
       _clock(&engine::animation::AnimationClock::main()) {
     if (!_backend) throw runtime::error::ArgumentError("back-end node must not be null");
     if (_audio) _click = _audio->getSound(CLICK_SOUND);
-    const auto& texts = *localeService();
+    const auto& texts = *this->localeService();
     const auto text = [&texts](std::string_view key) { return texts.getString(MenuConst::MENU_UI_BUNDLE, key); };
     _logout = createButton(text(MenuConst::LOGOUT_TEXT));
     _refresh = createButton(text(MenuConst::REFRESH_GAMES_TEXT));
