@@ -103,6 +103,7 @@ GameListItemRenderer::GameListItemRenderer(bool cancelable, std::shared_ptr<cons
     }
     _title = PopupParts::text(*_assets, TITLE_FONT, 10, TITLE_HEIGHT, "", PopupParts::WHITE,
                               engine::text::HAlign::Left);
+    _title->setWordWrap(false);
     _options = PopupParts::text(*_assets, SMALL_FONT, 10, SMALL_HEIGHT, "", PopupParts::WHITE,
                                 engine::text::HAlign::Left);
     _options->setAlpha(0.85);
@@ -300,14 +301,33 @@ void GameListItemRenderer::layout() {
         _cancel->setPosition(0, 8);
         titleX = _cancel->buttonWidth() + 2;
     }
+    // The texts run up to the icons shown beside them: the seat slots beside
+    // the title, the species symbols beside the two small lines.
     const double slotWidth = _slots[0]->width();
-    const double textRight = w - MAX_SEATS * slotWidth - 4;
-    _title->setWidth(std::max(10.0, textRight - titleX));
+    int32_t slotsShown = 0;
+    int32_t symbolsShown = 0;
+    for (int32_t i = 0; i < MAX_SEATS; ++i) {
+        if (_slots[static_cast<size_t>(i)]->visible()) slotsShown = i + 1;
+        if (_symbols[static_cast<size_t>(i)]->visible()) symbolsShown = i + 1;
+    }
+    const double symbolWidth = _symbols[0]->width();
+    const double titleRight = w - slotsShown * slotWidth - 4;
+    const double linesRight =
+        symbolsShown == 0 ? w - 4 : w - 2 - symbolWidth - (symbolsShown - 1) * (symbolWidth - SYMBOL_OVERLAP) - 6;
+    const double titleRoom = std::max(10.0, titleRight - titleX);
+    _title->setWidth(titleRoom);
     _title->setPosition(titleX, -4);
-    _state->setWidth(std::max(10.0, textRight - 5));
+    // A title longer than its room (six seats beside an X in the narrowest
+    // list) is drawn a little smaller rather than under the seat slots.
+    _title->setFontSize(0);
+    const double natural = _title->textBounds().width;
+    if (natural > titleRoom) _title->setFontSize(_title->font()->size() * titleRoom / natural);
+    _state->setWidth(std::max(10.0, linesRight - 5));
     _state->setPosition(5, ROW_HEIGHT - 12 - SMALL_HEIGHT);
-    _options->setWidth(std::max(10.0, textRight - 5));
-    _options->setPosition(5, _state->y() - SMALL_HEIGHT);
+    // Beside the X, like the title, so that the X covers no text.
+    const double optionsX = _cancel ? titleX : 5;
+    _options->setWidth(std::max(10.0, linesRight - optionsX));
+    _options->setPosition(optionsX, _state->y() - SMALL_HEIGHT);
     for (int32_t i = 0; i < MAX_SEATS; ++i) {
         const auto& slot = _slots[static_cast<size_t>(i)];
         slot->setPosition(w - (i + 1) * slot->width(), 4);
@@ -337,6 +357,10 @@ engine::displaylist::DisplayObject* GameListItemRenderer::hitTest(const runtime:
         }
     }
     return nullptr;
+}
+
+void GameListItemRenderer::validate() {
+    if (!_layoutValid) layout();
 }
 
 void GameListItemRenderer::render(engine::render::RenderState& state, double parentAlpha) {

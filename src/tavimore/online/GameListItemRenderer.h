@@ -91,6 +91,9 @@ public:
     // Whether slot i shows full (meaningful while it is visible).
     bool seatFull(int32_t i) const;
 
+    // Lays the row out now when it is not (drawing and hit tests do it too).
+    void validate();
+
     DisplayObject* hitTest(const runtime::geom::Point& localPoint, bool forTouch = false) override;
     void render(engine::render::RenderState& state, double parentAlpha) override;
 

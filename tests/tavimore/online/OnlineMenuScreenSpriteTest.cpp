@@ -367,6 +367,7 @@ TEST_F(OnlineLobbyDisplay, OptionsLineTitleAndIcons) {
     // Six seats, two accepted: six slots, the two rightmost full; symbols for
     // the accepted players whose seat is set up, in the order of "playerData".
     auto r = row(true, games[7]);
+    r->validate();
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(r->seatSlots()[i]->visible()) << i;
         EXPECT_EQ(r->seatFull(i), i < 2) << i;
@@ -612,7 +613,14 @@ TEST_P(OnlineLobbyScreenshot, ALobbyWithGamesInBothLists) {
     scene.root->addChild(sprite);
     sprite->scaleToFit(size.width, size.height);
     sprite->allGamesList()->setItems(records(onlineGames()));
-    sprite->playerGamesList()->setItems(records(yourGames(me())));
+    // The widest row too: six seats, private, with its X.
+    auto games = yourGames(me());
+    games[1].isPublic = false;
+    games[1].seats = 6;
+    games[1].accepted = 6;
+    games[1].playerData = {{"First", me(), "terran_republic"}, {"Second", "bo", "duduz"}, {"Third", "cy", "vedeviz"},
+                           {"Fourth", "di", "rerudo"},         {"Fifth", "ed", "zadur"},  {"Sixth", "fa", "dazero"}};
+    sprite->playerGamesList()->setItems(records(games));
     sprite->refreshButton()->setEnabled(false);
     auto& chat = *sprite->chatDisplay();
     chat.setPlayerCount(3);
