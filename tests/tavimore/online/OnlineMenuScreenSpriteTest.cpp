@@ -630,8 +630,13 @@ TEST_P(OnlineLobbyScreenshot, ALobbyWithGamesInBothLists) {
     chat.addChatMessage("Who is up for a six-player game?", std::chrono::system_clock::time_point(
                                                                std::chrono::milliseconds(kNoon)),
                         "Bo");
-    const std::string name = "online_lobby_" + std::to_string(size.width) + "x" + std::to_string(size.height);
-    EXPECT_TRUE(enginetest::matchesReference(scene.capture(), name, 12, 400, "tavimore/online/reference"));
+    const std::string suffix = std::to_string(size.width) + "x" + std::to_string(size.height);
+    EXPECT_TRUE(
+        enginetest::matchesReference(scene.capture(), "online_lobby_" + suffix, 12, 400, "tavimore/online/reference"));
+    // The drawer open, over both lists.
+    chat.setVisibility(1);
+    EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "online_lobby_chat_open_" + suffix, 12, 400,
+                                             "tavimore/online/reference"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OnlineLobbyScreenshot, ::testing::Values(Size{1024, 745}, Size{1366, 768}),
