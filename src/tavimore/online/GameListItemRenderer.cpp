@@ -209,6 +209,9 @@ void GameListItemRenderer::fill(const runtime::Value& challenge) {
 std::string GameListItemRenderer::optionsText(const runtime::Value& challenge) const {
     int64_t timer = _backend->parseTurnTimer(challenge);
     if (timer < 0) timer = DEFAULT_TURN_TIMER;
+    // The timer texts start at one hour; a shorter timer (never offered by
+    // the set-up screen) shows as the shortest text rather than failing the row.
+    if (timer < SHORTEST_SHOWN_TIMER) timer = SHORTEST_SHOWN_TIMER;
     std::string text = menus::GameOptionsConts::getListTimerText(timer, *_locale);
     const auto flags = _backend->parseGameOptions(challenge);
     const std::string separator =
@@ -294,7 +297,6 @@ void GameListItemRenderer::fillSymbols(const runtime::Value& challenge, int32_t 
 
 void GameListItemRenderer::layout() {
     _layoutValid = true;
-    if (_owner && _owner->boxWidth() > 0 && _width == 0) _width = _owner->boxWidth();
     const double w = _width;
     double titleX = 4;
     if (_cancel) {
@@ -364,6 +366,8 @@ void GameListItemRenderer::validate() {
 }
 
 void GameListItemRenderer::render(engine::render::RenderState& state, double parentAlpha) {
+    // The list measures with a row of its own: a row on screen follows the list's width itself.
+    if (_owner && _owner->boxWidth() > 0) setRowWidth(_owner->boxWidth());
     if (!_layoutValid) layout();
     Button::render(state, parentAlpha);
 }

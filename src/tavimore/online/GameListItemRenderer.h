@@ -49,6 +49,8 @@ public:
     static constexpr uint32_t MY_TURN_COLOR = 0xF8F700;
     // A challenge without a turn timer shows three days.
     static constexpr int64_t DEFAULT_TURN_TIMER = 259200;
+    // Shorter timers show as this one (the timer texts count whole hours).
+    static constexpr int64_t SHORTEST_SHOWN_TIMER = 3600;
 
     class ChallengeNotice : public engine::notice::Notice {
     public:

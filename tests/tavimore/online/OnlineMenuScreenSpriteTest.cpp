@@ -363,6 +363,12 @@ TEST_F(OnlineLobbyDisplay, OptionsLineTitleAndIcons) {
     Challenge negative = games[0];
     negative.turnTimer = -1;
     EXPECT_EQ(row(true, negative)->optionsField()->text(), "3 days / move");
+    // Under an hour, which no text counts, shows as one hour.
+    for (int seconds : {0, 600, 3599}) {
+        Challenge shortTimer = games[0];
+        shortTimer.turnTimer = seconds;
+        EXPECT_EQ(row(true, shortTimer)->optionsField()->text(), "1 hour / move") << seconds;
+    }
 
     // Six seats, two accepted: six slots, the two rightmost full; symbols for
     // the accepted players whose seat is set up, in the order of "playerData".
@@ -488,6 +494,13 @@ TEST_F(OnlineLobbyDisplay, ListsShowTheRowsInTheOrderGivenAndTheirTapsBecomeTheL
                                {E::AVAILABLE_GAME_TRIGGERED_EVENT, "open2"},
                                {E::PLAYER_GAME_CANCELED_EVENT, "mine"},
                            }));
+    // Rows on screen follow their list's width when the lobby is laid out anew.
+    EXPECT_DOUBLE_EQ(scene.rowOf(mine, 0).rowWidth(), mine.boxWidth());
+    const double before = mine.boxWidth();
+    scene.sprite->scaleToFit(1366, 768);
+    scene.frame();
+    EXPECT_GT(mine.boxWidth(), before);
+    EXPECT_DOUBLE_EQ(scene.rowOf(mine, 0).rowWidth(), mine.boxWidth());
 }
 
 TEST_F(OnlineLobbyDisplay, ListsScrollAndADragIsNoTap) {
