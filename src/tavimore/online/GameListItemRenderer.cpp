@@ -66,9 +66,8 @@ int32_t countOf(const runtime::Value& list) {
     return 0;
 }
 
-const char* require(const char* what, const void* p) {
+void require(const char* what, const void* p) {
     if (!p) throw runtime::error::ArgumentError(std::string(what) + " must not be null");
-    return what;
 }
 
 }  // namespace

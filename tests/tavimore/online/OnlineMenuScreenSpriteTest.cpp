@@ -26,6 +26,7 @@
 #include "runtime/Array.h"
 #include "runtime/PlainObject.h"
 #include "runtime/Trace.h"
+#include "runtime/error/ArgumentError.h"
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/display/components/ChatListItemRenderer.h"
 #include "tavimore/display/components/GlowPanel.h"
@@ -415,6 +416,11 @@ TEST_F(OnlineLobbyDisplay, AnEmptyRowShowsNothingAndItsXIsDisabled) {
         EXPECT_FALSE(r->speciesSymbols()[i]->visible());
     }
     EXPECT_EQ(row(false, yourGames(me())[2])->cancelButton(), nullptr);
+}
+
+TEST_F(OnlineLobbyDisplay, NeedsItsBackEndNode) {
+    EXPECT_THROW(GameListItemRenderer(true, builtAssets(), texts(), nullptr), runtime::error::ArgumentError);
+    EXPECT_THROW(OnlineMenuScreenSprite(1, builtAssets(), texts(), nullptr, nullptr), runtime::error::ArgumentError);
 }
 
 namespace {
