@@ -27,6 +27,7 @@
 #include "runtime/PlainObject.h"
 #include "runtime/Trace.h"
 #include "runtime/error/ArgumentError.h"
+#include "support/ExpectError.h"
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/display/components/ChatListItemRenderer.h"
 #include "tavimore/display/components/GlowPanel.h"
@@ -419,8 +420,10 @@ TEST_F(OnlineLobbyDisplay, AnEmptyRowShowsNothingAndItsXIsDisabled) {
 }
 
 TEST_F(OnlineLobbyDisplay, NeedsItsBackEndNode) {
-    EXPECT_THROW(GameListItemRenderer(true, builtAssets(), texts(), nullptr), runtime::error::ArgumentError);
-    EXPECT_THROW(OnlineMenuScreenSprite(1, builtAssets(), texts(), nullptr, nullptr), runtime::error::ArgumentError);
+    EXPECT_ERROR(GameListItemRenderer(true, builtAssets(), texts(), nullptr), runtime::error::ArgumentError,
+                 "back-end node must not be null");
+    EXPECT_ERROR(OnlineMenuScreenSprite(1, builtAssets(), texts(), nullptr, nullptr), runtime::error::ArgumentError,
+                 "back-end node must not be null");
 }
 
 namespace {
