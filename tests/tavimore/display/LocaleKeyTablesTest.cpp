@@ -94,7 +94,7 @@ TEST_F(LocaleKeyTables, TablesThatNameAWholeBundleNameExactlyItsKeys) {
     EXPECT_EQ(UIConst::KEYS.size(), 95u);
     EXPECT_EQ(asStrings(UIConst::KEYS), fileKeys("game_ui"));
     EXPECT_EQ(asStrings(HelpConsts::KEYS), fileKeys("help"));
-    EXPECT_EQ(ActionBarConstants::KEYS.size(), 85u);
+    EXPECT_EQ(ActionBarConstants::KEYS.size(), 88u);
     EXPECT_EQ(asStrings(ActionBarConstants::KEYS), fileKeys("action_bar_ui"));
     EXPECT_EQ(TechnologyConst::KEYS.size(), 37u);
     EXPECT_EQ(asStrings(TechnologyConst::KEYS), fileKeys("tech_ui"));

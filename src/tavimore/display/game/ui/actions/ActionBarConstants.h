@@ -122,9 +122,13 @@ public:
     static constexpr std::string_view PLAYER_HAS_PASSED_TEMPLATE = "PLAYER_HAS_PASSED_TEMPLATE";
     static constexpr std::string_view PLAYER_HAS_FINISHED_TURN_TEMPLATE = "PLAYER_HAS_FINISHED_TURN_TEMPLATE";
     static constexpr std::string_view END_GAME_BACK_TO_SCORES_TEXT = "END_GAME_BACK_TO_SCORES_TEXT";
+    // Online games: the connection and the answer check.
+    static constexpr std::string_view CONNECTION_LOST_TEXT = "CONNECTION_LOST_TEXT";
+    static constexpr std::string_view WAITING_FOR_PLAYER_TEMPLATE = "WAITING_FOR_PLAYER_TEMPLATE";
+    static constexpr std::string_view ONLINE_GAME_STOPPED_TEXT = "ONLINE_GAME_STOPPED_TEXT";
 
     // Every key of the bundle, in its order.
-    static constexpr std::array<std::string_view, 85> KEYS = {
+    static constexpr std::array<std::string_view, 88> KEYS = {
         MOVE_ACTION_TAG,
         EXPLORE_ACTION_TAG,
         INFLUENCE_ACTION_TAG,
@@ -210,6 +214,9 @@ public:
         PLAYER_HAS_PASSED_TEMPLATE,
         PLAYER_HAS_FINISHED_TURN_TEMPLATE,
         END_GAME_BACK_TO_SCORES_TEXT,
+        CONNECTION_LOST_TEXT,
+        WAITING_FOR_PLAYER_TEMPLATE,
+        ONLINE_GAME_STOPPED_TEXT,
     };
 };
 
