@@ -5,6 +5,7 @@
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/ArbiterStateEvent.h"
+#include "quandrel/arbiter/state/StateContainerNode.h"
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
@@ -145,6 +146,16 @@ void BattleUpdaterNode::initBattleLayer() {
     boardController.focusOnHex(idx, true, true);
     boardController.updateHexOverlay({idx});
     boardController.showOverlay(true);
+}
+
+bool BattleUpdaterNode::battleInProgress() const {
+    auto arbiter = _arbiter.lock();
+    auto states = arbiter ? arbiter->states() : nullptr;
+    if (!states) return false;
+    for (const auto& state : states->nodes()) {
+        if (dynamic_cast<const combat::BattleStateNode*>(state.get())) return true;
+    }
+    return false;
 }
 
 void BattleUpdaterNode::holdUntil(const char* type,

@@ -49,6 +49,7 @@ public:
     // from the call until the layer is shown. The null-reference type error
     // without a battle in the model or without the controllers.
     void initBattleLayer() override;
+    bool battleInProgress() const override;
 
     // The reference group's handler; only the framework calls it.
     void onNodePropertiesChanged(bool allSet);
