@@ -1,0 +1,120 @@
+#pragma once
+
+// A local game of random seats on a real game screen under a real
+// navigator: the screen makes the real controllers and updaters, and every
+// frame closes a popup the way a touch does, so the updaters' holds end as
+// a player's would. Seats: random seats for the computer rows and, with
+// `people`, a person's real seat for the human rows.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quandrel/arbiter/AsyncArbiterNode.h"
+#include "quandrel/core/ContainerNode.h"
+#include "quandrel/tween/JugglerNode.h"
+#include "runtime/ClassDecl.h"
+#include "runtime/Trace.h"
+#include "support/ScratchFolder.h"
+#include "tavimore/PlayerRow.h"
+#include "tavimore/StorageFolder.h"
+#include "tavimore/display/navigation/screens/game/GameScreenNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/PopupVisibilityHandler.h"
+#include "tavimore/display/navigation/screens/menu/BaseMenuScreenNode.h"
+#include "tavimore/display/support/GameScreenArt.h"
+#include "tavimore/display/support/NavigatorScene.h"
+#include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/support/LocalGame.h"
+
+namespace updatertest {
+
+// The final scores' stand-in.
+class FinishedScreen : public tavimore::display::navigation::screens::menu::BaseMenuScreenNode {
+    ORVIK_CLASS(FinishedScreen)
+public:
+    explicit FinishedScreen(std::shared_ptr<engine::audio::SoundManager> audio)
+        : BaseMenuScreenNode(1.0, 1, std::move(audio), "GameFinishedScreen") {}
+};
+
+// Random seats, with a person's real seat for every human row.
+class PeopleRoot : public logic_test_support::RandomSeatRoot {
+    ORVIK_CLASS(PeopleRoot)
+public:
+    explicit PeopleRoot(tavimore::StorageFolder storage) : RandomSeatRoot(std::move(storage)) {}
+    std::vector<std::shared_ptr<tavimore::logic::player::human::HumanPlayerNode>> people;
+
+protected:
+    SeatPtr setupHumanPlayer(const PlayerModelPtr& playerModel) override {
+        auto person = quandrel::core::Node::create<tavimore::logic::player::human::HumanPlayerNode>(playerModel);
+        people.push_back(person);
+        return person;
+    }
+};
+
+struct ScreenGame {
+    using Kind = tavimore::display::navigation::screens::game::controllers::PopupControllerNode::Kind;
+
+    ScreenGame(std::vector<tavimore::PlayerRow> rows, uint32_t seed)
+        : previousSink(runtime::Trace::setSink([](std::string_view) {})) {
+        for (const char* bundle : {"game_ui", "action_bar_ui", "battle_ui", "ship_ui", "resource_ui", "species_ui"}) {
+            nav.texts->loadBundle("en_US", bundle);
+        }
+        nav.scene->addNode(quandrel::core::Node::create<quandrel::tween::JugglerNode>());
+        auto audio = nav.audio;
+        nav.navigator->setScreenFactory("GameFinishedScreen", [this, audio](const runtime::Value&) {
+            ++finishedScreens;
+            return quandrel::core::Node::create<FinishedScreen>(audio);
+        });
+        root = quandrel::core::Node::create<PeopleRoot>(tavimore::StorageFolder(scratch / "storage"));
+        root->setSeed(seed);
+        root->playerData() = std::move(rows);
+        root->savePlayerData();
+        nav.scene->addNode(root);
+        screen = quandrel::core::Node::create<tavimore::display::navigation::screens::game::GameScreenNode>();
+        screen->setStarSeed(7);
+        nav.navigator->pushScreen(screen, false);
+    }
+    ~ScreenGame() { runtime::Trace::setSink(previousSink); }
+
+    std::shared_ptr<quandrel::core::ContainerNode> controllers() const {
+        return std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
+    }
+    std::shared_ptr<tavimore::display::navigation::screens::game::controllers::PopupControllerNode> popups() const {
+        auto c = controllers();
+        return c ? c->getNodeByClass<tavimore::display::navigation::screens::game::controllers::PopupControllerNode>()
+                 : nullptr;
+    }
+    std::shared_ptr<tavimore::display::navigation::screens::game::controllers::BattleControllerNode> battle() const {
+        auto c = controllers();
+        return c ? c->getNodeByClass<tavimore::display::navigation::screens::game::controllers::BattleControllerNode>()
+                 : nullptr;
+    }
+    // The popup in the slot is of that kind.
+    bool showing(Kind kind) const {
+        auto p = popups();
+        return p && p->currentPopupHandler() && p->currentPopupHandler() == p->handler(kind);
+    }
+    // One frame; a fully shown popup that a touch would close is closed,
+    // unless `keepOpen` says otherwise.
+    void frame(double dt = 0.1) {
+        nav.frame(dt);
+        nav.advance(dt);
+        auto p = popups();
+        if (!p) return;
+        const auto& current = p->currentPopupHandler();
+        if (current && current->userCloseArmed() && !(keepOpen && keepOpen())) current->hidePopup(true);
+    }
+
+    tavimore::test::ScratchFolder scratch{"tavimore-updaters"};
+    displaytest::NavigatorScene nav{1024, 768, 1, displaytest::gameScreenArt()};
+    std::shared_ptr<PeopleRoot> root;
+    std::shared_ptr<tavimore::display::navigation::screens::game::GameScreenNode> screen;
+    std::function<bool()> keepOpen;
+    int finishedScreens = 0;
+    runtime::Trace::Sink previousSink;
+};
+
+}  // namespace updatertest
