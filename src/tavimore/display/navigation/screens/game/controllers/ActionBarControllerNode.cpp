@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 
 #include <utility>
@@ -136,6 +137,7 @@ void ActionBarControllerNode::showActionBar(bool animated) {
 }
 
 void ActionBarControllerNode::hideActionBar(bool animated) {
+    fprintf(stderr, "BAR hide %d\n", animated);
     checkBound();
     _visibility->hide(animated);
 }
@@ -405,6 +407,7 @@ void ActionBarControllerNode::setControlsEnabled(bool accept, bool cancel, bool 
 
 void ActionBarControllerNode::callWhileHidden(bool animated, std::function<void()> func, bool showAfterwards) {
     checkBound();
+    fprintf(stderr, "CWH call stretch %f\n", _actionBar->stretch());
     _hiddenCall = std::move(func);
     _showAfterwards = showAfterwards;
     _callAnimated = animated;
@@ -413,6 +416,7 @@ void ActionBarControllerNode::callWhileHidden(bool animated, std::function<void(
 }
 
 void ActionBarControllerNode::onCallHidden() {
+    fprintf(stderr, "CWH hidden\n");
     removeEventListener(event::ActionBarControllerEvent::HIDE,
                         quandrel::event::Listener::of(this, &ActionBarControllerNode::onCallHidden));
     auto func = std::move(_hiddenCall);
@@ -429,6 +433,7 @@ void ActionBarControllerNode::onCallHidden() {
 }
 
 void ActionBarControllerNode::onCallShown() {
+    fprintf(stderr, "CWH shown\n");
     removeEventListener(event::ActionBarControllerEvent::SHOW,
                         quandrel::event::Listener::of(this, &ActionBarControllerNode::onCallShown));
     dispatchCallWhileHidden();

@@ -1,4 +1,5 @@
 #include "tavimore/display/navigation/screens/game/updaters/BattleUpdaterNode.h"
+#include <cstdio>
 
 #include <utility>
 
@@ -118,7 +119,7 @@ controllers::BoardControllerNode& BattleUpdaterNode::board() const {
 }
 
 void BattleUpdaterNode::resume() {
-    if (auto arbiter = _arbiter.lock(); arbiter && arbiter->isPaused()) arbiter->resumeExecution();
+    if (auto arbiter = _arbiter.lock(); arbiter && arbiter->isPaused()) arbiter->resumeExecution(), fprintf(stderr, "RESUME BattleUpdaterNode %d\n", __LINE__);
 }
 
 void BattleUpdaterNode::initBattleLayer() {
@@ -129,7 +130,7 @@ void BattleUpdaterNode::initBattleLayer() {
     auto& boardController = board();
     popups();
     battle();
-    arbiter().pauseExecution();
+    arbiter().pauseExecution(); fprintf(stderr, "PAUSE BattleUpdaterNode %d\n", __LINE__);
     // Camera on the battle hex, then the announcement, then the battle layer.
     _oneShots.listenOnce(_boardController.lock(), events::BoardControllerEvent::FOCUSED, [this] {
         _oneShots.listenOnce(_popupController.lock(), events::PopupControllerEvent::HIDE, [this] {
@@ -162,7 +163,7 @@ void BattleUpdaterNode::holdUntil(const char* type,
                                   const std::function<void(controllers::IBattleController&)>& animation,
                                   std::function<void()> then) {
     auto& controller = battle();
-    arbiter().pauseExecution();
+    arbiter().pauseExecution(); fprintf(stderr, "PAUSE BattleUpdaterNode %d\n", __LINE__);
     _oneShots.listenOnce(_battleController.lock(), type, [this, then = std::move(then)] {
         if (then) then();
         resume();

@@ -1,4 +1,5 @@
 #include "tavimore/display/navigation/screens/game/updaters/BoardUpdaterNode.h"
+#include <cstdio>
 
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/ArbiterPlayerEvent.h"
@@ -121,10 +122,10 @@ void BoardUpdaterNode::updateBeforeActionPhase(bool focusOnHexes, bool center, b
         throw runtime::error::IllegalOperationError("current player color not set");
     }
     auto& engine = arbiter();
-    engine.pauseExecution();
+    engine.pauseExecution(); fprintf(stderr, "PAUSE BoardUpdaterNode %d\n", __LINE__);
     updateBoard(false);
     if (!focusOnHexes) {
-        engine.resumeExecution();
+        engine.resumeExecution(), fprintf(stderr, "RESUME BoardUpdaterNode %d\n", __LINE__);
         return;
     }
     _idxes.clear();
@@ -136,7 +137,7 @@ void BoardUpdaterNode::updateBeforeActionPhase(bool focusOnHexes, bool center, b
     }
     std::weak_ptr<quandrel::arbiter::ArbiterNode> weakArbiter = _arbiter;
     _oneShots.listenOnce(_boardController.lock(), controllers::event::BoardControllerEvent::FOCUSED, [weakArbiter] {
-        if (auto a = weakArbiter.lock(); a && a->isPaused()) a->resumeExecution();
+        if (auto a = weakArbiter.lock(); a && a->isPaused()) a->resumeExecution(), fprintf(stderr, "RESUME BoardUpdaterNode %d\n", __LINE__);
     });
     board().focusOnHexes(_idxes, animated, center);
 }

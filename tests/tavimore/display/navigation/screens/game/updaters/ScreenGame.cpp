@@ -6,6 +6,8 @@ namespace updatertest {
 
 ORVIK_DEFINE_CLASS(FinishedScreen, "tests.updaters::FinishedScreen",
                    tavimore::display::navigation::screens::menu::BaseMenuScreenNode)
+ORVIK_DEFINE_CLASS(BuiltArtGameScreen, "tests.updaters::BuiltArtGameScreen",
+                   tavimore::display::navigation::screens::game::GameScreenNode)
 ORVIK_DEFINE_CLASS(PeopleRoot, "tests.updaters::PeopleRoot", logic_test_support::RandomSeatRoot)
 
 }  // namespace updatertest

@@ -23,7 +23,11 @@
 #include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/PopupVisibilityHandler.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
+#include "quandrel/event/Listener.h"
 #include "tavimore/display/navigation/screens/menu/BaseMenuScreenNode.h"
+#include "tavimore/display/navigation/screens/menu/BaseMenuScreenSprite.h"
+#include "tavimore/display/support/BattleScene.h"
 #include "tavimore/display/support/GameScreenArt.h"
 #include "tavimore/display/support/NavigatorScene.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
@@ -37,6 +41,12 @@ class FinishedScreen : public tavimore::display::navigation::screens::menu::Base
 public:
     explicit FinishedScreen(std::shared_ptr<engine::audio::SoundManager> audio)
         : BaseMenuScreenNode(1.0, 1, std::move(audio), "GameFinishedScreen") {}
+
+protected:
+    std::shared_ptr<tavimore::display::navigation::screens::BaseScreenSprite> createSprite() override {
+        return std::make_shared<tavimore::display::navigation::screens::menu::BaseMenuScreenSprite>(
+            maxScale(), assetManager(), localeService());
+    }
 };
 
 // Random seats, with a person's real seat for every human row.
@@ -47,10 +57,36 @@ public:
     std::vector<std::shared_ptr<tavimore::logic::player::human::HumanPlayerNode>> people;
 
 protected:
+    SeatPtr setupAIPlayer(const PlayerModelPtr& playerModel) override {
+        return RandomSeatRoot::setupHumanPlayer(playerModel);
+    }
     SeatPtr setupHumanPlayer(const PlayerModelPtr& playerModel) override {
         auto person = quandrel::core::Node::create<tavimore::logic::player::human::HumanPlayerNode>(playerModel);
         people.push_back(person);
         return person;
+    }
+};
+
+// The game screen's art with the battle's.
+inline std::shared_ptr<engine::assets::AssetStore> screenArt() {
+    auto store = displaytest::gameScreenArt();
+    store->addAtlas("Battle", displaytest::battleStore()->atlas("Battle"));
+    return store;
+}
+
+// The game screen whose battle controller reads the built skeletons.
+class BuiltArtGameScreen : public tavimore::display::navigation::screens::game::GameScreenNode {
+    ORVIK_CLASS(BuiltArtGameScreen)
+protected:
+    std::shared_ptr<quandrel::core::Node> createController(const std::string& name) override {
+        auto node = GameScreenNode::createController(name);
+        if (auto battle =
+                std::dynamic_pointer_cast<tavimore::display::navigation::screens::game::controllers::BattleControllerNode>(
+                    node)) {
+            battle->setSkeletonFolder(displaytest::builtSkeletonFolder());
+            battle->setLayerCreationMillis(1'700'000'000'000.0);
+        }
+        return node;
     }
 };
 
@@ -73,7 +109,7 @@ struct ScreenGame {
         root->playerData() = std::move(rows);
         root->savePlayerData();
         nav.scene->addNode(root);
-        screen = quandrel::core::Node::create<tavimore::display::navigation::screens::game::GameScreenNode>();
+        screen = quandrel::core::Node::create<BuiltArtGameScreen>();
         screen->setStarSeed(7);
         nav.navigator->pushScreen(screen, false);
     }
@@ -97,23 +133,33 @@ struct ScreenGame {
         auto p = popups();
         return p && p->currentPopupHandler() && p->currentPopupHandler() == p->handler(kind);
     }
-    // One frame; a fully shown popup that a touch would close is closed,
-    // unless `keepOpen` says otherwise.
+    // One frame; a popup that is fully shown is closed, as the player's
+    // touch or button would, unless `keepOpen` says otherwise.
     void frame(double dt = 0.1) {
         nav.frame(dt);
         nav.advance(dt);
         auto p = popups();
         if (!p) return;
+        if (!listening) {
+            listening = true;
+            p->addEventListener(tavimore::display::navigation::screens::game::controllers::event::PopupControllerEvent::SHOW,
+                                quandrel::event::Listener::keyed(this, [this] { popupShown = true; }));
+        }
         const auto& current = p->currentPopupHandler();
-        if (current && current->userCloseArmed() && !(keepOpen && keepOpen())) current->hidePopup(true);
+        if (popupShown && current && !(keepOpen && keepOpen())) {
+            popupShown = false;
+            current->hidePopup(true);
+        }
     }
 
     tavimore::test::ScratchFolder scratch{"tavimore-updaters"};
-    displaytest::NavigatorScene nav{1024, 768, 1, displaytest::gameScreenArt()};
+    displaytest::NavigatorScene nav{1024, 768, 1, screenArt()};
     std::shared_ptr<PeopleRoot> root;
     std::shared_ptr<tavimore::display::navigation::screens::game::GameScreenNode> screen;
     std::function<bool()> keepOpen;
     int finishedScreens = 0;
+    bool listening = false;
+    bool popupShown = false;
     runtime::Trace::Sink previousSink;
 };
 

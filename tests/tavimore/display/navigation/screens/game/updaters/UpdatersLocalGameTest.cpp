@@ -12,6 +12,8 @@
 
 #include "quandrel/arbiter/ArbiterPlayerEvent.h"
 #include "quandrel/arbiter/ArbiterStateEvent.h"
+#include "quandrel/arbiter/state/StateContainerNode.h"
+#include "quandrel/arbiter/state/StateNode.h"
 #include "quandrel/event/Listener.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
@@ -100,7 +102,8 @@ TEST(UpdatersLocalGame, ComputerSeatsPlayToTheFinishedScreenAndEveryHoldIsReleas
     int longestHold = 0;
     int hold = 0;
     int frames = 0;
-    for (; frames < 60000 && game.finishedScreens == 0; ++frames) {
+    const int maxFrames = getenv("UPD_DEBUG") ? 3000 : 60000;
+    for (; frames < maxFrames && game.finishedScreens == 0; ++frames) {
         game.frame();
         if (arbiter.pausedCount() > 0) {
             if (hold++ == 0) ++holds;
@@ -109,6 +112,13 @@ TEST(UpdatersLocalGame, ComputerSeatsPlayToTheFinishedScreenAndEveryHoldIsReleas
             hold = 0;
         }
         ASSERT_GE(arbiter.pausedCount(), 0);
+    }
+    if (getenv("UPD_DEBUG")) {
+        auto p = game.popups();
+        fprintf(stderr, "paused %d current popup %p state %s\n", arbiter.pausedCount(),
+                static_cast<void*>(p->currentPopupHandler().get()),
+                game.root->states()->currentState() ? game.root->states()->currentState()->getClass().name().c_str() : "-");
+        for (int k = 0; k < 20; ++k) if (p->currentPopupHandler() && p->handler(static_cast<ScreenGame::Kind>(k)) == p->currentPopupHandler()) fprintf(stderr, "kind %d armed %d\n", k, p->currentPopupHandler()->userCloseArmed());
     }
     EXPECT_EQ(game.finishedScreens, 1) << "frames " << frames << ", round " << game.root->gameModel()->currentRound();
     EXPECT_TRUE(game.screen->gameFinished());
@@ -138,13 +148,20 @@ TEST(UpdatersLocalGame, ComputerSeatsPlayToTheFinishedScreenAndEveryHoldIsReleas
         EXPECT_EQ(fight.back(), "destroyed");
         bool fired = false;
         for (const auto& entry : fight) {
-            if (entry == "fired") fired = true, ++salvos;
-            if (entry == "receivedFire") EXPECT_TRUE(fired) << "hits received before a salvo";
+            if (entry == "fired") {
+                fired = true;
+                ++salvos;
+            }
+            if (entry == "receivedFire") {
+                EXPECT_TRUE(fired) << "hits received before a salvo";
+            }
             if (entry == "retreated") ++retreats;
         }
     }
     EXPECT_GT(salvos, 0);
-    if (retreatStates > 0) EXPECT_GT(retreats, 0);
+    if (retreatStates > 0) {
+        EXPECT_GT(retreats, 0);
+    }
     popups->removeEventListener(events::PopupControllerEvent::SHOW, Listener::keyed(&token, [] {}));
     popups->removeEventListener(events::PopupControllerEvent::SHOW, Listener::keyed(&beginBattle, [] {}));
 }
