@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 
 #include <utility>
@@ -137,7 +136,6 @@ void ActionBarControllerNode::showActionBar(bool animated) {
 }
 
 void ActionBarControllerNode::hideActionBar(bool animated) {
-    fprintf(stderr, "BAR hide %d\n", animated);
     checkBound();
     _visibility->hide(animated);
 }
@@ -407,7 +405,6 @@ void ActionBarControllerNode::setControlsEnabled(bool accept, bool cancel, bool 
 
 void ActionBarControllerNode::callWhileHidden(bool animated, std::function<void()> func, bool showAfterwards) {
     checkBound();
-    fprintf(stderr, "CWH call stretch %f\n", _actionBar->stretch());
     _hiddenCall = std::move(func);
     _showAfterwards = showAfterwards;
     _callAnimated = animated;
@@ -416,7 +413,6 @@ void ActionBarControllerNode::callWhileHidden(bool animated, std::function<void(
 }
 
 void ActionBarControllerNode::onCallHidden() {
-    fprintf(stderr, "CWH hidden\n");
     removeEventListener(event::ActionBarControllerEvent::HIDE,
                         quandrel::event::Listener::of(this, &ActionBarControllerNode::onCallHidden));
     auto func = std::move(_hiddenCall);
@@ -433,7 +429,6 @@ void ActionBarControllerNode::onCallHidden() {
 }
 
 void ActionBarControllerNode::onCallShown() {
-    fprintf(stderr, "CWH shown\n");
     removeEventListener(event::ActionBarControllerEvent::SHOW,
                         quandrel::event::Listener::of(this, &ActionBarControllerNode::onCallShown));
     dispatchCallWhileHidden();

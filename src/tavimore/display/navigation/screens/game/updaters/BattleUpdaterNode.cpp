@@ -1,5 +1,4 @@
 #include "tavimore/display/navigation/screens/game/updaters/BattleUpdaterNode.h"
-#include <cstdio>
 
 #include <utility>
 
@@ -119,7 +118,7 @@ controllers::BoardControllerNode& BattleUpdaterNode::board() const {
 }
 
 void BattleUpdaterNode::resume() {
-    if (auto arbiter = _arbiter.lock(); arbiter && arbiter->isPaused()) arbiter->resumeExecution(), fprintf(stderr, "RESUME BattleUpdaterNode %d\n", __LINE__);
+    if (auto arbiter = _arbiter.lock(); arbiter && arbiter->isPaused()) arbiter->resumeExecution();
 }
 
 void BattleUpdaterNode::initBattleLayer() {
@@ -130,7 +129,7 @@ void BattleUpdaterNode::initBattleLayer() {
     auto& boardController = board();
     popups();
     battle();
-    arbiter().pauseExecution(); fprintf(stderr, "PAUSE BattleUpdaterNode %d\n", __LINE__);
+    arbiter().pauseExecution();
     // Camera on the battle hex, then the announcement, then the battle layer.
     _oneShots.listenOnce(_boardController.lock(), events::BoardControllerEvent::FOCUSED, [this] {
         _oneShots.listenOnce(_popupController.lock(), events::PopupControllerEvent::HIDE, [this] {
@@ -163,7 +162,7 @@ void BattleUpdaterNode::holdUntil(const char* type,
                                   const std::function<void(controllers::IBattleController&)>& animation,
                                   std::function<void()> then) {
     auto& controller = battle();
-    arbiter().pauseExecution(); fprintf(stderr, "PAUSE BattleUpdaterNode %d\n", __LINE__);
+    arbiter().pauseExecution();
     _oneShots.listenOnce(_battleController.lock(), type, [this, then = std::move(then)] {
         if (then) then();
         resume();

@@ -1,5 +1,4 @@
 #include "tavimore/display/navigation/screens/game/updaters/BoardUpdaterNode.h"
-#include <cstdio>
 
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/ArbiterPlayerEvent.h"
@@ -122,10 +121,10 @@ void BoardUpdaterNode::updateBeforeActionPhase(bool focusOnHexes, bool center, b
         throw runtime::error::IllegalOperationError("current player color not set");
     }
     auto& engine = arbiter();
-    engine.pauseExecution(); fprintf(stderr, "PAUSE BoardUpdaterNode %d\n", __LINE__);
+    engine.pauseExecution();
     updateBoard(false);
     if (!focusOnHexes) {
-        engine.resumeExecution(), fprintf(stderr, "RESUME BoardUpdaterNode %d\n", __LINE__);
+        engine.resumeExecution();
         return;
     }
     _idxes.clear();
@@ -137,7 +136,7 @@ void BoardUpdaterNode::updateBeforeActionPhase(bool focusOnHexes, bool center, b
     }
     std::weak_ptr<quandrel::arbiter::ArbiterNode> weakArbiter = _arbiter;
     _oneShots.listenOnce(_boardController.lock(), controllers::event::BoardControllerEvent::FOCUSED, [weakArbiter] {
-        if (auto a = weakArbiter.lock(); a && a->isPaused()) a->resumeExecution(), fprintf(stderr, "RESUME BoardUpdaterNode %d\n", __LINE__);
+        if (auto a = weakArbiter.lock(); a && a->isPaused()) a->resumeExecution();
     });
     board().focusOnHexes(_idxes, animated, center);
 }

@@ -1,5 +1,4 @@
 #include "tavimore/display/navigation/screens/game/updaters/PlayerUpdaterNode.h"
-#include <cstdio>
 
 #include <algorithm>
 #include <utility>
@@ -183,7 +182,7 @@ void PlayerUpdaterNode::tearDown() {
 }
 
 void PlayerUpdaterNode::resume() {
-    if (auto arbiter = _arbiter.lock(); arbiter && arbiter->isPaused()) arbiter->resumeExecution(), fprintf(stderr, "RESUME PlayerUpdaterNode %d\n", __LINE__);
+    if (auto arbiter = _arbiter.lock(); arbiter && arbiter->isPaused()) arbiter->resumeExecution();
 }
 
 std::shared_ptr<logic::player::human::HumanPlayerNode> PlayerUpdaterNode::toHumanPlayer(
@@ -219,7 +218,7 @@ void PlayerUpdaterNode::showActionBar(const std::string& textID, const std::vect
                                       const ColorPtr& playerColor, const ColorPtr& otherPlayerColor) {
     auto arbiter = _arbiter.lock();
     if (!arbiter) nullReference();
-    arbiter->pauseExecution(); fprintf(stderr, "PAUSE PlayerUpdaterNode %d\n", __LINE__);
+    arbiter->pauseExecution();
     auto barNode = _actionBarController.lock();
     _oneShots.listenOnce(barNode, events::ActionBarControllerEvent::CALL_WHILE_HIDDEN, [this] {
         if (!actionBar()) {
@@ -248,7 +247,7 @@ void PlayerUpdaterNode::showActionBar(const std::string& textID, const std::vect
 void PlayerUpdaterNode::hideActionBar() {
     auto arbiter = _arbiter.lock();
     if (!arbiter) nullReference();
-    arbiter->pauseExecution(); fprintf(stderr, "PAUSE PlayerUpdaterNode %d\n", __LINE__);
+    arbiter->pauseExecution();
     _oneShots.listenOnce(_actionBarController.lock(), events::ActionBarControllerEvent::HIDE, [this] { resume(); });
     _isThinkingVisible = false;
     if (auto* bar = actionBar()) bar->hideActionBar(true);
@@ -383,7 +382,7 @@ void PlayerUpdaterNode::handOver(const std::shared_ptr<PlayerNode>& seat, const 
     if (!human || !hasSomethingToDo(*human, request)) return;
     auto* popupController = popups();
     if (!popupController) return;
-    _arbiter.lock()->pauseExecution(); fprintf(stderr, "PAUSE PlayerUpdaterNode %d\n", __LINE__);
+    _arbiter.lock()->pauseExecution();
     _oneShots.listenOnce(_popupController.lock(), events::PopupControllerEvent::HIDE, [this] { resume(); });
     popupController->showBeginTurnPopup(true);
 }
@@ -457,7 +456,7 @@ void PlayerUpdaterNode::onWillSwitchState(ArbiterStateEvent& event) {
         auto player = live ? live->playerModelForColor(live->currentPlayerColor()) : nullptr;
         const bool toPlayer =
             player && std::dynamic_pointer_cast<model::player::HumanPlayerProfile>(player->profile()) != nullptr;
-        arbiter->pauseExecution(); fprintf(stderr, "PAUSE PlayerUpdaterNode %d\n", __LINE__);
+        arbiter->pauseExecution();
         _oneShots.listenOnce(_popupController.lock(), events::PopupControllerEvent::HIDE, [this] { resume(); });
         popupController->showTotalBankruptcyPopup(true, toPlayer);
     }

@@ -1,5 +1,4 @@
 #include "tavimore/display/navigation/screens/game/updaters/UIUpdaterNode.h"
-#include <cstdio>
 
 #include <utility>
 #include <vector>
@@ -126,7 +125,7 @@ controllers::IActionBarController& UIUpdaterNode::actionBar() const {
 }
 
 void UIUpdaterNode::resume() {
-    if (auto arbiter = _arbiter.lock(); arbiter && arbiter->isPaused()) arbiter->resumeExecution(), fprintf(stderr, "RESUME UIUpdaterNode %d\n", __LINE__);
+    if (auto arbiter = _arbiter.lock(); arbiter && arbiter->isPaused()) arbiter->resumeExecution();
 }
 
 bool UIUpdaterNode::playing(const std::shared_ptr<engine::audio::Sound>& theme) const {
@@ -182,7 +181,7 @@ void UIUpdaterNode::onMenuSelected() {
 
 void UIUpdaterNode::showNewRoundPopup() {
     auto& popupController = popups();
-    arbiter().pauseExecution(); fprintf(stderr, "PAUSE UIUpdaterNode %d\n", __LINE__);
+    arbiter().pauseExecution();
     refreshHud();
     _oneShots.listenOnce(_popupController.lock(), events::PopupControllerEvent::HIDE, [this] { resume(); });
     popupController.showNewRoundPopup(true);
@@ -190,14 +189,14 @@ void UIUpdaterNode::showNewRoundPopup() {
 
 void UIUpdaterNode::beforeNextAction() {
     auto& bar = actionBar();
-    arbiter().pauseExecution(); fprintf(stderr, "PAUSE UIUpdaterNode %d\n", __LINE__);
+    arbiter().pauseExecution();
     refreshHud();
     _oneShots.listenOnce(_actionBarController.lock(), events::ActionBarControllerEvent::HIDE, [this] { resume(); });
     bar.hideActionBar(true);
 }
 
 void UIUpdaterNode::showBattleResults() {
-    arbiter().pauseExecution(); fprintf(stderr, "PAUSE UIUpdaterNode %d\n", __LINE__);
+    arbiter().pauseExecution();
     auto colors = std::make_shared<std::vector<std::shared_ptr<model::player::PlayerColor>>>();
     auto live = _gameModel.lock();
     if (live && live->lastBattleResult()) {

@@ -4,6 +4,8 @@
 
 namespace updatertest {
 
+ORVIK_DEFINE_CLASS(FinishedSprite, "tests.updaters::FinishedSprite",
+                   tavimore::display::navigation::screens::menu::BaseMenuScreenSprite)
 ORVIK_DEFINE_CLASS(FinishedScreen, "tests.updaters::FinishedScreen",
                    tavimore::display::navigation::screens::menu::BaseMenuScreenNode)
 ORVIK_DEFINE_CLASS(BuiltArtGameScreen, "tests.updaters::BuiltArtGameScreen",

@@ -35,7 +35,16 @@
 
 namespace updatertest {
 
-// The final scores' stand-in.
+// The final scores' stand-in and its empty sprite.
+class FinishedSprite : public tavimore::display::navigation::screens::menu::BaseMenuScreenSprite {
+    ORVIK_CLASS(FinishedSprite)
+public:
+    using BaseMenuScreenSprite::BaseMenuScreenSprite;
+
+protected:
+    void layoutChildren(double, double) override {}
+};
+
 class FinishedScreen : public tavimore::display::navigation::screens::menu::BaseMenuScreenNode {
     ORVIK_CLASS(FinishedScreen)
 public:
@@ -44,7 +53,7 @@ public:
 
 protected:
     std::shared_ptr<tavimore::display::navigation::screens::BaseScreenSprite> createSprite() override {
-        return std::make_shared<tavimore::display::navigation::screens::menu::BaseMenuScreenSprite>(
+        return std::make_shared<FinishedSprite>(
             maxScale(), assetManager(), localeService());
     }
 };
