@@ -135,6 +135,10 @@ std::shared_ptr<controllers::BoardControllerNode> PlayerUpdaterNode::boardContro
     return std::dynamic_pointer_cast<controllers::BoardControllerNode>(_boardController.lock());
 }
 
+std::shared_ptr<TavimoreScreenNavigatorNode> PlayerUpdaterNode::navigator() const {
+    return std::dynamic_pointer_cast<TavimoreScreenNavigatorNode>(_navigator.lock());
+}
+
 controllers::IUIController* PlayerUpdaterNode::ui() const {
     return dynamic_cast<controllers::IUIController*>(_uiController.lock().get());
 }
@@ -463,7 +467,7 @@ void PlayerUpdaterNode::onWillSwitchState(ArbiterStateEvent& event) {
 }
 
 void PlayerUpdaterNode::showGameFinished() {
-    auto navigator = _navigator.lock();
+    auto navigator = this->navigator();
     if (!navigator) return;
     auto* screen = dynamic_cast<GameScreenNode*>(navigator->currentScreen().get());
     if (screen) screen->setGameFinished(true);

@@ -140,7 +140,8 @@ public:
     std::shared_ptr<quandrel::tween::JugglerNode> juggler() const noexcept { return _juggler.lock(); }
     std::shared_ptr<quandrel::core::ContainerNode> uiClones() const noexcept { return _uiClones.lock(); }
     std::shared_ptr<model::GameModelNode> uiGameModel() const noexcept { return _uiGameModel.lock(); }
-    std::shared_ptr<TavimoreScreenNavigatorNode> navigator() const noexcept { return _navigator.lock(); }
+    // Null also while the node of that name is not the navigator.
+    std::shared_ptr<TavimoreScreenNavigatorNode> navigator() const;
     const std::shared_ptr<engine::audio::SoundManager>& audioManager() const noexcept { return _audioManager; }
 
     // A deep copy of the live model as "GameRoot://UIClones/GameModel" (the
@@ -206,7 +207,8 @@ private:
     std::weak_ptr<quandrel::tween::JugglerNode> _juggler;
     std::weak_ptr<quandrel::core::ContainerNode> _uiClones;
     std::weak_ptr<model::GameModelNode> _uiGameModel;
-    std::weak_ptr<TavimoreScreenNavigatorNode> _navigator;
+    // Any node of the name: the navigator is cast to its class where used.
+    std::weak_ptr<quandrel::core::Node> _navigator;
     std::weak_ptr<quandrel::arbiter::ArbiterNode> _listenedArbiter;
     std::shared_ptr<engine::audio::SoundManager> _audioManager;
     std::weak_ptr<quandrel::arbiter::player::PlayerNode> _lastPlayer;

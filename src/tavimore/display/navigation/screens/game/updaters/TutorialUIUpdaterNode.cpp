@@ -19,7 +19,7 @@ TutorialUIUpdaterNode::~TutorialUIUpdaterNode() = default;
 void TutorialUIUpdaterNode::showBattleResults() {
     UIUpdaterNode::showBattleResults();
     auto model = gameModel();
-    auto navigator = _navigator.lock();
+    auto navigator = std::dynamic_pointer_cast<TavimoreScreenNavigatorNode>(_navigator.lock());
     if (model && navigator && model->currentRound() == BATTLE_ROUND) {
         navigator->showTutorialPopup(true, BATTLE_RESULT_PAGE);
     }

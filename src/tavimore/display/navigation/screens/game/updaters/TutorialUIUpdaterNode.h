@@ -27,7 +27,8 @@ protected:
     void showBattleResults() override;
 
 private:
-    std::weak_ptr<TavimoreScreenNavigatorNode> _navigator;
+    // Any node of the name, cast to the navigator where used.
+    std::weak_ptr<quandrel::core::Node> _navigator;
 };
 
 }  // namespace tavimore::display::navigation::screens::game::updaters
