@@ -234,7 +234,9 @@ void PlayerUpdaterNode::showActionBar(const std::string& textID, const std::vect
     _isThinkingVisible = false;
     auto* bar = actionBar();
     if (!bar) {
+        // No bar to wait for: the hold ends at once rather than never.
         runtime::Trace::line(ACTION_BAR_GONE);
+        resume();
         return;
     }
     std::weak_ptr<quandrel::core::Node> weakBar = barNode;
@@ -254,7 +256,11 @@ void PlayerUpdaterNode::hideActionBar() {
     arbiter->pauseExecution();
     _oneShots.listenOnce(_actionBarController.lock(), events::ActionBarControllerEvent::HIDE, [this] { resume(); });
     _isThinkingVisible = false;
-    if (auto* bar = actionBar()) bar->hideActionBar(true);
+    if (auto* bar = actionBar()) {
+        bar->hideActionBar(true);
+    } else {
+        resume();
+    }
 }
 
 void PlayerUpdaterNode::delayCall(double delayTime, std::function<void()> call) {
