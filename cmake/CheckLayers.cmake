@@ -30,6 +30,7 @@ set(LAYERS
   "answer check: tavimore/logic/request/check"
   "game seats: tavimore/logic/player"
   "achievements: tavimore/logic/achievements"
+  "game updaters: tavimore/display/navigation/screens/game/updaters"
   "game roots: tavimore tavimore/logic/player/aiplayer tavimore/logic/gamesimulator tavimore/concurrency"
   "notifications: tavimore/notifications"
   "backend: tavimore/backend"

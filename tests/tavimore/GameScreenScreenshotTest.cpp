@@ -13,6 +13,8 @@
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
+#include "engine/animation/AnimationClock.h"
 #include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
 #include "tavimore/display/support/GameScreenArt.h"
 #include "tavimore/display/support/MidGameHud.h"
@@ -84,7 +86,16 @@ TEST_P(GameScreenScreenshot, ALocalGameOfComputerSeatsOnTheGameScreen) {
     gameScreen->setUpDisplay(screen.width, screen.height);
     gameScreen->activate(false);
     ASSERT_TRUE(gameScreen->active());
-    ASSERT_FALSE(root->arbiter()->isPaused());
+    ASSERT_TRUE(gameScreen->updatersEnabled());
+    // The HUD updater's new-round popup of the opening, closed as a touch
+    // closes it, and the player updater's line on the bar in view.
+    auto& clock = engine::animation::AnimationClock::main();
+    clock.advanceTime(1);
+    auto controllersNode = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
+    ASSERT_NE(controllersNode, nullptr);
+    controllersNode->getNodeByClass<controllers::PopupControllerNode>()->hideNewRoundPopup(false);
+    clock.advanceTime(3);
+    ASSERT_EQ(root->arbiter()->pausedCount(), 0);
     // Held at the opening, while the first computer seat is asked: their
     // decisions take long in a test build.
     root->arbiter()->pauseExecution();

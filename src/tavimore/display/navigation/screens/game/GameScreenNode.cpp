@@ -15,6 +15,10 @@
 #include "runtime/ClassRegistry.h"
 #include "runtime/error/Error.h"
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
+#include "tavimore/display/navigation/screens/game/IBattleUpdater.h"
+#include "tavimore/display/navigation/screens/game/IBoardUpdater.h"
+#include "tavimore/display/navigation/screens/game/IPlayerUpdater.h"
+#include "tavimore/display/navigation/screens/game/IUIUpdater.h"
 #include "tavimore/display/navigation/screens/game/IGameScreenRoot.h"
 #include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
@@ -118,14 +122,23 @@ std::shared_ptr<quandrel::core::Node> GameScreenNode::createController(const std
     return placeholder(name);
 }
 
-std::shared_ptr<quandrel::core::Node> GameScreenNode::createUIUpdaterNode() { return placeholder("UIUpdater"); }
+std::shared_ptr<quandrel::core::Node> GameScreenNode::createUIUpdaterNode() {
+    if (auto node = createRegistered("com.veltrane.display.navigation.screens.game.updaters::UIUpdaterNode", "UIUpdater")) return node;
+    return placeholder("UIUpdater");
+}
 
 std::shared_ptr<quandrel::core::Node> GameScreenNode::createUpdater(const std::string& name) {
     if (name == "UIUpdater") return createUIUpdaterNode();
-    if (name == "AchievementUpdater") {
-        if (auto node = createRegistered("com.veltrane.logic.achievements::AchievementUpdaterNode", name)) return node;
+    // The updaters read the states, requests and seats: they are built above
+    // the display code and made by their stored names.
+    const char* stored = nullptr;
+    if (name == "BoardUpdater") stored = "com.veltrane.display.navigation.screens.game.updaters::BoardUpdaterNode";
+    if (name == "BattleUpdater") stored = "com.veltrane.display.navigation.screens.game.updaters::BattleUpdaterNode";
+    if (name == "AIUpdaterNode") stored = "com.veltrane.display.navigation.screens.game.updaters::PlayerUpdaterNode";
+    if (name == "AchievementUpdater") stored = "com.veltrane.logic.achievements::AchievementUpdaterNode";
+    if (stored) {
+        if (auto node = createRegistered(stored, name)) return node;
     }
-    // BoardUpdater, BattleUpdater, AIUpdaterNode: their classes join here when they land.
     return placeholder(name);
 }
 
@@ -215,10 +228,36 @@ void GameScreenNode::setUpDisplay(double width, double height) {
 void GameScreenNode::enableUpdatersOnce() {
     if (_updatersEnabled || !_updatersAvailable) return;
     _updatersEnabled = true;
+    auto container = _updaters.lock();
+    IBoardUpdater* boardUpdater = nullptr;
+    IUIUpdater* uiUpdater = nullptr;
+    IBattleUpdater* battleUpdater = nullptr;
+    IPlayerUpdater* playerUpdater = nullptr;
+    if (container) {
+        for (const auto& node : container->nodes()) {
+            if (!boardUpdater) boardUpdater = dynamic_cast<IBoardUpdater*>(node.get());
+            if (!uiUpdater) uiUpdater = dynamic_cast<IUIUpdater*>(node.get());
+            if (!battleUpdater) battleUpdater = dynamic_cast<IBattleUpdater*>(node.get());
+            if (!playerUpdater) playerUpdater = dynamic_cast<IPlayerUpdater*>(node.get());
+        }
+    }
     auto board = std::dynamic_pointer_cast<controllers::BoardControllerNode>(_boardController.lock());
     if (board && board->isBound()) board->focusOnHex(0, false, true);
-    // The board, HUD, battle and player updaters are switched on and given
-    // their first refresh here once they are built.
+    if (boardUpdater) boardUpdater->setEnabled(true);
+    if (uiUpdater) uiUpdater->setEnabled(true);
+    if (battleUpdater) battleUpdater->setEnabled(true);
+    if (playerUpdater) playerUpdater->setEnabled(true);
+    auto model = _gameModel.lock();
+    if (boardUpdater && board && board->isBound()) {
+        if (!model || !model->currentPlayerColor()) {
+            boardUpdater->updateBoard(false);
+        } else {
+            boardUpdater->updateBeforeActionPhase(true, false, false);
+        }
+    }
+    if (uiUpdater) uiUpdater->updateInitialSetup();
+    if (playerUpdater) playerUpdater->initialRefresh();
+    if (battleUpdater && battleUpdater->battleInProgress()) battleUpdater->initBattleLayer();
 }
 
 void GameScreenNode::onActivated() {
@@ -284,6 +323,7 @@ void GameScreenNode::onBackToScores(quandrel::event::Event&) {
 }
 
 void GameScreenNode::onMenuSelected() {
+    if (auto* hud = dynamic_cast<IUIUpdater*>(_uiUpdater.get())) hud->onMenuSelected();
     _removeGameRootOnDeactivation = true;
     if (auto* nav = navigator()) {
         nav->popToScreen(menuScreenClass ? *menuScreenClass : menu::BaseMenuScreenNode::staticClass(), true);
