@@ -1,5 +1,8 @@
 #include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
 
+#include <utility>
+
+#include "quandrel/arbiter/player/PlayerPluginNode.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
@@ -17,7 +20,10 @@ ORVIK_DEFINE_CLASS(TutorialPlayerNode, "com.veltrane.logic.player.human.tutorial
                               &TutorialPlayerNode::_navigator))
 
 TutorialPlayerNode::TutorialPlayerNode(std::shared_ptr<model::player::PlayerModel> playerModel)
-    : HumanPlayerNode(std::move(playerModel), SenderOnly{}) {
+    : TutorialPlayerNode(std::move(playerModel), scriptSteps()) {}
+
+TutorialPlayerNode::TutorialPlayerNode(std::shared_ptr<model::player::PlayerModel> playerModel, Steps steps)
+    : HumanPlayerNode(std::move(playerModel), SenderOnly{}), _steps(std::move(steps)) {
     registerPlugins();
 }
 
@@ -29,11 +35,14 @@ void TutorialPlayerNode::registerPlugins() {
     // the normal set (with a second pass that is never reached).
     registerPlugin(Node::create<plugin::action::HumanPlayerPassActionRequestPluginNode>());
     registerPlugin(Node::create<TutorialForceColonizationPluginNode>());
-    registerSteps();
+    for (const auto& step : _steps) registerPlugin(step);
+    _steps.clear();
     HumanPlayerNode::registerPlugins();
 }
 
-void TutorialPlayerNode::registerSteps() {}
+TutorialPlayerNode::Steps TutorialPlayerNode::scriptSteps() {
+    return {};
+}
 
 void TutorialPlayerNode::showTutorialPage(const std::string& pageID) {
     if (auto shown = navigator()) shown->showTutorialPopup(true, pageID);

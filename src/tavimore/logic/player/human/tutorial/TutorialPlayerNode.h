@@ -2,10 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 
+namespace quandrel::arbiter::player {
+class PlayerPluginNode;
+}
 namespace tavimore::display::navigation {
 class TavimoreScreenNavigatorNode;
 }
@@ -28,7 +32,12 @@ namespace tutorial {
 class TutorialPlayerNode : public HumanPlayerNode {
     ORVIK_CLASS(TutorialPlayerNode)
 public:
+    using Steps = std::vector<std::shared_ptr<quandrel::arbiter::player::PlayerPluginNode>>;
+
+    // The seat of the tutorial's script.
     explicit TutorialPlayerNode(std::shared_ptr<model::player::PlayerModel> playerModel = nullptr);
+    // A seat that plays the given steps in place of the script.
+    TutorialPlayerNode(std::shared_ptr<model::player::PlayerModel> playerModel, Steps steps);
     ~TutorialPlayerNode() override;
 
     std::shared_ptr<display::navigation::TavimoreScreenNavigatorNode> navigator() const noexcept {
@@ -43,10 +52,11 @@ public:
 
 protected:
     void registerPlugins() override;
-    // The script's steps, in the order they are asked.
-    void registerSteps();
+    // The tutorial's script: its steps, in the order they are asked.
+    static Steps scriptSteps();
 
 private:
+    Steps _steps;
     std::weak_ptr<display::navigation::TavimoreScreenNavigatorNode> _navigator;
 };
 

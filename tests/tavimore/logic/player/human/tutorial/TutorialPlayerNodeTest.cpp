@@ -1,0 +1,415 @@
+// The tutorial seat: its plugin order, the step key, the forced
+// colonization, each step family at its key and the normal set beyond.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orvik/collection/TypedList.h"
+#include "tavimore/TutorialUIGameRootNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerDiscoveryEvent.h"
+#include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/player/human/support/HumanSeatFixture.h"
+#include "tavimore/logic/player/human/tutorial/TutorialDiscoveryRequestPlugin.h"
+#include "tavimore/logic/player/human/tutorial/TutorialExploreChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialSkipUpkeepPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialStepKey.h"
+#include "tavimore/logic/request/action/ChooseActionRequest.h"
+#include "tavimore/logic/request/discovery/DiscoveryRequest.h"
+#include "tavimore/logic/support/TraceLines.h"
+#include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/discovery/ResourceDiscovery.h"
+#include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
+#include "tavimore/model/speciesability/MoveSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/ColonizeSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/TradeSpeciesAbility.h"
+
+using namespace logic_test_support::scenario;
+using tavimore::logic::request::action::ChooseActionRequest;
+using tavimore::logic::request::discovery::DiscoveryRequest;
+using tavimore::model::GamePhaseType;
+using tavimore::model::ResourceType;
+namespace abilities = tavimore::model::speciesability;
+namespace core = tavimore::model::speciesability::coreability;
+namespace tutorial = tavimore::logic::player::human::tutorial;
+namespace events = tavimore::display::navigation::screens::game::controllers::event;
+using tutorial::TutorialStepKey;
+
+namespace {
+
+// A step of a family at a key, with a page; the script declares its steps so.
+template <class Family>
+class KeyedStep : public Family {
+public:
+    KeyedStep(std::string name, TutorialStepKey key, std::string page)
+        : Family(std::move(name)), _key(key), _page(std::move(page)) {}
+    int32_t requiredRoundNumber() const override { return _key.round; }
+    int32_t requiredActionsCount() const override { return _key.actionCount; }
+    std::string tutorialPopupID() const override { return _page; }
+
+private:
+    TutorialStepKey _key;
+    std::string _page;
+};
+
+template <class Family>
+class KeyedStepWithoutPage : public Family {
+public:
+    KeyedStepWithoutPage(std::string name, TutorialStepKey key) : Family(std::move(name)), _key(key) {}
+    int32_t requiredRoundNumber() const override { return _key.round; }
+    int32_t requiredActionsCount() const override { return _key.actionCount; }
+
+private:
+    TutorialStepKey _key;
+};
+
+// The pages go into the bar's log, so their order against the bar shows.
+class PageRecordingSeat : public tutorial::TutorialPlayerNode {
+public:
+    PageRecordingSeat(std::shared_ptr<tavimore::model::player::PlayerModel> player, Steps steps,
+                      const humantest::CallLog* log)
+        : TutorialPlayerNode(std::move(player), std::move(steps)), _log(log) {}
+    void showTutorialPage(const std::string& pageID) override {
+        pages.push_back(pageID);
+        _log->record("page " + pageID);
+    }
+    std::vector<std::string> pages;
+
+private:
+    const humantest::CallLog* _log;
+};
+
+const char* const EXPLORE_PAGE = "tutorial_first_explore.html";
+const char* const PASS_PAGE = "tutorial_first_explore_pass.html";
+const char* const DISCOVERY_PAGE = "tutorial_second_explore_discovery.html";
+
+tutorial::TutorialPlayerNode::Steps fourSteps() {
+    using quandrel::core::Node;
+    return {
+        Node::create<KeyedStep<tutorial::TutorialExploreChooseActionRequestPluginNode>>("ExploreStep",
+                                                                                          TutorialStepKey{0, 0},
+                                                                                          EXPLORE_PAGE),
+        Node::create<KeyedStep<tutorial::TutorialPassChooseActionRequestPluginNode>>("PassStep", TutorialStepKey{0, 2},
+                                                                                       PASS_PAGE),
+        Node::create<KeyedStep<tutorial::TutorialDiscoveryRequestPlugin>>("DiscoveryStep", TutorialStepKey{0, 4},
+                                                                          DISCOVERY_PAGE),
+        Node::create<KeyedStepWithoutPage<tutorial::TutorialSkipUpkeepPluginNode>>("SkipUpkeepStep",
+                                                                                   TutorialStepKey{0, 9}),
+    };
+}
+
+std::vector<std::string> pluginNames(const quandrel::core::ContainerNode& seat) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < seat.nodeCount(); ++i) names.push_back(seat.getNodeAt(i)->name());
+    return names;
+}
+
+// First, the current player of round 0, is offered explore, move, colonize,
+// trade and pass, and holds the steps above.
+class TutorialSeatTest : public ::testing::Test, protected humantest::HumanSeatFixture {
+protected:
+    TutorialSeatTest() {
+        seat->removeFromParent();
+        tutorialSeat = quandrel::core::Node::create<PageRecordingSeat>(player(), fourSteps(), bar.get());
+        seat = tutorialSeat;
+        game.root->addNode(seat);
+        clearBoard(*game.model);
+        game.model->setCurrentRound(0);
+        game.model->setCurrentPlayerColor(PlayerColor::First());
+        game.model->setGamePhase(GamePhaseType::Action());
+        auto actions = player()->availableActions();
+        actions->clear();
+        actions->add(std::make_shared<abilities::ExploreSpeciesAbility>());
+        actions->add(std::make_shared<abilities::MoveSpeciesAbility>());
+        actions->add(std::make_shared<core::ColonizeSpeciesAbility>());
+        actions->add(std::make_shared<core::TradeSpeciesAbility>());
+        actions->add(std::make_shared<core::PassSpeciesAbility>());
+        for (const auto& type : tavimore::model::ResourceType::all()) player()->setResources(0, *type);
+        player()->setResources(50, *tavimore::model::ResourceType::Money());
+        player()->setCurrentColonyShips(0);
+    }
+    // The round and the number of actions answered in it.
+    void at(int32_t round, int32_t actions) {
+        game.model->setCurrentRound(round);
+        player()->actionHistory()->clear();
+        for (int32_t i = 0; i < actions; ++i) {
+            player()->actionHistory()->add(std::make_shared<abilities::MoveSpeciesAbility>());
+        }
+    }
+    std::shared_ptr<ChooseActionRequest> choice() { return std::make_shared<ChooseActionRequest>(PlayerColor::First()); }
+    std::string activeName() const { return seat->activePlugin() ? seat->activePlugin()->name() : "<none>"; }
+    static bool called(const humantest::CallLog& log, const std::string& call) {
+        return std::find(log.calls.begin(), log.calls.end(), call) != log.calls.end();
+    }
+    // The actions the bar is built from: the UI clone's current player's.
+    std::vector<std::string> cloneActions() const {
+        std::vector<std::string> names;
+        auto clone = seat->uiPlayerModel();
+        if (!clone) return names;
+        auto actions = clone->availableActions();
+        for (int32_t i = 0; i < actions->size(); ++i) names.push_back(actions->at(i)->classInfo().name());
+        return names;
+    }
+    void layColonizablePlanet() {
+        auto sector = makeSector(1, allEdges(), false, {{science()}});
+        sector->setOwnerColor(PlayerColor::First());
+        lay(*game.model, 0, sector);
+        player()->setCurrentColonyShips(1);
+    }
+
+    std::shared_ptr<PageRecordingSeat> tutorialSeat;
+};
+
+}  // namespace
+
+TEST(TutorialStepKey, KeysOrderByRoundThenByActionCount) {
+    struct Case {
+        TutorialStepKey a;
+        TutorialStepKey b;
+        bool less;
+    };
+    const std::vector<Case> cases{
+        {{0, 0}, {0, 1}, true},  {{0, 9}, {1, 0}, true},  {{1, 11}, {2, 0}, true},
+        {{1, 0}, {0, 9}, false}, {{1, 4}, {1, 4}, false}, {{2, 0}, {1, 11}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a.toString() + " < " + c.b.toString());
+        EXPECT_EQ(c.a < c.b, c.less);
+    }
+    EXPECT_EQ((TutorialStepKey{1, 4}), (TutorialStepKey{1, 4}));
+    EXPECT_NE((TutorialStepKey{1, 4}), (TutorialStepKey{4, 1}));
+    EXPECT_EQ((TutorialStepKey{1, 11}).toString(), "(1, 11)");
+}
+
+TEST_F(TutorialSeatTest, TheKeyIsTheLiveRoundAndTheSizeOfTheSeatsActionHistory) {
+    auto step = seat->getNodeAt(3);
+    ASSERT_EQ(step->name(), "ExploreStep");
+    auto& plugin = dynamic_cast<tavimore::logic::player::TavimorePlayerPluginNode&>(*step);
+    EXPECT_EQ(TutorialStepKey::current(plugin), (TutorialStepKey{0, 0}));
+    at(1, 3);
+    EXPECT_EQ(TutorialStepKey::current(plugin), (TutorialStepKey{1, 3}));
+    // The clone is not read: only the live model names the moment.
+    seat->cloneGameModel();
+    seat->uiGameModel()->setCurrentRound(5);
+    EXPECT_EQ(TutorialStepKey::current(plugin), (TutorialStepKey{1, 3}));
+}
+
+TEST_F(TutorialSeatTest, TheSenderThePassTheForcedColonizationTheStepsThenTheNormalSet) {
+    auto normal = quandrel::core::Node::create<tavimore::logic::player::human::HumanPlayerNode>(player());
+    std::vector<std::string> expected{"HumanPlayerAutomatedRequestSenderPlugin", "HumanPlayerPassActionRequestPlugin",
+                                      "TutorialForceColonizationPlugin",         "ExploreStep",
+                                      "PassStep",                                "DiscoveryStep",
+                                      "SkipUpkeepStep"};
+    const auto normalNames = pluginNames(*normal);
+    expected.insert(expected.end(), normalNames.begin() + 1, normalNames.end());
+    EXPECT_EQ(pluginNames(*seat), expected);
+    EXPECT_EQ(seat->name(), "First");
+
+    // The script's own seat has the same frame around its steps.
+    auto scripted = quandrel::core::Node::create<tutorial::TutorialPlayerNode>(player());
+    const auto names = pluginNames(*scripted);
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[1], "HumanPlayerPassActionRequestPlugin");
+    EXPECT_EQ(names[2], "TutorialForceColonizationPlugin");
+    EXPECT_TRUE(std::equal(normalNames.begin() + 1, normalNames.end(), names.end() - (normalNames.size() - 1)));
+}
+
+TEST_F(TutorialSeatTest, AnExploreStepOffersOnlyExploreShowsItsPageBeforeTheRefillAndIgnoresTheShortcuts) {
+    auto request = choice();
+    EXPECT_TRUE(paused(ask(request)));
+    EXPECT_EQ(activeName(), "ExploreStep");
+    EXPECT_EQ(tutorialSeat->pages, (std::vector<std::string>{EXPLORE_PAGE}));
+    ASSERT_GE(bar->calls.size(), 2u);
+    EXPECT_EQ(bar->calls[0], std::string("page ") + EXPLORE_PAGE);
+    EXPECT_EQ(bar->calls[1], "callWhileHidden");
+    EXPECT_EQ(cloneActions(), (std::vector<std::string>{"ExploreSpeciesAbility"}));
+    // The live player keeps every action.
+    EXPECT_EQ(player()->availableActions()->size(), 5);
+    EXPECT_TRUE(paused(settleAndAskAgain(request)));
+    EXPECT_EQ(tutorialSeat->pages.size(), 1u);
+
+    ui->shortcut("colonizationSelectedUIControllerEvent");
+    ui->shortcut("exchangeSelectedUIControllerEvent");
+    EXPECT_EQ(request->choseActionIndex(), ChooseActionRequest::unsetIndex());
+    bar->trigger("explore");
+    EXPECT_EQ(request->choseActionIndex(), 0);
+    // Handed on, the step lets its clone go; no explore plugin of this build
+    // takes the request, so the catch-all waits.
+    logic_test_support::TraceLines trace;
+    EXPECT_TRUE(paused(settleAndAskAgain(request)));
+    EXPECT_NE(activeName(), "ExploreStep");
+    EXPECT_EQ(seat->uiGameModel(), nullptr);
+}
+
+TEST_F(TutorialSeatTest, APassStepOffersOnlyPassAndThePassPluginAnswersTheChosenPassAtOnce) {
+    at(0, 2);
+    auto request = choice();
+    EXPECT_TRUE(paused(ask(request)));
+    EXPECT_EQ(activeName(), "PassStep");
+    EXPECT_EQ(tutorialSeat->pages, (std::vector<std::string>{PASS_PAGE}));
+    EXPECT_EQ(cloneActions(), (std::vector<std::string>{"PassSpeciesAbility"}));
+    EXPECT_TRUE(paused(settleAndAskAgain(request)));
+    bar->trigger("endTurn");
+    EXPECT_EQ(request->choseActionIndex(), 4);
+    EXPECT_EQ(answered(settleAndAskAgain(request)), request);
+    EXPECT_EQ(engine->pausedCount(), 0);
+    EXPECT_EQ(seat->activePlugin(), nullptr);
+    EXPECT_EQ(seat->uiGameModel(), nullptr);
+}
+
+TEST_F(TutorialSeatTest, AChosenPassIsAnsweredByTheFirstPassPluginWhateverTheKey) {
+    struct Case {
+        int32_t round;
+        int32_t actions;
+        const char* phase;
+    };
+    for (const Case& c : {Case{0, 0, "Action"}, Case{0, 2, "Action"}, Case{0, 9, "Upkeep"}, Case{3, 1, "Action"}}) {
+        SCOPED_TRACE(TutorialStepKey{c.round, c.actions}.toString());
+        at(c.round, c.actions);
+        game.model->setGamePhase(std::string(c.phase) == "Action" ? GamePhaseType::Action() : GamePhaseType::Upkeep());
+        auto request = choice();
+        request->setChoseActionIndex(4);
+        EXPECT_EQ(answered(ask(request)), request);
+        EXPECT_TRUE(tutorialSeat->pages.empty());
+        EXPECT_TRUE(bar->calls.empty());
+    }
+}
+
+TEST_F(TutorialSeatTest, AtZeroOneTheForcedColonizationChoosesColonizeWithoutShowingTheBar) {
+    layColonizablePlanet();
+    at(0, 1);
+    auto request = choice();
+    ask(request);
+    EXPECT_EQ(request->choseActionIndex(), 2);
+    EXPECT_FALSE(seat->requestColonizationAfterAction());
+    EXPECT_FALSE(called(*bar, "callWhileHidden"));
+    EXPECT_TRUE(tutorialSeat->pages.empty());
+}
+
+TEST_F(TutorialSeatTest, TheForcedColonizationTakesOnlyZeroOneAndWithoutShipsShowsTheWholeBar) {
+    // No colony ship: the flag is lowered and the person chooses among every action.
+    at(0, 1);
+    auto request = choice();
+    EXPECT_TRUE(paused(ask(request)));
+    EXPECT_EQ(activeName(), "TutorialForceColonizationPlugin");
+    EXPECT_EQ(request->choseActionIndex(), ChooseActionRequest::unsetIndex());
+    EXPECT_FALSE(seat->requestColonizationAfterAction());
+    EXPECT_TRUE(called(*bar, "callWhileHidden"));
+    EXPECT_EQ(seat->uiGameModel(), nullptr);
+
+    // With one action in another round the normal choice takes it, and
+    // does not colonize on its own.
+    layColonizablePlanet();
+    seat->resetActivePlugin();
+    at(1, 1);
+    auto later = choice();
+    EXPECT_TRUE(paused(ask(later)));
+    EXPECT_EQ(activeName(), "HumanPlayerChooseActionRequestPlugin");
+    EXPECT_EQ(later->choseActionIndex(), ChooseActionRequest::unsetIndex());
+}
+
+TEST_F(TutorialSeatTest, AChoiceAtAKeyWithoutAStepIsTheNormalChoiceWithEveryAction) {
+    struct Case {
+        int32_t round;
+        int32_t actions;
+    };
+    // (0, 3): an extra action moved the script out of reach; (2, 0) and
+    // beyond: after the steps.
+    for (const Case& c : {Case{0, 3}, Case{1, 2}, Case{2, 0}, Case{7, 4}}) {
+        SCOPED_TRACE(TutorialStepKey{c.round, c.actions}.toString());
+        seat->resetActivePlugin();
+        bar->calls.clear();
+        at(c.round, c.actions);
+        auto request = choice();
+        EXPECT_TRUE(paused(ask(request)));
+        EXPECT_EQ(activeName(), "HumanPlayerChooseActionRequestPlugin");
+        EXPECT_TRUE(tutorialSeat->pages.empty());
+        EXPECT_EQ(seat->uiGameModel(), nullptr);
+        // The shortcuts work again.
+        bar->settle();
+        ui->shortcut("exchangeSelectedUIControllerEvent");
+        EXPECT_EQ(request->choseActionIndex(), 3);
+        bar->settle();
+    }
+}
+
+TEST_F(TutorialSeatTest, ADiscoveryStepShowsItsPageAndEndsOnlyWithTheBonus) {
+    auto tiles = orvik::collection::TypedList<tavimore::model::discovery::Discovery>::create();
+    tiles->add(std::make_shared<tavimore::model::discovery::ResourceDiscovery>(2, ResourceType::Money(), 8));
+    game.model->setDiscoveries(tiles);
+    at(0, 4);
+    auto request = std::make_shared<DiscoveryRequest>(0);
+    EXPECT_TRUE(paused(ask(request)));
+    EXPECT_EQ(activeName(), "DiscoveryStep");
+    EXPECT_EQ(tutorialSeat->pages, (std::vector<std::string>{DISCOVERY_PAGE}));
+    EXPECT_TRUE(called(*popups, "showDiscoveryPopup"));
+    auto vp = std::make_shared<events::PopupControllerDiscoveryEvent>(events::PopupControllerDiscoveryEvent::VP);
+    popups->dispatchEvent(vp->reset());
+    EXPECT_EQ(seat->requestsToSend()->size(), 0);
+    auto bonus = std::make_shared<events::PopupControllerDiscoveryEvent>(events::PopupControllerDiscoveryEvent::BONUS);
+    popups->dispatchEvent(bonus->reset());
+    EXPECT_TRUE(request->getDiscovery());
+    EXPECT_TRUE(seat->readyToSend());
+    EXPECT_EQ(seat->requestsToSend()->size(), 1);
+
+}
+
+TEST_F(TutorialSeatTest, OffItsKeyADiscoveryIsTheNormalOneWithVictoryPoints) {
+    auto tiles = orvik::collection::TypedList<tavimore::model::discovery::Discovery>::create();
+    tiles->add(std::make_shared<tavimore::model::discovery::ResourceDiscovery>(2, ResourceType::Money(), 8));
+    game.model->setDiscoveries(tiles);
+    at(0, 3);
+    auto request = std::make_shared<DiscoveryRequest>(0);
+    EXPECT_TRUE(paused(ask(request)));
+    EXPECT_EQ(activeName(), "HumanPlayerDiscoveryRequestPlugin");
+    auto vp = std::make_shared<events::PopupControllerDiscoveryEvent>(events::PopupControllerDiscoveryEvent::VP);
+    popups->dispatchEvent(vp->reset());
+    EXPECT_FALSE(request->getDiscovery());
+    EXPECT_TRUE(seat->readyToSend());
+    EXPECT_TRUE(tutorialSeat->pages.empty());
+}
+
+TEST_F(TutorialSeatTest, ASkipUpkeepStepPassesTheUpkeepEvenWithAPlanetToColonize) {
+    layColonizablePlanet();
+    game.model->setGamePhase(GamePhaseType::Upkeep());
+    at(0, 9);
+    auto request = choice();
+    EXPECT_EQ(answered(ask(request)), request);
+    EXPECT_EQ(request->choseActionIndex(), 4);
+    EXPECT_TRUE(seat->upkeepColonizationProcessed());
+    EXPECT_TRUE(seat->upkeepDiplomacyProcessed());
+    EXPECT_TRUE(seat->upkeepTradeProcessed());
+    EXPECT_TRUE(bar->calls.empty());
+
+    // At another key the normal upkeep offers the colonization.
+    seat->setUpkeepColonizationProcessed(false);
+    seat->setUpkeepDiplomacyProcessed(false);
+    seat->setUpkeepTradeProcessed(false);
+    at(0, 8);
+    auto other = choice();
+    ask(other);
+    EXPECT_EQ(other->choseActionIndex(), 2);
+}
+
+// The tutorial root seats its person at the tutorial's seat.
+namespace {
+class SeatingTutorialRoot : public tavimore::TutorialUIGameRootNode {
+public:
+    using TutorialUIGameRootNode::TutorialUIGameRootNode;
+    SeatPtr seatFor(const PlayerModelPtr& player) { return setupHumanPlayer(player); }
+};
+}  // namespace
+
+TEST_F(TutorialSeatTest, TheTutorialRootSeatsItsPersonAtTheTutorialSeat) {
+    auto root = quandrel::core::Node::create<SeatingTutorialRoot>(1.0, false);
+    auto person = root->seatFor(player());
+    EXPECT_NE(std::dynamic_pointer_cast<tutorial::TutorialPlayerNode>(person), nullptr);
+    EXPECT_EQ(person->name(), "First");
+}
