@@ -21,8 +21,8 @@ ORVIK_DEFINE_CLASS(TutorialDiscoveryRequestPlugin,
                        return runtime::ObjectPtr(quandrel::core::Node::create<TutorialDiscoveryRequestPlugin>());
                    }))
 
-TutorialDiscoveryRequestPlugin::TutorialDiscoveryRequestPlugin(std::string name)
-    : HumanPlayerDiscoveryRequestPluginNode(std::move(name)) {}
+TutorialDiscoveryRequestPlugin::TutorialDiscoveryRequestPlugin(TutorialStepKey key, std::string pageID, std::string name)
+    : HumanPlayerDiscoveryRequestPluginNode(std::move(name)), _key(key), _pageID(std::move(pageID)) {}
 
 TutorialDiscoveryRequestPlugin::~TutorialDiscoveryRequestPlugin() = default;
 

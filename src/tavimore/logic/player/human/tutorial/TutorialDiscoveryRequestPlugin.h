@@ -6,6 +6,7 @@
 
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/human/plugin/adhoc/HumanPlayerDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialStepKey.h"
 
 namespace tavimore::logic::player::human::tutorial {
 
@@ -15,9 +16,12 @@ namespace tavimore::logic::player::human::tutorial {
 class TutorialDiscoveryRequestPlugin : public plugin::adhoc::HumanPlayerDiscoveryRequestPluginNode {
     ORVIK_CLASS(TutorialDiscoveryRequestPlugin)
 public:
-    static constexpr const char* NAME = "TutorialDiscoveryRequestPlugin";
+    // A step keeps the node name of the plugin it narrows.
+    static constexpr const char* NAME = HumanPlayerDiscoveryRequestPluginNode::NAME;
 
-    explicit TutorialDiscoveryRequestPlugin(std::string name = NAME);
+    // The step at `key`, showing `pageID` ("" for none).
+    explicit TutorialDiscoveryRequestPlugin(TutorialStepKey key = {}, std::string pageID = "",
+                                            std::string name = NAME);
     ~TutorialDiscoveryRequestPlugin() override;
 
     // The normal test, then the step's key.
@@ -25,9 +29,13 @@ public:
     // Listens to the bonus choice only, then shows the page.
     void activate() override;
 
-    virtual int32_t requiredRoundNumber() const { return 0; }
-    virtual int32_t requiredActionsCount() const { return 0; }
-    virtual std::string tutorialPopupID() const { return ""; }
+    virtual int32_t requiredRoundNumber() const { return _key.round; }
+    virtual int32_t requiredActionsCount() const { return _key.actionCount; }
+    virtual std::string tutorialPopupID() const { return _pageID; }
+
+private:
+    TutorialStepKey _key;
+    std::string _pageID;
 };
 
 }  // namespace tavimore::logic::player::human::tutorial

@@ -13,14 +13,14 @@ ORVIK_DEFINE_CLASS(TutorialExploreChooseActionRequestPluginNode, "com.veltrane.l
                        return runtime::ObjectPtr(quandrel::core::Node::create<TutorialExploreChooseActionRequestPluginNode>());
                    }))
 
-TutorialExploreChooseActionRequestPluginNode::TutorialExploreChooseActionRequestPluginNode(std::string name)
-    : TutorialPlayerChooseActionRequestPluginNode(std::move(name)) {}
+TutorialExploreChooseActionRequestPluginNode::TutorialExploreChooseActionRequestPluginNode(TutorialStepKey key, std::string pageID, std::string name)
+    : TutorialPlayerChooseActionRequestPluginNode(key, std::move(pageID), std::move(name)) {}
 
 TutorialExploreChooseActionRequestPluginNode::~TutorialExploreChooseActionRequestPluginNode() = default;
 
 bool TutorialExploreChooseActionRequestPluginNode::isActionSpeciesAbilityAvailable(
-    const model::speciesability::ActionSpeciesAbility& action) const {
-    return model::staticClass().isInstance(action);
+    const model::speciesability::SpeciesAbility& action) const {
+    return model::speciesability::ExploreSpeciesAbility::staticClass().isInstance(action);
 }
 
 }  // namespace tavimore::logic::player::human::tutorial

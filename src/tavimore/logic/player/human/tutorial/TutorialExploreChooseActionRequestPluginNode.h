@@ -11,12 +11,11 @@ namespace tavimore::logic::player::human::tutorial {
 class TutorialExploreChooseActionRequestPluginNode : public TutorialPlayerChooseActionRequestPluginNode {
     ORVIK_CLASS(TutorialExploreChooseActionRequestPluginNode)
 public:
-    static constexpr const char* NAME = "TutorialExploreChooseActionRequestPlugin";
-
-    explicit TutorialExploreChooseActionRequestPluginNode(std::string name = NAME);
+    explicit TutorialExploreChooseActionRequestPluginNode(TutorialStepKey key = {}, std::string pageID = "",
+                                                    std::string name = NAME);
     ~TutorialExploreChooseActionRequestPluginNode() override;
 
-    bool isActionSpeciesAbilityAvailable(const model::speciesability::ActionSpeciesAbility& action) const override;
+    bool isActionSpeciesAbilityAvailable(const model::speciesability::SpeciesAbility& action) const override;
 };
 
 }  // namespace tavimore::logic::player::human::tutorial

@@ -13,14 +13,14 @@ ORVIK_DEFINE_CLASS(TutorialPassChooseActionRequestPluginNode, "com.veltrane.logi
                        return runtime::ObjectPtr(quandrel::core::Node::create<TutorialPassChooseActionRequestPluginNode>());
                    }))
 
-TutorialPassChooseActionRequestPluginNode::TutorialPassChooseActionRequestPluginNode(std::string name)
-    : TutorialPlayerChooseActionRequestPluginNode(std::move(name)) {}
+TutorialPassChooseActionRequestPluginNode::TutorialPassChooseActionRequestPluginNode(TutorialStepKey key, std::string pageID, std::string name)
+    : TutorialPlayerChooseActionRequestPluginNode(key, std::move(pageID), std::move(name)) {}
 
 TutorialPassChooseActionRequestPluginNode::~TutorialPassChooseActionRequestPluginNode() = default;
 
 bool TutorialPassChooseActionRequestPluginNode::isActionSpeciesAbilityAvailable(
-    const model::speciesability::ActionSpeciesAbility& action) const {
-    return model::staticClass().isInstance(action);
+    const model::speciesability::SpeciesAbility& action) const {
+    return model::speciesability::coreability::PassSpeciesAbility::staticClass().isInstance(action);
 }
 
 }  // namespace tavimore::logic::player::human::tutorial

@@ -11,12 +11,11 @@ namespace tavimore::logic::player::human::tutorial {
 class TutorialPassChooseActionRequestPluginNode : public TutorialPlayerChooseActionRequestPluginNode {
     ORVIK_CLASS(TutorialPassChooseActionRequestPluginNode)
 public:
-    static constexpr const char* NAME = "TutorialPassChooseActionRequestPlugin";
-
-    explicit TutorialPassChooseActionRequestPluginNode(std::string name = NAME);
+    explicit TutorialPassChooseActionRequestPluginNode(TutorialStepKey key = {}, std::string pageID = "",
+                                                    std::string name = NAME);
     ~TutorialPassChooseActionRequestPluginNode() override;
 
-    bool isActionSpeciesAbilityAvailable(const model::speciesability::ActionSpeciesAbility& action) const override;
+    bool isActionSpeciesAbilityAvailable(const model::speciesability::SpeciesAbility& action) const override;
 };
 
 }  // namespace tavimore::logic::player::human::tutorial

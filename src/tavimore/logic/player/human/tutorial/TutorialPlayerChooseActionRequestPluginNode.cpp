@@ -13,7 +13,7 @@
 #include "tavimore/logic/player/human/tutorial/TutorialStepKey.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/PlayerModel.h"
-#include "tavimore/model/speciesability/ActionSpeciesAbility.h"
+#include "tavimore/model/speciesability/SpeciesAbility.h"
 
 namespace tavimore::logic::player::human::tutorial {
 
@@ -27,8 +27,10 @@ ORVIK_DEFINE_CLASS(TutorialPlayerChooseActionRequestPluginNode,
                            quandrel::core::Node::create<TutorialPlayerChooseActionRequestPluginNode>());
                    }))
 
-TutorialPlayerChooseActionRequestPluginNode::TutorialPlayerChooseActionRequestPluginNode(std::string name)
-    : HumanPlayerChooseActionRequestPluginNode(std::move(name)) {}
+TutorialPlayerChooseActionRequestPluginNode::TutorialPlayerChooseActionRequestPluginNode(TutorialStepKey key,
+                                                                                         std::string pageID,
+                                                                                         std::string name)
+    : HumanPlayerChooseActionRequestPluginNode(std::move(name)), _key(key), _pageID(std::move(pageID)) {}
 
 TutorialPlayerChooseActionRequestPluginNode::~TutorialPlayerChooseActionRequestPluginNode() = default;
 
@@ -39,7 +41,7 @@ bool TutorialPlayerChooseActionRequestPluginNode::canHandleRequest(
 }
 
 bool TutorialPlayerChooseActionRequestPluginNode::isActionSpeciesAbilityAvailable(
-    const model::speciesability::ActionSpeciesAbility&) const {
+    const model::speciesability::SpeciesAbility&) const {
     return false;
 }
 

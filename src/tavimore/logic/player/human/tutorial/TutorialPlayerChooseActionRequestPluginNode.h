@@ -6,12 +6,13 @@
 
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialStepKey.h"
 
 namespace quandrel::event {
 class Event;
 }
 namespace tavimore::model::speciesability {
-class ActionSpeciesAbility;
+class SpeciesAbility;
 }
 
 namespace tavimore::logic::player::human::tutorial {
@@ -25,9 +26,12 @@ namespace tavimore::logic::player::human::tutorial {
 class TutorialPlayerChooseActionRequestPluginNode : public plugin::action::HumanPlayerChooseActionRequestPluginNode {
     ORVIK_CLASS(TutorialPlayerChooseActionRequestPluginNode)
 public:
-    static constexpr const char* NAME = "TutorialPlayerChooseActionRequestPlugin";
+    // A step keeps the node name of the plugin it narrows.
+    static constexpr const char* NAME = HumanPlayerChooseActionRequestPluginNode::NAME;
 
-    explicit TutorialPlayerChooseActionRequestPluginNode(std::string name = NAME);
+    // The step at `key`, showing `pageID` ("" for none).
+    explicit TutorialPlayerChooseActionRequestPluginNode(TutorialStepKey key = {}, std::string pageID = "",
+                                                         std::string name = NAME);
     ~TutorialPlayerChooseActionRequestPluginNode() override;
 
     // The normal test, then the step's key.
@@ -38,10 +42,10 @@ public:
     void deactivate() override;
 
     // The step: its key, the actions it allows and its page ("" for none).
-    virtual int32_t requiredRoundNumber() const { return 0; }
-    virtual int32_t requiredActionsCount() const { return 0; }
-    virtual bool isActionSpeciesAbilityAvailable(const model::speciesability::ActionSpeciesAbility& action) const;
-    virtual std::string tutorialPopupID() const { return ""; }
+    virtual int32_t requiredRoundNumber() const { return _key.round; }
+    virtual int32_t requiredActionsCount() const { return _key.actionCount; }
+    virtual bool isActionSpeciesAbilityAvailable(const model::speciesability::SpeciesAbility& action) const;
+    virtual std::string tutorialPopupID() const { return _pageID; }
 
 protected:
     // The page first, then the normal refill.
@@ -49,6 +53,9 @@ protected:
 
 private:
     void onStepBarAction(quandrel::event::Event& event);
+
+    TutorialStepKey _key;
+    std::string _pageID;
 };
 
 }  // namespace tavimore::logic::player::human::tutorial

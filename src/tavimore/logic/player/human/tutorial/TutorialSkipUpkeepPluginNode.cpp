@@ -15,8 +15,8 @@ ORVIK_DEFINE_CLASS(TutorialSkipUpkeepPluginNode, "com.veltrane.logic.player.huma
                        return runtime::ObjectPtr(quandrel::core::Node::create<TutorialSkipUpkeepPluginNode>());
                    }))
 
-TutorialSkipUpkeepPluginNode::TutorialSkipUpkeepPluginNode(std::string name)
-    : HumanPlayerChooseUpkeepActionRequestPluginNode(std::move(name)) {}
+TutorialSkipUpkeepPluginNode::TutorialSkipUpkeepPluginNode(TutorialStepKey key, std::string name)
+    : HumanPlayerChooseUpkeepActionRequestPluginNode(std::move(name)), _key(key) {}
 
 TutorialSkipUpkeepPluginNode::~TutorialSkipUpkeepPluginNode() = default;
 

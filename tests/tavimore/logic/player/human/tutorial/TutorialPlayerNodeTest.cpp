@@ -44,32 +44,6 @@ using tutorial::TutorialStepKey;
 
 namespace {
 
-// A step of a family at a key, with a page; the script declares its steps so.
-template <class Family>
-class KeyedStep : public Family {
-public:
-    KeyedStep(std::string name, TutorialStepKey key, std::string page)
-        : Family(std::move(name)), _key(key), _page(std::move(page)) {}
-    int32_t requiredRoundNumber() const override { return _key.round; }
-    int32_t requiredActionsCount() const override { return _key.actionCount; }
-    std::string tutorialPopupID() const override { return _page; }
-
-private:
-    TutorialStepKey _key;
-    std::string _page;
-};
-
-template <class Family>
-class KeyedStepWithoutPage : public Family {
-public:
-    KeyedStepWithoutPage(std::string name, TutorialStepKey key) : Family(std::move(name)), _key(key) {}
-    int32_t requiredRoundNumber() const override { return _key.round; }
-    int32_t requiredActionsCount() const override { return _key.actionCount; }
-
-private:
-    TutorialStepKey _key;
-};
-
 // The pages go into the bar's log, so their order against the bar shows.
 class PageRecordingSeat : public tutorial::TutorialPlayerNode {
 public:
@@ -90,18 +64,16 @@ const char* const EXPLORE_PAGE = "tutorial_first_explore.html";
 const char* const PASS_PAGE = "tutorial_first_explore_pass.html";
 const char* const DISCOVERY_PAGE = "tutorial_second_explore_discovery.html";
 
+// Steps of each family, declared as the script declares its own; named
+// apart here so that the order shows.
 tutorial::TutorialPlayerNode::Steps fourSteps() {
     using quandrel::core::Node;
     return {
-        Node::create<KeyedStep<tutorial::TutorialExploreChooseActionRequestPluginNode>>("ExploreStep",
-                                                                                          TutorialStepKey{0, 0},
-                                                                                          EXPLORE_PAGE),
-        Node::create<KeyedStep<tutorial::TutorialPassChooseActionRequestPluginNode>>("PassStep", TutorialStepKey{0, 2},
-                                                                                       PASS_PAGE),
-        Node::create<KeyedStep<tutorial::TutorialDiscoveryRequestPlugin>>("DiscoveryStep", TutorialStepKey{0, 4},
-                                                                          DISCOVERY_PAGE),
-        Node::create<KeyedStepWithoutPage<tutorial::TutorialSkipUpkeepPluginNode>>("SkipUpkeepStep",
-                                                                                   TutorialStepKey{0, 9}),
+        Node::create<tutorial::TutorialExploreChooseActionRequestPluginNode>(TutorialStepKey{0, 0}, EXPLORE_PAGE,
+                                                                           "ExploreStep"),
+        Node::create<tutorial::TutorialPassChooseActionRequestPluginNode>(TutorialStepKey{0, 2}, PASS_PAGE, "PassStep"),
+        Node::create<tutorial::TutorialDiscoveryRequestPlugin>(TutorialStepKey{0, 4}, DISCOVERY_PAGE, "DiscoveryStep"),
+        Node::create<tutorial::TutorialSkipUpkeepPluginNode>(TutorialStepKey{0, 9}, "SkipUpkeepStep"),
     };
 }
 
@@ -154,7 +126,7 @@ protected:
         auto clone = seat->uiPlayerModel();
         if (!clone) return names;
         auto actions = clone->availableActions();
-        for (int32_t i = 0; i < actions->size(); ++i) names.push_back(actions->at(i)->classInfo().name());
+        for (int32_t i = 0; i < actions->size(); ++i) names.push_back(actions->at(i)->getClass().name());
         return names;
     }
     void layColonizablePlanet() {
@@ -199,6 +171,15 @@ TEST_F(TutorialSeatTest, TheKeyIsTheLiveRoundAndTheSizeOfTheSeatsActionHistory) 
     seat->cloneGameModel();
     seat->uiGameModel()->setCurrentRound(5);
     EXPECT_EQ(TutorialStepKey::current(plugin), (TutorialStepKey{1, 3}));
+}
+
+TEST_F(TutorialSeatTest, AStepKeepsTheNodeNameOfThePluginItNarrows) {
+    EXPECT_EQ(quandrel::core::Node::create<tutorial::TutorialPassChooseActionRequestPluginNode>()->name(),
+              "HumanPlayerChooseActionRequestPlugin");
+    EXPECT_EQ(quandrel::core::Node::create<tutorial::TutorialDiscoveryRequestPlugin>()->name(),
+              "HumanPlayerDiscoveryRequestPlugin");
+    EXPECT_EQ(quandrel::core::Node::create<tutorial::TutorialSkipUpkeepPluginNode>()->name(),
+              "HumanPlayerUpkeepChooseActionPlugin");
 }
 
 TEST_F(TutorialSeatTest, TheSenderThePassTheForcedColonizationTheStepsThenTheNormalSet) {
@@ -271,7 +252,7 @@ TEST_F(TutorialSeatTest, AChosenPassIsAnsweredByTheFirstPassPluginWhateverTheKey
         const char* phase;
     };
     for (const Case& c : {Case{0, 0, "Action"}, Case{0, 2, "Action"}, Case{0, 9, "Upkeep"}, Case{3, 1, "Action"}}) {
-        SCOPED_TRACE(TutorialStepKey{c.round, c.actions}.toString());
+        SCOPED_TRACE((TutorialStepKey{c.round, c.actions}).toString());
         at(c.round, c.actions);
         game.model->setGamePhase(std::string(c.phase) == "Action" ? GamePhaseType::Action() : GamePhaseType::Upkeep());
         auto request = choice();
@@ -323,7 +304,7 @@ TEST_F(TutorialSeatTest, AChoiceAtAKeyWithoutAStepIsTheNormalChoiceWithEveryActi
     // (0, 3): an extra action moved the script out of reach; (2, 0) and
     // beyond: after the steps.
     for (const Case& c : {Case{0, 3}, Case{1, 2}, Case{2, 0}, Case{7, 4}}) {
-        SCOPED_TRACE(TutorialStepKey{c.round, c.actions}.toString());
+        SCOPED_TRACE((TutorialStepKey{c.round, c.actions}).toString());
         seat->resetActivePlugin();
         bar->calls.clear();
         at(c.round, c.actions);
