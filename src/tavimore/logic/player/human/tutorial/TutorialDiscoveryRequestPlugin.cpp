@@ -17,11 +17,13 @@ using quandrel::event::Listener;
 
 ORVIK_DEFINE_CLASS(TutorialDiscoveryRequestPlugin,
                    "com.veltrane.logic.player.human.tutorial::TutorialDiscoveryRequestPlugin",
-                   HumanPlayerDiscoveryRequestPluginNode, .creator([] {
+                   HumanPlayerDiscoveryRequestPluginNode,
+                   .creator([] {
                        return runtime::ObjectPtr(quandrel::core::Node::create<TutorialDiscoveryRequestPlugin>());
                    }))
 
-TutorialDiscoveryRequestPlugin::TutorialDiscoveryRequestPlugin(TutorialStepKey key, std::string pageID, std::string name)
+TutorialDiscoveryRequestPlugin::TutorialDiscoveryRequestPlugin(TutorialStepKey key, std::string pageID,
+                                                               std::string name)
     : HumanPlayerDiscoveryRequestPluginNode(std::move(name)), _key(key), _pageID(std::move(pageID)) {}
 
 TutorialDiscoveryRequestPlugin::~TutorialDiscoveryRequestPlugin() = default;

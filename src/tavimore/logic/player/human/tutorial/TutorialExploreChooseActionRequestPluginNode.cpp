@@ -8,12 +8,17 @@
 
 namespace tavimore::logic::player::human::tutorial {
 
-ORVIK_DEFINE_CLASS(TutorialExploreChooseActionRequestPluginNode, "com.veltrane.logic.player.human.tutorial::TutorialExploreChooseActionRequestPluginNode",
-                   TutorialPlayerChooseActionRequestPluginNode, .creator([] {
-                       return runtime::ObjectPtr(quandrel::core::Node::create<TutorialExploreChooseActionRequestPluginNode>());
+ORVIK_DEFINE_CLASS(TutorialExploreChooseActionRequestPluginNode,
+                   "com.veltrane.logic.player.human.tutorial::TutorialExploreChooseActionRequestPluginNode",
+                   TutorialPlayerChooseActionRequestPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(
+                           quandrel::core::Node::create<TutorialExploreChooseActionRequestPluginNode>());
                    }))
 
-TutorialExploreChooseActionRequestPluginNode::TutorialExploreChooseActionRequestPluginNode(TutorialStepKey key, std::string pageID, std::string name)
+TutorialExploreChooseActionRequestPluginNode::TutorialExploreChooseActionRequestPluginNode(TutorialStepKey key,
+                                                                                           std::string pageID,
+                                                                                           std::string name)
     : TutorialPlayerChooseActionRequestPluginNode(key, std::move(pageID), std::move(name)) {}
 
 TutorialExploreChooseActionRequestPluginNode::~TutorialExploreChooseActionRequestPluginNode() = default;

@@ -8,12 +8,17 @@
 
 namespace tavimore::logic::player::human::tutorial {
 
-ORVIK_DEFINE_CLASS(TutorialPassChooseActionRequestPluginNode, "com.veltrane.logic.player.human.tutorial::TutorialPassChooseActionRequestPluginNode",
-                   TutorialPlayerChooseActionRequestPluginNode, .creator([] {
-                       return runtime::ObjectPtr(quandrel::core::Node::create<TutorialPassChooseActionRequestPluginNode>());
+ORVIK_DEFINE_CLASS(TutorialPassChooseActionRequestPluginNode,
+                   "com.veltrane.logic.player.human.tutorial::TutorialPassChooseActionRequestPluginNode",
+                   TutorialPlayerChooseActionRequestPluginNode,
+                   .creator([] {
+                       return runtime::ObjectPtr(
+                           quandrel::core::Node::create<TutorialPassChooseActionRequestPluginNode>());
                    }))
 
-TutorialPassChooseActionRequestPluginNode::TutorialPassChooseActionRequestPluginNode(TutorialStepKey key, std::string pageID, std::string name)
+TutorialPassChooseActionRequestPluginNode::TutorialPassChooseActionRequestPluginNode(TutorialStepKey key,
+                                                                                     std::string pageID,
+                                                                                     std::string name)
     : TutorialPlayerChooseActionRequestPluginNode(key, std::move(pageID), std::move(name)) {}
 
 TutorialPassChooseActionRequestPluginNode::~TutorialPassChooseActionRequestPluginNode() = default;

@@ -8,6 +8,28 @@
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/BuildDreadnoughtChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/BuildDreadnoughtPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/FirstExploreChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/FirstExploreColonizeChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/FirstExplorePassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ImprovedHullChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ImprovedHullPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ImprovedHullUpgradeChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ImprovedHullUpgradePassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/MoveShipsChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/MoveShipsPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/RoundOneFirstPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/RoundOneSecondPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/RoundOneSkipUpkeepPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/RoundTwoPassChooseActionRequestPlugin.h"
+#include "tavimore/logic/player/human/tutorial/RoundTwoSkipUpkeepPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/SecondExploreChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/SecondExploreDiscoveryRequestPlugin.h"
+#include "tavimore/logic/player/human/tutorial/SecondExplorePassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ThirdExploreChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ThirdExplorePassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialForceColonizationPluginNode.h"
 
 namespace tavimore::logic::player::human::tutorial {
@@ -41,7 +63,32 @@ void TutorialPlayerNode::registerPlugins() {
 }
 
 TutorialPlayerNode::Steps TutorialPlayerNode::scriptSteps() {
-    return {};
+    // In the order the seat asks them; a step shadows every later plugin
+    // of the same request at its key.
+    return {
+        Node::create<FirstExploreChooseActionRequestPluginNode>(),
+        Node::create<FirstExploreColonizeChooseActionRequestPluginNode>(),
+        Node::create<FirstExplorePassChooseActionRequestPluginNode>(),
+        Node::create<SecondExploreChooseActionRequestPluginNode>(),
+        Node::create<SecondExploreDiscoveryRequestPlugin>(),
+        Node::create<SecondExplorePassChooseActionRequestPluginNode>(),
+        Node::create<ThirdExploreChooseActionRequestPluginNode>(),
+        Node::create<ThirdExplorePassChooseActionRequestPluginNode>(),
+        Node::create<RoundOneFirstPassChooseActionRequestPluginNode>(),
+        Node::create<RoundOneSecondPassChooseActionRequestPluginNode>(),
+        Node::create<RoundOneSkipUpkeepPluginNode>(),
+        Node::create<ImprovedHullChooseActionRequestPluginNode>(),
+        Node::create<ImprovedHullPassChooseActionRequestPluginNode>(),
+        Node::create<BuildDreadnoughtChooseActionRequestPluginNode>(),
+        Node::create<BuildDreadnoughtPassChooseActionRequestPluginNode>(),
+        Node::create<ImprovedHullUpgradeChooseActionRequestPluginNode>(),
+        Node::create<ImprovedHullUpgradePassChooseActionRequestPluginNode>(),
+        Node::create<MoveShipsChooseActionRequestPluginNode>(),
+        Node::create<MoveShipsPassChooseActionRequestPluginNode>(),
+        Node::create<RoundTwoPassChooseActionRequestPlugin>(),
+        Node::create<AncientCombatDiscoveryRequestPluginNode>(),
+        Node::create<RoundTwoSkipUpkeepPluginNode>(),
+    };
 }
 
 void TutorialPlayerNode::showTutorialPage(const std::string& pageID) {

@@ -10,8 +10,10 @@ namespace tavimore::logic::player::human::tutorial {
 
 using plugin::upkeep::HumanPlayerChooseUpkeepActionRequestPluginNode;
 
-ORVIK_DEFINE_CLASS(TutorialSkipUpkeepPluginNode, "com.veltrane.logic.player.human.tutorial::TutorialSkipUpkeepPluginNode",
-                   HumanPlayerChooseUpkeepActionRequestPluginNode, .creator([] {
+ORVIK_DEFINE_CLASS(TutorialSkipUpkeepPluginNode,
+                   "com.veltrane.logic.player.human.tutorial::TutorialSkipUpkeepPluginNode",
+                   HumanPlayerChooseUpkeepActionRequestPluginNode,
+                   .creator([] {
                        return runtime::ObjectPtr(quandrel::core::Node::create<TutorialSkipUpkeepPluginNode>());
                    }))
 

@@ -15,6 +15,7 @@
 #include "tavimore/logic/player/human/support/HumanSeatFixture.h"
 #include "tavimore/logic/player/human/tutorial/TutorialDiscoveryRequestPlugin.h"
 #include "tavimore/logic/player/human/tutorial/TutorialExploreChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialForceColonizationPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialPassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialSkipUpkeepPluginNode.h"
@@ -25,8 +26,11 @@
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
+#include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 #include "tavimore/model/speciesability/MoveSpeciesAbility.h"
+#include "tavimore/model/speciesability/ResearchSpeciesAbility.h"
+#include "tavimore/model/speciesability/UpgradeSpeciesAbility.h"
 #include "tavimore/model/speciesability/coreability/ColonizeSpeciesAbility.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 #include "tavimore/model/speciesability/coreability/TradeSpeciesAbility.h"
@@ -393,4 +397,138 @@ TEST_F(TutorialSeatTest, TheTutorialRootSeatsItsPersonAtTheTutorialSeat) {
     auto person = root->seatFor(player());
     EXPECT_NE(std::dynamic_pointer_cast<tutorial::TutorialPlayerNode>(person), nullptr);
     EXPECT_EQ(person->name(), "First");
+}
+
+namespace {
+
+struct DeclaredStep {
+    std::string className;
+    TutorialStepKey key;
+    std::string page;
+};
+
+// The key and page of a step of any family; false for another plugin.
+bool declared(const quandrel::core::Node& node, DeclaredStep& out) {
+    out.className = node.getClass().name();
+    if (auto* choice = dynamic_cast<const tutorial::TutorialPlayerChooseActionRequestPluginNode*>(&node)) {
+        if (dynamic_cast<const tutorial::TutorialForceColonizationPluginNode*>(&node)) return false;
+        out.key = {choice->requiredRoundNumber(), choice->requiredActionsCount()};
+        out.page = choice->tutorialPopupID();
+        return true;
+    }
+    if (auto* discovery = dynamic_cast<const tutorial::TutorialDiscoveryRequestPlugin*>(&node)) {
+        out.key = {discovery->requiredRoundNumber(), discovery->requiredActionsCount()};
+        out.page = discovery->tutorialPopupID();
+        return true;
+    }
+    if (auto* upkeep = dynamic_cast<const tutorial::TutorialSkipUpkeepPluginNode*>(&node)) {
+        out.key = {upkeep->requiredRoundNumber(), upkeep->requiredActionsCount()};
+        out.page.clear();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(TutorialScript, TheDeclaredStepsStandInKeyOrderWithTheirPages) {
+    auto seat = quandrel::core::Node::create<tutorial::TutorialPlayerNode>();
+    std::vector<DeclaredStep> steps;
+    for (int32_t i = 0; i < seat->nodeCount(); ++i) {
+        DeclaredStep step;
+        if (declared(*seat->getNodeAt(i), step)) steps.push_back(step);
+    }
+    const std::vector<DeclaredStep> expected{
+        {"FirstExploreChooseActionRequestPluginNode", {0, 0}, "tutorial_first_explore.html"},
+        {"FirstExploreColonizeChooseActionRequestPluginNode", {0, 1}, ""},
+        {"FirstExplorePassChooseActionRequestPluginNode", {0, 2}, "tutorial_first_explore_pass.html"},
+        {"SecondExploreChooseActionRequestPluginNode", {0, 3}, "tutorial_second_explore.html"},
+        {"SecondExploreDiscoveryRequestPlugin", {0, 4}, "tutorial_second_explore_discovery.html"},
+        {"SecondExplorePassChooseActionRequestPluginNode", {0, 4}, "tutorial_second_explore_pass.html"},
+        {"ThirdExploreChooseActionRequestPluginNode", {0, 5}, "tutorial_third_explore.html"},
+        {"ThirdExplorePassChooseActionRequestPluginNode", {0, 6}, ""},
+        {"RoundOneFirstPassChooseActionRequestPluginNode", {0, 7}, "tutorial_round_one_first_pass.html"},
+        {"RoundOneSecondPassChooseActionRequestPluginNode", {0, 8}, "tutorial_round_one_second_pass.html"},
+        {"RoundOneSkipUpkeepPluginNode", {0, 9}, ""},
+        {"ImprovedHullChooseActionRequestPluginNode", {1, 0}, "tutorial_research.html"},
+        {"ImprovedHullPassChooseActionRequestPluginNode", {1, 1}, ""},
+        {"BuildDreadnoughtChooseActionRequestPluginNode", {1, 2}, "tutorial_build.html"},
+        {"BuildDreadnoughtPassChooseActionRequestPluginNode", {1, 3}, ""},
+        {"ImprovedHullUpgradeChooseActionRequestPluginNode", {1, 4}, "tutorial_upgrade.html"},
+        {"ImprovedHullUpgradePassChooseActionRequestPluginNode", {1, 5}, "tutorial_upgrade_pass.html"},
+        {"MoveShipsChooseActionRequestPluginNode", {1, 6}, "tutorial_move.html"},
+        {"MoveShipsPassChooseActionRequestPluginNode", {1, 7}, ""},
+        {"RoundTwoPassChooseActionRequestPlugin", {1, 8}, "tutorial_round_two_pass.html"},
+        {"AncientCombatDiscoveryRequestPluginNode", {1, 9}, "tutorial_combat_discovery.html"},
+        {"RoundTwoSkipUpkeepPluginNode", {1, 10}, ""},
+    };
+    ASSERT_EQ(steps.size(), expected.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(expected[i].className);
+        EXPECT_EQ(steps[i].className, expected[i].className);
+        EXPECT_EQ(steps[i].key, expected[i].key);
+        EXPECT_EQ(steps[i].page, expected[i].page);
+        if (i > 0) EXPECT_LE(steps[i - 1].key, steps[i].key);
+    }
+}
+
+namespace {
+
+// The script's own seat; First holds all seven actions of a turn.
+class ScriptedSeatTest : public ::testing::Test, protected humantest::HumanSeatFixture {
+protected:
+    ScriptedSeatTest() {
+        seat->removeFromParent();
+        seat = quandrel::core::Node::create<tutorial::TutorialPlayerNode>(player());
+        game.root->addNode(seat);
+        clearBoard(*game.model);
+        game.model->setCurrentPlayerColor(PlayerColor::First());
+        game.model->setGamePhase(GamePhaseType::Action());
+        auto actions = player()->availableActions();
+        actions->clear();
+        actions->add(std::make_shared<abilities::ExploreSpeciesAbility>());
+        actions->add(std::make_shared<abilities::ResearchSpeciesAbility>());
+        actions->add(std::make_shared<abilities::UpgradeSpeciesAbility>());
+        actions->add(std::make_shared<abilities::BuildSpeciesAbility>());
+        actions->add(std::make_shared<abilities::MoveSpeciesAbility>());
+        actions->add(std::make_shared<core::ColonizeSpeciesAbility>());
+        actions->add(std::make_shared<core::PassSpeciesAbility>());
+        player()->setCurrentColonyShips(0);
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptedSeatTest, EachChoiceOfTheScriptOffersOnlyItsAction) {
+    struct Case {
+        TutorialStepKey key;
+        std::vector<std::string> offered;  // empty: every action (no narrowed clone)
+    };
+    const std::vector<Case> cases{
+        {{0, 0}, {"ExploreSpeciesAbility"}},  {{0, 2}, {"PassSpeciesAbility"}},
+        {{0, 3}, {"ExploreSpeciesAbility"}},  {{0, 7}, {"PassSpeciesAbility"}},
+        {{1, 0}, {"ResearchSpeciesAbility"}}, {{1, 2}, {"BuildSpeciesAbility"}},
+        {{1, 4}, {"UpgradeSpeciesAbility"}},  {{1, 6}, {"MoveSpeciesAbility"}},
+        {{1, 8}, {"PassSpeciesAbility"}},     {{0, 1}, {}},
+        {{1, 9}, {}},                         {{2, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.toString());
+        seat->resetActivePlugin();
+        game.model->setCurrentRound(c.key.round);
+        player()->actionHistory()->clear();
+        for (int32_t i = 0; i < c.key.actionCount; ++i) {
+            player()->actionHistory()->add(std::make_shared<abilities::MoveSpeciesAbility>());
+        }
+        auto request = std::make_shared<ChooseActionRequest>(PlayerColor::First());
+        EXPECT_TRUE(paused(ask(request)));
+        std::vector<std::string> offered;
+        if (auto clone = seat->uiPlayerModel()) {
+            for (int32_t i = 0; i < clone->availableActions()->size(); ++i) {
+                offered.push_back(clone->availableActions()->at(i)->getClass().name());
+            }
+        }
+        EXPECT_EQ(offered, c.offered);
+        bar->settle();
+    }
 }
