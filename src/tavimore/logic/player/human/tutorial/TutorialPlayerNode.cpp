@@ -41,8 +41,13 @@ ORVIK_DEFINE_CLASS(TutorialPlayerNode, "com.veltrane.logic.player.human.tutorial
                        .field("navigator", "GlobalReference", "TavimoreScreenNavigator",
                               &TutorialPlayerNode::_navigator))
 
+// The script's steps are made in the body: Node::create admits one node at
+// a time, so none can be made before the seat's own base is built.
 TutorialPlayerNode::TutorialPlayerNode(std::shared_ptr<model::player::PlayerModel> playerModel)
-    : TutorialPlayerNode(std::move(playerModel), scriptSteps()) {}
+    : HumanPlayerNode(std::move(playerModel), SenderOnly{}) {
+    _steps = scriptSteps();
+    registerPlugins();
+}
 
 TutorialPlayerNode::TutorialPlayerNode(std::shared_ptr<model::player::PlayerModel> playerModel, Steps steps)
     : HumanPlayerNode(std::move(playerModel), SenderOnly{}), _steps(std::move(steps)) {

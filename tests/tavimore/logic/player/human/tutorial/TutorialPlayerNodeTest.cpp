@@ -468,7 +468,9 @@ TEST(TutorialScript, TheDeclaredStepsStandInKeyOrderWithTheirPages) {
         EXPECT_EQ(steps[i].className, expected[i].className);
         EXPECT_EQ(steps[i].key, expected[i].key);
         EXPECT_EQ(steps[i].page, expected[i].page);
-        if (i > 0) EXPECT_LE(steps[i - 1].key, steps[i].key);
+        if (i > 0) {
+            EXPECT_LE(steps[i - 1].key, steps[i].key);
+        }
     }
 }
 
