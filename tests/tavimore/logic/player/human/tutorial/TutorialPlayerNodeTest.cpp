@@ -215,6 +215,7 @@ TEST_F(TutorialSeatTest, AnExploreStepOffersOnlyExploreShowsItsPageBeforeTheRefi
     EXPECT_EQ(bar->calls[0], std::string("page ") + EXPLORE_PAGE);
     EXPECT_EQ(bar->calls[1], "callWhileHidden");
     EXPECT_EQ(cloneActions(), (std::vector<std::string>{"ExploreSpeciesAbility"}));
+    auto stepClone = seat->uiGameModel();
     // The live player keeps every action.
     EXPECT_EQ(player()->availableActions()->size(), 5);
     EXPECT_TRUE(paused(settleAndAskAgain(request)));
@@ -225,12 +226,12 @@ TEST_F(TutorialSeatTest, AnExploreStepOffersOnlyExploreShowsItsPageBeforeTheRefi
     EXPECT_EQ(request->choseActionIndex(), ChooseActionRequest::unsetIndex());
     bar->trigger("explore");
     EXPECT_EQ(request->choseActionIndex(), 0);
-    // Handed on, the step lets its clone go; no explore plugin of this build
-    // takes the request, so the catch-all waits.
+    // Handed on to the exploration (or, without one, the catch-all), the
+    // step lets its clone go.
     logic_test_support::TraceLines trace;
     EXPECT_TRUE(paused(settleAndAskAgain(request)));
     EXPECT_NE(activeName(), "ExploreStep");
-    EXPECT_EQ(seat->uiGameModel(), nullptr);
+    EXPECT_EQ(stepClone->parentNode(), nullptr);
 }
 
 TEST_F(TutorialSeatTest, APassStepOffersOnlyPassAndThePassPluginAnswersTheChosenPassAtOnce) {
@@ -274,7 +275,9 @@ TEST_F(TutorialSeatTest, AtZeroOneTheForcedColonizationChoosesColonizeWithoutSho
     ask(request);
     EXPECT_EQ(request->choseActionIndex(), 2);
     EXPECT_FALSE(seat->requestColonizationAfterAction());
-    EXPECT_FALSE(called(*bar, "callWhileHidden"));
+    // Handed on at once: the choice's bar is never refilled.
+    EXPECT_NE(activeName(), "TutorialForceColonizationPlugin");
+    EXPECT_FALSE(called(*ui, "updateAvailableActions"));
     EXPECT_TRUE(tutorialSeat->pages.empty());
 }
 
