@@ -5,6 +5,7 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/TutorialGameRules.h"
+#include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
 #include "tavimore/model/GameModelFactory.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/AICharacter.h"
@@ -54,6 +55,10 @@ std::shared_ptr<model::GameModelNode> TutorialUIGameRootNode::createGameModel(co
 
 std::shared_ptr<logic::GameRulesNode> TutorialUIGameRootNode::createGameRules() {
     return Node::create<logic::TutorialGameRules>();
+}
+
+UIGameRootNode::SeatPtr TutorialUIGameRootNode::setupHumanPlayer(const PlayerModelPtr& playerModel) {
+    return Node::create<logic::player::human::tutorial::TutorialPlayerNode>(playerModel);
 }
 
 }  // namespace tavimore

@@ -40,6 +40,8 @@ protected:
     std::shared_ptr<UIGameRootNode> createFreshRoot() const override;
     std::shared_ptr<model::GameModelNode> createGameModel(const PlayerModelList& playerModels) override;
     std::shared_ptr<logic::GameRulesNode> createGameRules() override;
+    // The person's row gets the scripted tutorial seat.
+    SeatPtr setupHumanPlayer(const PlayerModelPtr& playerModel) override;
 };
 
 }  // namespace tavimore

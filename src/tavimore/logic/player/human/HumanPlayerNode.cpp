@@ -79,6 +79,11 @@ HumanPlayerNode::HumanPlayerNode(std::shared_ptr<model::player::PlayerModel> pla
     registerPlugins();
 }
 
+HumanPlayerNode::HumanPlayerNode(std::shared_ptr<model::player::PlayerModel> playerModel, SenderOnly)
+    : TavimorePlayerNode(playerModel, seatName(playerModel.get())), _requestsToSend(Requests::create()) {
+    registerPlugin(Node::create<plugin::HumanPlayerAutomatedRequestSenderPluginNode>());
+}
+
 HumanPlayerNode::~HumanPlayerNode() = default;
 
 void HumanPlayerNode::registerPlugins() {

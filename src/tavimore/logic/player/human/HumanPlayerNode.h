@@ -84,6 +84,12 @@ protected:
     // (open to the tutorial seat, which puts its own first).
     virtual void registerPlugins();
 
+    // A seat whose subclass registers its plugins itself: only the sender
+    // is registered here, since a base constructor cannot reach the
+    // subclass's registerPlugins().
+    struct SenderOnly {};
+    HumanPlayerNode(std::shared_ptr<model::player::PlayerModel> playerModel, SenderOnly);
+
 private:
     bool _requestColonizationAfterAction = false;
     bool _upkeepColonizationProcessed = false;
