@@ -11,9 +11,11 @@
 # The game's packages stand as layers of their own: the rules (the rules
 # node, its helpers and comparators), the requests, the states, the answer
 # check (which replays requests through the states' choices), the seats, the
-# achievements. The computer opponents, the simulator, the concurrency and
-# the game roots still include each other and share one layer until those
-# cycles are broken; then each takes a line of its own here.
+# achievements, the computer opponents with the concurrency that runs them
+# (the concurrency makes its sandbox root and worker program by their
+# registered names, the helper reaches the simulator through an interface it
+# declares), then the game roots with the simulator, which builds a
+# simulation root.
 set(LAYERS
   "runtime: runtime"
   "orvik: orvik"
@@ -30,7 +32,8 @@ set(LAYERS
   "answer check: tavimore/logic/request/check"
   "game seats: tavimore/logic/player"
   "achievements: tavimore/logic/achievements"
-  "game roots: tavimore tavimore/logic/player/aiplayer tavimore/logic/gamesimulator tavimore/concurrency"
+  "computer opponents: tavimore/logic/player/aiplayer tavimore/concurrency"
+  "game roots: tavimore tavimore/logic/gamesimulator"
   "notifications: tavimore/notifications"
   "backend: tavimore/backend"
   "online play: tavimore/online"
