@@ -11,11 +11,12 @@
 # The game's packages stand as layers of their own: the rules (the rules
 # node, its helpers and comparators), the requests, the states, the answer
 # check (which replays requests through the states' choices), the seats, the
-# achievements, the computer opponents with the concurrency that runs them
-# (the concurrency makes its sandbox root and worker program by their
-# registered names, the helper reaches the simulator through an interface it
-# declares), then the game roots with the simulator, which builds a
-# simulation root.
+# achievements, the AI helper (with the configuration every AI computation
+# works on), the rest of the computer opponents with the concurrency that
+# runs them (the concurrency makes its sandbox root and worker program by
+# their registered names, the helper reaches the simulator through an
+# interface it declares), then the game roots with the simulator, which
+# builds a simulation root.
 set(LAYERS
   "runtime: runtime"
   "orvik: orvik"
@@ -32,6 +33,7 @@ set(LAYERS
   "answer check: tavimore/logic/request/check"
   "game seats: tavimore/logic/player"
   "achievements: tavimore/logic/achievements"
+  "AI helper: tavimore/logic/player/aiplayer/aihelper"
   "computer opponents: tavimore/logic/player/aiplayer tavimore/concurrency"
   "game roots: tavimore tavimore/logic/gamesimulator"
   "notifications: tavimore/notifications"

@@ -9,7 +9,7 @@
 #include "runtime/Value.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aihelper/ISimulator.h"
 #include "tavimore/logic/player/aiplayer/aihelper/comparator/HexModelForFightComparator.h"
 #include "tavimore/model/GameModelNode.h"

@@ -20,11 +20,10 @@ class PlayerColor;
 namespace tavimore::model::speciesability {
 class ExploreSpeciesAbility;
 }
-namespace tavimore::logic::player::aiplayer::aidecision {
-class AIConfig;
-}
 
 namespace tavimore::logic::player::aiplayer::aihelper {
+
+class AIConfig;
 
 // What the helper asks of the game simulator. The simulator builds a game
 // root of its own and so stands above the computer opponents; it installs
@@ -33,7 +32,7 @@ namespace tavimore::logic::player::aiplayer::aihelper {
 // thread may read it freely.
 class ISimulator {
 public:
-    using AIConfig = aidecision::AIConfig;
+    using AIConfig = aihelper::AIConfig;
     using HexModelPtr = std::shared_ptr<model::board::HexModel>;
     using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
     using RequestList = orvik::collection::TypedList<quandrel::arbiter::request::Request>;

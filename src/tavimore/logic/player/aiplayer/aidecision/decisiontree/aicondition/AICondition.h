@@ -61,6 +61,8 @@ public:
     void addReservedResourcesForResourceType(const model::ResourceType& resourceType, int32_t value);
     void subtractReservedResourcesForResourceType(const model::ResourceType& resourceType, int32_t value);
     void setReservedResourcesForResourceType(const model::ResourceType& resourceType, int32_t value);
+    // Takes the reservations from the player's stock (it may go below 0).
+    void applyReservedResourcesToPlayerModel(const model::player::PlayerModelPtr& playerModel);
 
     const model::player::PlayerModelPtr& currentPlayerModel() const noexcept { return _currentPlayerModel; }
     const AIConfig& aiConfig() const noexcept { return _aiConfig; }
