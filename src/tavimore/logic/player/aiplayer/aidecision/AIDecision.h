@@ -8,7 +8,7 @@
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::model::player {

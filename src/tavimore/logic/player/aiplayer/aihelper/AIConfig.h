@@ -34,3 +34,11 @@ private:
 };
 
 }  // namespace tavimore::logic::player::aiplayer::aihelper
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+// The decisions, strategies and trees, whose package was its first home,
+// still name it as their own.
+using aihelper::AIConfig;
+
+}  // namespace tavimore::logic::player::aiplayer::aidecision

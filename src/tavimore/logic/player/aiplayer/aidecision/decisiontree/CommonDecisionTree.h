@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIShipSet.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIUpgradeSchedule.h"

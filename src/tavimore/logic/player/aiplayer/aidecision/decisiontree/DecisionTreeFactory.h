@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::model::player::aiplayer::aidecision {

@@ -5,9 +5,9 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeNode.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/FlowData.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::model {
