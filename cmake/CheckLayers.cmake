@@ -11,12 +11,14 @@
 # The game's packages stand as layers of their own: the rules (the rules
 # node, its helpers and comparators), the requests, the states, the answer
 # check (which replays requests through the states' choices), the seats, the
-# achievements, the AI helper (with the configuration every AI computation
-# works on), the rest of the computer opponents with the concurrency that
-# runs them (the concurrency makes its sandbox root and worker program by
-# their registered names, the helper reaches the simulator through an
-# interface it declares), then the game roots with the simulator, which
-# builds a simulation root.
+# achievements, then the computer opponents: the AI helper (with the
+# configuration every AI computation works on; it reaches the simulator
+# through an interface it declares), the decision trees with their
+# conditions (they reach a seat's technology chooser, a strategy, through an
+# interface they declare), the strategies, the decisions, the concurrency
+# that runs them (it makes its sandbox root and worker program by their
+# registered names) and the computer seats; then the game roots with the
+# simulator, which builds a simulation root.
 set(LAYERS
   "runtime: runtime"
   "orvik: orvik"
@@ -34,7 +36,11 @@ set(LAYERS
   "game seats: tavimore/logic/player"
   "achievements: tavimore/logic/achievements"
   "AI helper: tavimore/logic/player/aiplayer/aihelper"
-  "computer opponents: tavimore/logic/player/aiplayer tavimore/concurrency"
+  "AI trees: tavimore/logic/player/aiplayer/aidecision/decisiontree"
+  "AI strategies: tavimore/logic/player/aiplayer/aidecision/aistrategy"
+  "AI decisions: tavimore/logic/player/aiplayer/aidecision"
+  "concurrency: tavimore/concurrency"
+  "computer seats: tavimore/logic/player/aiplayer"
   "game roots: tavimore tavimore/logic/gamesimulator"
   "notifications: tavimore/notifications"
   "backend: tavimore/backend"
