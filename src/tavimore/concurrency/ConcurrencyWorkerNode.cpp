@@ -35,7 +35,8 @@ AsyncConcurrencyProviderNode* providerOf(const Node& node) {
 
 }  // namespace
 
-ConcurrencyWorkerNode::ConcurrencyWorkerNode() : ConcurrencyWorkerNode(runtime::ClassRegistry::instance().get(WORKER_PROGRAM)) {}
+ConcurrencyWorkerNode::ConcurrencyWorkerNode()
+    : ConcurrencyWorkerNode(runtime::ClassRegistry::instance().get(WORKER_PROGRAM)) {}
 
 ConcurrencyWorkerNode::ConcurrencyWorkerNode(const runtime::ClassInfo& program)
     : WorkerNode("ConcurrencyWorker"), _program(&program) {
