@@ -11,9 +11,14 @@
 # The game's packages stand as layers of their own: the rules (the rules
 # node, its helpers and comparators), the requests, the states, the answer
 # check (which replays requests through the states' choices), the seats, the
-# achievements. The computer opponents, the simulator, the concurrency and
-# the game roots still include each other and share one layer until those
-# cycles are broken; then each takes a line of its own here.
+# achievements, then the computer opponents: the AI helper (with the
+# configuration every AI computation works on; it reaches the simulator
+# through an interface it declares), the decision trees with their
+# conditions (they reach a seat's technology chooser, a strategy, through an
+# interface they declare), the strategies, the decisions, the concurrency
+# that runs them (it makes its sandbox root and worker program by their
+# registered names) and the computer seats; then the game roots with the
+# simulator, which builds a simulation root.
 set(LAYERS
   "runtime: runtime"
   "orvik: orvik"
@@ -30,8 +35,14 @@ set(LAYERS
   "answer check: tavimore/logic/request/check"
   "game seats: tavimore/logic/player"
   "achievements: tavimore/logic/achievements"
+  "AI helper: tavimore/logic/player/aiplayer/aihelper"
+  "AI trees: tavimore/logic/player/aiplayer/aidecision/decisiontree"
+  "AI strategies: tavimore/logic/player/aiplayer/aidecision/aistrategy"
+  "AI decisions: tavimore/logic/player/aiplayer/aidecision"
+  "concurrency: tavimore/concurrency"
+  "computer seats: tavimore/logic/player/aiplayer"
   "game updaters: tavimore/display/navigation/screens/game/updaters"
-  "game roots: tavimore tavimore/logic/player/aiplayer tavimore/logic/gamesimulator tavimore/concurrency"
+  "game roots: tavimore tavimore/logic/gamesimulator"
   "notifications: tavimore/notifications"
   "backend: tavimore/backend"
   "online play: tavimore/online"

@@ -4,9 +4,9 @@
 
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/Trace.h"
 #include "runtime/error/Error.h"
-#include "tavimore/AIWorkerMain.h"
 #include "tavimore/concurrency/ConcurrencyWorkerNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
@@ -25,10 +25,13 @@ ORVIK_DEFINE_CLASS(AsyncConcurrencyProviderNode, "com.veltrane.concurrency::Asyn
 
 namespace {
 constexpr const char* IN_PLACE = " - computing the decision in place";
+// The default worker program, a game root's class a layer above: by its
+// registered name, which never changes.
+constexpr const char* WORKER_PROGRAM = "com.veltrane::AIWorkerMain";
 }
 
 AsyncConcurrencyProviderNode::AsyncConcurrencyProviderNode()
-    : AsyncConcurrencyProviderNode(AIWorkerMain::staticClass()) {}
+    : AsyncConcurrencyProviderNode(runtime::ClassRegistry::instance().get(WORKER_PROGRAM)) {}
 
 AsyncConcurrencyProviderNode::AsyncConcurrencyProviderNode(const runtime::ClassInfo& program, std::string name)
     : ConcurrencyProviderNode(std::move(name)), _workerNode(Node::create<ConcurrencyWorkerNode>(program)) {

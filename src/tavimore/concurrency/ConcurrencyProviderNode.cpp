@@ -5,12 +5,13 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "runtime/ClassBuilder.h"
-#include "tavimore/AIGameRootNode.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/ClassRegistry.h"
 #include "tavimore/concurrency/ConcurrencyProviderEvent.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/StandardGameRules.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 #include "tavimore/model/GameModelNode.h"
 
@@ -27,11 +28,20 @@ ORVIK_DEFINE_CLASS(ConcurrencyProviderNode, "com.veltrane.concurrency::Concurren
 
 namespace {
 constexpr const char* GAME_MODEL_KEY = "gameModel";
+
+// The sandbox root is a game root, a layer above the concurrency: made
+// through its registered name, which never changes.
+std::shared_ptr<quandrel::core::ContainerNode> createSandboxRoot() {
+    auto root = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(
+        runtime::ClassRegistry::instance().get("com.veltrane::AIGameRootNode").create());
+    if (!root) RulesSupport::throwNullReference();
+    return root;
 }
+}  // namespace
 
 ConcurrencyProviderNode::ConcurrencyProviderNode(std::string name)
     : ContainerNode(std::move(name)),
-      _innerRoot(Node::create<AIGameRootNode>()),
+      _innerRoot(createSandboxRoot()),
       _computedRequests(Requests::create()),
       _initializedEvent(
           std::make_shared<ConcurrencyProviderEvent>(ConcurrencyProviderEvent::CONCURRENCY_INITIALIZED)),

@@ -7,9 +7,6 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
 
-namespace tavimore {
-class AIGameRootNode;
-}
 namespace tavimore::model {
 class GameModelNode;
 }
@@ -44,7 +41,8 @@ public:
 
     bool initialized() const noexcept { return _initialized; }
     const std::shared_ptr<Requests>& computedRequests() const noexcept { return _computedRequests; }
-    const std::shared_ptr<AIGameRootNode>& innerRoot() const noexcept { return _innerRoot; }
+    // The sandbox root, an AIGameRootNode.
+    const std::shared_ptr<quandrel::core::ContainerNode>& innerRoot() const noexcept { return _innerRoot; }
 
     // In place: the inner root's model becomes a stream copy of the given
     // one (the former copy leaves). The null-reference type error for null.
@@ -68,7 +66,7 @@ private:
     std::shared_ptr<ConcurrencyProviderEvent> eventFor(const std::shared_ptr<ConcurrencyProviderEvent>& own);
 
     bool _initialized = true;
-    std::shared_ptr<AIGameRootNode> _innerRoot;
+    std::shared_ptr<quandrel::core::ContainerNode> _innerRoot;
     std::shared_ptr<Requests> _computedRequests;
     std::shared_ptr<ConcurrencyProviderEvent> _initializedEvent;
     std::shared_ptr<ConcurrencyProviderEvent> _finishedEvent;

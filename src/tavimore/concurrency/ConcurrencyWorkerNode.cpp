@@ -4,9 +4,9 @@
 #include "quandrel/concurrency/SharingMode.h"
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/Trace.h"
 #include "runtime/error/Error.h"
-#include "tavimore/AIWorkerMain.h"
 #include "tavimore/concurrency/AsyncConcurrencyProviderNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/PlayerColor.h"
@@ -25,13 +25,18 @@ ORVIK_DEFINE_CLASS(ConcurrencyWorkerNode, "com.veltrane.concurrency::Concurrency
 
 namespace {
 
+// The default worker program, a game root's class a layer above: by its
+// registered name, which never changes.
+constexpr const char* WORKER_PROGRAM = "com.veltrane::AIWorkerMain";
+
 AsyncConcurrencyProviderNode* providerOf(const Node& node) {
     return dynamic_cast<AsyncConcurrencyProviderNode*>(node.parentNode());
 }
 
 }  // namespace
 
-ConcurrencyWorkerNode::ConcurrencyWorkerNode() : ConcurrencyWorkerNode(AIWorkerMain::staticClass()) {}
+ConcurrencyWorkerNode::ConcurrencyWorkerNode()
+    : ConcurrencyWorkerNode(runtime::ClassRegistry::instance().get(WORKER_PROGRAM)) {}
 
 ConcurrencyWorkerNode::ConcurrencyWorkerNode(const runtime::ClassInfo& program)
     : WorkerNode("ConcurrencyWorker"), _program(&program) {

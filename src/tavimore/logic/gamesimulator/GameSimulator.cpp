@@ -14,6 +14,7 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/gamesimulator/SimulationCatalogues.h"
+#include "tavimore/logic/player/aiplayer/aihelper/ISimulator.h"
 #include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
 #include "tavimore/logic/state/game/phase/action/ExploreStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/BattleStateNode.h"
@@ -39,6 +40,34 @@ using state::game::phase::combat::CombatPhaseStateNode;
 ORVIK_DEFINE_CLASS(GameSimulator, "com.veltrane.logic.gamesimulator::GameSimulator", quandrel::core::SceneNode)
 
 namespace {
+
+// The AI helper's simulations, which it reaches through its interface: the
+// helper stands below the simulator.
+class HelperSimulator final : public player::aiplayer::aihelper::ISimulator {
+public:
+    void simulateBattles(const HexModelPtr& hexModel, const PlayerColorPtr& attackerColor, int32_t battleCount,
+                         int32_t& attackerWin, int32_t& attackerLost, bool ignorePlanetAttack, const AIConfig& aiConfig,
+                         const orvik::random::Random& logicRandom) const override {
+        GameSimulator::simulateBattles(hexModel, attackerColor, battleCount, attackerWin, attackerLost,
+                                       ignorePlanetAttack, aiConfig, logicRandom);
+    }
+    void simulateBattlesFromRetreatPhase(int32_t battleCount, int32_t& attackerWin, int32_t& attackerLost,
+                                         const AIConfig& aiConfig,
+                                         const orvik::random::Random& logicRandom) const override {
+        GameSimulator::simulateBattlesFromRetreatPhase(battleCount, attackerWin, attackerLost, aiConfig, logicRandom);
+    }
+    void simulateExploreAction(const RequestList& requestsToSimulate,
+                               const std::shared_ptr<model::speciesability::ExploreSpeciesAbility>& ability,
+                               const AIConfig& aiConfig, const orvik::random::Random& logicRandom) const override {
+        GameSimulator::create(aiConfig, logicRandom, 0)->exploreActionWithAbility(requestsToSimulate, ability);
+    }
+};
+
+const HelperSimulator helperSimulator;
+
+struct HelperSimulatorInstaller {
+    HelperSimulatorInstaller() { player::aiplayer::aihelper::ISimulator::install(helperSimulator); }
+} const helperSimulatorInstaller;
 
 model::CataloguePtr catalogueFor(GameSimulator::RuleData ruleData) {
     return ruleData == GameSimulator::RuleData::Shared ? SimulationCatalogues::borrow() : nullptr;

@@ -6,7 +6,7 @@
 #include "orvik/collection/TypedList.h"
 #include "quandrel/core/SceneNode.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/Catalogue.h"
 
 namespace orvik::random {

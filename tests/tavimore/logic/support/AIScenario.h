@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/StandardGameRules.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 #include "tavimore/logic/support/SectorScenario.h"
-#include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/model/GameModelTestSupport.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/player/AICharacter.h"

@@ -2,7 +2,7 @@
 
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision {

@@ -8,6 +8,7 @@
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::model::player {
@@ -15,8 +16,6 @@ class AIPlayerProfile;
 }
 
 namespace tavimore::logic::player::aiplayer::aidecision {
-
-class AIConfig;
 
 // One unit of computer thinking. The computer seat builds it on the main
 // thread from what the live request says; the concurrency provider computes

@@ -5,9 +5,9 @@
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIInfluenceStrategy.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision {
 

@@ -44,14 +44,10 @@ class Request;
 namespace tavimore::logic::request::action::build {
 class BuildingShipInfo;
 }
-namespace tavimore::logic::player::aiplayer::aidecision {
-class AIConfig;
-}
-namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
-class AICondition;
-}
 
 namespace tavimore::logic::player::aiplayer::aihelper {
+
+class AIConfig;
 
 // The computer players' toolbox of board queries, weights and trade and
 // population rules: a scene node without state, the child "AIHelperNode" of
@@ -79,8 +75,7 @@ public:
     using TypedList = orvik::collection::TypedList<T>;
     template <class T>
     using TypedListPtr = orvik::collection::TypedListPtr<T>;
-    using AIConfig = aidecision::AIConfig;
-    using AICondition = aidecision::decisiontree::aicondition::AICondition;
+    using AIConfig = aihelper::AIConfig;
     using AIRouteMap = model::player::aiplayer::aidecision::AIRouteMap;
     using BuildingShipInfo = request::action::build::BuildingShipInfo;
     using Fleet = model::combat::Fleet;
@@ -254,9 +249,6 @@ public:
     static int32_t potentialInfluencesToUseWithMoneyAfterUpkeep(int32_t moneyAfterUpkeepWithNextAction,
                                                                 int32_t startIndex,
                                                                 const Ptr<PlayerModel>& playerModel);
-    // Takes the condition's reservations from the stock (it may go below 0).
-    void applyReservedResourcesWithAICondition(const Ptr<AICondition>& aiCondition,
-                                               const Ptr<PlayerModel>& playerModel) const;
     // Adds what one trade could bring toward the type, for planning: nothing
     // is taken from the stock traded away.
     void applyResourcesFromTradeForResourceType(const Ptr<ResourceType>& resourceType,

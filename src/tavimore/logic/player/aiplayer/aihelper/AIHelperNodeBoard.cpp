@@ -5,7 +5,7 @@
 
 #include "runtime/Number.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/logic/request/action/build/BuildingShipInfo.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
@@ -31,7 +31,7 @@ using model::structure::MonolithStructure;
 
 namespace {
 
-const model::GameModelNode& modelOf(const aidecision::AIConfig& aiConfig) {
+const model::GameModelNode& modelOf(const aihelper::AIConfig& aiConfig) {
     return RulesSupport::present(aiConfig.gameModel());
 }
 

@@ -9,8 +9,8 @@
 #include "runtime/Value.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/gamesimulator/GameSimulator.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/ISimulator.h"
 #include "tavimore/logic/player/aiplayer/aihelper/comparator/HexModelForFightComparator.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/BoardModel.h"
@@ -24,8 +24,6 @@
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::logic::player::aiplayer::aihelper {
-
-using gamesimulator::GameSimulator;
 
 bool AIHelperNode::isSufficientFleetOnHexModel(const Ptr<HexModel>& hexModel, const Ptr<PlayerColor>& currentPlayerColor,
                                                const TypedListPtr<Fleet>& fleetsToAdd, double& winChance,
@@ -42,8 +40,8 @@ bool AIHelperNode::isSufficientFleetOnHexModel(const Ptr<HexModel>& hexModel, co
     int32_t wins = 0;
     int32_t losses = 0;
     orvik::random::Random random(AI_SEED);
-    GameSimulator::simulateBattles(copiedHex, currentPlayerColor, battlesCountInSingleSimulation(), wins, losses,
-                                   ignorePlanetAttack, copyConfig, random);
+    ISimulator::installed().simulateBattles(copiedHex, currentPlayerColor, battlesCountInSingleSimulation(), wins,
+                                            losses, ignorePlanetAttack, copyConfig, random);
     winChance = static_cast<double>(wins) / static_cast<double>(battlesCountInSingleSimulation());
     return isSufficientWinChanceOnHexModel(winChance, hexModel, currentPlayerColor, aiConfig);
 }
@@ -51,14 +49,14 @@ bool AIHelperNode::isSufficientFleetOnHexModel(const Ptr<HexModel>& hexModel, co
 void AIHelperNode::simulateRetreatAction(int32_t battleCount, int32_t& attackerWin, int32_t& attackerLost,
                                          const AIConfig& aiConfig) const {
     orvik::random::Random random(AI_SEED);
-    GameSimulator::simulateBattlesFromRetreatPhase(battleCount, attackerWin, attackerLost, aiConfig, random);
+    ISimulator::installed().simulateBattlesFromRetreatPhase(battleCount, attackerWin, attackerLost, aiConfig, random);
 }
 
 void AIHelperNode::simulateExploreAction(const TypedList<quandrel::arbiter::request::Request>& requestsPack,
                                          const Ptr<model::speciesability::ExploreSpeciesAbility>& exploreSpeciesAbility,
                                          const AIConfig& aiConfig) const {
     orvik::random::Random random(AI_SEED);
-    GameSimulator::create(aiConfig, random, 0)->exploreActionWithAbility(requestsPack, exploreSpeciesAbility);
+    ISimulator::installed().simulateExploreAction(requestsPack, exploreSpeciesAbility, aiConfig, random);
 }
 
 auto AIHelperNode::hexModelsAttackedForPlayerColor(const Ptr<PlayerColor>& playerColor,

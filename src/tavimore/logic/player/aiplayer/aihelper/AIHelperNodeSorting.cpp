@@ -5,7 +5,7 @@
 
 #include "orvik/collection/CollectionUtil.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aihelper/comparator/HexModelByWeightComparator.h"
 #include "tavimore/logic/player/aiplayer/aihelper/comparator/ResourceByWeightComparator.h"
 #include "tavimore/logic/player/aiplayer/aihelper/comparator/SectorByWeightComparator.h"

@@ -8,8 +8,7 @@
 #include "runtime/Value.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AICondition.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
@@ -53,15 +52,6 @@ int32_t AIHelperNode::potentialInfluencesToUseWithMoneyAfterUpkeep(int32_t money
         ++count;
     }
     return count;
-}
-
-void AIHelperNode::applyReservedResourcesWithAICondition(const Ptr<AICondition>& aiCondition,
-                                                         const Ptr<PlayerModel>& playerModel) const {
-    auto& condition = RulesSupport::present(aiCondition);
-    auto& player = RulesSupport::present(playerModel);
-    for (const auto& type : ResourceType::all()) {
-        player.subtractResource(condition.reservedResourcesForResourceType(*type), *type);
-    }
 }
 
 void AIHelperNode::applyResourcesFromTradeForResourceType(const Ptr<ResourceType>& resourceType,

@@ -7,9 +7,9 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
-#include "tavimore/logic/player/aiplayer/aihelper/comparator/ShipPartComparator.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aihelper/comparator/OptionalShipPartComparator.h"
+#include "tavimore/logic/player/aiplayer/aihelper/comparator/ShipPartComparator.h"
 #include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -163,7 +163,7 @@ ArrayListPtr ShipWorkshop::indexesOfSimilarPartsInShip(const ShipPtr& ship, cons
 
 ArrayListPtr ShipWorkshop::missingPartsFromAIUpgradeLevel(
     const std::shared_ptr<model::player::aiplayer::aidecision::AIUpgradeLevel>& level, ArrayList& foundIndexes,
-    const model::player::PlayerModel& playerModel, const aidecision::AIConfig& aiConfig) const {
+    const model::player::PlayerModel& playerModel, const aihelper::AIConfig& aiConfig) const {
     const auto& target = RulesSupport::present(level);
     const auto& design = RulesSupport::present(shipDesign(playerModel, RulesSupport::present(target.shipType())));
     auto missing = ArrayList::create();
@@ -189,7 +189,7 @@ void ShipWorkshop::smartUpgradeForShipType(const std::shared_ptr<model::ship::Sh
                                            const ArrayListPtr& reservedIndexes, ShipUpgradeInfos& upgradesResult,
                                            ShipUpgradeInfos& /*downgradesResult*/,
                                            const model::player::PlayerModel& playerModel,
-                                           const aidecision::AIConfig& aiConfig) const {
+                                           const aihelper::AIConfig& aiConfig) const {
     auto ship = shipDesign(playerModel, RulesSupport::present(shipType));
     auto freeSlots = ArrayList::create();
     if (auto free = ship->indexesOfFreePlaces()) freeSlots->addAll(*free);
@@ -251,7 +251,7 @@ void ShipWorkshop::smartUpgradeForShipType(const std::shared_ptr<model::ship::Sh
 void ShipWorkshop::moveEnergySourceFirst(ShipUpgradeInfos& upgradesResult, int32_t earlierRecords,
                                          const std::vector<ShipPartPtr>& recordedParts, bool firstNameInStock,
                                          const model::player::PlayerModel& playerModel,
-                                         const aidecision::AIConfig& aiConfig) {
+                                         const aihelper::AIConfig& aiConfig) {
     // Energy first, so that whoever fits the records in order never
     // overdraws before the source is in.
     const auto& gameModel = RulesSupport::present(aiConfig.gameModel());
@@ -280,7 +280,7 @@ ShipWorkshop::ShipPartPtr ShipWorkshop::addUpgrade(const std::shared_ptr<model::
                                                    const std::string& shipPartName, int32_t slot,
                                                    ShipUpgradeInfos& upgradesResult,
                                                    const model::player::PlayerModel& playerModel,
-                                                   const aidecision::AIConfig& aiConfig) const {
+                                                   const aihelper::AIConfig& aiConfig) const {
     int32_t index = -1;
     auto part = playerModel.shipPartForName(shipPartName);
     if (part) {
@@ -393,7 +393,7 @@ bool ShipWorkshop::isShipPartContainsAbility(const ShipPartPtr& part,
     return false;
 }
 
-ShipWorkshop::ShipPartPtr ShipWorkshop::modelShipPart(const std::string& name, const aidecision::AIConfig& aiConfig) {
+ShipWorkshop::ShipPartPtr ShipWorkshop::modelShipPart(const std::string& name, const aihelper::AIConfig& aiConfig) {
     auto part = RulesSupport::present(aiConfig.gameModel()).shipPartForName(name);
     if (!part) RulesSupport::throwNullReference();
     return part;

@@ -29,11 +29,10 @@ class ShipPartAbility;
 namespace tavimore::logic::request::action::upgrade {
 class ShipUpgradeInfo;
 }
-namespace tavimore::logic::player::aiplayer::aidecision {
-class AIConfig;
-}
 
 namespace tavimore::logic::player::aiplayer::aihelper {
+
+class AIConfig;
 
 // The computer seats' blueprint engineer: compares ship parts ability by
 // ability, finds the parts of a target design a blueprint still lacks and
@@ -66,7 +65,7 @@ public:
     orvik::collection::ArrayListPtr missingPartsFromAIUpgradeLevel(
         const std::shared_ptr<model::player::aiplayer::aidecision::AIUpgradeLevel>& level,
         orvik::collection::ArrayList& foundIndexes, const model::player::PlayerModel& playerModel,
-        const aidecision::AIConfig& aiConfig) const;
+        const aihelper::AIConfig& aiConfig) const;
     // Appends to upgradesResult at most upgradesCount placements of the
     // named parts, in their order, on the seat's blueprint of the type,
     // leaving the reserved slots alone, with an energy source moved first.
@@ -76,7 +75,7 @@ public:
                                  const orvik::collection::ArrayListPtr& reservedIndexes,
                                  ShipUpgradeInfos& upgradesResult, ShipUpgradeInfos& downgradesResult,
                                  const model::player::PlayerModel& playerModel,
-                                 const aidecision::AIConfig& aiConfig) const;
+                                 const aihelper::AIConfig& aiConfig) const;
 
 protected:
     // Appends one placement: the seat's own part of that name (its stock
@@ -84,7 +83,7 @@ protected:
     // discoveries). Answers the part recorded.
     ShipPartPtr addUpgrade(const std::shared_ptr<model::ship::ShipType>& shipType, const std::string& shipPartName,
                            int32_t slot, ShipUpgradeInfos& upgradesResult,
-                           const model::player::PlayerModel& playerModel, const aidecision::AIConfig& aiConfig) const;
+                           const model::player::PlayerModel& playerModel, const aihelper::AIConfig& aiConfig) const;
     // A weaker part of the new part's kind on a slot not taken, or null;
     // slot is set to its slot (the highest of equal names), else -1.
     ShipPartPtr theWorseSimilarShipPartToShipPart(const ShipPtr& ship, const ShipPartPtr& shipPart,
@@ -106,14 +105,14 @@ protected:
 
 private:
     // The model's part of the name; the null-reference error for none.
-    static ShipPartPtr modelShipPart(const std::string& name, const aidecision::AIConfig& aiConfig);
+    static ShipPartPtr modelShipPart(const std::string& name, const aihelper::AIConfig& aiConfig);
     // Moves the first record whose part is an energy source to the front.
     // The records from earlierRecords on took recordedParts; earlier ones
     // are looked up by index, in the stock when firstNameInStock.
     static void moveEnergySourceFirst(ShipUpgradeInfos& upgradesResult, int32_t earlierRecords,
                                       const std::vector<ShipPartPtr>& recordedParts, bool firstNameInStock,
                                       const model::player::PlayerModel& playerModel,
-                                      const aidecision::AIConfig& aiConfig);
+                                      const aihelper::AIConfig& aiConfig);
     static ShipPtr shipDesign(const model::player::PlayerModel& playerModel, const model::ship::ShipType& shipType);
 };
 

@@ -90,7 +90,7 @@ TEST_F(AIHelperTradeTest, ReservationsAreTakenFromTheStock) {
     condition->addReservedResourcesForResourceType(*Money(), 5);
     condition->addReservedResourcesForResourceType(*Science(), -2);
     s.seat(first).resources(Money(), 3).resources(Science(), 1).resources(Materials(), 4);
-    helper.applyReservedResourcesWithAICondition(condition, s.player(first));
+    condition->applyReservedResourcesToPlayerModel(s.player(first));
     EXPECT_EQ(s.player(first)->resourcesForType(*Money()), -2);
     EXPECT_EQ(s.player(first)->resourcesForType(*Science()), 3);
     EXPECT_EQ(s.player(first)->resourcesForType(*Materials()), 4);

@@ -6,7 +6,7 @@
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/AICharacter.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision::aistrategy {

@@ -25,7 +25,9 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/DazeroAIChooseTechnologyStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/RerudoAIChooseTechnologyStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/species/VedevizAIChooseTechnologyStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/ITechnologyWeights.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
+#include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/species/SpeciesFactory.h"
 
@@ -47,6 +49,18 @@ std::shared_ptr<Strategy> sameForEverySpecies(
     RulesSupport::present(speciesProfile);
     return std::make_shared<Strategy>(RulesSupport::present(playerProfile).character(), aiConfig);
 }
+
+// The research conditions reach a seat's technology chooser through the
+// interface they declare: the trees stand below the strategies.
+std::shared_ptr<decisiontree::aicondition::ITechnologyWeights> technologyWeightsFor(
+    const model::player::PlayerModel& playerModel, const AIConfig& aiConfig) {
+    auto profile = std::dynamic_pointer_cast<model::player::AIPlayerProfile>(playerModel.profile());
+    return AIStrategyFactory().aiChooseTechnologyStrategyForSpeciesProfile(playerModel.species(), profile, aiConfig);
+}
+
+struct TechnologyWeightsInstaller {
+    TechnologyWeightsInstaller() { decisiontree::aicondition::ITechnologyWeights::installMaker(&technologyWeightsFor); }
+} const technologyWeightsInstaller;
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 
 namespace tavimore::model::player {
 class AIPlayerProfile;

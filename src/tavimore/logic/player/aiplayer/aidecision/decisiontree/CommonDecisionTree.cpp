@@ -4,12 +4,11 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategyFactory.h"
-#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/AIVerdict.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AvailableMustHaveHexesToInfluenceAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AvailableMustHaveTechnologiesAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanExploreAICondition.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/ITechnologyWeights.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsActionPhaseAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsAnyShipToMoveAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsMainActionAICondition.h"
@@ -138,9 +137,7 @@ bool CommonDecisionTree::isBeginnerPlayerModel(const PlayerModel& playerModel) {
 
 CommonDecisionTree::ChooserPtr CommonDecisionTree::chooseTechnologyStrategyForPlayerModel(
     const PlayerModel& playerModel, const AIConfig& aiConfig) {
-    auto profile = std::dynamic_pointer_cast<model::player::AIPlayerProfile>(playerModel.profile());
-    return aistrategy::AIStrategyFactory().aiChooseTechnologyStrategyForSpeciesProfile(playerModel.species(), profile,
-                                                                                       aiConfig);
+    return ac::ITechnologyWeights::forPlayerModel(playerModel, aiConfig);
 }
 
 DecisionTreeNodePtr CommonDecisionTree::decide(const std::shared_ptr<ac::AICondition>& condition,

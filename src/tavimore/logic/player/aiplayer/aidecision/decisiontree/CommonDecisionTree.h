@@ -5,20 +5,18 @@
 #include <utility>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIShipSet.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIUpgradeSchedule.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIVerdictType.h"
 
-namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
-class AIChooseTechnologyStrategy;
-}
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
 class AvailableMustHaveHexesToInfluenceAICondition;
 class AvailableMustHaveTechnologiesAICondition;
 class CanExploreAICondition;
+class ITechnologyWeights;
 class EnoughFleetForFightAICondition;
 class IsUpkeepToAcceptAICondition;
 class ShouldBuildOrbitalsAICondition;
@@ -50,7 +48,7 @@ public:
     using PlayerModel = model::player::PlayerModel;
     using ShipSetPtr = model::player::aiplayer::aidecision::AIShipSetPtr;
     using SchedulePtr = model::player::aiplayer::aidecision::AIUpgradeSchedulePtr;
-    using ChooserPtr = std::shared_ptr<aistrategy::research::AIChooseTechnologyStrategy>;
+    using ChooserPtr = std::shared_ptr<aicondition::ITechnologyWeights>;
     using VerdictType = model::player::aiplayer::aidecision::AIVerdictType;
 
     CommonDecisionTree();

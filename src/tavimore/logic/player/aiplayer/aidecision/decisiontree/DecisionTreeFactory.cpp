@@ -1,7 +1,6 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
 
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/CommonDecisionTree.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/CommonUpkeepDecisionTree.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/DazeroDecisionTree.h"
@@ -11,6 +10,7 @@
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/VedevizDecisionTree.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/ZadurDecisionTree.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/species/ZidevaradDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/player/AIPlayerProfile.h"

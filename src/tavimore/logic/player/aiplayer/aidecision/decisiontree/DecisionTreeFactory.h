@@ -3,15 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::model::player::aiplayer::aidecision {
 class AIShipSetFactory;
 class AIUpgradeScheduleFactory;
 }  // namespace tavimore::model::player::aiplayer::aidecision
-namespace tavimore::logic::player::aiplayer::aidecision {
-class AIConfig;
-}
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree {
 

@@ -25,7 +25,7 @@ ORVIK_DEFINE_CLASS(HexModelForFightComparator,
                    runtime::Object, .implements<orvik::object::Comparator>())
 
 HexModelForFightComparator::HexModelForFightComparator(std::shared_ptr<PlayerColor> playerColor,
-                                                       const aidecision::AIConfig& aiConfig)
+                                                       const aihelper::AIConfig& aiConfig)
     : _playerColor(std::move(playerColor)), _aiConfig(aiConfig) {}
 
 int32_t HexModelForFightComparator::compare(const runtime::Value& a, const runtime::Value& b) const {

@@ -7,7 +7,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 
 namespace tavimore::model {
 class GameModelNode;
@@ -30,7 +30,7 @@ class HexModelForFightComparator : public runtime::Object, public orvik::object:
     ORVIK_CLASS(HexModelForFightComparator)
 public:
     HexModelForFightComparator(std::shared_ptr<model::player::PlayerColor> playerColor,
-                               const aidecision::AIConfig& aiConfig);
+                               const aihelper::AIConfig& aiConfig);
 
     // A value that is not a hex, or a hex without a sector, is the
     // null-reference error.
@@ -44,7 +44,7 @@ public:
 
 protected:
     std::shared_ptr<model::player::PlayerColor> _playerColor;
-    aidecision::AIConfig _aiConfig;
+    aihelper::AIConfig _aiConfig;
 };
 
 }  // namespace tavimore::logic::player::aiplayer::aihelper::comparator

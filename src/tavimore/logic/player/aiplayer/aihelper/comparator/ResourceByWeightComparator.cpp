@@ -46,7 +46,7 @@ int32_t affordableDiscs(const PlayerModel& player, const std::shared_ptr<PlayerM
 }  // namespace
 
 ResourceByWeightComparator::ResourceByWeightComparator(std::shared_ptr<model::player::PlayerColor> playerColor,
-                                                       const aidecision::AIConfig& aiConfig)
+                                                       const aihelper::AIConfig& aiConfig)
     : _playerColor(std::move(playerColor)), _aiConfig(aiConfig) {}
 
 int32_t ResourceByWeightComparator::compare(const runtime::Value& a, const runtime::Value& b) const {
@@ -69,7 +69,7 @@ int32_t ResourceByWeightComparator::hashCode() const {
 
 double ResourceByWeightComparator::weightForResourceType(const std::shared_ptr<ResourceType>& resourceType,
                                                          const std::shared_ptr<model::player::PlayerColor>& playerColor,
-                                                         const aidecision::AIConfig& aiConfig) {
+                                                         const aihelper::AIConfig& aiConfig) {
     auto player = RulesSupport::playerModelFor(playerColor, RulesSupport::present(aiConfig.gameModel()));
     if (RulesSupport::present(player->species()).name() == model::species::SpeciesFactory::rerudoSpecies()) {
         return rerudoWeightForResourceType(resourceType, player, aiConfig);
@@ -79,7 +79,7 @@ double ResourceByWeightComparator::weightForResourceType(const std::shared_ptr<R
 
 double ResourceByWeightComparator::commonWeightForResourceType(const std::shared_ptr<ResourceType>& resourceType,
                                                                const std::shared_ptr<PlayerModel>& playerModel,
-                                                               const aidecision::AIConfig& aiConfig) {
+                                                               const aihelper::AIConfig& aiConfig) {
     const auto& player = RulesSupport::present(playerModel);
     const auto& incomes = RulesSupport::present(player.populationTrack());
     double weight = 0;
@@ -106,7 +106,7 @@ double ResourceByWeightComparator::commonWeightForResourceType(const std::shared
 
 double ResourceByWeightComparator::rerudoWeightForResourceType(const std::shared_ptr<ResourceType>& resourceType,
                                                                const std::shared_ptr<PlayerModel>& playerModel,
-                                                               const aidecision::AIConfig&) {
+                                                               const aihelper::AIConfig&) {
     const auto& player = RulesSupport::present(playerModel);
     const auto& incomes = RulesSupport::present(player.populationTrack());
     double weight = 0;

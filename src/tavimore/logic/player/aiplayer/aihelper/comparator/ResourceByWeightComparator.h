@@ -7,7 +7,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 
 namespace tavimore::model {
 class ResourceType;
@@ -44,7 +44,7 @@ public:
     static constexpr double RERUDO_WEIGHT_FOR_MONEY_FOR_MINIMAL_ACTIONS_COUNT = 10;
 
     ResourceByWeightComparator(std::shared_ptr<model::player::PlayerColor> playerColor,
-                               const aidecision::AIConfig& aiConfig);
+                               const aihelper::AIConfig& aiConfig);
 
     // -1 when a weighs more, 1 when less, 0 when equal; a value that is not
     // a resource type is the null-reference error.
@@ -56,17 +56,17 @@ public:
     // the common one for any other.
     static double weightForResourceType(const std::shared_ptr<model::ResourceType>& resourceType,
                                         const std::shared_ptr<model::player::PlayerColor>& playerColor,
-                                        const aidecision::AIConfig& aiConfig);
+                                        const aihelper::AIConfig& aiConfig);
     static double commonWeightForResourceType(const std::shared_ptr<model::ResourceType>& resourceType,
                                               const std::shared_ptr<model::player::PlayerModel>& playerModel,
-                                              const aidecision::AIConfig& aiConfig);
+                                              const aihelper::AIConfig& aiConfig);
     static double rerudoWeightForResourceType(const std::shared_ptr<model::ResourceType>& resourceType,
                                               const std::shared_ptr<model::player::PlayerModel>& playerModel,
-                                              const aidecision::AIConfig& aiConfig);
+                                              const aihelper::AIConfig& aiConfig);
 
 private:
     std::shared_ptr<model::player::PlayerColor> _playerColor;
-    aidecision::AIConfig _aiConfig;
+    aihelper::AIConfig _aiConfig;
 };
 
 }  // namespace tavimore::logic::player::aiplayer::aihelper::comparator

@@ -23,7 +23,7 @@ ORVIK_DEFINE_CLASS(SectorByWeightComparator,
 
 SectorByWeightComparator::SectorByWeightComparator(std::shared_ptr<const ResourceTypes> resourceTypes,
                                                    std::shared_ptr<model::player::PlayerColor> playerColor,
-                                                   const aidecision::AIConfig& aiConfig)
+                                                   const aihelper::AIConfig& aiConfig)
     : _resourceTypes(std::move(resourceTypes)), _playerColor(std::move(playerColor)), _aiConfig(aiConfig) {}
 
 int32_t SectorByWeightComparator::compare(const runtime::Value& a, const runtime::Value& b) const {
@@ -48,7 +48,7 @@ int32_t SectorByWeightComparator::hashCode() const {
 double SectorByWeightComparator::weightForSector(const std::shared_ptr<Sector>& sector,
                                                  const ResourceTypes& resourceTypes,
                                                  const std::shared_ptr<model::player::PlayerColor>& playerColor,
-                                                 const aidecision::AIConfig& aiConfig) {
+                                                 const aihelper::AIConfig& aiConfig) {
     const auto& tile = RulesSupport::present(sector);
     const auto& gameModel = RulesSupport::present(aiConfig.gameModel());
     const auto& planets = RulesSupport::present(tile.planets());
@@ -78,7 +78,7 @@ double SectorByWeightComparator::weightForSector(const std::shared_ptr<Sector>& 
 
 int32_t SectorByWeightComparator::populationPlacesToOccupyCountForPlanet(
     const std::shared_ptr<Planet>& planet, const std::shared_ptr<model::player::PlayerColor>& playerColor,
-    const aidecision::AIConfig& aiConfig) {
+    const aihelper::AIConfig& aiConfig) {
     return RulesSupport::present(aiConfig.aiHelper()).populationPlacesToOccupyCountForPlanet(planet, playerColor,
                                                                                               aiConfig);
 }

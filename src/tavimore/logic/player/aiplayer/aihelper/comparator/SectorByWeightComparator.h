@@ -8,7 +8,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace tavimore::model::board::sector {
@@ -44,7 +44,7 @@ public:
     // heaviest first.
     SectorByWeightComparator(std::shared_ptr<const ResourceTypes> resourceTypes,
                              std::shared_ptr<model::player::PlayerColor> playerColor,
-                             const aidecision::AIConfig& aiConfig);
+                             const aihelper::AIConfig& aiConfig);
 
     // -1 when a weighs less, 1 when more, 0 when equal; a value that is not
     // a sector is the null-reference error.
@@ -56,17 +56,17 @@ public:
     static double weightForSector(const std::shared_ptr<model::board::sector::Sector>& sector,
                                   const ResourceTypes& resourceTypes,
                                   const std::shared_ptr<model::player::PlayerColor>& playerColor,
-                                  const aidecision::AIConfig& aiConfig);
+                                  const aihelper::AIConfig& aiConfig);
     // The planet's free places the seat may occupy, by the helper of the
     // configuration.
     static int32_t populationPlacesToOccupyCountForPlanet(
         const std::shared_ptr<model::board::sector::Planet>& planet,
-        const std::shared_ptr<model::player::PlayerColor>& playerColor, const aidecision::AIConfig& aiConfig);
+        const std::shared_ptr<model::player::PlayerColor>& playerColor, const aihelper::AIConfig& aiConfig);
 
 protected:
     std::shared_ptr<const ResourceTypes> _resourceTypes;
     std::shared_ptr<model::player::PlayerColor> _playerColor;
-    aidecision::AIConfig _aiConfig;
+    aihelper::AIConfig _aiConfig;
 };
 
 }  // namespace tavimore::logic::player::aiplayer::aihelper::comparator

@@ -8,11 +8,11 @@
 
 #include "quandrel/core/Node.h"
 #include "tavimore/logic/StandardGameRules.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/AIVerdict.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTree.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/FlowData.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AICondition.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
 #include "tavimore/model/player/PlayerColor.h"

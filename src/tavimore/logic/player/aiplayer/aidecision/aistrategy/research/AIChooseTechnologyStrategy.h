@@ -8,6 +8,7 @@
 #include "orvik/collection/TypedMap.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/AIStrategy.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/ITechnologyWeights.h"
 #include "tavimore/model/research/technology/Technology.h"
 
 namespace tavimore::model {
@@ -32,7 +33,7 @@ namespace tavimore::logic::player::aiplayer::aidecision::aistrategy::research {
 //
 // The ranking's points map is this instance's own scratch: one instance
 // serves one thread.
-class AIChooseTechnologyStrategy : public AIStrategy {
+class AIChooseTechnologyStrategy : public AIStrategy, public decisiontree::aicondition::ITechnologyWeights {
     ORVIK_CLASS(AIChooseTechnologyStrategy)
 public:
     using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
@@ -95,7 +96,7 @@ public:
     // technology can be paid (0 when the stock suffices). The technology
     // must exist in aiConfig's game.
     double weightForResearchTechnologyName(const std::string& technologyName, int32_t requiredTradeScience,
-                                           const PlayerColorPtr& playerColor, const AIConfig& aiConfig);
+                                           const PlayerColorPtr& playerColor, const AIConfig& aiConfig) override;
 
     // One rule per technology, read on this strategy's own model.
     virtual double weightForNeutronBombsWithRequiredTradeScience(int32_t requiredTradeScience,

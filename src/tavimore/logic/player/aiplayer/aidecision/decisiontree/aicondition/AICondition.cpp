@@ -5,6 +5,7 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/Value.h"
 #include "runtime/error/TypeError.h"
+#include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/ResourceType.h"
@@ -57,6 +58,13 @@ const orvik::collection::ArrayListPtr& AICondition::reservedResources() {
     }
     data.setReservedResources(std::move(list));
     return data.reservedResources();
+}
+
+void AICondition::applyReservedResourcesToPlayerModel(const model::player::PlayerModelPtr& playerModel) {
+    auto& player = RulesSupport::present(playerModel);
+    for (const auto& type : model::ResourceType::all()) {
+        player.subtractResource(reservedResourcesForResourceType(*type), *type);
+    }
 }
 
 int32_t AICondition::reservedResourcesForResourceType(const model::ResourceType& resourceType) {

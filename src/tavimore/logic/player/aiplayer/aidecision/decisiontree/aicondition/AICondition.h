@@ -5,9 +5,9 @@
 
 #include "orvik/collection/ArrayList.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeNode.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/FlowData.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::model {
@@ -61,6 +61,8 @@ public:
     void addReservedResourcesForResourceType(const model::ResourceType& resourceType, int32_t value);
     void subtractReservedResourcesForResourceType(const model::ResourceType& resourceType, int32_t value);
     void setReservedResourcesForResourceType(const model::ResourceType& resourceType, int32_t value);
+    // Takes the reservations from the player's stock (it may go below 0).
+    void applyReservedResourcesToPlayerModel(const model::player::PlayerModelPtr& playerModel);
 
     const model::player::PlayerModelPtr& currentPlayerModel() const noexcept { return _currentPlayerModel; }
     const AIConfig& aiConfig() const noexcept { return _aiConfig; }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 
 namespace tavimore::model {
 class GameModelNode;

@@ -71,7 +71,7 @@ void AvailableTechnologiesAICondition::evaluate() {
     const auto& helper = RulesSupport::present(aiConfig().aiHelper());
 
     Trial before = copyOf(aiConfig(), color);
-    helper.applyReservedResourcesWithAICondition(selfAs<AICondition>(), before.player);
+    applyReservedResourcesToPlayerModel(before.player);
     Trial after = copyOf(before.config, color);
     helper.applyResourcesFromTradeForResourceType(model::ResourceType::Science(), after.player, after.config);
 

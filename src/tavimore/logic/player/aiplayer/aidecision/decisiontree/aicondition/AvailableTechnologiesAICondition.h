@@ -8,8 +8,8 @@
 #include "orvik/collection/MultiSet.h"
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AICondition.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/ITechnologyWeights.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIResearchPlan.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {
@@ -29,7 +29,7 @@ public:
     using PlanPtr = model::player::aiplayer::aidecision::AIResearchPlanPtr;
     using Plans = orvik::collection::TypedList<Plan>;
     using PlansPtr = orvik::collection::TypedListPtr<Plan>;
-    using StrategyPtr = aistrategy::research::AIChooseTechnologyStrategyPtr;
+    using StrategyPtr = ITechnologyWeightsPtr;
 
     AvailableTechnologiesAICondition(StrategyPtr chooseTechnologyStrategy,
                                      const std::shared_ptr<model::player::PlayerColor>& playerColor,

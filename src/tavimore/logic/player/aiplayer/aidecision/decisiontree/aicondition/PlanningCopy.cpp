@@ -20,7 +20,7 @@ PlanningCopy PlanningCopy::of(const AIConfig& aiConfig,
 PlanningCopy PlanningCopy::reserved(const std::shared_ptr<AICondition>& condition) {
     const auto& walker = RulesSupport::present(condition);
     PlanningCopy copy = of(walker.aiConfig(), RulesSupport::present(walker.currentPlayerModel()).color());
-    RulesSupport::present(walker.aiConfig().aiHelper()).applyReservedResourcesWithAICondition(condition, copy.player);
+    RulesSupport::present(condition).applyReservedResourcesToPlayerModel(copy.player);
     return copy;
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tavimore/logic/player/aiplayer/aidecision/AIConfig.h"
+#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition {

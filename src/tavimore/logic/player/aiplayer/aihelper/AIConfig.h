@@ -9,10 +9,8 @@ namespace tavimore::logic {
 class GameRulesNode;
 }
 namespace tavimore::logic::player::aiplayer::aihelper {
-class AIHelperNode;
-}
 
-namespace tavimore::logic::player::aiplayer::aidecision {
+class AIHelperNode;
 
 // What every AI computation works on: the game model it reasons on (for a
 // decision, the provider's copy of the live model; for a trial, a partial
@@ -23,16 +21,24 @@ namespace tavimore::logic::player::aiplayer::aidecision {
 class AIConfig {
 public:
     AIConfig(std::shared_ptr<model::GameModelNode> gameModel, std::shared_ptr<GameRulesNode> gameRules,
-             std::shared_ptr<aihelper::AIHelperNode> aiHelper);
+             std::shared_ptr<AIHelperNode> aiHelper);
 
     const std::shared_ptr<model::GameModelNode>& gameModel() const noexcept { return _gameModel; }
     const std::shared_ptr<GameRulesNode>& gameRules() const noexcept { return _gameRules; }
-    const std::shared_ptr<aihelper::AIHelperNode>& aiHelper() const noexcept { return _aiHelper; }
+    const std::shared_ptr<AIHelperNode>& aiHelper() const noexcept { return _aiHelper; }
 
 private:
     std::shared_ptr<model::GameModelNode> _gameModel;
     std::shared_ptr<GameRulesNode> _gameRules;
-    std::shared_ptr<aihelper::AIHelperNode> _aiHelper;
+    std::shared_ptr<AIHelperNode> _aiHelper;
 };
+
+}  // namespace tavimore::logic::player::aiplayer::aihelper
+
+namespace tavimore::logic::player::aiplayer::aidecision {
+
+// The decisions, strategies and trees, whose package was its first home,
+// still name it as their own.
+using aihelper::AIConfig;
 
 }  // namespace tavimore::logic::player::aiplayer::aidecision

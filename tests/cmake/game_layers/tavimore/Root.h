@@ -1,0 +1,2 @@
+#pragma once
+#include "tavimore/concurrency/Provider.h"

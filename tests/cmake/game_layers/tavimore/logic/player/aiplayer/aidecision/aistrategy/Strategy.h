@@ -1,0 +1,2 @@
+#pragma once
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/Condition.h"
