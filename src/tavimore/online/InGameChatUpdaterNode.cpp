@@ -117,6 +117,7 @@ void InGameChatUpdaterNode::setUp() {
                                        Listener::of(this, &InGameChatUpdaterNode::onChatMessage));
 
     for (const auto& color : _listenedBackend->parseReadyPlayerColors(_challenge)) {
+        if (!color) continue;  // a name that is no seat
         auto row = _listenedBackend->parsePlayerData(color, _challenge);
         if (!row) continue;
         const auto id = stringOf(row->get("playerId"));
@@ -238,6 +239,7 @@ void InGameChatUpdaterNode::refreshPlayerList() {
     std::vector<display::components::OnlineChatPlayerPtr> players;
     int32_t present = 0;
     for (const auto& color : _listenedBackend->parseReadyPlayerColors(_challenge)) {
+        if (!color) continue;
         const auto id = _listenedBackend->parsePlayerId(color, _challenge);
         std::optional<std::string> name;
         bool inLobby = false;
