@@ -48,6 +48,7 @@
 #include "tavimore/display/support/HudArt.h"
 #include "tavimore/logic/player/human/support/FakeControllers.h"
 #include "tavimore/online/InGameChatUpdaterNode.h"
+#include "tavimore/online/NetworkGameRootNode.h"
 
 namespace {
 
@@ -343,6 +344,17 @@ TEST(InGameChatUpdaterNode, AChallengeWithoutIdIsRefused) {
             EXPECT_EQ(e.message(), "the challenge record has no \"challengeId\"");
         }
     }
+}
+
+TEST(InGameChatUpdaterNode, TheNetworkRootMakesItWithItsChallenge) {
+    const auto folder = std::filesystem::temp_directory_path() / "chat_updater_root";
+    auto root = quandrel::core::Node::create<tavimore::online::NetworkGameRootNode>(challenge(), 1, false,
+                                                                                  tavimore::StorageFolder(folder));
+    auto made = std::dynamic_pointer_cast<InGameChatUpdaterNode>(root->createInGameChatUpdater());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "InGameChatUpdater");
+    EXPECT_EQ(made->challengeId(), "c1");
+    EXPECT_FALSE(made->chatInitialized());
 }
 
 // The first opening fills the panel with the stored messages, the newest on
