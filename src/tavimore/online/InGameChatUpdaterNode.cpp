@@ -63,9 +63,8 @@ std::optional<std::string> stringOf(const runtime::Value& value) {
 }
 
 std::chrono::system_clock::time_point dateOf(const runtime::Value& time) {
-    const double ms = time.isNumber() ? time.number() : 0;
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::milliseconds(static_cast<int64_t>(ms))));
+    const auto ms = std::chrono::milliseconds(static_cast<int64_t>(time.isNumber() ? time.number() : 0));
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(ms));
 }
 
 }  // namespace
@@ -109,9 +108,10 @@ void InGameChatUpdaterNode::setUp() {
     if (_chat) {
         _buttonListener = _chat->chatButton()->addNoticeListener(
             engine::ui::Button::TRIGGERED, [this](engine::notice::Notice&) { onPanelChatTriggered(); });
-        _textListener = _chat->addNoticeListener(OnlineChatDisplay::TEXT_ENTERED_EVENT, [this](engine::notice::Notice& n) {
-            onTextEntered(static_cast<display::components::ChatTextEnteredNotice&>(n).text());
-        });
+        _textListener =
+            _chat->addNoticeListener(OnlineChatDisplay::TEXT_ENTERED_EVENT, [this](engine::notice::Notice& n) {
+                onTextEntered(static_cast<display::components::ChatTextEnteredNotice&>(n).text());
+            });
     }
     _listenedBackend->addEventListener(BackendMessageEvent::MESSAGE,
                                        Listener::of(this, &InGameChatUpdaterNode::onChatMessage));
