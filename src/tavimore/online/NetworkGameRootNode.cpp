@@ -43,6 +43,7 @@
 #include "tavimore/model/player/RemotePlayerProfile.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
+#include "tavimore/online/InGameChatUpdaterNode.h"
 #include "tavimore/online/RemotePlayerNode.h"
 
 namespace tavimore::online {
@@ -618,6 +619,10 @@ void NetworkGameRootNode::dispatchOwn(const char* type) {
     auto event = own->isDispatching() ? std::make_shared<quandrel::event::Event>(type) : own;
     event->reset();
     dispatchEvent(*event);
+}
+
+std::shared_ptr<quandrel::core::Node> NetworkGameRootNode::createInGameChatUpdater() {
+    return Node::create<InGameChatUpdaterNode>(_challenge);
 }
 
 }  // namespace tavimore::online

@@ -93,6 +93,8 @@ public:
     // The illegal-operation error "an online game has no undo", before
     // anything changes: the log is the back-end's.
     std::shared_ptr<quandrel::core::Node> undoLastActionForScreen() override;
+    // The chat panel's updater, with this game's challenge.
+    std::shared_ptr<quandrel::core::Node> createInGameChatUpdater() override;
 
     // Sends the answers held back behind an action choice at once: a remote
     // seat is asked, and its device cannot answer before it has them.

@@ -14,6 +14,9 @@
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/error/Error.h"
+#include "tavimore/display/components/OnlineChatDisplay.h"
+#include "tavimore/display/game/ui/UILayerDisplay.h"
+#include "tavimore/display/game/ui/resources/ResourcesDisplay.h"
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/IBattleUpdater.h"
 #include "tavimore/display/navigation/screens/game/IBoardUpdater.h"
@@ -69,7 +72,7 @@ constexpr const char* kControllerNames[] = {"BoardController",  "UIController", 
 constexpr const char* kRemovedControllers[] = {"BoardController", "UIController", "PopupController",
                                                "ActionBarController", "BattleController"};
 constexpr const char* kUpdaterNames[] = {"BoardUpdater", "UIUpdater", "BattleUpdater", "AIUpdaterNode",
-                                         "AchievementUpdater"};
+                                         "InGameChatUpdater", "AchievementUpdater"};
 constexpr const char* kRemovedUpdaters[] = {"BoardUpdater", "UIUpdater", "BattleUpdater", "AIUpdaterNode",
                                             "InGameChatUpdater"};
 
@@ -101,6 +104,15 @@ std::shared_ptr<BaseScreenSprite> GameScreenNode::createSprite() {
     auto* face = dynamic_cast<IGameScreenRoot*>(root.get());
     const double uiScale = face ? face->uiScale() : 1;
     auto sprite = std::make_shared<GameScreenSprite>(assetManager(), localeService(), uiScale, _starSeed);
+    if (face && face->isNetworkGame()) {
+        // Online the resources bar's right button is the chat's, and the HUD
+        // holds the chat panel, shut at first.
+        const auto& hud = sprite->uiLayer();
+        hud->resourcesDisplay()->setChatButtonVisible(true);
+        auto chat = std::make_shared<components::OnlineChatDisplay>(1024, 768, 768, assetManager(), localeService());
+        chat->setInGameChat(true);
+        hud->setChatDisplay(std::move(chat));
+    }
     return sprite;
 }
 
@@ -129,6 +141,8 @@ std::shared_ptr<quandrel::core::Node> GameScreenNode::createUIUpdaterNode() {
 
 std::shared_ptr<quandrel::core::Node> GameScreenNode::createUpdater(const std::string& name) {
     if (name == "UIUpdater") return createUIUpdaterNode();
+    auto* chatRoot = dynamic_cast<IGameScreenRoot*>(_gameRoot.lock().get());
+    if (name == "InGameChatUpdater") return chatRoot ? chatRoot->createInGameChatUpdater() : nullptr;
     // The updaters read the states, requests and seats: they are built above
     // the display code and made by their stored names.
     const char* stored = nullptr;
@@ -183,8 +197,9 @@ void GameScreenNode::onUpdatersReferencesChanged(bool allSet) {
     auto container = _updaters.lock();
     if (allSet) {
         for (const char* name : kUpdaterNames) {
-            // The chat updater of online games comes with the online screen.
+            // No node: an updater this game has none of (the chat offline).
             auto node = createUpdater(name);
+            if (!node) continue;
             if (std::string(name) == "UIUpdater") _uiUpdater = node;
             container->addNode(node);
         }

@@ -51,7 +51,8 @@ public:
 // Controllers, in order: "BoardController", "UIController",
 // "PopupController", "ActionBarController", "BattleController",
 // "AchievementController"; updaters: "BoardUpdater", "UIUpdater",
-// "BattleUpdater", "AIUpdaterNode", "AchievementUpdater". Each is made by
+// "BattleUpdater", "AIUpdaterNode", "InGameChatUpdater" (online games only,
+// made by the root), "AchievementUpdater". Each is made by
 // createController / createUpdater, the one place where a class joins.
 class GameScreenNode : public BaseScreenNode, public detail::GameScreenFace {
     ORVIK_CLASS(GameScreenNode)

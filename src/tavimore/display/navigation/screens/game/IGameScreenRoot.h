@@ -23,6 +23,9 @@ public:
     // fresh root of the same kind in this one's place, its arbiter resumed
     // once. Answers the fresh root.
     virtual std::shared_ptr<quandrel::core::Node> undoLastActionForScreen() = 0;
+    // The in-game chat updater of an online game, made with its challenge;
+    // null offline.
+    virtual std::shared_ptr<quandrel::core::Node> createInGameChatUpdater() { return nullptr; }
 };
 
 }  // namespace tavimore::display::navigation::screens::game

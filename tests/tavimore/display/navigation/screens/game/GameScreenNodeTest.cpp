@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "quandrel/core/ContainerNode.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/display/components/OnlineChatDisplay.h"
+#include "tavimore/display/game/ui/UILayerDisplay.h"
+#include "tavimore/display/game/ui/resources/ResourcesDisplay.h"
 #include "tavimore/display/navigation/screens/game/GameScreenNode.h"
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/TutorialGameScreenNode.h"
@@ -146,6 +150,54 @@ TEST(GameScreenNodeTest, TheTutorialScreenIsAGameScreenWithTheSameSet) {
     EXPECT_TRUE(screen->isGameScreen());
     EXPECT_EQ(names(*g.root->controllers), kControllers);
     EXPECT_EQ(names(*g.root->updaters), kUpdaters);
+}
+
+}  // namespace
+
+namespace {
+
+// The root of an online game as the screen sees it: the chat updater it
+// makes is a plain stand-in here.
+class OnlineTestRootNode : public displaytest::TestGameRootNode {
+    ORVIK_CLASS(OnlineTestRootNode)
+public:
+    bool isNetworkGame() const override { return true; }
+    std::shared_ptr<quandrel::core::Node> createInGameChatUpdater() override {
+        return quandrel::core::Node::create<quandrel::core::Node>("InGameChatUpdater");
+    }
+};
+
+}  // namespace
+
+ORVIK_DEFINE_CLASS(OnlineTestRootNode, "tests.display::OnlineTestRootNode", displaytest::TestGameRootNode)
+
+namespace {
+
+// Online the root's chat updater joins after the player updater, the HUD
+// holds a shut in-game chat panel and the resources bar shows its chat
+// button; offline neither is there.
+TEST(GameScreenNodeTest, AnOnlineGameHasItsChatUpdaterAndPanel) {
+    Game g;
+    g.root->removeFromParent();
+    auto online = quandrel::core::Node::create<OnlineTestRootNode>();
+    online->fill(g.factories.standard(game_model_test_support::firstSeats(3)));
+    g.scene.scene->addNode(online);
+    auto screen = g.push();
+    EXPECT_EQ(names(*online->updaters), (std::vector<std::string>{"BoardUpdater", "UIUpdater", "BattleUpdater",
+                                                                  "AIUpdaterNode", "InGameChatUpdater",
+                                                                  "AchievementUpdater"}));
+    const auto& hud = screen->gameSprite()->uiLayer();
+    ASSERT_NE(hud->chatDisplay(), nullptr);
+    EXPECT_TRUE(hud->chatDisplay()->inGameChat());
+    EXPECT_DOUBLE_EQ(hud->chatDisplay()->visibility(), 0);
+    EXPECT_TRUE(hud->resourcesDisplay()->chatButtonVisible());
+    online->removeFromParent();
+    EXPECT_EQ(names(*online->updaters), std::vector<std::string>{"AchievementUpdater"});
+
+    Game offline;
+    auto local = offline.push();
+    EXPECT_EQ(local->gameSprite()->uiLayer()->chatDisplay(), nullptr);
+    EXPECT_FALSE(local->gameSprite()->uiLayer()->resourcesDisplay()->chatButtonVisible());
 }
 
 }  // namespace
