@@ -1,0 +1,74 @@
+#include "tavimore/display/navigation/screens/menu/MenuFleetDisplay.h"
+
+#include "engine/displaylist/Image.h"
+#include "engine/displaylist/Sprite.h"
+#include "engine/text/TextField.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Value.h"
+#include "tavimore/display/components/PanelButton.h"
+#include "tavimore/display/game/battle/BattleAssets.h"
+#include "tavimore/display/game/battle/hits/BattleSelectedShipHitDisplay.h"
+#include "tavimore/display/game/ui/popups/MenuPopupParts.h"
+#include "tavimore/display/game/ui/popups/PopupParts.h"
+#include "tavimore/display/navigation/screens/menu/MenuConst.h"
+#include "tavimore/locale/LocaleService.h"
+#include "tavimore/model/ResourceType.h"
+
+namespace tavimore::display::navigation::screens::menu {
+
+ORVIK_DEFINE_CLASS(MenuFleetDisplay, "com.veltrane.display.navigation.screens.menu::MenuFleetDisplay",
+                   game::battle::groups::BattleFleetDisplay)
+
+MenuFleetDisplay::MenuFleetDisplay(double w, double h, game::battle::BattleAssets& assets,
+                                   const locale::LocaleService& locale, std::shared_ptr<orvik::random::Random> random)
+    : BattleFleetDisplay(w, h, "right", assets, locale, std::move(random)) {
+    // The base sized itself before this class existed: its clip stays off from the start.
+    _clipingDisabled = true;
+    // Nothing to fight on a sheet.
+    for (auto* button : {&_attackButton, &_retreatButton}) {
+        if (*button) {
+            (*button)->removeFromParent();
+            (*button)->dispose();
+            button->reset();
+        }
+    }
+    _costTextField = game::ui::popups::PopupParts::text(assets.store(), "hero_glow_18pt", COST_WIDTH, COST_HEIGHT, "",
+                                                        model::ResourceType::Materials()->color,
+                                                        engine::text::HAlign::Left);
+    addChild(_costTextField);
+    invalidateContents();
+}
+
+MenuFleetDisplay::~MenuFleetDisplay() = default;
+
+void MenuFleetDisplay::setCost(int32_t cost) {
+    _costTextField->setText(game::ui::popups::MenuPopupParts::menuText(*_localeService, MenuConst::SPECIES_COST_TEMPLATE,
+                                                                       {runtime::Value(cost)}));
+}
+
+void MenuFleetDisplay::setSize(double w, double h) {
+    BattleFleetDisplay::setSize(w, h);
+    _clipingDisabled = true;
+}
+
+void MenuFleetDisplay::animateSelectedShip(double w, double h) {
+    BattleFleetDisplay::animateSelectedShip(w, h);
+    _hitsSprite->setAlpha(0);
+    _selectedHitDisplay->setAlpha(0);
+}
+
+void MenuFleetDisplay::layoutParts(double w, double h) {
+    // The part row reads from the card's left edge, as on the HUD's blueprints.
+    _hAlign = "left";
+    BattleFleetDisplay::layoutParts(w, h);
+    _hAlign = "right";
+}
+
+void MenuFleetDisplay::layoutInitiativeAndButtons(double w, double h) {
+    BattleFleetDisplay::layoutInitiativeAndButtons(w, h);
+    _initiativeImage->setY(h - 100);
+    _initiativeTextField->setY(_initiativeImage->y() - 18);
+    if (_costTextField) _costTextField->setPosition(6, _initiativeTextField->y() + 22);
+}
+
+}  // namespace tavimore::display::navigation::screens::menu
