@@ -323,7 +323,7 @@ void SpeciesViewerScreenSprite::buildStartSector(const model::species::PlayerSpe
     addChild(_hexFrame);
 }
 
-void SpeciesViewerScreenSprite::layoutChildren(double w, double) {
+void SpeciesViewerScreenSprite::layoutChildren(double w, double h) {
     _backButton->setPosition(BUTTON_EDGE_MARGIN, BUTTON_TOP_MARGIN);
     _switchButton->setPosition(std::trunc(w - BUTTON_EDGE_MARGIN - BUTTON_WIDTH), BUTTON_TOP_MARGIN);
 
