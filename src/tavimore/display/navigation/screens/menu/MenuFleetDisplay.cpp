@@ -1,5 +1,7 @@
 #include "tavimore/display/navigation/screens/menu/MenuFleetDisplay.h"
 
+#include <cmath>
+
 #include "engine/displaylist/Image.h"
 #include "engine/displaylist/Sprite.h"
 #include "engine/text/TextField.h"
@@ -68,7 +70,12 @@ void MenuFleetDisplay::layoutInitiativeAndButtons(double w, double h) {
     BattleFleetDisplay::layoutInitiativeAndButtons(w, h);
     _initiativeImage->setY(h - 100);
     _initiativeTextField->setY(_initiativeImage->y() - 18);
-    if (_costTextField) _costTextField->setPosition(6, _initiativeTextField->y() + 22);
+    // Beside the badge, on its middle: under the number the line would cross the badge.
+    if (_costTextField) {
+        _costTextField->setPosition(
+            std::trunc(_initiativeImage->x() + _initiativeImage->width() + 4),
+            std::trunc(_initiativeImage->y() + _initiativeImage->height() / 2 - COST_HEIGHT / 2));
+    }
 }
 
 }  // namespace tavimore::display::navigation::screens::menu

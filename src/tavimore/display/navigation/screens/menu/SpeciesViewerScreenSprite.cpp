@@ -273,7 +273,8 @@ void SpeciesViewerScreenSprite::buildStartSector(const model::species::PlayerSpe
     using model::population::PopulationType;
     const int32_t number = model::ModelUtil::intAt(*profile.startSectors(), 0);
     std::shared_ptr<model::board::sector::Sector> sector;
-    for (const auto& candidate : *_sectors->sectorsForGameType(model::GameType::Standard())) {
+    const auto standard = _sectors->sectorsForGameType(model::GameType::Standard());
+    for (const auto& candidate : *standard) {
         if (candidate && candidate->sectorNumber() == number) sector = candidate;
     }
     if (!sector) throw runtime::error::ArgumentError("no standard sector numbered " + std::to_string(number));
@@ -355,12 +356,13 @@ void SpeciesViewerScreenSprite::layoutChildren(double w, double h) {
     }
     _actionBar->setPosition(panelX + 24, panelY + 90);
 
-    // Pivots at their top right; three equal gaps across the full width.
+    // Pivots at their top right; three equal gaps across the full width. The
+    // whole card stands on the screen, so that its stats row at its bottom shows.
     const double gap = (w - 880) / 3;
     double cardRight = 160;
     for (size_t i = 0; i < _fleets.size(); ++i) {
         if (i > 0) cardRight = std::trunc(cardRight + gap + FLEET_WIDTHS[i]);
-        _fleets[i]->setPosition(cardRight, h - 192);
+        _fleets[i]->setPosition(cardRight, h - FLEET_HEIGHT);
     }
 }
 

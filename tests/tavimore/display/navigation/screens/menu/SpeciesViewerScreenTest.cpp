@@ -9,8 +9,11 @@
 #include "quandrel/core/Node.h"
 #include "engine/animation/AnimationClock.h"
 #include "engine/displaylist/Sprite.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/RenderState.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
 #include "tavimore/display/components/PanelButton.h"
+#include "tavimore/display/game/board/HexSize.h"
 #include "tavimore/display/game/board/base/fleet/FleetDisplay.h"
 #include "tavimore/display/game/board/normal/NormalHexDisplay.h"
 #include "tavimore/display/game/ui/ships/components/ShipPartDisplay.h"
@@ -75,6 +78,16 @@ std::string chips(const SpeciesViewerScreenSprite& s) {
     return result + s.exchangeChip()->fromText() + ":" + s.exchangeChip()->toText();
 }
 
+// One recorded drawing, which lays the sheet out.
+void draw(SpeciesViewerScreenSprite& sheet) {
+    engine::render::RecordingRenderer renderer;
+    engine::render::RenderState state(renderer);
+    renderer.beginFrame(1024, 768, {0, 0, 1024, 768}, 0);
+    state.nextFrame(1024, 768, {0, 0, 1024, 768});
+    sheet.render(state, 1);
+    state.finishQuadBatch();
+}
+
 // The symbol of each tile of a card's part row, by its texture's name:
 // "predefined/<part>" (faded background) or "normal/<part>".
 std::string partRow(const MenuFleetDisplay& card, const engine::assets::AssetStore& store) {
@@ -117,24 +130,24 @@ TEST(SpeciesViewer, TheFleetCardsShowTheStartBlueprints) {
         Card cards[4];
     } cases[] = {
         {Species::Dazero(),
-         {{"3 1 0 1 1 0/5", "predefined/1-computer predefined/2-source normal/ion-cannon normal/nuclear-source "
+         {{"1 1 0 0 1 2/5", "predefined/1-computer predefined/2-source normal/ion-cannon normal/nuclear-source "
                             "normal/nuclear-drive",
            "Cost: 3"},
-          {"3 1 0 1 1 1/5", "predefined/1-computer predefined/2-source normal/ion-cannon normal/nuclear-source "
+          {"1 1 0 1 1 2/5", "predefined/1-computer predefined/2-source normal/ion-cannon normal/nuclear-source "
                             "normal/nuclear-drive normal/hull",
            "Cost: 5"},
-          {"3 1 0 2 1 2/5", "predefined/1-computer predefined/2-source normal/ion-cannon normal/ion-cannon "
+          {"1 1 0 2 1 3/5", "predefined/1-computer predefined/2-source normal/ion-cannon normal/ion-cannon "
                             "normal/nuclear-source normal/nuclear-drive normal/hull normal/hull",
            "Cost: 8"},
-          {"4 2 0 2 0 1/5", "predefined/1-computer predefined/5-source normal/ion-cannon normal/hull normal/hull "
+          {"2 2 0 2 0 1/5", "predefined/1-computer predefined/5-source normal/ion-cannon normal/hull normal/hull "
                             "normal/electron-computer",
            "Cost: 3"}}},
         {Species::Zidevarad(),
-         {{"2 0 0 0 1 1/3", "normal/ion-cannon normal/nuclear-source normal/nuclear-drive", "Cost: 2"},
-          {"1 1 0 1 1 1/3",
+         {{"3 0 0 0 1 2/3", "normal/ion-cannon normal/nuclear-source normal/nuclear-drive", "Cost: 2"},
+          {"2 1 0 1 1 2/3",
            "normal/ion-cannon normal/nuclear-source normal/nuclear-drive normal/hull normal/electron-computer",
            "Cost: 4"},
-          {"0 1 0 2 1 2/3",
+          {"1 1 0 2 1 3/3",
            "normal/ion-cannon normal/ion-cannon normal/nuclear-source normal/nuclear-drive normal/hull normal/hull "
            "normal/electron-computer",
            "Cost: 7"},
@@ -174,6 +187,7 @@ TEST(SpeciesViewer, TheStartSectorHexShowsTheStartTileAndFleet) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.species->fullName);
         auto s = sheet(c.species);
+        draw(*s);
         const auto& hex = *s->startSectorHex();
         EXPECT_EQ(hex.uniqueID(), c.sector);
         EXPECT_GT(hex.planetCount(), 0);
@@ -183,11 +197,27 @@ TEST(SpeciesViewer, TheStartSectorHexShowsTheStartTileAndFleet) {
         EXPECT_EQ(marker->count(), 1);
         EXPECT_EQ(marker->shipIconIndex(), c.ship->index());
         // The frame of six edges lies exactly over the tile.
+        EXPECT_EQ(hex.x() + hex.size().width, 1024 - SpeciesViewerScreenSprite::HEX_EDGE_OFFSET);
         EXPECT_EQ(s->hexFrame()->x(), hex.x());
         EXPECT_EQ(s->hexFrame()->y(), SpeciesViewerScreenSprite::HEX_TOP_OFFSET);
         ASSERT_EQ(s->hexFrame()->numChildren(), 1);
         EXPECT_EQ(std::dynamic_pointer_cast<engine::displaylist::Sprite>(s->hexFrame()->getChildAt(0))->numChildren(),
                   6);
+    }
+}
+
+// The bottom row: right edges from 160 with three equal gaps, each card
+// wholly on the screen.
+TEST(SpeciesViewer, TheCardsSpreadOverTheBottomRow) {
+    auto s = sheet(Species::Dazero());
+    draw(*s);
+    const auto& cards = s->fleetCards();
+    ASSERT_EQ(cards.size(), 4u);
+    // 1024 wide: gaps of 48.
+    const double rights[] = {160, 448, 756, 1024};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(cards[i]->x(), rights[i]);
+        EXPECT_EQ(cards[i]->y() + SpeciesViewerScreenSprite::FLEET_HEIGHT, 768);
     }
 }
 
