@@ -1,5 +1,6 @@
 #include "tavimore/display/navigation/screens/menu/MenuFleetDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/displaylist/Image.h"
@@ -10,6 +11,7 @@
 #include "tavimore/display/components/PanelButton.h"
 #include "tavimore/display/game/battle/BattleAssets.h"
 #include "tavimore/display/game/battle/hits/BattleSelectedShipHitDisplay.h"
+#include "tavimore/display/game/battle/ships/BattleShipDisplay.h"
 #include "tavimore/display/game/ui/popups/MenuPopupParts.h"
 #include "tavimore/display/game/ui/popups/PopupParts.h"
 #include "tavimore/display/navigation/screens/menu/MenuConst.h"
@@ -55,6 +57,27 @@ void MenuFleetDisplay::setSize(double w, double h) {
 
 void MenuFleetDisplay::animateSelectedShip(double w, double h) {
     BattleFleetDisplay::animateSelectedShip(w, h);
+    // The sheet's row is shorter than a battle group: the ship stands lower,
+    // clear of the diplomacy track above the row, and in the room right of
+    // the cost line, made smaller where that room is narrow.
+    if (const auto& ship = selectedShip()) {
+        const double p = ship->selectedProgress();
+        const runtime::geom::Rectangle local = ship->getBounds(ship.get());
+        const double left = _costTextField ? _costTextField->x() + _costTextField->textBounds().right() + 4 : 0;
+        const double room = std::max(1.0, w - left);
+        // Down to the part row's top, which lies 53 above the bottom.
+        const double top = h / 2 - SELECTED_TOP_ABOVE_MIDDLE;
+        const double bottom = h - 53 - 4;
+        double scale = SELECTED_SCALE;
+        if (local.width > 0) scale = std::min(scale, room / local.width);
+        if (local.height > 0) scale = std::min(scale, (bottom - top) / local.height);
+        const double targetX = left + room / 2 - (local.x + local.width / 2) * scale;
+        const double targetY = (top + bottom) / 2 - (local.y + local.height / 2) * scale;
+        ship->setPosition(ship->x() + (targetX - w / 2) * p, ship->y() + (targetY - h / 2) * p);
+        const double shrink = 1 - (1 - scale) * p;
+        ship->setScaleX(ship->scaleX() * shrink);
+        ship->setScaleY(ship->scaleY() * shrink);
+    }
     _hitsSprite->setAlpha(0);
     _selectedHitDisplay->setAlpha(0);
 }

@@ -20,6 +20,9 @@ class MenuFleetDisplay : public game::battle::groups::BattleFleetDisplay {
 public:
     static constexpr double COST_WIDTH = 120;
     static constexpr double COST_HEIGHT = 48;
+    // The selected ship's band begins this far above the card's middle; its largest scale.
+    static constexpr double SELECTED_TOP_ABOVE_MIDDLE = 20;
+    static constexpr double SELECTED_SCALE = 0.75;
 
     // The base's errors (a malformed placement skeleton, a missing texture).
     MenuFleetDisplay(double w, double h, game::battle::BattleAssets& assets, const locale::LocaleService& locale,

@@ -309,12 +309,14 @@ TEST(SpeciesViewer, SwitchReplacesTheSheetWithTheChosenSpecies) {
 
 // The sheet as a person sees it: look at tests/tavimore/display/reference/species_viewer_dazero.png.
 TEST(SpeciesViewer, Screenshot) {
-    enginetest::PixelScene scene(1024, 768, 0x02040A);
+    // The menu space itself: 1024 × 745.
+    enginetest::PixelScene scene(1024, 745, 0x02040A);
     if (!scene.available()) GTEST_SKIP() << scene.why();
     auto assets = sheetAssets();
     auto display = std::make_shared<tavimore::display::navigation::TavimoreScreenNavigatorSprite>(1.0, assets);
     scene.root->addChild(display);
     auto s = sheet(Species::Dazero(), assets);
+    s->updateLayout(1024, 745);
     display->addChild(s);
     EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "species_viewer_dazero", 8, 200,
                                              "tavimore/display/reference"));
