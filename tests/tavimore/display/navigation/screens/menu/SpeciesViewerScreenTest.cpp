@@ -16,6 +16,9 @@
 #include "tavimore/display/game/board/HexSize.h"
 #include "tavimore/display/game/board/base/fleet/FleetDisplay.h"
 #include "tavimore/display/game/board/normal/NormalHexDisplay.h"
+#include "tavimore/display/game/tween/ColonizationShipsTween.h"
+#include "tavimore/display/game/tween/PlanetTransitionTween.h"
+#include "tavimore/display/game/tween/PulseTween.h"
 #include "tavimore/display/game/ui/ships/components/ShipPartDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
 #include "tavimore/display/game/ui/diplomacy/DiplomacyTrackDisplay.h"
@@ -76,6 +79,18 @@ std::string chips(const SpeciesViewerScreenSprite& s) {
     std::string result;
     for (const auto& chip : s.resourceChips()) result += chip->text() + "/";
     return result + s.exchangeChip()->fromText() + ":" + s.exchangeChip()->toText();
+}
+
+// The shared board tweens the start tile's planets follow, at fixed points
+// whatever ran before.
+void settleSharedTweens() {
+    using namespace tavimore::display::game::tween;
+    PulseTween& pulse = PulseTween::instance();
+    pulse.advanceTime(2 * PulseTween::DURATION - pulse.time() + 1.25);
+    PlanetTransitionTween& surfaces = PlanetTransitionTween::instance();
+    surfaces.advanceTime(PlanetTransitionTween::DURATION - surfaces.time() + 3.7);
+    ColonizationShipsTween& ships = ColonizationShipsTween::instance();
+    ships.advanceTime(ColonizationShipsTween::DURATION - ships.time() + 1);
 }
 
 // One recorded drawing, which lays the sheet out.
@@ -318,6 +333,7 @@ TEST(SpeciesViewer, Screenshot) {
     auto s = sheet(Species::Dazero(), assets);
     s->updateLayout(1024, 745);
     display->addChild(s);
+    settleSharedTweens();
     EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "species_viewer_dazero", 8, 200,
                                              "tavimore/display/reference"));
 }
@@ -333,6 +349,7 @@ TEST(SpeciesViewer, ScreenshotWide) {
                                                          displaytest::builtSkeletonFolder(), 7.0);
     s->updateLayout(1366, 768);
     display->addChild(s);
+    settleSharedTweens();
     EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "species_viewer_zadur_wide", 8, 200,
                                              "tavimore/display/reference"));
 }
