@@ -82,6 +82,14 @@ void MenuFleetDisplay::animateSelectedShip(double w, double h) {
     _selectedHitDisplay->setAlpha(0);
 }
 
+void MenuFleetDisplay::layoutStats(double w, double h) {
+    BattleFleetDisplay::layoutStats(w, h);
+    // The narrowest card's row is wider than the card: it starts at the left
+    // edge and reaches into the gap, since the first card stands at the screen's edge.
+    const runtime::geom::Rectangle b = statSprite()->getBounds(statSprite().get());
+    if (statSprite()->x() + b.x < 0) statSprite()->setX(-b.x);
+}
+
 void MenuFleetDisplay::layoutParts(double w, double h) {
     // The part row reads from the card's left edge, as on the HUD's blueprints.
     _hAlign = "left";

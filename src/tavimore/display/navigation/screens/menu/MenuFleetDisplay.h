@@ -37,6 +37,7 @@ public:
 
 protected:
     void animateSelectedShip(double w, double h) override;
+    void layoutStats(double w, double h) override;
     void layoutParts(double w, double h) override;
     void layoutInitiativeAndButtons(double w, double h) override;
 
