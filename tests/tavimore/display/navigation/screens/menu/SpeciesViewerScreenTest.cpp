@@ -314,6 +314,13 @@ TEST(SpeciesViewer, SwitchReplacesTheSheetWithTheChosenSpecies) {
     EXPECT_EQ(chips(*second).substr(chips(*second).size() - 3), "4:1");
     EXPECT_FALSE(first->parent());
     EXPECT_TRUE(second->parent());
+    // The old cards stop idling; the new ones idle.
+    for (const auto& card : first->fleetCards()) {
+        EXPECT_FALSE(engine::animation::AnimationClock::main().contains(card->juggler().get()));
+    }
+    for (const auto& card : second->fleetCards()) {
+        EXPECT_TRUE(engine::animation::AnimationClock::main().contains(card->juggler().get()));
+    }
 
     second->backButton()->dispatchNotice(triggered);
     s.frames(8);
