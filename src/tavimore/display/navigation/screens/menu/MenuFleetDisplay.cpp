@@ -62,7 +62,12 @@ void MenuFleetDisplay::animateSelectedShip(double w, double h) {
     // the cost line, made smaller where that room is narrow.
     if (const auto& ship = selectedShip()) {
         const double p = ship->selectedProgress();
-        const runtime::geom::Rectangle local = ship->getBounds(ship.get());
+        // Measured once: the idling skeleton's bounds would make the ship wobble.
+        if (_measuredShip != ship.get()) {
+            _measuredShip = ship.get();
+            _measuredBounds = ship->getBounds(ship.get());
+        }
+        const runtime::geom::Rectangle& local = _measuredBounds;
         const double left = _costTextField ? _costTextField->x() + _costTextField->textBounds().right() + 4 : 0;
         const double room = std::max(1.0, w - left);
         // Down to the part row's top, which lies 53 above the bottom.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/geom/Rectangle.h"
 #include "tavimore/display/game/battle/groups/BattleFleetDisplay.h"
 
 namespace engine::text {
@@ -43,6 +44,8 @@ protected:
 
 private:
     std::shared_ptr<engine::text::TextField> _costTextField;
+    const void* _measuredShip = nullptr;
+    runtime::geom::Rectangle _measuredBounds;
 };
 
 }  // namespace tavimore::display::navigation::screens::menu
