@@ -51,6 +51,11 @@ struct RulesScene : displaytest::NavigatorScene {
         : NavigatorScene(1024, 768, 1, builtArt()),
           storage(folder.path()),
           settings(std::make_shared<tavimore::SettingsManager>(storage)) {
+        // The built asset folder, as the application has it: the species
+        // sheet the rules menu opens draws the built ship skeletons.
+        scene->removeObject(runtime::Value(texts));
+        texts = std::make_shared<tavimore::locale::LocaleService>(TAVIMORE_BUILT_ASSETS_DIR);
+        scene->addObject(runtime::Value(texts), "LocaleService");
         for (const char* bundle : {"menu", "species_ui", "game_ui", "action_bar_ui", "resource_ui", "ship_ui",
                                    "tech_ui", "help"}) {
             texts->loadBundle("en_US", bundle);

@@ -44,7 +44,8 @@ std::shared_ptr<SpeciesViewerScreenSprite> SpeciesViewerScreenNode::sheet() cons
 }
 
 std::shared_ptr<BaseScreenSprite> SpeciesViewerScreenNode::createSprite() {
-    return std::make_shared<SpeciesViewerScreenSprite>(_species, maxScale(), assetManager(), localeService());
+    return std::make_shared<SpeciesViewerScreenSprite>(_species, maxScale(), assetManager(), localeService(),
+                                                       _skeletonFolder);
 }
 
 void SpeciesViewerScreenNode::hook(SpeciesViewerScreenSprite& sheet) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/notice/NoticeDispatcher.h"
 #include "tavimore/display/navigation/screens/menu/BaseMenuScreenNode.h"
@@ -30,6 +31,9 @@ public:
 
     const std::shared_ptr<model::Species>& species() const noexcept { return _species; }
     std::shared_ptr<SpeciesViewerScreenSprite> sheet() const;
+    // The folder of the built battle skeletons the fleet cards draw; empty
+    // (the default): "<asset folder>/skeletons". For the sheets built after.
+    void setSkeletonFolder(std::string folder) { _skeletonFolder = std::move(folder); }
 
 protected:
     std::shared_ptr<BaseScreenSprite> createSprite() override;
@@ -42,6 +46,7 @@ private:
     void onSpeciesSelected(const std::shared_ptr<model::Species>& species);
 
     std::shared_ptr<model::Species> _species;
+    std::string _skeletonFolder;
     std::weak_ptr<SpeciesViewerScreenSprite> _hooked;
     engine::notice::NoticeDispatcher::ListenerId _backListener = 0;
     engine::notice::NoticeDispatcher::ListenerId _switchListener = 0;

@@ -1,32 +1,51 @@
 #include "tavimore/display/navigation/screens/menu/SpeciesViewerScreenSprite.h"
 
+#include <chrono>
 #include <cmath>
 
+#include "engine/animation/AnimationClock.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Image.h"
 #include "engine/text/TextField.h"
+#include "orvik/random/Random.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
+#include "tavimore/display/components/FixedSizeSprite.h"
 #include "tavimore/display/components/GlowPanel.h"
 #include "tavimore/display/components/PanelButton.h"
+#include "tavimore/display/game/battle/BattleAssets.h"
+#include "tavimore/display/game/board/HexSize.h"
+#include "tavimore/display/game/board/normal/NormalHexDisplay.h"
 #include "tavimore/display/game/ui/PopupDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
 #include "tavimore/display/game/ui/diplomacy/DiplomacyTrackDisplay.h"
 #include "tavimore/display/game/ui/popups/MenuPopupParts.h"
 #include "tavimore/display/game/ui/popups/PopupParts.h"
+#include "tavimore/display/game/ui/popups/SectorOutline.h"
 #include "tavimore/display/game/ui/technology/components/ResearchedTechnologyDisplay.h"
 #include "tavimore/display/navigation/screens/menu/MenuConst.h"
+#include "tavimore/display/navigation/screens/menu/MenuFleetDisplay.h"
 #include "tavimore/display/navigation/screens/menu/SpeciesExchangeSprite.h"
 #include "tavimore/display/navigation/screens/menu/SpeciesResourceSprite.h"
 #include "tavimore/display/util/PolygonUtil.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/model/Catalogue.h"
+#include "tavimore/model/GameType.h"
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/Species.h"
+#include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/board/sector/SectorFactory.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
+#include "tavimore/model/population/PopulationType.h"
 #include "tavimore/model/reputation/ReputationPattern.h"
 #include "tavimore/model/reputation/ReputationType.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/model/ship/Ship.h"
+#include "tavimore/model/ship/ShipPart.h"
+#include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/species/SpeciesFactory.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
@@ -88,13 +107,17 @@ std::shared_ptr<orvik::geom::Polygon2D> SpeciesViewerScreenSprite::getScaledPoly
 
 SpeciesViewerScreenSprite::SpeciesViewerScreenSprite(std::shared_ptr<model::Species> species, double maxScale,
                                                      std::shared_ptr<engine::assets::AssetStore> assetManager,
-                                                     std::shared_ptr<locale::LocaleService> localeService)
+                                                     std::shared_ptr<locale::LocaleService> localeService,
+                                                     std::string skeletonFolder, std::optional<double> seed)
     : BaseMenuScreenSprite(maxScale, std::move(assetManager), std::move(localeService)),
       _species(std::move(species)),
-      _catalogue(model::Catalogue::create()) {
+      _catalogue(model::Catalogue::create()),
+      _sectors(std::make_shared<model::board::sector::SectorFactory>()) {
     if (!_species) throw runtime::error::ArgumentError("species must not be null");
     if (!this->localeService()) throw runtime::error::ArgumentError("localeService must not be null");
     const engine::assets::AssetStore& store = MenuPopupParts::store(this->assetManager());
+    if (skeletonFolder.empty()) skeletonFolder = this->localeService()->assetFolder() + "/skeletons";
+    _battleAssets = std::make_unique<game::battle::BattleAssets>(*this->assetManager(), std::move(skeletonFolder));
     const auto& texts = this->localeService();
 
     _backButton = MenuPopupParts::sliceButton(store, MenuPopupParts::NORMAL_BUTTON_TEXTURE, BUTTON_WIDTH, BUTTON_FONT,
@@ -133,6 +156,8 @@ SpeciesViewerScreenSprite::SpeciesViewerScreenSprite(std::shared_ptr<model::Spec
     _description->setAlpha(0.95);
     addChild(_description);
 
+    buildFleetCards(*profile, seed);
+
     // The diplomacy track: the slots of the species' pattern, the first
     // reputation slots filled with the tiles it starts with.
     _diplomacy = std::make_shared<game::ui::diplomacy::DiplomacyTrackDisplay>(store, *texts);
@@ -155,6 +180,8 @@ SpeciesViewerScreenSprite::SpeciesViewerScreenSprite(std::shared_ptr<model::Spec
         }
     }
     addChild(_diplomacy);
+
+    buildStartSector(*profile);
 
     _featuresPanel = windowPanel(store, FEATURES_WIDTH, FEATURES_HEIGHT);
     addChild(_featuresPanel);
@@ -205,9 +232,99 @@ SpeciesViewerScreenSprite::SpeciesViewerScreenSprite(std::shared_ptr<model::Spec
     addChild(_switchButton);
 }
 
-SpeciesViewerScreenSprite::~SpeciesViewerScreenSprite() = default;
+SpeciesViewerScreenSprite::~SpeciesViewerScreenSprite() { stopAnimations(); }
 
-void SpeciesViewerScreenSprite::layoutChildren(double w, double) {
+void SpeciesViewerScreenSprite::buildFleetCards(const model::species::PlayerSpeciesProfile& profile,
+                                                std::optional<double> seed) {
+    // One generator for the four cards; it only varies the ships' idling.
+    const double clockSeed =
+        static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count() % 2147483647);
+    auto random = std::make_shared<orvik::random::Random>(seed ? *seed : clockSeed);
+    const auto& types = model::ship::ShipType::all();
+    for (size_t t = 0; t < types.size(); ++t) {
+        const model::ship::ShipType& type = *types[t];
+        auto card = std::make_shared<MenuFleetDisplay>(FLEET_WIDTHS[t], FLEET_HEIGHT, *_battleAssets,
+                                                       *localeService(), random);
+        card->addShip(type, *_species);
+        if (const auto& design = profile.shipDesignForType(type)) {
+            card->setStats(design->initiative(), design->computers(), design->shields(), design->hull(),
+                           design->speed(), design->usedPower(), design->totalPower());
+            // A part that only adds initiative shows in the initiative value alone.
+            if (const auto fixed = design->filterImmutableShipPartsWithoutInitiativeParts()) {
+                for (const auto& part : *fixed) card->addPart(part->name(), true);
+            }
+            for (int32_t slot = 0; slot < design->size(); ++slot) {
+                if (const auto part = design->shipPartAtIndex(slot)) card->addPart(part->name(), false);
+            }
+            card->setCost(design->cost());
+        }
+        card->hideHits();
+        card->selectShipAt(0);
+        // Both moves finished before the sheet first shows.
+        card->juggler()->advanceTime(1000);
+        _fleets.push_back(card);
+        addChild(card);
+    }
+    for (const auto& card : _fleets) engine::animation::AnimationClock::main().add(card->juggler());
+    _animating = true;
+}
+
+void SpeciesViewerScreenSprite::buildStartSector(const model::species::PlayerSpeciesProfile& profile) {
+    using model::population::PopulationType;
+    const int32_t number = model::ModelUtil::intAt(*profile.startSectors(), 0);
+    std::shared_ptr<model::board::sector::Sector> sector;
+    const auto standard = _sectors->sectorsForGameType(model::GameType::Standard());
+    for (const auto& candidate : *standard) {
+        if (candidate && candidate->sectorNumber() == number) sector = candidate;
+    }
+    if (!sector) throw runtime::error::ArgumentError("no standard sector numbered " + std::to_string(number));
+    const auto& planets = sector->planets();
+    _hex = std::make_shared<game::board::normal::NormalHexDisplay>(number, planets ? planets->size() : 0,
+                                                                   assetManager());
+    // Before any planet: the tile picks its drawing path as they are added.
+    _hex->setBatchingDisabled(true);
+    if (planets) {
+        for (const auto& planet : *planets) {
+            const auto& places = planet ? planet->populationPlaces() : nullptr;
+            if (!places || places->size() == 0) continue;
+            const auto& first = places->at(0);
+            std::shared_ptr<model::ResourceType> type;
+            if (const auto& accepted = first->acceptedResourcesTypes(); accepted && accepted->size() == 1) {
+                type = accepted->at(0);
+            }
+            std::shared_ptr<PopulationType> second;
+            if (places->size() > 1) {
+                second = places->at(1)->isAdvanced() ? PopulationType::Advanced() : PopulationType::Normal();
+            }
+            _hex->addPlanet(type, first->isAdvanced() ? *PopulationType::Advanced() : *PopulationType::Normal(),
+                            second);
+        }
+    }
+    // The first ship type the species starts with; it never starts with two kinds.
+    for (const auto& type : model::ship::ShipType::all()) {
+        if (const int32_t count = profile.beginShipsForType(*type); count > 0) {
+            _hex->addFleetDisplay(*_species, type, count);
+            break;
+        }
+    }
+    if (const auto& wormholes = sector->wormholes()) {
+        for (const auto& direction : *wormholes) {
+            if (direction) _hex->addWormholeImage(*direction);
+        }
+    }
+    _hex->setVictoryPoints(sector->victoryPoints());
+    if (sector->isArtifact()) _hex->setArtifactVisible(true);
+    addChild(_hex);
+
+    const game::board::HexSize& size = _hex->size();
+    _hexFrame = std::make_shared<components::FixedSizeSprite>(size.width, size.height, false);
+    _hexFrame->setTouchable(false);
+    _hexFrame->addChild(game::ui::popups::SectorOutline::create(MenuPopupParts::store(assetManager()),
+                                                               size.width / 2, size.height / 2));
+    addChild(_hexFrame);
+}
+
+void SpeciesViewerScreenSprite::layoutChildren(double w, double h) {
     _backButton->setPosition(BUTTON_EDGE_MARGIN, BUTTON_TOP_MARGIN);
     _switchButton->setPosition(std::trunc(w - BUTTON_EDGE_MARGIN - BUTTON_WIDTH), BUTTON_TOP_MARGIN);
 
@@ -216,6 +333,10 @@ void SpeciesViewerScreenSprite::layoutChildren(double w, double) {
     _portrait->setPosition(220, 320);
     _description->setPosition(52, 304);
     _diplomacy->setPosition(-1, 524);
+
+    const game::board::HexSize& hexSize = _hex->size();
+    _hex->setPosition(w - HEX_EDGE_OFFSET - hexSize.width, HEX_TOP_OFFSET);
+    _hexFrame->setPosition(_hex->x(), _hex->y());
 
     const double panelX = w - FEATURES_EDGE_OFFSET - FEATURES_WIDTH;
     const double panelY = FEATURES_TOP_OFFSET;
@@ -234,6 +355,21 @@ void SpeciesViewerScreenSprite::layoutChildren(double w, double) {
         _technologies[i]->setPosition(panelX + 8 + static_cast<double>(i) * (tileWidth - 8), panelY + 14);
     }
     _actionBar->setPosition(panelX + 24, panelY + 90);
+
+    // Pivots at their top right; three equal gaps across the full width. The
+    // whole card stands on the screen, so that its stats row at its bottom shows.
+    const double gap = (w - 880) / 3;
+    double cardRight = 160;
+    for (size_t i = 0; i < _fleets.size(); ++i) {
+        if (i > 0) cardRight = std::trunc(cardRight + gap + FLEET_WIDTHS[i]);
+        _fleets[i]->setPosition(cardRight, h - FLEET_HEIGHT);
+    }
+}
+
+void SpeciesViewerScreenSprite::stopAnimations() {
+    if (!_animating) return;
+    _animating = false;
+    for (const auto& card : _fleets) engine::animation::AnimationClock::main().remove(card->juggler().get());
 }
 
 void SpeciesViewerScreenSprite::dispose() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tavimore/display/navigation/screens/menu/BaseMenuScreenSprite.h"
@@ -14,14 +16,30 @@ class TextField;
 namespace orvik::geom {
 class Polygon2D;
 }
+namespace orvik::random {
+class Random;
+}
 namespace tavimore::model {
 class Catalogue;
 class Species;
 }  // namespace tavimore::model
+namespace tavimore::model::board::sector {
+class SectorFactory;
+}
+namespace tavimore::model::species {
+class PlayerSpeciesProfile;
+}
 namespace tavimore::display::components {
+class FixedSizeSprite;
 class GlowPanel;
 class PanelButton;
 }  // namespace tavimore::display::components
+namespace tavimore::display::game::battle {
+class BattleAssets;
+}
+namespace tavimore::display::game::board::normal {
+class NormalHexDisplay;
+}
 namespace tavimore::display::game::ui::actions {
 class ActionBarDisplay;
 }
@@ -34,15 +52,24 @@ class ResearchedTechnologyDisplay;
 
 namespace tavimore::display::navigation::screens::menu {
 
+class MenuFleetDisplay;
 class SpeciesExchangeSprite;
 class SpeciesResourceSprite;
 
 // The read-only sheet of one playable species as it starts a game, from a
 // private catalogue of rule factories (no game needs to exist): portrait,
 // name and description, the diplomacy track with the reputation tiles it
-// starts with, the start resources and trade ratio, its start technologies,
-// and the action bar with the species' action strengths; BACK and SWITCH at
-// the top.
+// starts with, its start sector tile with the fleet it starts with, the
+// start resources and trade ratio, its start technologies, the action bar
+// with the species' action strengths, and one card per ship blueprint
+// (stats, parts, cost) with the species' ship idling on it; BACK and SWITCH
+// at the top.
+//
+// The cards draw the battle's ship skeletons from `skeletonFolder` (empty:
+// the locale service's asset folder + "/skeletons", where the application
+// ships them). Their ships idle on the display engine's frame clock from
+// construction until stopAnimations; `seed` fixes their idle motion (empty:
+// seeded from the clock, as nothing depends on it).
 class SpeciesViewerScreenSprite : public BaseMenuScreenSprite {
     ORVIK_CLASS(SpeciesViewerScreenSprite)
 public:
@@ -59,12 +86,19 @@ public:
     static constexpr double FEATURES_TOP_OFFSET = 380;
     static constexpr double FEATURES_WIDTH = 520;
     static constexpr double FEATURES_HEIGHT = 150;
+    static constexpr double HEX_TOP_OFFSET = 100;
+    static constexpr double HEX_EDGE_OFFSET = 140;
+    static constexpr double FLEET_HEIGHT = 210;
+    // Interceptor, Cruiser, Dreadnought, Starbase.
+    static constexpr double FLEET_WIDTHS[] = {160, 240, 260, 220};
 
     // Argument errors name a missing texture or font, or a species that is
-    // no playable profile of the catalogue.
+    // no playable profile of the catalogue; a missing skeleton file is the
+    // skeleton reader's IO error.
     SpeciesViewerScreenSprite(std::shared_ptr<model::Species> species, double maxScale,
                               std::shared_ptr<engine::assets::AssetStore> assetManager,
-                              std::shared_ptr<locale::LocaleService> localeService);
+                              std::shared_ptr<locale::LocaleService> localeService, std::string skeletonFolder = {},
+                              std::optional<double> seed = std::nullopt);
     ~SpeciesViewerScreenSprite() override;
 
     // The standard window outline stretched to width × height (bands 140
@@ -89,17 +123,31 @@ public:
         return _diplomacy;
     }
 
-    // Nothing runs on a clock here yet: kept so that a switch and the
-    // deactivation stop the sheet the same way whatever it shows.
-    void stopAnimations() {}
+    // Interceptor, Cruiser, Dreadnought, Starbase.
+    const std::vector<std::shared_ptr<MenuFleetDisplay>>& fleetCards() const noexcept { return _fleets; }
+    const std::shared_ptr<game::board::normal::NormalHexDisplay>& startSectorHex() const noexcept { return _hex; }
+    const std::shared_ptr<components::FixedSizeSprite>& hexFrame() const noexcept { return _hexFrame; }
+
+    // Takes every card's clock off the display engine's frame clock; again is harmless.
+    void stopAnimations();
     void dispose() override;
 
 protected:
     void layoutChildren(double w, double h) override;
 
 private:
+    void buildFleetCards(const model::species::PlayerSpeciesProfile& profile, std::optional<double> seed);
+    void buildStartSector(const model::species::PlayerSpeciesProfile& profile);
+
     std::shared_ptr<model::Species> _species;
     std::shared_ptr<const model::Catalogue> _catalogue;
+    std::shared_ptr<model::board::sector::SectorFactory> _sectors;
+    // What the cards draw with.
+    std::unique_ptr<game::battle::BattleAssets> _battleAssets;
+    std::vector<std::shared_ptr<MenuFleetDisplay>> _fleets;
+    bool _animating = false;
+    std::shared_ptr<game::board::normal::NormalHexDisplay> _hex;
+    std::shared_ptr<components::FixedSizeSprite> _hexFrame;
     std::shared_ptr<components::PanelButton> _backButton;
     std::shared_ptr<components::PanelButton> _switchButton;
     std::shared_ptr<engine::displaylist::Image> _portrait;
