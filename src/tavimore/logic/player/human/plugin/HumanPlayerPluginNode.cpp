@@ -98,6 +98,11 @@ controllers::IBattleController& HumanPlayerPluginNode::requireBattle() const {
     return RulesSupport::present(battle.get());
 }
 
+std::shared_ptr<controllers::BoardControllerNode> HumanPlayerPluginNode::boundBoard() const {
+    auto board = boardController();
+    return board && board->isBound() ? board : nullptr;
+}
+
 controllers::BoardControllerNode& HumanPlayerPluginNode::requireBoard() const {
     auto board = boardController();
     return RulesSupport::present(board.get());

@@ -43,6 +43,10 @@ public:
 
     std::shared_ptr<model::GameModelNode> uiGameModel() const noexcept { return _uiGameModel.lock(); }
     std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode> boardController() const;
+    // The board controller while it is bound to a game screen; null without
+    // one (a seat without a screen plans on the clone alone, and its steps go
+    // on at once instead of after the board's animations).
+    std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode> boundBoard() const;
     std::shared_ptr<display::navigation::screens::game::controllers::IActionBarController> actionBarController() const;
     std::shared_ptr<display::navigation::screens::game::controllers::IPopupController> popupController() const;
     std::shared_ptr<display::navigation::screens::game::controllers::IUIController> uiController() const;

@@ -18,22 +18,12 @@
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/SpeciesAbility.h"
 
-// What the map and panel action plugins share: the board while it draws,
-// the disc their action takes on the clone, the chosen ability and the
-// board's sector hexes.
+// What the map and panel action plugins share: the disc their action takes
+// on the clone, the chosen ability and the board's sector hexes.
 namespace tavimore::logic::player::human::plugin::action::support {
 
 // "No hex" in the plugins' hex fields.
 inline constexpr int32_t NO_HEX = INT32_MIN;
-
-// The board controller while it is bound to a game screen; null without
-// one (a seat without a screen plans on the clone alone, and its steps go
-// on at once instead of after the board's animations).
-inline std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode> boundBoard(
-    const HumanPlayerPluginNode& plugin) {
-    auto board = plugin.boardController();
-    return board && board->isBound() ? board : nullptr;
-}
 
 // The clone shows the influence disc that the action takes.
 inline void takeActionDiscOnClone(const HumanPlayerNode& seat) {

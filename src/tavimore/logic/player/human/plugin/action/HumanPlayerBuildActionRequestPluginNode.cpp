@@ -154,7 +154,7 @@ void HumanPlayerBuildActionRequestPluginNode::setupDisplays() {
 
 void HumanPlayerBuildActionRequestPluginNode::refreshUIForHexSelection() {
     const std::vector<int32_t> hexes = createHexIdxesForBuild();
-    if (auto board = support::boundBoard(*this); board && !hexes.empty()) {
+    if (auto board = boundBoard(); board && !hexes.empty()) {
         board->updateHexOverlay(hexes);
         board->showOverlay(true);
     }
@@ -169,7 +169,7 @@ void HumanPlayerBuildActionRequestPluginNode::refreshUIForHexSelection() {
 }
 
 void HumanPlayerBuildActionRequestPluginNode::refreshUIForBuildSelection() {
-    if (auto board = support::boundBoard(*this)) board->hideOverlay(true, false);
+    if (auto board = boundBoard()) board->hideOverlay(true, false);
     requirePopups().showBuildPopup(true, _selectedIdx);
     fillBar([this] {
         controllers::IActionBarController& bar = requireActionBar();
@@ -221,7 +221,7 @@ void HumanPlayerBuildActionRequestPluginNode::build(const BuildData& data) {
 }
 
 void HumanPlayerBuildActionRequestPluginNode::animateBuild(const BuildData& data) {
-    auto board = support::boundBoard(*this);
+    auto board = boundBoard();
     if (board) {
         listenOnce(boardControllerNode(), BoardControllerEvent::BUILD_FINISHED, [this] {
             _building = false;
@@ -275,7 +275,7 @@ void HumanPlayerBuildActionRequestPluginNode::onCancel() {
     if (_canceled || _building || _selectedIdx != NO_HEX || requireHumanPlayer().readyToSend()) return;
     HumanPlayerBaseActionRequestPluginNode::onCancel();
     requireHumanPlayer().removeClonedGameModel();
-    if (auto board = support::boundBoard(*this)) {
+    if (auto board = boundBoard()) {
         for (const auto& entry : _buildData) {
             const bool ship = entry.shipType != nullptr;
             const bool orbital = !ship && isOrbital(entry.structureType);
@@ -297,7 +297,7 @@ void HumanPlayerBuildActionRequestPluginNode::onBack() {
 
 void HumanPlayerBuildActionRequestPluginNode::cleanUpDisplays() {
     HumanPlayerBaseActionRequestPluginNode::cleanUpDisplays();
-    if (auto board = support::boundBoard(*this)) board->hideOverlay(true);
+    if (auto board = boundBoard()) board->hideOverlay(true);
 }
 
 }  // namespace tavimore::logic::player::human::plugin::action

@@ -157,12 +157,6 @@ void HumanPlayerExploreActionRequestPluginNode::deactivate() {
 
 // --- the models ---------------------------------------------------------
 
-std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode>
-HumanPlayerExploreActionRequestPluginNode::boundBoard() const {
-    auto board = boardController();
-    return board && board->isBound() ? board : nullptr;
-}
-
 const model::speciesability::ExploreSpeciesAbility& HumanPlayerExploreActionRequestPluginNode::ability() const {
     const auto& actions = RulesSupport::present(RulesSupport::present(requireHumanPlayer().playerModel()).availableActions());
     const int32_t index = actions.indexOfClass(&model::speciesability::ExploreSpeciesAbility::staticClass());

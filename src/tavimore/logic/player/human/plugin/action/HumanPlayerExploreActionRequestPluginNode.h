@@ -100,9 +100,6 @@ protected:
     int32_t _selectedIdx = NO_HEX;
 
 private:
-    // The board controller while it is bound to a game screen, else null
-    // (a seat without a screen previews on the clone alone).
-    std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode> boundBoard() const;
     // The live player's explore ability (a type error without one).
     const model::speciesability::ExploreSpeciesAbility& ability() const;
     model::GameModelNode& clone() const;

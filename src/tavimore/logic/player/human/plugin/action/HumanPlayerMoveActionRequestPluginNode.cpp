@@ -160,7 +160,7 @@ bool HumanPlayerMoveActionRequestPluginNode::isAcceptForSourceSelection() const 
 
 void HumanPlayerMoveActionRequestPluginNode::refreshUIForSourceSelection() {
     const std::vector<int32_t> hexes = createHexIdxesWithShipsToMove();
-    if (auto board = support::boundBoard(*this)) {
+    if (auto board = boundBoard()) {
         if (hexes.empty()) {
             board->hideOverlay(true);
         } else {
@@ -183,7 +183,7 @@ void HumanPlayerMoveActionRequestPluginNode::refreshUIForSourceSelection() {
 void HumanPlayerMoveActionRequestPluginNode::refreshUIForShipSelection() {
     requirePopups().showMoveShipPopup(true, RulesSupport::present(requireHumanPlayer().playerModel()).color(),
                                       _sourceIdx);
-    if (auto board = support::boundBoard(*this)) board->hideOverlay(true, false);
+    if (auto board = boundBoard()) board->hideOverlay(true, false);
     fillBar([this] {
         controllers::IActionBarController& bar = requireActionBar();
         bar.updateBasicInfoAction(SELECT_SHIP_TEXT);
@@ -194,7 +194,7 @@ void HumanPlayerMoveActionRequestPluginNode::refreshUIForShipSelection() {
 
 void HumanPlayerMoveActionRequestPluginNode::refreshUIForDestinationSelection() {
     requirePopups().hideMoveShipPopup(true);
-    if (auto board = support::boundBoard(*this)) {
+    if (auto board = boundBoard()) {
         board->updateHexOverlay(destinationHexIdxes());
         board->showOverlay(true);
     }
@@ -212,7 +212,7 @@ void HumanPlayerMoveActionRequestPluginNode::onHexSelected(int32_t hexIdx) {
     if (_sourceIdx == NO_HEX) {
         if (_movesLeft <= 0 || !seat.canMoveAnyShipAt(hexIdx, seat.uiGameModel())) return;
         _sourceIdx = hexIdx;
-        if (auto board = support::boundBoard(*this)) board->focusOnHex(hexIdx, true, false);
+        if (auto board = boundBoard()) board->focusOnHex(hexIdx, true, false);
         refreshUIForShipSelection();
         return;
     }
@@ -256,7 +256,7 @@ void HumanPlayerMoveActionRequestPluginNode::makeMove(int32_t destinationIdx) {
     std::vector<int32_t> routeIdxes;
     for (int32_t i = 0; i < steps.size(); ++i) routeIdxes.push_back(steps.at(i)->idx());
     requireActionBar().hideActionBar(true);
-    auto board = support::boundBoard(*this);
+    auto board = boundBoard();
     if (!board || routeIdxes.empty()) {
         refreshUIForSourceSelection();
         return;
@@ -294,7 +294,7 @@ void HumanPlayerMoveActionRequestPluginNode::onCancel() {
     if (_canceled || _moving || _sourceIdx != NO_HEX || requireHumanPlayer().readyToSend()) return;
     HumanPlayerBaseActionRequestPluginNode::onCancel();
     requireHumanPlayer().removeClonedGameModel();
-    if (auto board = support::boundBoard(*this)) {
+    if (auto board = boundBoard()) {
         for (const auto& entry : _moveData) {
             board->updateHex(entry.sourceIdx, nullptr, true, false, false, false);
             board->updateHex(entry.destinationIdx, nullptr, true, false, false, false);
@@ -318,7 +318,7 @@ void HumanPlayerMoveActionRequestPluginNode::onBack() {
 
 void HumanPlayerMoveActionRequestPluginNode::cleanUpDisplays() {
     HumanPlayerBaseActionRequestPluginNode::cleanUpDisplays();
-    if (auto board = support::boundBoard(*this)) board->hideOverlay(true);
+    if (auto board = boundBoard()) board->hideOverlay(true);
 }
 
 }  // namespace tavimore::logic::player::human::plugin::action

@@ -121,7 +121,7 @@ void HumanPlayerResearchActionRequestPluginNode::setupDisplays() {
     }
     bar.appendControls(true, true, false);
     bar.setControlsEnabled(false, true, false);
-    if (auto board = support::boundBoard(*this)) {
+    if (auto board = boundBoard()) {
         board->updateHexOverlay();
         board->showOverlay(true);
     }
@@ -185,7 +185,7 @@ void HumanPlayerResearchActionRequestPluginNode::onCancel() {
 
 void HumanPlayerResearchActionRequestPluginNode::cleanUpDisplays() {
     HumanPlayerBaseActionRequestPluginNode::cleanUpDisplays();
-    if (auto board = support::boundBoard(*this)) board->hideOverlay(true);
+    if (auto board = boundBoard()) board->hideOverlay(true);
     controllers::IUIController& ui = requireUI();
     ui.updateResearchPanel(nullptr, false);
     ui.updateTechnologyPanel();

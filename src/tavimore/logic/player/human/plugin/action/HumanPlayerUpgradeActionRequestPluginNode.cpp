@@ -153,7 +153,7 @@ void HumanPlayerUpgradeActionRequestPluginNode::setupDisplays() {
     bar.updateBasicInfoAction(SELECT_PARTS_TEXT, {runtime::Value(_upgradeCount)});
     bar.appendControls(true, true, false);
     bar.setControlsEnabled(false, true, false);
-    if (auto board = support::boundBoard(*this)) {
+    if (auto board = boundBoard()) {
         board->updateHexOverlay();
         board->showOverlay(true);
     }
@@ -262,7 +262,7 @@ void HumanPlayerUpgradeActionRequestPluginNode::onCancel() {
 
 void HumanPlayerUpgradeActionRequestPluginNode::cleanUpDisplays() {
     HumanPlayerBaseActionRequestPluginNode::cleanUpDisplays();
-    if (auto board = support::boundBoard(*this)) board->hideOverlay(true);
+    if (auto board = boundBoard()) board->hideOverlay(true);
     controllers::IUIController& ui = requireUI();
     ui.updateShipPanel();
     ui.updateResourcesAndInfluence();

@@ -182,12 +182,6 @@ void HumanPlayerUpkeepColonizationRequestPluginNode::onPopupResource(quandrel::e
     onResourceSelected(ControllerEventFields::colonizationResourceType(event));
 }
 
-std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode>
-HumanPlayerUpkeepColonizationRequestPluginNode::boundBoard() const {
-    auto board = boardController();
-    return board && board->isBound() ? board : nullptr;
-}
-
 model::player::PlayerModel& HumanPlayerUpkeepColonizationRequestPluginNode::clonePlayer() const {
     return RulesSupport::present(requireHumanPlayer().uiPlayerModel());
 }

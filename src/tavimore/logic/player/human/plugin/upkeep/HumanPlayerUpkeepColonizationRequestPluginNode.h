@@ -54,8 +54,6 @@ protected:
     // Open to the tutorial: the two messages, each filled while the bar is hidden.
     virtual void showColonizationMessage(bool animated = true);
     virtual void showNoMoreShipsMessage(bool animated = true);
-    // The board controller while it is bound to a game screen, else null.
-    std::shared_ptr<display::navigation::screens::game::controllers::BoardControllerNode> boundBoard() const;
 
 private:
     void fillColonizationMessage();
