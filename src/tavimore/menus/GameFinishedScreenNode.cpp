@@ -10,9 +10,12 @@
 #include "tavimore/display/navigation/screens/BaseScreenNode.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/achievements/AchievementUpdaterNode.h"
+#include "quandrel/event/Listener.h"
 #include "tavimore/menus/GameFinishedScreenSprite.h"
+#include "tavimore/menus/IOnlineGameResult.h"
 #include "tavimore/menus/MainMenuScreenNode.h"
 #include "tavimore/menus/MenuSupport.h"
+#include "tavimore/menus/ScreenNames.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -30,7 +33,9 @@ GameFinishedScreenNode::GameFinishedScreenNode(double maxScale, double maxGameUI
                                                std::shared_ptr<engine::audio::SoundManager> audioManager)
     : BaseMenuScreenNode(maxScale, maxGameUIScale, std::move(audioManager), NODE_NAME) {}
 
-GameFinishedScreenNode::~GameFinishedScreenNode() = default;
+GameFinishedScreenNode::~GameFinishedScreenNode() {
+    stopWatchingConnection();
+}
 
 std::shared_ptr<GameRootNode> GameFinishedScreenNode::gameRoot() const {
     quandrel::core::SceneNode* scene = sceneNode();
@@ -95,6 +100,41 @@ void GameFinishedScreenNode::onActivated() {
                                                                  [this](engine::notice::Notice&) { onBack(); }));
     _listeners.push_back(sprite->closeButton()->addNoticeListener(engine::ui::Button::TRIGGERED,
                                                                   [this](engine::notice::Notice&) { onClose(); }));
+    // The held challenge is not refreshed by the report, so an unrecorded
+    // result goes out again on every activation; the back-end keeps the first.
+    if (IOnlineGameResult* online = onlineGame(); online && online->reportResult()) {
+        stopWatchingConnection();
+        _watchedConnection = online->connectionSource();
+        if (_watchedConnection) {
+            _watchedConnection->addEventListener(
+                IOnlineGameResult::DISCONNECTED_EVENT,
+                quandrel::event::Listener::of(this, &GameFinishedScreenNode::onDisconnectedEvent));
+        }
+    }
+}
+
+IOnlineGameResult* GameFinishedScreenNode::onlineGame() const {
+    return dynamic_cast<IOnlineGameResult*>(gameRoot().get());
+}
+
+void GameFinishedScreenNode::stopWatchingConnection() {
+    if (!_watchedConnection) return;
+    _watchedConnection->removeEventListener(
+        IOnlineGameResult::DISCONNECTED_EVENT,
+        quandrel::event::Listener::of(this, &GameFinishedScreenNode::onDisconnectedEvent));
+    _watchedConnection = nullptr;
+}
+
+void GameFinishedScreenNode::onDisconnectedEvent(quandrel::event::Event&) {
+    onDisconnected();
+}
+
+void GameFinishedScreenNode::onDisconnected() {
+    auto* navigator = this->navigator();
+    // Only the top screen leaves; one already leaving is not stopped.
+    if (!navigator || navigator->currentScreen().get() != this || navigator->inTransition()) return;
+    _removeGameRootOnDeactivation = true;
+    navigator->popToScreen<MainMenuScreenNode>(true);
 }
 
 void GameFinishedScreenNode::onDeactivated() {
@@ -104,6 +144,7 @@ void GameFinishedScreenNode::onDeactivated() {
         sprite->closeButton()->removeNoticeListener(_listeners[1]);
     }
     _listeners.clear();
+    stopWatchingConnection();
     if (_removeGameRootOnDeactivation) {
         _removeGameRootOnDeactivation = false;
         if (std::shared_ptr<GameRootNode> root = gameRoot()) root->removeFromParent();
@@ -111,6 +152,8 @@ void GameFinishedScreenNode::onDeactivated() {
 }
 
 void GameFinishedScreenNode::onBack() {
+    // Opened by the online lobby for a finished game: its root goes with it.
+    if (onlineGame() && !aboveGameScreen()) _removeGameRootOnDeactivation = true;
     playClickSound();
     support::navigatorOf(*this).popScreen(true);
 }
@@ -118,7 +161,14 @@ void GameFinishedScreenNode::onBack() {
 void GameFinishedScreenNode::onClose() {
     playClickSound();
     _removeGameRootOnDeactivation = true;
-    support::navigatorOf(*this).popToScreen<MainMenuScreenNode>(true);
+    auto& navigator = support::navigatorOf(*this);
+    if (onlineGame()) {
+        if (auto lobby = navigator.getNodeByName(ScreenNames::ONLINE_MENU_SCREEN)) {
+            navigator.popToScreen(lobby->getClass(), true);
+            return;
+        }
+    }
+    navigator.popToScreen<MainMenuScreenNode>(true);
 }
 
 }  // namespace tavimore::menus

@@ -5,11 +5,19 @@
 #include "tavimore/display/navigation/screens/menu/BaseMenuScreenNode.h"
 #include "engine/notice/NoticeDispatcher.h"
 
+namespace quandrel::core {
+class Node;
+}
+namespace quandrel::event {
+class Event;
+}
 namespace tavimore {
 class GameRootNode;
 }
 
 namespace tavimore::menus {
+
+class IOnlineGameResult;
 
 // The final score of the game under "GameRoot": the first place on the
 // large card, every other player on a small card, in the order of the
@@ -18,8 +26,14 @@ namespace tavimore::menus {
 // the game screen made one. BACK returns to the screen below; CLOSE, shown
 // only above a game screen, goes back to the main menu and removes the
 // game root when this screen leaves. No save file is deleted: a finished
-// game resumes to this screen again. (The online game's outcome report
-// waits for the network game root.)
+// game resumes to this screen again.
+//
+// An online game (a root that is an IOnlineGameResult) reports its final
+// scores on each activation unless the challenge already records them for
+// this device's seat; a lost connection after such a report leaves for the
+// main menu. Its CLOSE leaves for the online lobby (the screen named
+// ScreenNames::ONLINE_MENU_SCREEN below, else the main menu), and its BACK
+// drops the game when the lobby opened this screen directly.
 class GameFinishedScreenNode : public display::navigation::screens::menu::BaseMenuScreenNode {
     ORVIK_CLASS(GameFinishedScreenNode)
 public:
@@ -46,6 +60,16 @@ private:
 
     bool _removeGameRootOnDeactivation = false;
     std::vector<engine::notice::NoticeDispatcher::ListenerId> _listeners;
+
+public:
+    // The game under "GameRoot" when it is an online one, or null.
+    IOnlineGameResult* onlineGame() const;
+    void onDisconnected();
+
+private:
+    void onDisconnectedEvent(quandrel::event::Event& event);
+    void stopWatchingConnection();
+    std::shared_ptr<quandrel::core::Node> _watchedConnection;
 };
 
 }  // namespace tavimore::menus

@@ -1,6 +1,7 @@
 #include "tavimore/online/NetworkGameRootNode.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "orvik/collection/CollectionUtil.h"
@@ -623,6 +624,26 @@ void NetworkGameRootNode::dispatchOwn(const char* type) {
 
 std::shared_ptr<quandrel::core::Node> NetworkGameRootNode::createInGameChatUpdater() {
     return Node::create<InGameChatUpdaterNode>(_challenge);
+}
+
+bool NetworkGameRootNode::reportResult() {
+    auto node = backend();
+    auto model = gameModel();
+    if (!node || !model) return false;
+    const ColorPtr seat = node->parseConnectedPlayerColor(_challenge);
+    if (!seat || !node->parsePlayerOutcome(seat, _challenge).isNullish()) return false;
+    auto outcome = std::make_shared<runtime::PlainObject>();
+    for (const auto& player : *model->playerModels()) {
+        backend::BackendNode::setPlayerOutcome(player->color(), player->victoryPoints(), *outcome);
+    }
+    node->finishChallenge(_challengeId, seat, outcome);
+    return true;
+}
+
+std::shared_ptr<quandrel::core::Node> NetworkGameRootNode::connectionSource() const {
+    static_assert(std::string_view(menus::IOnlineGameResult::DISCONNECTED_EVENT) ==
+                  std::string_view(backend::BackendEvent::DISCONNECTED));
+    return backend();
 }
 
 }  // namespace tavimore::online

@@ -11,6 +11,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
 #include "tavimore/UIGameRootNode.h"
+#include "tavimore/menus/IOnlineGameResult.h"
 
 namespace quandrel::core {
 class SceneNode;
@@ -62,7 +63,7 @@ namespace tavimore::online {
 // again every answer of this device that the back-end's log lacks (the
 // back-end takes an answer it already holds as a repeat), so nothing is
 // lost or played twice.
-class NetworkGameRootNode : public UIGameRootNode {
+class NetworkGameRootNode : public UIGameRootNode, public menus::IOnlineGameResult {
     ORVIK_CLASS(NetworkGameRootNode)
 public:
     using RequestPtr = std::shared_ptr<quandrel::arbiter::request::Request>;
@@ -176,6 +177,12 @@ private:
     std::shared_ptr<quandrel::event::Event> _stoppedEvent;
     std::shared_ptr<quandrel::event::Event> _connectionEvent;
     std::shared_ptr<quandrel::event::Event> _appendedEvent;
+
+public:
+    // The final scores as "finishChallenge" for the signed-in player's seat:
+    // seat name -> victory points of every seat.
+    bool reportResult() override;
+    std::shared_ptr<quandrel::core::Node> connectionSource() const override;
 };
 
 using NetworkGameRootNodePtr = std::shared_ptr<NetworkGameRootNode>;
