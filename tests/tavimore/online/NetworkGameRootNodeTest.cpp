@@ -431,6 +431,33 @@ TEST_F(NetworkGameRootNodeTest, TwoDevicesPlayAChallengeToItsEndWithTheSameLog) 
     }
     // A network game writes no file.
     EXPECT_FALSE(std::filesystem::exists(a.storage.path / "game"));
+
+    // The final scores, as the game finished screen reports them: each
+    // device for its own seat, every seat's victory points.
+    for (Device* device : {&a, &b}) {
+        EXPECT_EQ(device->root->connectionSource(), device->backend);
+        EXPECT_TRUE(device->root->reportResult());
+    }
+    ASSERT_TRUE(pump([&] { return a.heard->count("finishChallenge") == 1 && b.heard->count("finishChallenge") == 1; }));
+    for (Device* device : {&a, &b}) {
+        EXPECT_FALSE(device->heard->response(std::string("finishChallenge"))->hasErrors());
+    }
+    const runtime::Value finished = fetch(a);
+    for (const auto& color : {PlayerColor::First(), PlayerColor::Second()}) {
+        SCOPED_TRACE(color->value());
+        auto outcome = a.backend->parsePlayerOutcome(color, finished).as<runtime::PlainObject>();
+        ASSERT_TRUE(outcome);
+        for (const auto& player : *a.root->gameModel()->playerModels()) {
+            EXPECT_EQ(outcome->get(player->color()->value()).number(), player->victoryPoints());
+        }
+    }
+    // The held record still shows no result, so the report goes out again
+    // (the back-end keeps the game's own score); a root opened on the
+    // recorded result reports nothing.
+    EXPECT_TRUE(a.root->reportResult());
+    a.root->removeFromParent();
+    open(a, finished, false);
+    EXPECT_FALSE(a.root->reportResult());
 }
 
 TEST_F(NetworkGameRootNodeTest, ReopeningMidGameReplaysUpToTheLocalPlayersLastAnswer) {
