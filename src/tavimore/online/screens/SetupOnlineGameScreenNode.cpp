@@ -514,10 +514,12 @@ void SetupOnlineGameScreenNode::onReady() {
     auto node = backend();
     const auto id = challengeId();
     const ColorPtr color = ownColor();
-    if (!node || !id || !color) return;
+    auto sprite = setupSprite();
+    // READY counts once, and only after an accepted pick.
+    if (!node || !id || !color || (sprite && !sprite->readyButton()->isEnabled())) return;
     playClickSound();
     node->readyPlayer(color, *id);
-    if (auto sprite = setupSprite()) {
+    if (sprite) {
         sprite->readyButton()->setEnabled(false);
         sprite->setPlayerEnabled(false);
     }

@@ -26,10 +26,13 @@
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
 #include "support/ExpectError.h"
+#include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/backend/BackendMessageEvent.h"
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/backend/BackendResponseEvent.h"
 #include "tavimore/display/components/PanelButton.h"
+#include "tavimore/display/components/SetupGameLargeAvatarDisplay.h"
+#include "tavimore/display/components/SetupGameSmallAvatarDisplay.h"
 #include "tavimore/display/navigation/events/NavigatorSpeciesSelectedPopupEvent.h"
 #include "tavimore/display/navigation/popups/SpeciesSelectionPopupHandler.h"
 #include "tavimore/menus/GameOptionScreenNode.h"
@@ -125,8 +128,12 @@ public:
     std::shared_ptr<SetupOnlineGameScreenSprite> sprite() const {
         return std::dynamic_pointer_cast<SetupOnlineGameScreenSprite>(screen->sprite());
     }
-    // A pick in the species popup, as the popup reports it.
+    // A pick in the species popup (shown first when it is not), as the popup reports it.
     void pick(const SpeciesPtr& species) {
+        if (offered().empty()) {
+            screen->onPlayerTriggered();
+            app.settle();
+        }
         tavimore::display::navigation::events::NavigatorSpeciesSelectedPopupEvent event(
             tavimore::display::navigation::events::NavigatorSpeciesSelectedPopupEvent::SELECTED);
         app.navigator().dispatchEvent(event.resetSpecies(species));
@@ -279,9 +286,17 @@ TEST_F(SetupOnlineGameScreenTest, ThreeDevicesSetUpAPublicGameUntilTheBackEndSta
     ASSERT_TRUE(pumpUntil(all, [&] {
         return anna.sprite()->opponentSpecies(1) == Species::Rerudo() && cleo.sprite()->playerSpecies() == Species::Rerudo();
     }));
-    // Cards of the others in seat order, wherever the own row stands.
-    EXPECT_EQ(cleo.sprite()->opponentSpecies(0), Species::Duduz());
-    EXPECT_EQ(cleo.sprite()->opponentSpecies(1), Species::TerranDirectorate());
+    // The others' cards in the record's seat order, wherever the own row stands;
+    // INFO on a card names that card's species.
+    std::vector<SpeciesPtr> others;
+    for (const auto& color : cleo.backend->parseSetUpPlayerColors(c.challenge())) {
+        auto row = cleo.backend->parsePlayerData(color, c.challenge());
+        if (row->get("type").toString() != "human") others.push_back(Species::getSpeciesByFullName(row->get("species").toString()));
+    }
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(cleo.sprite()->opponentSpecies(0), others[0]);
+    EXPECT_EQ(cleo.sprite()->opponentSpecies(1), others[1]);
+    EXPECT_NE(others[0], others[1]);
 
     // Everyone ready: the back-end starts the game, and each device opens it.
     for (Device* device : all) {
@@ -422,7 +437,7 @@ protected:
     std::unique_ptr<Device> device;
 };
 
-// The own species chosen, two opponents seated (one a computer seat now) and one seat still free.
+// The own species chosen, two opponents seated and one seat still free.
 TEST_P(SetupOnlineGameScreenshot, ThreeOpponentsOneFree) {
     device->open(runtime::Value(nullptr), 3);
     auto sprite = device->sprite();
