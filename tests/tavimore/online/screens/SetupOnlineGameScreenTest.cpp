@@ -22,7 +22,9 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/display/DisplayPlugin.h"
 #include "quandrel/event/Listener.h"
+#include "runtime/Array.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/PlainObject.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/RangeError.h"
 #include "support/ExpectError.h"
@@ -30,6 +32,7 @@
 #include "tavimore/backend/BackendMessageEvent.h"
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/backend/BackendResponseEvent.h"
+#include "tavimore/backend/protocol/WireMessage.h"
 #include "tavimore/display/components/PanelButton.h"
 #include "tavimore/display/components/SetupGameLargeAvatarDisplay.h"
 #include "tavimore/display/components/SetupGameSmallAvatarDisplay.h"
@@ -87,13 +90,33 @@ struct Answers : runtime::Object {
     int count(const std::string& key) const { return static_cast<int>(std::count(keys.begin(), keys.end(), key)); }
 };
 
+// A push of the back-end as its node hands it on: a script message or a
+// challenge's start.
+tavimore::backend::BackendResponsePtr scriptMessage(const std::string& code, const std::string& challenge) {
+    tavimore::backend::protocol::WireMessage data;
+    data.set("challengeInstanceId", challenge);
+    tavimore::backend::protocol::WireMessage message;
+    message.set("kind", "scriptMessage").set("extCode", code);
+    message.setValue("data", data.root());
+    return std::make_shared<tavimore::backend::BackendResponse>(message);
+}
+
+tavimore::backend::BackendResponsePtr challengeStarted(const std::string& challenge) {
+    tavimore::backend::protocol::WireMessage record;
+    record.set("challengeId", challenge).set("state", "RUNNING");
+    tavimore::backend::protocol::WireMessage message;
+    message.set("kind", "challengeStarted");
+    message.setValue("challenge", record.root());
+    return std::make_shared<tavimore::backend::BackendResponse>(message);
+}
+
 // One device: the program with a back-end node on the loopback server, a
 // signed-in player and the set-up screen made by its name.
 class Device {
 public:
     Device(TestServer& server, const std::filesystem::path& folder, const std::string& login,
            const std::string& name, std::shared_ptr<engine::platform::Platform> platform = nullptr,
-           double width = 1024, double height = 768)
+           double width = 1024, double height = 768, bool signIn = true)
         : app(tavimore::StorageFolder(folder / "storage"), width, height, std::move(platform)) {
         started = app.start();
         if (!started) return;
@@ -113,7 +136,7 @@ public:
         navigator.setScreenFactory(tavimore::menus::ScreenNames::GAME_SCREEN, [](const runtime::Value&) {
             return quandrel::core::Node::create<StillGameScreen>();
         });
-        backend->registerWithLoginAndPassword(login, "long enough", name);
+        if (signIn) backend->registerWithLoginAndPassword(login, "long enough", name);
     }
 
     // Pushes the set-up screen (by its name) and waits for its arrival.
@@ -362,6 +385,59 @@ TEST_F(SetupOnlineGameScreenTest, BackLeavesWithoutASpeciesAndCountsAsReadyWithO
     EXPECT_EQ(anna.answers->count("leaveChallenge"), 0);
 }
 
+TEST_F(SetupOnlineGameScreenTest, WithoutASignInOrOnALostConnectionTheScreenLeaves) {
+    Device anna(server, scratch.path / "anna", "anna", "Anna", nullptr, 1024, 768, false);
+    ASSERT_TRUE(anna.started);
+    anna.open(runtime::Value(nullptr), 1);
+    EXPECT_FALSE(anna.app.top<SetupOnlineGameScreenNode>());
+    EXPECT_EQ(anna.app.navigator().screenCount(), 1);
+
+    anna.backend->registerWithLoginAndPassword("anna", "long enough", "Anna");
+    ASSERT_TRUE(pumpUntil({&anna}, [&] { return anna.backend->authenticated(); }));
+    anna.open(runtime::Value(nullptr), 1);
+    ASSERT_EQ(anna.app.top<SetupOnlineGameScreenNode>(), anna.screen);
+    anna.backend->disconnect();
+    ASSERT_TRUE(pumpUntil({&anna}, [&] { return !anna.app.top<SetupOnlineGameScreenNode>(); }));
+    EXPECT_EQ(anna.app.navigator().screenCount(), 1);
+}
+
+TEST_F(SetupOnlineGameScreenTest, MessagesOfAnotherChallengeOrBeforeThereIsOneChangeNothing) {
+    Device anna(server, scratch.path / "anna", "anna", "Anna");
+    ASSERT_TRUE(anna.started);
+    ASSERT_TRUE(pumpUntil({&anna}, [&] { return anna.backend->authenticated(); }));
+    anna.open(runtime::Value(nullptr), 1);
+    tavimore::backend::BackendMessageEvent event;
+    // No challenge yet: a start is ignored.
+    anna.backend->dispatchEvent(event.resetMessage(challengeStarted("some-game")));
+    anna.app.settle();
+    EXPECT_EQ(anna.app.top<SetupOnlineGameScreenNode>(), anna.screen);
+    EXPECT_FALSE(anna.root());
+
+    anna.pick(Species::Dazero());
+    ASSERT_TRUE(pumpUntil({&anna}, [&] { return !anna.screen->picking(); }));
+    ASSERT_TRUE(pumpUntil({&anna}, [&] { return anna.sprite()->playerSpecies() == Species::Dazero(); }));
+    pumpUntil({&anna}, [] { return false; }, 300);
+    const int fetched = anna.answers->count("getChallenge");
+    for (const char* code : {"playerReady", "playerDataChanged"}) {
+        anna.backend->dispatchEvent(event.resetMessage(scriptMessage(code, "another-game")));
+    }
+    anna.backend->dispatchEvent(event.resetMessage(challengeStarted("another-game")));
+    pumpUntil({&anna}, [] { return false; }, 500);
+    EXPECT_EQ(anna.answers->count("getChallenge"), fetched);
+    EXPECT_EQ(anna.app.top<SetupOnlineGameScreenNode>(), anna.screen);
+    EXPECT_FALSE(anna.root());
+    // Its own challenge's message fetches it again.
+    anna.backend->dispatchEvent(event.resetMessage(scriptMessage("playerReady", *anna.screen->challengeId())));
+    ASSERT_TRUE(pumpUntil({&anna}, [&] { return anna.answers->count("getChallenge") == fetched + 1; }));
+    // Once the game exists its options are shown, not changed.
+    anna.screen->onSettings();
+    anna.app.settle();
+    auto options = anna.app.top<tavimore::menus::GameOptionScreenNode>();
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->buttonsEnabled());
+    EXPECT_EQ(options->turnTimer(), 86400);
+}
+
 TEST_F(SetupOnlineGameScreenTest, TheSpritesSlotsAndTheFactorysArgumentRefuseWhatIsNotThere) {
     Device anna(server, scratch.path / "anna", "anna", "Anna");
     ASSERT_TRUE(anna.started);
@@ -395,6 +471,22 @@ TEST_F(SetupOnlineGameScreenTest, TheSpritesSlotsAndTheFactorysArgumentRefuseWha
     options->onBack();
     anna.app.settle();
     EXPECT_EQ(anna.screen->turnTimer(), 3600);
+
+    // A challenge that never had a timer or options shows the longest timer and none.
+    auto data = std::make_shared<runtime::PlainObject>();
+    data->set("playerCount", runtime::Value(2.0));
+    data->set("playerData", runtime::Value(std::make_shared<runtime::PlainObject>()));
+    data->set("readyNames", runtime::Value(std::make_shared<runtime::Array>()));
+    data->set("leftNames", runtime::Value(std::make_shared<runtime::Array>()));
+    auto record = std::make_shared<runtime::PlainObject>();
+    record->set("challengeId", runtime::Value(std::string("untimed")));
+    record->set("state", runtime::Value(std::string("ISSUED")));
+    record->set("scriptData", runtime::Value(data));
+    anna.open(runtime::Value(record), 1);
+    EXPECT_EQ(anna.screen->turnTimer(), 259200);
+    EXPECT_EQ(anna.screen->gameOptions()->size(), 0);
+    EXPECT_EQ(anna.screen->availableSpecies(), Species::all());
+    EXPECT_FALSE(anna.screen->ownRow());
 }
 
 struct Size {
