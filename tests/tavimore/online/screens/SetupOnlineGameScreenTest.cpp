@@ -38,6 +38,7 @@
 #include "tavimore/display/components/SetupGameSmallAvatarDisplay.h"
 #include "tavimore/display/navigation/events/NavigatorSpeciesSelectedPopupEvent.h"
 #include "tavimore/display/navigation/popups/SpeciesSelectionPopupHandler.h"
+#include "tavimore/display/navigation/screens/menu/SpeciesViewerScreenNode.h"
 #include "tavimore/menus/GameOptionScreenNode.h"
 #include "tavimore/menus/MenuApp.h"
 #include "tavimore/menus/ScreenNames.h"
@@ -429,6 +430,18 @@ TEST_F(SetupOnlineGameScreenTest, MessagesOfAnotherChallengeOrBeforeThereIsOneCh
     // Its own challenge's message fetches it again.
     anna.backend->dispatchEvent(event.resetMessage(scriptMessage("playerReady", *anna.screen->challengeId())));
     ASSERT_TRUE(pumpUntil({&anna}, [&] { return anna.answers->count("getChallenge") == fetched + 1; }));
+    // INFO on the own card shows its species; an empty slot has none to show.
+    anna.screen->onInfoTriggered(0);
+    anna.app.settle();
+    EXPECT_EQ(anna.app.top<SetupOnlineGameScreenNode>(), anna.screen);
+    anna.screen->onInfoTriggered(SetupOnlineGameScreenSprite::OWN_AVATAR);
+    anna.app.settle();
+    auto viewer = anna.app.top<tavimore::display::navigation::screens::menu::SpeciesViewerScreenNode>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->species(), Species::Dazero());
+    anna.app.navigator().popScreen(true);
+    anna.app.settle();
+    ASSERT_EQ(anna.app.top<SetupOnlineGameScreenNode>(), anna.screen);
     // Once the game exists its options are shown, not changed.
     anna.screen->onSettings();
     anna.app.settle();
