@@ -7,6 +7,7 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
 
 namespace tavimore::logic::player::human::tutorial {

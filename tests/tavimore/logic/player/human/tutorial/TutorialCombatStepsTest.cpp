@@ -151,7 +151,6 @@ TEST_F(TutorialCombatTest, TakingControlDisablesAcceptWhenATapWithdrawsTheInflue
 }
 
 TEST_F(TutorialCombatTest, TheIonTurretGoesOntoTheDreadnoughtAloneAndAcceptWaitsForIt) {
-    game.model->setBattleModel(nullptr);
     auto parts = game.model->shipPartsFromDiscoveries();
     int32_t turret = -1;
     for (int32_t i = 0; parts && i < parts->size(); ++i) {

@@ -31,6 +31,7 @@
 #include "tavimore/logic/player/human/tutorial/TutorialExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialScriptStep.h"
+#include "tavimore/logic/player/human/tutorial/TutorialSkipUpkeepPluginNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/combat/AssignHitsRequest.h"
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
@@ -196,7 +197,7 @@ TEST_F(TutorialExploreTest, AtItsKeyOnlyAMiddleHexCountsARejectionIsNoChoiceAndT
     EXPECT_EQ(explore()->step(), ExploreStep::HexChoice);
     EXPECT_EQ(pages().size(), 1u);
     // A middle hex that cannot be explored: its page, but no selection.
-    tap(kFFRFR);
+    tap(hexIndex(0, 2));
     EXPECT_EQ(explore()->selectedIdx(), NO_HEX);
     EXPECT_EQ(pages().back(), "sector.html");
     tap(kFF);
@@ -385,11 +386,15 @@ TEST_F(TutorialScriptGateTest, EachStepTakesItsRequestAtItsKeyOnly) {
         SCOPED_TRACE(gate.className);
         auto node = stepNamed(gate.className);
         ASSERT_NE(node, nullptr);
-        auto* step = dynamic_cast<tutorial::TutorialScriptStep*>(node.get());
-        ASSERT_NE(step, nullptr);
         auto& plugin = dynamic_cast<quandrel::arbiter::player::PlayerPluginNode&>(*node);
         game.model->setGamePhase(gate.upkeep ? GamePhaseType::Upkeep() : GamePhaseType::Action());
-        const TutorialStepKey key = step->stepKey();
+        TutorialStepKey key;
+        if (auto* step = dynamic_cast<tutorial::TutorialScriptStep*>(node.get())) {
+            key = step->stepKey();
+        } else {
+            auto& upkeep = dynamic_cast<tutorial::TutorialSkipUpkeepPluginNode&>(*node);
+            key = {upkeep.requiredRoundNumber(), upkeep.requiredActionsCount()};
+        }
         auto request = gate.request(*this);
         at(key.round, key.actionCount);
         EXPECT_TRUE(plugin.canHandleRequest(request));

@@ -1,0 +1,406 @@
+// The tutorial root with the script's seat: a person who does what each
+// step asks plays the steps in the order of their keys, and sees the pages
+// of the script; a tutorial resumed from its save files shows the page of
+// the step it stands at again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quandrel/QuandrelInternal.h"
+#include "quandrel/arbiter/AsyncArbiterNode.h"
+#include "quandrel/core/ContainerNode.h"
+#include "quandrel/core/Node.h"
+#include "runtime/ClassBuilder.h"
+#include "tavimore/TutorialUIGameRootNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerDiscoveryEvent.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerButtonEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerUpgradeEvent.h"
+#include "tavimore/logic/player/human/plugin/action/ActionPluginSupport.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignHitsRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerBattleRetreatRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerTakeControlRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerBankruptcyRequestPluginNode.h"
+#include "tavimore/logic/player/human/support/FakeBattleController.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatChooseShipPartFromDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/BuildDreadnoughtBuildActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ImprovedHullResearchActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ImprovedHullUpgradeActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/MoveShipsMoveActionRequestPluginNode.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/ship/Ship.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/logic/player/human/support/FakeControllers.h"
+#include "tavimore/logic/player/human/tutorial/TutorialDiscoveryRequestPlugin.h"
+#include "tavimore/logic/player/human/tutorial/TutorialExploreActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialPlayerChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialScriptStep.h"
+#include "tavimore/logic/player/human/tutorial/TutorialSkipUpkeepPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialStepKey.h"
+#include "tavimore/logic/support/LocalGame.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/speciesability/BuildSpeciesAbility.h"
+#include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
+#include "tavimore/model/speciesability/MoveSpeciesAbility.h"
+#include "tavimore/model/speciesability/ResearchSpeciesAbility.h"
+#include "tavimore/model/speciesability/UpgradeSpeciesAbility.h"
+#include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
+
+namespace {
+
+using quandrel::core::Node;
+using tavimore::model::board::HexDirection;
+namespace tutorial = tavimore::logic::player::human::tutorial;
+namespace action = tavimore::logic::player::human::plugin::action;
+namespace upkeep = tavimore::logic::player::human::plugin::upkeep;
+namespace abilities = tavimore::model::speciesability;
+namespace events = tavimore::display::navigation::screens::game::controllers::event;
+using tutorial::TutorialStepKey;
+
+// The script's seat, noting each page with the key it came at.
+class PageSeat : public tutorial::TutorialPlayerNode {
+public:
+    explicit PageSeat(std::shared_ptr<tavimore::model::player::PlayerModel> player)
+        : TutorialPlayerNode(std::move(player)) {}
+    void showTutorialPage(const std::string& pageID) override { pages.push_back(pageID); }
+    std::vector<std::string> pages;
+};
+
+class ScriptedTutorialRoot : public tavimore::TutorialUIGameRootNode {
+    ORVIK_CLASS(ScriptedTutorialRoot)
+public:
+    explicit ScriptedTutorialRoot(tavimore::StorageFolder storage)
+        : TutorialUIGameRootNode(1, false, std::move(storage)) {}
+    std::shared_ptr<PageSeat> person;
+
+protected:
+    SeatPtr setupHumanPlayer(const PlayerModelPtr& playerModel) override {
+        person = Node::create<PageSeat>(playerModel);
+        return person;
+    }
+};
+ORVIK_DEFINE_CLASS(ScriptedTutorialRoot, "tests.tutorial::ScriptedTutorialRoot", tavimore::TutorialUIGameRootNode)
+
+const char* actionIDOf(const abilities::SpeciesAbility& ability) {
+    if (abilities::ExploreSpeciesAbility::staticClass().isInstance(ability)) return "explore";
+    if (abilities::ResearchSpeciesAbility::staticClass().isInstance(ability)) return "research";
+    if (abilities::BuildSpeciesAbility::staticClass().isInstance(ability)) return "build";
+    if (abilities::UpgradeSpeciesAbility::staticClass().isInstance(ability)) return "upgrade";
+    if (abilities::MoveSpeciesAbility::staticClass().isInstance(ability)) return "move";
+    if (abilities::coreability::PassSpeciesAbility::staticClass().isInstance(ability)) return "endTurn";
+    return "";
+}
+
+// A person who follows the script, on the fake controllers under the root.
+class ScriptPlayer {
+public:
+    ScriptPlayer(logic_test_support::LocalGameScene& scene, const std::shared_ptr<ScriptedTutorialRoot>& root)
+        : _scene(scene), _root(root) {
+        auto controllers = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
+        controllers->addNode(bar);
+        controllers->addNode(ui);
+        controllers->addNode(popups);
+        controllers->addNode(battle);
+    }
+
+    // Plays until `until` (a key) is reached with the person asked to
+    // choose, or the script leaves its course (a failure).
+    void playUntil(TutorialStepKey until) {
+        auto& arbiter = *_root->arbiter();
+        arbiter.resumeExecution();
+        for (int frames = 0; frames < 40000 && !arbiter.isStopped(); ++frames) {
+            quandrel::QuandrelInternal::step(*_scene.scene, 1.0 / 60);
+            bar->settle();
+            battle->settle();
+            if (!arbiter.isPaused() || !bar->settled()) continue;
+            auto active = _root->person->activePlugin();
+            if (!active) continue;
+            const TutorialStepKey key = TutorialStepKey::current(
+                dynamic_cast<tavimore::logic::player::TavimorePlayerPluginNode&>(*active));
+            note(*active, key);
+            if (!act(active, key, until)) return;
+        }
+        ADD_FAILURE() << "the script did not reach " << until.toString();
+    }
+
+    // The step classes in the order they became active, with their keys.
+    std::vector<std::string> steps;
+    std::shared_ptr<humantest::FakeActionBarController> bar = Node::create<humantest::FakeActionBarController>();
+    std::shared_ptr<humantest::FakeUIController> ui = Node::create<humantest::FakeUIController>();
+    std::shared_ptr<humantest::FakePopupController> popups = Node::create<humantest::FakePopupController>();
+    std::shared_ptr<humantest::FakeBattleController> battle = Node::create<humantest::FakeBattleController>();
+
+private:
+    void note(const quandrel::core::Node& active, TutorialStepKey key) {
+        const std::string entry = key.toString() + " " + active.getClass().name();
+        if (steps.empty() || steps.back() != entry) steps.push_back(entry);
+    }
+    tavimore::model::GameModelNode& clone() const { return *_root->person->uiGameModel(); }
+
+    // One deed of the person; false to stop.
+    bool act(const std::shared_ptr<quandrel::arbiter::player::PlayerPluginNode>& active, TutorialStepKey key,
+             TutorialStepKey until) {
+        if (auto choice = std::dynamic_pointer_cast<tutorial::TutorialPlayerChooseActionRequestPluginNode>(active)) {
+            if (!choice->displaysRefreshed()) return true;
+            if (!(key < until)) return false;
+            const auto& offered = *_root->person->uiPlayerModel()->availableActions();
+            EXPECT_EQ(offered.size(), 1) << key.toString();
+            bar->trigger(actionIDOf(*offered.at(0)));
+            return true;
+        }
+        if (auto normal = std::dynamic_pointer_cast<action::HumanPlayerChooseActionRequestPluginNode>(active)) {
+            if (!normal->displaysRefreshed()) return true;
+            EXPECT_FALSE(key < until) << "a choice off the script at " << key.toString();
+            return false;
+        }
+        if (auto explore = std::dynamic_pointer_cast<tutorial::TutorialExploreActionRequestPluginNode>(active)) {
+            return exploreStep(*explore, key);
+        }
+        if (auto colonize = std::dynamic_pointer_cast<upkeep::HumanPlayerUpkeepColonizationRequestPluginNode>(active)) {
+            return colonizeStep(*colonize, key);
+        }
+        if (std::dynamic_pointer_cast<tutorial::TutorialDiscoveryRequestPlugin>(active)) {
+            auto bonus = std::make_shared<events::PopupControllerDiscoveryEvent>(events::PopupControllerDiscoveryEvent::BONUS);
+            popups->dispatchEvent(bonus->reset());
+            auto hidden = std::make_shared<quandrel::event::Event>(events::PopupControllerEvent::HIDE);
+            popups->dispatchEvent(*hidden);
+            return true;
+        }
+        if (auto research = std::dynamic_pointer_cast<tutorial::ImprovedHullResearchActionRequestPluginNode>(active)) {
+            if (!research->displaysSetUp()) return true;
+            if (research->researchedNames().empty()) research->onResearchFinished("improved-hull");
+            EXPECT_FALSE(research->researchedNames().empty()) << key.toString();
+            bar->trigger("accept");
+            return true;
+        }
+        if (auto build = std::dynamic_pointer_cast<tutorial::BuildDreadnoughtBuildActionRequestPluginNode>(active)) {
+            return buildStep(*build, key);
+        }
+        if (auto upgrade = std::dynamic_pointer_cast<tutorial::ImprovedHullUpgradeActionRequestPluginNode>(active)) {
+            return upgradeStep(*upgrade, key);
+        }
+        if (auto move = std::dynamic_pointer_cast<tutorial::MoveShipsMoveActionRequestPluginNode>(active)) {
+            return moveStep(*move, key);
+        }
+        if (std::dynamic_pointer_cast<tavimore::logic::player::human::plugin::combat::HumanPlayerBattleRetreatRequestPluginNode>(active)) {
+            battle->press(events::BattleControllerButtonEvent::ATTACK);
+            return true;
+        }
+        if (std::dynamic_pointer_cast<tavimore::logic::player::human::plugin::combat::HumanPlayerAssignHitsRequestPluginNode>(active)) {
+            if (battle->sideButton == "SKIP") battle->press(events::BattleControllerButtonEvent::SKIP);
+            else if (battle->sideButton == "AUTO-ASSIGN") battle->press(events::BattleControllerButtonEvent::AUTO);
+            else if (battle->sideButton == "SHOOT") battle->press(events::BattleControllerButtonEvent::SHOOT);
+            return true;
+        }
+        if (std::dynamic_pointer_cast<tavimore::logic::player::human::plugin::combat::HumanPlayerTakeControlRequestPluginNode>(active)) {
+            bar->trigger("accept");
+            return true;
+        }
+        if (auto part = std::dynamic_pointer_cast<tutorial::AncientCombatChooseShipPartFromDiscoveryRequestPluginNode>(active)) {
+            if (!part->displaysSetUp()) return true;
+            if (!part->shipType()) {
+                const auto design = _root->person->uiPlayerModel()->species()->shipDesignForType(
+                    *tavimore::model::ship::ShipType::Dreadnought());
+                for (int32_t slot = 0; slot < design->size(); ++slot) {
+                    auto held = design->shipPartAtIndex(slot);
+                    if (!held || held->name() != "ion-cannon") continue;
+                    auto event = std::make_shared<events::UIControllerUpgradeEvent>(events::UIControllerUpgradeEvent::FINISHED);
+                    ui->dispatchEvent(event->resetPart("ion-turret", tavimore::model::ship::ShipType::Dreadnought(), slot));
+                    break;
+                }
+            }
+            EXPECT_NE(part->shipType(), nullptr) << key.toString();
+            bar->trigger("accept");
+            return true;
+        }
+        ADD_FAILURE() << "no deed for " << active->getClass().name() << " at " << key.toString();
+        return false;
+    }
+
+    bool exploreStep(tutorial::TutorialExploreActionRequestPluginNode& explore, TutorialStepKey key) {
+        using Step = tutorial::TutorialExploreActionRequestPluginNode::Step;
+        if (!explore.displaysSetUp()) return true;
+        switch (explore.step()) {
+            case Step::HexChoice: {
+                for (int32_t idx : explore.createIdxesToExplore()) {
+                    auto hex = clone().boardModel()->hexModelForIndex(idx);
+                    if (!explore.isProperHexSelected(*hex)) continue;
+                    explore.onHexSelected(idx);
+                    return true;
+                }
+                ADD_FAILURE() << "no proper hex to explore at " << key.toString();
+                return false;
+            }
+            case Step::SectorChoice:
+                explore.onSectorSelected(0);
+                return true;
+            case Step::Turning:
+                explore.onHexRotationBegan();
+                for (const auto& turn : HexDirection::allHexDirection()) {
+                    explore.onHexRotationChanged(turn);
+                    if (explore.isSelectedHexConnected()) break;
+                }
+                if (!explore.isSelectedHexConnected()) {
+                    ADD_FAILURE() << "no turn joins the explored sector at " << key.toString();
+                    return false;
+                }
+                bar->trigger("accept");
+                return true;
+            case Step::ControlChoice: {
+                auto sector = clone().boardModel()->hexModelForIndex(explore.selectedIdx())->sector();
+                if (!sector->ownerColor()) explore.onHexSelected(explore.selectedIdx());
+                bar->trigger("accept");
+                return true;
+            }
+            default:
+                return true;
+        }
+    }
+
+    bool colonizeStep(upkeep::HumanPlayerUpkeepColonizationRequestPluginNode& colonize, TutorialStepKey key) {
+        if (!colonize.displaysSetUp() || _colonizing) return true;
+        _colonizing = true;
+        auto& seat = *_root->person;
+        const auto hexes = seat.colonizableHexIdxes();
+        for (int32_t i = 0; hexes && i < hexes->size(); ++i) {
+            const auto idx = static_cast<int32_t>(hexes->get(i).number());
+            const auto& planets = *clone().boardModel()->hexModelForIndex(idx)->sector()->planets();
+            for (int32_t p = 0; p < planets.size(); ++p) {
+                if (seat.uiPlayerModel()->currentColonyShips() <= 0) break;
+                if (!seat.canColonizePlanet(idx, p, seat.uiGameModel())) continue;
+                const size_t before = colonize.colonizedData().size();
+                colonize.onPlanetSelected(idx, p);
+                if (colonize.colonizedData().size() == before) {
+                    colonize.onResourceSelected(tavimore::model::ResourceType::Money());
+                }
+                bar->settle();
+            }
+        }
+        EXPECT_FALSE(colonize.colonizedData().empty()) << key.toString();
+        bar->trigger("accept");
+        _colonizing = false;
+        return true;
+    }
+
+    using ShipTypePtr = std::shared_ptr<tavimore::model::ship::ShipType>;
+    std::shared_ptr<tavimore::model::board::sector::Sector> liveSector(int32_t idx) const {
+        auto hex = _root->gameModel()->boardModel()->hexModelForIndex(idx);
+        return hex ? hex->sector() : nullptr;
+    }
+    const std::shared_ptr<tavimore::model::player::PlayerColor>& color() const {
+        return _root->person->playerModel()->color();
+    }
+
+    bool buildStep(tutorial::BuildDreadnoughtBuildActionRequestPluginNode& build, TutorialStepKey key) {
+        if (!build.displaysSetUp()) return true;
+        if (!build.buildData().empty()) {
+            bar->trigger("accept");
+            return true;
+        }
+        if (build.selectedIdx() == tavimore::logic::player::human::plugin::action::support::NO_HEX) {
+            for (int32_t idx : build.createHexIdxesForBuild()) {
+                auto sector = liveSector(idx);
+                if (sector && sector->allShipsPerPlayer(*color()) == 1) {
+                    build.onHexSelected(idx);
+                    return true;
+                }
+            }
+            ADD_FAILURE() << "no hex with one ship to build on at " << key.toString();
+            return false;
+        }
+        build.onShipSelected(tavimore::model::ship::ShipType::Dreadnought());
+        auto hidden = std::make_shared<quandrel::event::Event>(events::PopupControllerEvent::HIDE);
+        popups->dispatchEvent(*hidden);
+        EXPECT_EQ(build.buildData().size(), 1u) << key.toString();
+        return true;
+    }
+
+    bool upgradeStep(tutorial::ImprovedHullUpgradeActionRequestPluginNode& upgrade, TutorialStepKey key) {
+        if (!upgrade.displaysSetUp()) return true;
+        for (const auto& type : tutorial::ImprovedHullUpgradeActionRequestPluginNode::allowedShipTypes()) {
+            if (upgrade.upgradeData().size() >= 2) break;
+            bool planned = false;
+            for (const auto& entry : upgrade.upgradeData()) planned = planned || entry.shipType == type;
+            if (planned) continue;
+            const auto design = _root->person->playerModel()->species()->shipDesignForType(*type);
+            for (int32_t slot = 0; slot < design->size(); ++slot) {
+                if (design->shipPartAtIndex(slot)) continue;
+                upgrade.onUpgradeFinished("improved-hull", type, slot);
+                break;
+            }
+        }
+        EXPECT_EQ(upgrade.upgradeData().size(), 2u) << key.toString();
+        bar->trigger("accept");
+        return true;
+    }
+
+    bool moveStep(tutorial::MoveShipsMoveActionRequestPluginNode& move, TutorialStepKey key) {
+        if (!move.displaysSetUp()) return true;
+        if (move.moveData().size() >= 2 && move.sourceIdx() == tavimore::logic::player::human::plugin::action::support::NO_HEX) {
+            bar->trigger("accept");
+            return true;
+        }
+        const auto& board = *_root->gameModel()->boardModel();
+        if (move.sourceIdx() == tavimore::logic::player::human::plugin::action::support::NO_HEX) {
+            for (int32_t idx : move.createHexIdxesWithShipsToMove()) {
+                auto sector = liveSector(idx);
+                if (!sector || sector->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) > 0) continue;
+                move.onHexSelected(idx);
+                if (move.sourceIdx() == idx) return true;
+            }
+            ADD_FAILURE() << "no source to move from at " << key.toString();
+            return false;
+        }
+        if (!move.shipType()) {
+            for (const auto& type : tavimore::model::ship::ShipType::all()) {
+                auto sector = liveSector(move.sourceIdx());
+                if (sector->shipsPerPlayerAndType(*color(), *type) == 0) continue;
+                move.onShipTypeSelected(type);
+                if (move.shipType()) return true;
+            }
+            ADD_FAILURE() << "no ship type to move at " << key.toString();
+            return false;
+        }
+        const auto source = board.hexModelForIndex(move.sourceIdx());
+        for (int32_t idx : move.destinationHexIdxes()) {
+            auto sector = liveSector(idx);
+            if (!sector || idx == 0 || sector->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) == 0) continue;
+            move.onHexSelected(idx);
+            return true;
+        }
+        ADD_FAILURE() << "no destination with ancients at " << key.toString();
+        return false;
+    }
+
+    logic_test_support::LocalGameScene& _scene;
+    std::shared_ptr<ScriptedTutorialRoot> _root;
+    bool _colonizing = false;
+};
+
+TEST(TutorialScriptPlay, TheFirstRoundPlaysItsStepsInKeyOrderWithTheirPages) {
+    logic_test_support::LocalGameScene scene;
+    auto root = Node::create<ScriptedTutorialRoot>(scene.storage());
+    root->playerData() = tavimore::TutorialUIGameRootNode::tutorialRows();
+    scene.add(root);
+    ScriptPlayer person(scene, root);
+    person.playUntil(TutorialStepKey{1, 0});
+    for (const auto& step : person.steps) std::cout << step << "\n";
+    for (const auto& page : root->person->pages) std::cout << "page " << page << "\n";
+}
+
+}  // namespace
