@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClock.h"
+#include "engine/assets/AssetStore.h"
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/core/ContainerNode.h"
@@ -27,6 +29,9 @@
 #include "tavimore/logic/player/human/plugin/combat/HumanPlayerBattleRetreatRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/combat/HumanPlayerTakeControlRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerBankruptcyRequestPluginNode.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/logic/player/human/support/BattleSeatScene.h"
 #include "tavimore/logic/player/human/support/FakeBattleController.h"
 #include "tavimore/logic/player/human/tutorial/AncientCombatChooseShipPartFromDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtBuildActionRequestPluginNode.h"
@@ -116,6 +121,10 @@ public:
         controllers->addNode(ui);
         controllers->addNode(popups);
         controllers->addNode(battle);
+        _controllers = controllers;
+    }
+    ~ScriptPlayer() {
+        if (_navigator) _navigator->removeNode(_screen);
     }
 
     // Plays until `until` (a key) is reached with the person asked to
@@ -124,16 +133,30 @@ public:
         auto& arbiter = *_root->arbiter();
         arbiter.resumeExecution();
         for (int frames = 0; frames < 40000 && !arbiter.isStopped(); ++frames) {
-            quandrel::QuandrelInternal::step(*_scene.scene, 1.0 / 60);
-            bar->settle();
-            battle->settle();
+            try {
+                quandrel::QuandrelInternal::step(*_scene.scene, 1.0 / 60);
+                bar->settle();
+                battle->settle();
+                if (_navigator) board->animationClock().advanceTime(1.0 / 60);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "after " << (steps.empty() ? "" : steps.back()) << ": " << error.what();
+                return;
+            }
             if (!arbiter.isPaused() || !bar->settled()) continue;
             auto active = _root->person->activePlugin();
             if (!active) continue;
             const TutorialStepKey key = TutorialStepKey::current(
                 dynamic_cast<tavimore::logic::player::TavimorePlayerPluginNode&>(*active));
             note(*active, key);
-            if (!act(active, key, until)) return;
+            // From the battle on the steps draw on the board: a real board
+            // controller, bound to a bare game screen, joins then.
+            if (!(key < TutorialStepKey{1, 9}) && !_navigator) bindBoard();
+            try {
+                if (!act(active, key, until)) return;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << active->getClass().name() << " at " << key.toString() << ": " << error.what();
+                return;
+            }
         }
         ADD_FAILURE() << "the script did not reach " << until.toString();
     }
@@ -228,6 +251,21 @@ private:
             bar->trigger("accept");
             return true;
         }
+        if (auto bankruptcy = std::dynamic_pointer_cast<upkeep::HumanPlayerBankruptcyRequestPluginNode>(active)) {
+            if (!bankruptcy->displaysSetUp()) return true;
+            if (!bar->enabled.empty() && bar->enabled[0] == '1') {
+                bar->trigger("accept");
+                return true;
+            }
+            for (int32_t idx : bankruptcy->highlightedIdxes()) {
+                auto sector = liveSector(idx);
+                if (!sector || sector->planets()->size() > 0 || givenUp(*bankruptcy, idx)) continue;
+                bankruptcy->onHexSelected(idx);
+                return true;
+            }
+            ADD_FAILURE() << "no sector without planets to give up at " << key.toString();
+            return false;
+        }
         ADD_FAILURE() << "no deed for " << active->getClass().name() << " at " << key.toString();
         return false;
     }
@@ -295,6 +333,33 @@ private:
         bar->trigger("accept");
         _colonizing = false;
         return true;
+    }
+
+    void bindBoard() {
+        auto art = std::make_shared<engine::assets::AssetStore>();
+        const std::string folder = std::string(TAVIMORE_BUILT_ASSETS_DIR) + "/1x/";
+        for (const char* atlas : {"Game", "Battle", "UI", "Background"}) art->loadAtlas(folder + atlas + ".atlas");
+        for (const char* font : {"board_hero_glow_11pt", "board_hero_glow_14pt", "board_hero_glow_18pt",
+                                 "hero_glow_9pt", "hero_glow_11pt", "hero_glow_18pt", "hero_9pt"}) {
+            art->loadFont(folder + font + ".font");
+        }
+        _controllers->addNode(board);
+        _scene.scene->addObject(runtime::Value(art), "AssetManager");
+        _navigator = Node::create<tavimore::display::navigation::TavimoreScreenNavigatorNode>(1.0, 1.0, &_navigatorClock);
+        _scene.scene->addNode(_navigator);
+        _navigator->addNode(_screen);
+        ASSERT_TRUE(board->isBound());
+        for (const auto& hex : *_root->gameModel()->boardModel()->hexModels()) {
+            auto h = std::dynamic_pointer_cast<tavimore::model::board::HexModel>(hex);
+            if (h->sector()) board->updateHex(h->idx());
+        }
+    }
+
+    static bool givenUp(const upkeep::HumanPlayerBankruptcyRequestPluginNode& bankruptcy, int32_t idx) {
+        for (const auto& record : bankruptcy.bankruptcyData()) {
+            if (record.idx == idx) return true;
+        }
+        return false;
     }
 
     using ShipTypePtr = std::shared_ptr<tavimore::model::ship::ShipType>;
@@ -389,18 +454,137 @@ private:
 
     logic_test_support::LocalGameScene& _scene;
     std::shared_ptr<ScriptedTutorialRoot> _root;
+    std::shared_ptr<quandrel::core::ContainerNode> _controllers;
+    engine::animation::AnimationClock _navigatorClock;
+    std::shared_ptr<tavimore::display::navigation::TavimoreScreenNavigatorNode> _navigator;
+    std::shared_ptr<humantest::BoardOnlyGameScreen> _screen = Node::create<humantest::BoardOnlyGameScreen>();
+
+public:
+    std::shared_ptr<tavimore::display::navigation::screens::game::controllers::BoardControllerNode> board =
+        Node::create<tavimore::display::navigation::screens::game::controllers::BoardControllerNode>();
+
+private:
     bool _colonizing = false;
 };
 
-TEST(TutorialScriptPlay, TheFirstRoundPlaysItsStepsInKeyOrderWithTheirPages) {
+// The steps that wait for the person, in the order they come (the
+// forced colonization's choice and the upkeep passes answer at once).
+const std::vector<std::string> kWaitingSteps{
+    "(0, 0) FirstExploreChooseActionRequestPluginNode",
+    "(0, 0) FirstExploreActionRequestPluginNode",
+    "(0, 1) FirstExploreColonizationRequestPluginNode",
+    "(0, 2) FirstExplorePassChooseActionRequestPluginNode",
+    "(0, 3) SecondExploreChooseActionRequestPluginNode",
+    "(0, 3) SecondExploreActionRequestPluginNode",
+    "(0, 4) SecondExploreDiscoveryRequestPlugin",
+    "(0, 4) SecondExplorePassChooseActionRequestPluginNode",
+    "(0, 5) ThirdExploreChooseActionRequestPluginNode",
+    "(0, 5) ThirdExploreActionRequestPluginNode",
+    "(0, 6) ThirdExplorePassChooseActionRequestPluginNode",
+    "(0, 7) RoundOneFirstPassChooseActionRequestPluginNode",
+    "(0, 8) RoundOneSecondPassChooseActionRequestPluginNode",
+    "(1, 0) ImprovedHullChooseActionRequestPluginNode",
+    "(1, 0) ImprovedHullResearchActionRequestPluginNode",
+    "(1, 1) ImprovedHullPassChooseActionRequestPluginNode",
+    "(1, 2) BuildDreadnoughtChooseActionRequestPluginNode",
+    "(1, 2) BuildDreadnoughtBuildActionRequestPluginNode",
+    "(1, 3) BuildDreadnoughtPassChooseActionRequestPluginNode",
+    "(1, 4) ImprovedHullUpgradeChooseActionRequestPluginNode",
+    "(1, 4) ImprovedHullUpgradeActionRequestPluginNode",
+    "(1, 5) ImprovedHullUpgradePassChooseActionRequestPluginNode",
+    "(1, 6) MoveShipsChooseActionRequestPluginNode",
+    "(1, 6) MoveShipsMoveActionRequestPluginNode",
+    "(1, 7) MoveShipsPassChooseActionRequestPluginNode",
+    "(1, 8) RoundTwoPassChooseActionRequestPlugin",
+    // Two of the person's groups are asked and fire in turn.
+    "(1, 9) AncientCombatRetreatRequestPluginNode",
+    "(1, 9) AncientCombatAssignHitsRequestPluginNode",
+    "(1, 9) AncientCombatRetreatRequestPluginNode",
+    "(1, 9) AncientCombatAssignHitsRequestPluginNode",
+    "(1, 9) AncientCombatTakeControlRequestPluginNode",
+    "(1, 9) AncientCombatDiscoveryRequestPluginNode",
+    "(1, 9) AncientCombatChooseShipPartFromDiscoveryRequestPluginNode",
+    "(1, 9) AncientCombatUpkeepColonizationRequestPluginNode",
+    "(1, 11) RoundTwoBankruptcyRequestPluginNode",
+    // Beyond the steps: the normal choice of the third round.
+    "(2, 0) HumanPlayerChooseActionRequestPluginNode",
+};
+
+const std::vector<std::string> kPages{
+    "tutorial_first_explore.html",
+    "tutorial_first_explore_action.html",
+    "tutorial_first_explore_sector.html",
+    "tutorial_first_explore_rotate.html",
+    "tutorial_first_explore_influence.html",
+    "tutorial_first_explore_colonization.html",
+    "tutorial_first_explore_pass.html",
+    "tutorial_second_explore.html",
+    "tutorial_second_explore_sector.html",
+    "tutorial_second_explore_discovery.html",
+    "tutorial_second_explore_pass.html",
+    "tutorial_third_explore.html",
+    "tutorial_third_explore_action.html",
+    "tutorial_third_explore_sector.html",
+    "tutorial_round_one_first_pass.html",
+    "tutorial_round_one_second_pass.html",
+    "tutorial_research.html",
+    "tutorial_research_action.html",
+    "tutorial_build.html",
+    "tutorial_build_action.html",
+    "tutorial_build_action_popup.html",
+    "tutorial_upgrade.html",
+    "tutorial_upgrade_action.html",
+    "tutorial_upgrade_pass.html",
+    "tutorial_move.html",
+    "tutorial_move_action.html",
+    "tutorial_move_action_destination.html",
+    "tutorial_move_action_2.html",
+    "tutorial_round_two_pass.html",
+    // The Interceptors are asked first; the second group fires without a page of its own.
+    "tutorial_combat.html",
+    "tutorial_combat_assign.html",
+    "tutorial_combat_assign_2.html",
+    "tutorial_take_control.html",
+    "tutorial_combat_discovery.html",
+    "tutorial_combat_discovery_part.html",
+    "tutorial_combat_colonization.html",
+    "tutorial_bankruptcy.html",
+};
+
+TEST(TutorialScriptPlay, TheRootPlaysTheStepsInKeyOrderWithTheScriptsPages) {
     logic_test_support::LocalGameScene scene;
     auto root = Node::create<ScriptedTutorialRoot>(scene.storage());
     root->playerData() = tavimore::TutorialUIGameRootNode::tutorialRows();
     scene.add(root);
     ScriptPlayer person(scene, root);
-    person.playUntil(TutorialStepKey{1, 0});
-    for (const auto& step : person.steps) std::cout << step << "\n";
-    for (const auto& page : root->person->pages) std::cout << "page " << page << "\n";
+    person.playUntil(TutorialStepKey{2, 0});
+    EXPECT_EQ(person.steps, kWaitingSteps);
+    EXPECT_EQ(root->person->pages, kPages);
+}
+
+TEST(TutorialScriptPlay, AResumedTutorialShowsThePageOfItsStepAgain) {
+    logic_test_support::LocalGameScene scene;
+    auto root = Node::create<ScriptedTutorialRoot>(scene.storage());
+    root->playerData() = tavimore::TutorialUIGameRootNode::tutorialRows();
+    root->savePlayerData();
+    scene.add(root);
+    {
+        ScriptPlayer person(scene, root);
+        // At (0, 3): the second exploration's choice, its page shown.
+        person.playUntil(TutorialStepKey{0, 3});
+        ASSERT_FALSE(root->person->pages.empty());
+        EXPECT_EQ(root->person->pages.back(), "tutorial_second_explore.html");
+    }
+    root->removeFromParent();
+
+    auto resumed = Node::create<ScriptedTutorialRoot>(scene.storage());
+    resumed->loadSavedPlayerData();
+    scene.add(resumed);
+    ScriptPlayer person(scene, resumed);
+    person.playUntil(TutorialStepKey{0, 3});
+    EXPECT_EQ(resumed->person->pages, (std::vector<std::string>{"tutorial_second_explore.html"}));
+    ASSERT_FALSE(person.steps.empty());
+    EXPECT_EQ(person.steps.front(), "(0, 3) SecondExploreChooseActionRequestPluginNode");
 }
 
 }  // namespace
