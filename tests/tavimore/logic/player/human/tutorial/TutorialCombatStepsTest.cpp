@@ -22,6 +22,7 @@
 #include "tavimore/logic/request/combat/TakeControlRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
@@ -160,6 +161,7 @@ TEST_F(TutorialCombatTest, TheIonTurretGoesOntoTheDreadnoughtAloneAndAcceptWaits
     auto tiles = orvik::collection::TypedList<tavimore::model::discovery::Discovery>::create();
     tiles->add(std::make_shared<tavimore::model::discovery::AncientShipPartDiscovery>(2, turret));
     game.model->setDiscoveries(tiles);
+    game.model->setGamePhase(tavimore::model::GamePhaseType::Combat());
     auto request = std::make_shared<requests::discovery::DiscoveryRequest>(0);
     request->setGetDiscovery(true);
     ASSERT_TRUE(paused(ask(request)));
