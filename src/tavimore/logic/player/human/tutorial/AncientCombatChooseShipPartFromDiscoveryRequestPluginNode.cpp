@@ -16,9 +16,10 @@ using display::navigation::screens::game::controllers::event::UIControllerUpgrad
 using model::ship::ShipType;
 using plugin::adhoc::HumanPlayerShipPartDiscoveryRequestPluginNode;
 
-ORVIK_DEFINE_CLASS(AncientCombatChooseShipPartFromDiscoveryRequestPluginNode,
-                   "com.veltrane.logic.player.human.tutorial::AncientCombatChooseShipPartFromDiscoveryRequestPluginNode",
-                   HumanPlayerShipPartDiscoveryRequestPluginNode, .creator([] {
+ORVIK_DEFINE_CLASS(
+    AncientCombatChooseShipPartFromDiscoveryRequestPluginNode,
+    "com.veltrane.logic.player.human.tutorial::AncientCombatChooseShipPartFromDiscoveryRequestPluginNode",
+    HumanPlayerShipPartDiscoveryRequestPluginNode, .creator([] {
                        return runtime::ObjectPtr(
                            quandrel::core::Node::create<AncientCombatChooseShipPartFromDiscoveryRequestPluginNode>());
                    }))
@@ -26,8 +27,8 @@ ORVIK_DEFINE_CLASS(AncientCombatChooseShipPartFromDiscoveryRequestPluginNode,
 AncientCombatChooseShipPartFromDiscoveryRequestPluginNode::AncientCombatChooseShipPartFromDiscoveryRequestPluginNode()
     : HumanPlayerShipPartDiscoveryRequestPluginNode(NAME) {}
 
-AncientCombatChooseShipPartFromDiscoveryRequestPluginNode::~AncientCombatChooseShipPartFromDiscoveryRequestPluginNode() =
-    default;
+AncientCombatChooseShipPartFromDiscoveryRequestPluginNode::
+    ~AncientCombatChooseShipPartFromDiscoveryRequestPluginNode() = default;
 
 bool AncientCombatChooseShipPartFromDiscoveryRequestPluginNode::canHandleRequest(
     const std::shared_ptr<quandrel::arbiter::request::Request>& request) {

@@ -12,8 +12,8 @@ ORVIK_DEFINE_CLASS(SecondExploreActionRequestPluginNode,
                    }))
 
 SecondExploreActionRequestPluginNode::SecondExploreActionRequestPluginNode()
-    : TutorialExploreActionRequestPluginNode(TutorialStepKey{0, 3}, Pages{"", "tutorial_second_explore_sector.html", "", ""},
-                                             false) {}
+    : TutorialExploreActionRequestPluginNode(TutorialStepKey{0, 3},
+                                             Pages{"", "tutorial_second_explore_sector.html", "", ""}, false) {}
 
 SecondExploreActionRequestPluginNode::~SecondExploreActionRequestPluginNode() = default;
 

@@ -22,8 +22,8 @@ ORVIK_DEFINE_CLASS(ThirdExploreActionRequestPluginNode,
 
 ThirdExploreActionRequestPluginNode::ThirdExploreActionRequestPluginNode()
     : TutorialExploreActionRequestPluginNode(
-          TutorialStepKey{0, 5}, Pages{"tutorial_third_explore_action.html", "tutorial_third_explore_sector.html", "", ""},
-          false) {}
+          TutorialStepKey{0, 5},
+          Pages{"tutorial_third_explore_action.html", "tutorial_third_explore_sector.html", "", ""}, false) {}
 
 ThirdExploreActionRequestPluginNode::~ThirdExploreActionRequestPluginNode() = default;
 

@@ -110,7 +110,8 @@ bool TutorialExploreActionRequestPluginNode::isSelectedHexConnectedCustom() cons
     auto hex = cloneHex(selectedIdx());
     auto sector = hex ? hex->sector() : nullptr;
     if (!sector) return false;
-    auto centre = RulesSupport::present(RulesSupport::present(requireHumanPlayer().uiGameModel()).boardModel()).hexCenter();
+    const auto& clone = RulesSupport::present(requireHumanPlayer().uiGameModel());
+    auto centre = RulesSupport::present(clone.boardModel()).hexCenter();
     if (!centre) return false;
     for (const auto& direction : HexDirection::allHexDirection()) {
         auto neighbour = hex->hexModelForDirection(*direction);

@@ -60,16 +60,18 @@ protected:
         std::vector<std::shared_ptr<quandrel::core::Node>> order;
         for (int32_t i = 0; i < players.nodeCount(); ++i) order.push_back(players.getNodeAt(i));
         pageSeat = Node::create<PageSeat>(game.model->playerModelForColor(PlayerColor::First()));
-        for (const auto& node : order) players.unregisterPlayer(std::dynamic_pointer_cast<quandrel::arbiter::player::PlayerNode>(node));
+        for (const auto& node : order)
+            players.unregisterPlayer(std::dynamic_pointer_cast<quandrel::arbiter::player::PlayerNode>(node));
         for (const auto& node : order) {
-            players.registerPlayer(node == seat ? pageSeat
-                                                : std::dynamic_pointer_cast<quandrel::arbiter::player::PlayerNode>(node));
+            players.registerPlayer(
+                node == seat ? pageSeat : std::dynamic_pointer_cast<quandrel::arbiter::player::PlayerNode>(node));
         }
         seat = pageSeat;
         game.model->setCurrentRound(1);
         auto history = game.model->playerModelForColor(PlayerColor::First())->actionHistory();
         history->clear();
-        for (int32_t i = 0; i < 9; ++i) history->add(std::make_shared<tavimore::model::speciesability::MoveSpeciesAbility>());
+        for (int32_t i = 0; i < 9; ++i)
+            history->add(std::make_shared<tavimore::model::speciesability::MoveSpeciesAbility>());
     }
     // The group whose turn it is in the live battle.
     void firing(const std::shared_ptr<ShipType>& type) {
@@ -85,7 +87,8 @@ TEST_F(TutorialCombatTest, TheRetreatQuestionCanOnlyBeAnsweredByAttacking) {
                                                                             PlayerColor::First(), false);
     ASSERT_TRUE(paused(ask(request)));
     settle();
-    ASSERT_NE(std::dynamic_pointer_cast<tutorial::AncientCombatRetreatRequestPluginNode>(seat->activePlugin()), nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<tutorial::AncientCombatRetreatRequestPluginNode>(seat->activePlugin()),
+              nullptr);
     EXPECT_EQ(pageSeat->pages, (std::vector<std::string>{"tutorial_combat.html"}));
     const std::string shown = bar->text;
     battle->press(BattleControllerButtonEvent::RETREAT);

@@ -18,31 +18,27 @@
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/TutorialUIGameRootNode.h"
-#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerDiscoveryEvent.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
-#include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerButtonEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerDiscoveryEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerUpgradeEvent.h"
 #include "tavimore/logic/player/human/plugin/action/ActionPluginSupport.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignHitsRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/combat/HumanPlayerBattleRetreatRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/combat/HumanPlayerTakeControlRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerBankruptcyRequestPluginNode.h"
-#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
-#include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerUpkeepColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/BattleSeatScene.h"
 #include "tavimore/logic/player/human/support/FakeBattleController.h"
+#include "tavimore/logic/player/human/support/FakeControllers.h"
 #include "tavimore/logic/player/human/tutorial/AncientCombatChooseShipPartFromDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ImprovedHullResearchActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ImprovedHullUpgradeActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/MoveShipsMoveActionRequestPluginNode.h"
-#include "tavimore/model/player/PlayerColor.h"
-#include "tavimore/model/ship/Ship.h"
-#include "tavimore/model/ship/ShipType.h"
-#include "tavimore/model/species/PlayerSpeciesProfile.h"
-#include "tavimore/logic/player/human/support/FakeControllers.h"
 #include "tavimore/logic/player/human/tutorial/TutorialDiscoveryRequestPlugin.h"
 #include "tavimore/logic/player/human/tutorial/TutorialExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialPlayerChooseActionRequestPluginNode.h"
@@ -58,7 +54,11 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/ship/Ship.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 #include "tavimore/model/speciesability/MoveSpeciesAbility.h"
@@ -145,8 +145,8 @@ public:
             if (!arbiter.isPaused() || !bar->settled()) continue;
             auto active = _root->person->activePlugin();
             if (!active) continue;
-            const TutorialStepKey key = TutorialStepKey::current(
-                dynamic_cast<tavimore::logic::player::TavimorePlayerPluginNode&>(*active));
+            const TutorialStepKey key =
+                TutorialStepKey::current(dynamic_cast<tavimore::logic::player::TavimorePlayerPluginNode&>(*active));
             note(*active, key);
             // From the battle on the steps draw on the board: a real board
             // controller, bound to a bare game screen, joins then.
@@ -198,7 +198,8 @@ private:
             return colonizeStep(*colonize, key);
         }
         if (std::dynamic_pointer_cast<tutorial::TutorialDiscoveryRequestPlugin>(active)) {
-            auto bonus = std::make_shared<events::PopupControllerDiscoveryEvent>(events::PopupControllerDiscoveryEvent::BONUS);
+            auto bonus =
+                std::make_shared<events::PopupControllerDiscoveryEvent>(events::PopupControllerDiscoveryEvent::BONUS);
             popups->dispatchEvent(bonus->reset());
             auto hidden = std::make_shared<quandrel::event::Event>(events::PopupControllerEvent::HIDE);
             popups->dispatchEvent(*hidden);
@@ -220,21 +221,28 @@ private:
         if (auto move = std::dynamic_pointer_cast<tutorial::MoveShipsMoveActionRequestPluginNode>(active)) {
             return moveStep(*move, key);
         }
-        if (std::dynamic_pointer_cast<tavimore::logic::player::human::plugin::combat::HumanPlayerBattleRetreatRequestPluginNode>(active)) {
+        if (std::dynamic_pointer_cast<
+                tavimore::logic::player::human::plugin::combat::HumanPlayerBattleRetreatRequestPluginNode>(active)) {
             battle->press(events::BattleControllerButtonEvent::ATTACK);
             return true;
         }
-        if (std::dynamic_pointer_cast<tavimore::logic::player::human::plugin::combat::HumanPlayerAssignHitsRequestPluginNode>(active)) {
-            if (battle->sideButton == "SKIP") battle->press(events::BattleControllerButtonEvent::SKIP);
-            else if (battle->sideButton == "AUTO-ASSIGN") battle->press(events::BattleControllerButtonEvent::AUTO);
-            else if (battle->sideButton == "SHOOT") battle->press(events::BattleControllerButtonEvent::SHOOT);
+        if (std::dynamic_pointer_cast<
+                tavimore::logic::player::human::plugin::combat::HumanPlayerAssignHitsRequestPluginNode>(active)) {
+            if (battle->sideButton == "SKIP")
+                battle->press(events::BattleControllerButtonEvent::SKIP);
+            else if (battle->sideButton == "AUTO-ASSIGN")
+                battle->press(events::BattleControllerButtonEvent::AUTO);
+            else if (battle->sideButton == "SHOOT")
+                battle->press(events::BattleControllerButtonEvent::SHOOT);
             return true;
         }
-        if (std::dynamic_pointer_cast<tavimore::logic::player::human::plugin::combat::HumanPlayerTakeControlRequestPluginNode>(active)) {
+        if (std::dynamic_pointer_cast<
+                tavimore::logic::player::human::plugin::combat::HumanPlayerTakeControlRequestPluginNode>(active)) {
             bar->trigger("accept");
             return true;
         }
-        if (auto part = std::dynamic_pointer_cast<tutorial::AncientCombatChooseShipPartFromDiscoveryRequestPluginNode>(active)) {
+        if (auto part = std::dynamic_pointer_cast<tutorial::AncientCombatChooseShipPartFromDiscoveryRequestPluginNode>(
+                active)) {
             if (!part->displaysSetUp()) return true;
             if (!part->shipType()) {
                 const auto design = _root->person->uiPlayerModel()->species()->shipDesignForType(
@@ -242,8 +250,10 @@ private:
                 for (int32_t slot = 0; slot < design->size(); ++slot) {
                     auto held = design->shipPartAtIndex(slot);
                     if (!held || held->name() != "ion-cannon") continue;
-                    auto event = std::make_shared<events::UIControllerUpgradeEvent>(events::UIControllerUpgradeEvent::FINISHED);
-                    ui->dispatchEvent(event->resetPart("ion-turret", tavimore::model::ship::ShipType::Dreadnought(), slot));
+                    auto event =
+                        std::make_shared<events::UIControllerUpgradeEvent>(events::UIControllerUpgradeEvent::FINISHED);
+                    ui->dispatchEvent(
+                        event->resetPart("ion-turret", tavimore::model::ship::ShipType::Dreadnought(), slot));
                     break;
                 }
             }
@@ -345,7 +355,8 @@ private:
         }
         _controllers->addNode(board);
         _scene.scene->addObject(runtime::Value(art), "AssetManager");
-        _navigator = Node::create<tavimore::display::navigation::TavimoreScreenNavigatorNode>(1.0, 1.0, &_navigatorClock);
+        _navigator =
+            Node::create<tavimore::display::navigation::TavimoreScreenNavigatorNode>(1.0, 1.0, &_navigatorClock);
         _scene.scene->addNode(_navigator);
         _navigator->addNode(_screen);
         ASSERT_TRUE(board->isBound());
@@ -416,7 +427,8 @@ private:
 
     bool moveStep(tutorial::MoveShipsMoveActionRequestPluginNode& move, TutorialStepKey key) {
         if (!move.displaysSetUp()) return true;
-        if (move.moveData().size() >= 2 && move.sourceIdx() == tavimore::logic::player::human::plugin::action::support::NO_HEX) {
+        if (move.moveData().size() >= 2 &&
+            move.sourceIdx() == tavimore::logic::player::human::plugin::action::support::NO_HEX) {
             bar->trigger("accept");
             return true;
         }
@@ -424,7 +436,8 @@ private:
         if (move.sourceIdx() == tavimore::logic::player::human::plugin::action::support::NO_HEX) {
             for (int32_t idx : move.createHexIdxesWithShipsToMove()) {
                 auto sector = liveSector(idx);
-                if (!sector || sector->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) > 0) continue;
+                if (!sector || sector->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) > 0)
+                    continue;
                 move.onHexSelected(idx);
                 if (move.sourceIdx() == idx) return true;
             }
@@ -444,7 +457,8 @@ private:
         const auto source = board.hexModelForIndex(move.sourceIdx());
         for (int32_t idx : move.destinationHexIdxes()) {
             auto sector = liveSector(idx);
-            if (!sector || idx == 0 || sector->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) == 0) continue;
+            if (!sector || idx == 0 || sector->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) == 0)
+                continue;
             move.onHexSelected(idx);
             return true;
         }

@@ -21,13 +21,13 @@
 #include "tavimore/logic/player/human/support/ActionPluginFixture.h"
 #include "tavimore/logic/player/human/tutorial/AncientCombatChooseShipPartFromDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/AncientCombatColonizeChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatUpkeepColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ImprovedHullResearchActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ImprovedHullUpgradeActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/MoveShipsMoveActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/RoundTwoBankruptcyRequestPluginNode.h"
-#include "tavimore/logic/player/human/tutorial/AncientCombatUpkeepColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialScriptStep.h"
@@ -243,7 +243,7 @@ TEST_F(TutorialExploreTest, TheStrictTestAlsoWantsAWormholeTowardAnEmptyHexTwoSt
     // From the middle hex ahead: Backward leads to First's tile, Forward out
     // to the third ring, BackwardRight to the empty middle hex beside.
     const std::vector<Case> cases{
-        {{B()}, true, "000"},   {{B()}, false, "100"},       {{B(), F()}, true, "000"},
+        {{B()}, true, "000"},       {{B()}, false, "100"}, {{B(), F()}, true, "000"},
         {{B(), BR()}, true, "100"}, {{BR()}, true, "000"}, {{BR()}, false, "000"},
     };
     for (const auto& c : cases) {
@@ -286,7 +286,7 @@ TEST(TutorialExploreSteps, TheThirdExplorationWantsAHexNextToTheCentreBetweenTwo
         bool proper;
     };
     const std::vector<Case> cases{
-        {true, true, true, true, true},   {true, true, true, false, false}, {true, false, true, true, false},
+        {true, true, true, true, true},   {true, true, true, false, false},  {true, false, true, true, false},
         {true, true, false, true, false}, {false, true, false, true, false},
     };
     for (const auto& c : cases) {
@@ -297,10 +297,12 @@ TEST(TutorialExploreSteps, TheThirdExplorationWantsAHexNextToTheCentreBetweenTwo
         clearBoard(*fixture.game.model);
         auto& model = *fixture.game.model;
         lay(model, kCentre, makeSector(1, allEdges()));
-        auto ahead = makeSector(101, allEdges(), false, c.aheadPlanet ? std::vector<std::vector<Place>>{{money()}}
-                                                                     : std::vector<std::vector<Place>>{});
-        auto back = makeSector(102, allEdges(), false, c.backPlanet ? std::vector<std::vector<Place>>{{money()}}
-                                                                   : std::vector<std::vector<Place>>{});
+        auto ahead =
+            makeSector(101, allEdges(), false,
+                       c.aheadPlanet ? std::vector<std::vector<Place>>{{money()}} : std::vector<std::vector<Place>>{});
+        auto back =
+            makeSector(102, allEdges(), false,
+                       c.backPlanet ? std::vector<std::vector<Place>>{{money()}} : std::vector<std::vector<Place>>{});
         if (c.aheadHeld) ahead->setOwnerColor(PlayerColor::First());
         if (c.backHeld) back->setOwnerColor(PlayerColor::First());
         // Both beside the inner hex ahead-right: ahead of the centre, and below-right of it.
@@ -319,7 +321,6 @@ TEST(TutorialExploreSteps, TheThirdExplorationWantsAHexNextToTheCentreBetweenTwo
         EXPECT_FALSE(third->isProperHexSelected(*hexAt(model, kFFR)));
     }
 }
-
 
 // --- every step of the script that narrows a normal plugin -----------------
 
@@ -351,16 +352,25 @@ TEST_F(TutorialScriptGateTest, EachStepTakesItsRequestAtItsKeyOnly) {
         return [ability](Fixture& f) { return static_cast<TutorialScriptGateTest&>(f).chosenNow(ability); };
     };
     const std::vector<Gate> gates{
-        {"FirstExploreActionRequestPluginNode", choice(std::make_shared<abilities::ExploreSpeciesAbility>(1, 1)), false},
+        {"FirstExploreActionRequestPluginNode", choice(std::make_shared<abilities::ExploreSpeciesAbility>(1, 1)),
+         false},
         {"FirstExploreColonizationRequestPluginNode", choice(std::make_shared<core::ColonizeSpeciesAbility>()), false},
-        {"SecondExploreActionRequestPluginNode", choice(std::make_shared<abilities::ExploreSpeciesAbility>(1, 1)), false},
-        {"ThirdExploreActionRequestPluginNode", choice(std::make_shared<abilities::ExploreSpeciesAbility>(1, 1)), false},
-        {"ImprovedHullResearchActionRequestPluginNode", choice(std::make_shared<abilities::ResearchSpeciesAbility>(1)), false},
-        {"BuildDreadnoughtBuildActionRequestPluginNode", choice(std::make_shared<abilities::BuildSpeciesAbility>(2)), false},
-        {"ImprovedHullUpgradeActionRequestPluginNode", choice(std::make_shared<abilities::UpgradeSpeciesAbility>(3)), false},
+        {"SecondExploreActionRequestPluginNode", choice(std::make_shared<abilities::ExploreSpeciesAbility>(1, 1)),
+         false},
+        {"ThirdExploreActionRequestPluginNode", choice(std::make_shared<abilities::ExploreSpeciesAbility>(1, 1)),
+         false},
+        {"ImprovedHullResearchActionRequestPluginNode", choice(std::make_shared<abilities::ResearchSpeciesAbility>(1)),
+         false},
+        {"BuildDreadnoughtBuildActionRequestPluginNode", choice(std::make_shared<abilities::BuildSpeciesAbility>(2)),
+         false},
+        {"ImprovedHullUpgradeActionRequestPluginNode", choice(std::make_shared<abilities::UpgradeSpeciesAbility>(3)),
+         false},
         {"MoveShipsMoveActionRequestPluginNode", choice(std::make_shared<abilities::MoveSpeciesAbility>(3)), false},
         {"AncientCombatRetreatRequestPluginNode",
-         [](Fixture&) { return std::make_shared<requests::combat::BattleRetreatRequest>(kF, ShipType::Interceptor(), PlayerColor::First()); },
+         [](Fixture&) {
+             return std::make_shared<requests::combat::BattleRetreatRequest>(kF, ShipType::Interceptor(),
+                                                                             PlayerColor::First());
+         },
          false},
         {"AncientCombatAssignHitsRequestPluginNode",
          [](Fixture&) { return std::make_shared<requests::combat::AssignHitsRequest>(); }, false},
@@ -378,7 +388,8 @@ TEST_F(TutorialScriptGateTest, EachStepTakesItsRequestAtItsKeyOnly) {
          false},
         {"AncientCombatColonizeChooseActionRequestPluginNode",
          [](Fixture&) { return std::make_shared<ChooseActionRequest>(PlayerColor::First()); }, true},
-        {"AncientCombatUpkeepColonizationRequestPluginNode", choice(std::make_shared<core::ColonizeSpeciesAbility>()), true},
+        {"AncientCombatUpkeepColonizationRequestPluginNode", choice(std::make_shared<core::ColonizeSpeciesAbility>()),
+         true},
         {"RoundTwoBankruptcyRequestPluginNode",
          [](Fixture&) { return std::make_shared<requests::upkeep::BankruptcyRequest>(); }, true},
     };
@@ -398,8 +409,8 @@ TEST_F(TutorialScriptGateTest, EachStepTakesItsRequestAtItsKeyOnly) {
         auto request = gate.request(*this);
         at(key.round, key.actionCount);
         EXPECT_TRUE(plugin.canHandleRequest(request));
-        for (const TutorialStepKey other : {TutorialStepKey{key.round, key.actionCount + 1},
-                                            TutorialStepKey{key.round + 1, key.actionCount}}) {
+        for (const TutorialStepKey other :
+             {TutorialStepKey{key.round, key.actionCount + 1}, TutorialStepKey{key.round + 1, key.actionCount}}) {
             at(other.round, other.actionCount);
             EXPECT_FALSE(plugin.canHandleRequest(request)) << other.toString();
         }
@@ -442,13 +453,14 @@ TEST_F(TutorialColonizationTest, TheFirstColonizationAcceptsExactlyTwoCubesAndNe
     };
     // The normal plugin would enable accept and cancel with any plan, and
     // with no ship left whatever was planned.
-    for (const Case& c : {Case{3, 0, "000"}, Case{3, 1, "000"}, Case{3, 2, "100"}, Case{1, 1, "000"},
-                          Case{2, 2, "100"}}) {
+    for (const Case& c :
+         {Case{3, 0, "000"}, Case{3, 1, "000"}, Case{3, 2, "100"}, Case{1, 1, "000"}, Case{2, 2, "100"}}) {
         SCOPED_TRACE(std::to_string(c.ships) + " ships, " + std::to_string(c.planned) + " planned");
         seat->resetActivePlugin();
         pageSeat->pages.clear();
         setUp(c.ships, false);
-        ASSERT_NE(std::dynamic_pointer_cast<tutorial::FirstExploreColonizationRequestPluginNode>(colonization()), nullptr);
+        ASSERT_NE(std::dynamic_pointer_cast<tutorial::FirstExploreColonizationRequestPluginNode>(colonization()),
+                  nullptr);
         EXPECT_EQ(pages(), (std::vector<std::string>{"tutorial_first_explore_colonization.html"}));
         plan(c.planned);
         EXPECT_EQ(colonization()->colonizedData().size(), static_cast<size_t>(c.planned));
@@ -500,7 +512,6 @@ TEST_F(TutorialStepsTest, AfterTheBattleTheUpkeepOffersColonizationEvenWithoutSh
     // Handed on to the step of the same key: the upkeep colonization.
     EXPECT_NE(active<tutorial::AncientCombatUpkeepColonizationRequestPluginNode>(), nullptr);
 }
-
 
 // --- research, build, upgrade, move and bankruptcy --------------------------
 
@@ -567,7 +578,8 @@ TEST_F(TutorialMapStepsTest, TheBuildStepTakesAHexWithOneShipAndBuildsTheDreadno
     auto pick = [this](const std::shared_ptr<ShipType>& ship,
                        const std::shared_ptr<tavimore::model::structure::SpaceStructureType>& structure) {
         auto event = std::make_shared<events::PopupControllerBuildEvent>(
-            ship ? events::PopupControllerBuildEvent::SHIP_SELECTED : events::PopupControllerBuildEvent::STRUCTURE_SELECTED);
+            ship ? events::PopupControllerBuildEvent::SHIP_SELECTED
+                 : events::PopupControllerBuildEvent::STRUCTURE_SELECTED);
         popups->dispatchEvent(ship ? event->resetShip(ship) : event->resetStructure(structure));
     };
     pick(ShipType::Interceptor(), nullptr);
@@ -584,9 +596,13 @@ TEST_F(TutorialMapStepsTest, TheMoveStepGoesFromShipsWithoutAncientsToANeighbour
     // the right of the tile ahead (by way of an empty tile).
     auto& model = *game.model;
     hexAt(model, kCentre)->sector()->addShips(1, *PlayerColor::Ancient(), *ShipType::Interceptor());
-    lay(model, kFF, makeSector(201, allEdges()))->sector()->addShips(1, *PlayerColor::Ancient(), *ShipType::Interceptor());
+    lay(model, kFF, makeSector(201, allEdges()))
+        ->sector()
+        ->addShips(1, *PlayerColor::Ancient(), *ShipType::Interceptor());
     lay(model, kFFR, makeSector(202, allEdges()));
-    lay(model, kFFRFR, makeSector(301, allEdges()))->sector()->addShips(1, *PlayerColor::Ancient(), *ShipType::Interceptor());
+    lay(model, kFFRFR, makeSector(301, allEdges()))
+        ->sector()
+        ->addShips(1, *PlayerColor::Ancient(), *ShipType::Interceptor());
     auto ahead = hexAt(model, kF)->sector();
     ahead->addShips(1, *PlayerColor::First(), *ShipType::Interceptor());
     player()->addShips(1, *ShipType::Interceptor());
