@@ -577,28 +577,39 @@ TEST(TutorialScriptPlay, TheRootPlaysTheStepsInKeyOrderWithTheScriptsPages) {
 }
 
 TEST(TutorialScriptPlay, AResumedTutorialShowsThePageOfItsStepAgain) {
-    logic_test_support::LocalGameScene scene;
-    auto root = Node::create<ScriptedTutorialRoot>(scene.storage());
-    root->playerData() = tavimore::TutorialUIGameRootNode::tutorialRows();
-    root->savePlayerData();
-    scene.add(root);
-    {
-        ScriptPlayer person(scene, root);
-        // At (0, 3): the second exploration's choice, its page shown.
-        person.playUntil(TutorialStepKey{0, 3});
-        ASSERT_FALSE(root->person->pages.empty());
-        EXPECT_EQ(root->person->pages.back(), "tutorial_second_explore.html");
-    }
-    root->removeFromParent();
+    struct Case {
+        TutorialStepKey key;
+        const char* step;
+        const char* page;
+    };
+    // The second exploration's choice in the first round, the move's in the second.
+    for (const Case& c : {Case{{0, 3}, "SecondExploreChooseActionRequestPluginNode", "tutorial_second_explore.html"},
+                          Case{{1, 6}, "MoveShipsChooseActionRequestPluginNode", "tutorial_move.html"}}) {
+        SCOPED_TRACE(c.key.toString());
+        logic_test_support::LocalGameScene scene;
+        auto root = Node::create<ScriptedTutorialRoot>(scene.storage());
+        root->playerData() = tavimore::TutorialUIGameRootNode::tutorialRows();
+        root->savePlayerData();
+        scene.add(root);
+        {
+            ScriptPlayer person(scene, root);
+            person.playUntil(c.key);
+            ASSERT_FALSE(root->person->pages.empty());
+            EXPECT_EQ(root->person->pages.back(), c.page);
+        }
+        root->removeFromParent();
 
-    auto resumed = Node::create<ScriptedTutorialRoot>(scene.storage());
-    resumed->loadSavedPlayerData();
-    scene.add(resumed);
-    ScriptPlayer person(scene, resumed);
-    person.playUntil(TutorialStepKey{0, 3});
-    EXPECT_EQ(resumed->person->pages, (std::vector<std::string>{"tutorial_second_explore.html"}));
-    ASSERT_FALSE(person.steps.empty());
-    EXPECT_EQ(person.steps.front(), "(0, 3) SecondExploreChooseActionRequestPluginNode");
+        auto resumed = Node::create<ScriptedTutorialRoot>(scene.storage());
+        resumed->loadSavedPlayerData();
+        scene.add(resumed);
+        ScriptPlayer person(scene, resumed);
+        person.playUntil(c.key);
+        // Only the step it stands at is shown: the replayed ones are not.
+        EXPECT_EQ(resumed->person->pages, (std::vector<std::string>{c.page}));
+        ASSERT_FALSE(person.steps.empty());
+        EXPECT_EQ(person.steps.front(), c.key.toString() + " " + c.step);
+        resumed->removeFromParent();
+    }
 }
 
 }  // namespace
