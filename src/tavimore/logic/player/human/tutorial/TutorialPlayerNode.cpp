@@ -1,3 +1,6 @@
+#include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
+
+#include <utility>
 
 #include "quandrel/arbiter/player/PlayerPluginNode.h"
 #include "quandrel/core/Node.h"
@@ -43,8 +46,6 @@
 #include "tavimore/logic/player/human/tutorial/ThirdExploreChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ThirdExplorePassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialForceColonizationPluginNode.h"
-#include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
-#include <utility>
 
 namespace tavimore::logic::player::human::tutorial {
 
