@@ -8,26 +8,41 @@
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatAssignHitsRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatChooseShipPartFromDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatColonizeChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/AncientCombatDiscoveryRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatRetreatRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatTakeControlRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/AncientCombatUpkeepColonizationRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/BuildDreadnoughtBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/FirstExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/FirstExploreColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreColonizeChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExplorePassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ImprovedHullChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ImprovedHullPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ImprovedHullResearchActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ImprovedHullUpgradeActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ImprovedHullUpgradeChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ImprovedHullUpgradePassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/MoveShipsChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/MoveShipsMoveActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/MoveShipsPassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/RoundOneFirstPassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/RoundOneSecondPassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/RoundOneSkipUpkeepPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/RoundTwoBankruptcyRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/RoundTwoPassChooseActionRequestPlugin.h"
 #include "tavimore/logic/player/human/tutorial/RoundTwoSkipUpkeepPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/SecondExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/SecondExploreChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/SecondExploreDiscoveryRequestPlugin.h"
 #include "tavimore/logic/player/human/tutorial/SecondExplorePassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/ThirdExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ThirdExploreChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/ThirdExplorePassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialForceColonizationPluginNode.h"
@@ -72,27 +87,42 @@ TutorialPlayerNode::Steps TutorialPlayerNode::scriptSteps() {
     // of the same request at its key.
     return {
         Node::create<FirstExploreChooseActionRequestPluginNode>(),
+        Node::create<FirstExploreActionRequestPluginNode>(),
         Node::create<FirstExploreColonizeChooseActionRequestPluginNode>(),
+        Node::create<FirstExploreColonizationRequestPluginNode>(),
         Node::create<FirstExplorePassChooseActionRequestPluginNode>(),
         Node::create<SecondExploreChooseActionRequestPluginNode>(),
+        Node::create<SecondExploreActionRequestPluginNode>(),
         Node::create<SecondExploreDiscoveryRequestPlugin>(),
         Node::create<SecondExplorePassChooseActionRequestPluginNode>(),
+        Node::create<ThirdExploreActionRequestPluginNode>(),
         Node::create<ThirdExploreChooseActionRequestPluginNode>(),
         Node::create<ThirdExplorePassChooseActionRequestPluginNode>(),
         Node::create<RoundOneFirstPassChooseActionRequestPluginNode>(),
         Node::create<RoundOneSecondPassChooseActionRequestPluginNode>(),
         Node::create<RoundOneSkipUpkeepPluginNode>(),
         Node::create<ImprovedHullChooseActionRequestPluginNode>(),
+        Node::create<ImprovedHullResearchActionRequestPluginNode>(),
         Node::create<ImprovedHullPassChooseActionRequestPluginNode>(),
         Node::create<BuildDreadnoughtChooseActionRequestPluginNode>(),
+        Node::create<BuildDreadnoughtBuildActionRequestPluginNode>(),
         Node::create<BuildDreadnoughtPassChooseActionRequestPluginNode>(),
         Node::create<ImprovedHullUpgradeChooseActionRequestPluginNode>(),
+        Node::create<ImprovedHullUpgradeActionRequestPluginNode>(),
         Node::create<ImprovedHullUpgradePassChooseActionRequestPluginNode>(),
         Node::create<MoveShipsChooseActionRequestPluginNode>(),
+        Node::create<MoveShipsMoveActionRequestPluginNode>(),
         Node::create<MoveShipsPassChooseActionRequestPluginNode>(),
         Node::create<RoundTwoPassChooseActionRequestPlugin>(),
+        Node::create<AncientCombatRetreatRequestPluginNode>(),
+        Node::create<AncientCombatAssignHitsRequestPluginNode>(),
+        Node::create<AncientCombatTakeControlRequestPluginNode>(),
         Node::create<AncientCombatDiscoveryRequestPluginNode>(),
+        Node::create<AncientCombatChooseShipPartFromDiscoveryRequestPluginNode>(),
+        Node::create<AncientCombatColonizeChooseActionRequestPluginNode>(),
+        Node::create<AncientCombatUpkeepColonizationRequestPluginNode>(),
         Node::create<RoundTwoSkipUpkeepPluginNode>(),
+        Node::create<RoundTwoBankruptcyRequestPluginNode>(),
     };
 }
 

@@ -18,6 +18,7 @@
 #include "tavimore/logic/player/human/tutorial/TutorialForceColonizationPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialPassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
+#include "tavimore/logic/player/human/tutorial/TutorialScriptStep.h"
 #include "tavimore/logic/player/human/tutorial/TutorialSkipUpkeepPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/TutorialStepKey.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
@@ -413,6 +414,13 @@ struct DeclaredStep {
 // The key and page of a step of any family; false for another plugin.
 bool declared(const quandrel::core::Node& node, DeclaredStep& out) {
     out.className = node.getClass().name();
+    // A step that narrows a normal plugin: its pages, in order, one string.
+    if (auto* step = dynamic_cast<const tutorial::TutorialScriptStep*>(&node)) {
+        out.key = step->stepKey();
+        out.page.clear();
+        for (const auto& page : step->stepPages()) out.page += (out.page.empty() ? "" : " ") + page;
+        return true;
+    }
     if (auto* choice = dynamic_cast<const tutorial::TutorialPlayerChooseActionRequestPluginNode*>(&node)) {
         if (dynamic_cast<const tutorial::TutorialForceColonizationPluginNode*>(&node)) return false;
         out.key = {choice->requiredRoundNumber(), choice->requiredActionsCount()};
@@ -443,27 +451,48 @@ TEST(TutorialScript, TheDeclaredStepsStandInKeyOrderWithTheirPages) {
     }
     const std::vector<DeclaredStep> expected{
         {"FirstExploreChooseActionRequestPluginNode", {0, 0}, "tutorial_first_explore.html"},
+        {"FirstExploreActionRequestPluginNode", {0, 0},
+         "tutorial_first_explore_action.html tutorial_first_explore_sector.html tutorial_first_explore_rotate.html "
+         "tutorial_first_explore_influence.html"},
         {"FirstExploreColonizeChooseActionRequestPluginNode", {0, 1}, ""},
+        {"FirstExploreColonizationRequestPluginNode", {0, 1}, "tutorial_first_explore_colonization.html"},
         {"FirstExplorePassChooseActionRequestPluginNode", {0, 2}, "tutorial_first_explore_pass.html"},
         {"SecondExploreChooseActionRequestPluginNode", {0, 3}, "tutorial_second_explore.html"},
+        {"SecondExploreActionRequestPluginNode", {0, 3}, "tutorial_second_explore_sector.html"},
         {"SecondExploreDiscoveryRequestPlugin", {0, 4}, "tutorial_second_explore_discovery.html"},
         {"SecondExplorePassChooseActionRequestPluginNode", {0, 4}, "tutorial_second_explore_pass.html"},
+        {"ThirdExploreActionRequestPluginNode", {0, 5},
+         "tutorial_third_explore_action.html tutorial_third_explore_sector.html"},
         {"ThirdExploreChooseActionRequestPluginNode", {0, 5}, "tutorial_third_explore.html"},
         {"ThirdExplorePassChooseActionRequestPluginNode", {0, 6}, ""},
         {"RoundOneFirstPassChooseActionRequestPluginNode", {0, 7}, "tutorial_round_one_first_pass.html"},
         {"RoundOneSecondPassChooseActionRequestPluginNode", {0, 8}, "tutorial_round_one_second_pass.html"},
         {"RoundOneSkipUpkeepPluginNode", {0, 9}, ""},
         {"ImprovedHullChooseActionRequestPluginNode", {1, 0}, "tutorial_research.html"},
+        {"ImprovedHullResearchActionRequestPluginNode", {1, 0}, "tutorial_research_action.html"},
         {"ImprovedHullPassChooseActionRequestPluginNode", {1, 1}, ""},
         {"BuildDreadnoughtChooseActionRequestPluginNode", {1, 2}, "tutorial_build.html"},
+        {"BuildDreadnoughtBuildActionRequestPluginNode", {1, 2},
+         "tutorial_build_action.html tutorial_build_action_popup.html"},
         {"BuildDreadnoughtPassChooseActionRequestPluginNode", {1, 3}, ""},
         {"ImprovedHullUpgradeChooseActionRequestPluginNode", {1, 4}, "tutorial_upgrade.html"},
+        {"ImprovedHullUpgradeActionRequestPluginNode", {1, 4}, "tutorial_upgrade_action.html"},
         {"ImprovedHullUpgradePassChooseActionRequestPluginNode", {1, 5}, "tutorial_upgrade_pass.html"},
         {"MoveShipsChooseActionRequestPluginNode", {1, 6}, "tutorial_move.html"},
+        {"MoveShipsMoveActionRequestPluginNode", {1, 6},
+         "tutorial_move_action.html tutorial_move_action_2.html tutorial_move_action_destination.html"},
         {"MoveShipsPassChooseActionRequestPluginNode", {1, 7}, ""},
         {"RoundTwoPassChooseActionRequestPlugin", {1, 8}, "tutorial_round_two_pass.html"},
+        {"AncientCombatRetreatRequestPluginNode", {1, 9}, "tutorial_combat.html"},
+        {"AncientCombatAssignHitsRequestPluginNode", {1, 9},
+         "tutorial_combat_assign.html tutorial_combat_assign_2.html"},
+        {"AncientCombatTakeControlRequestPluginNode", {1, 9}, "tutorial_take_control.html"},
         {"AncientCombatDiscoveryRequestPluginNode", {1, 9}, "tutorial_combat_discovery.html"},
+        {"AncientCombatChooseShipPartFromDiscoveryRequestPluginNode", {1, 9}, "tutorial_combat_discovery_part.html"},
+        {"AncientCombatColonizeChooseActionRequestPluginNode", {1, 9}, ""},
+        {"AncientCombatUpkeepColonizationRequestPluginNode", {1, 9}, "tutorial_combat_colonization.html"},
         {"RoundTwoSkipUpkeepPluginNode", {1, 10}, ""},
+        {"RoundTwoBankruptcyRequestPluginNode", {1, 11}, "tutorial_bankruptcy.html"},
     };
     ASSERT_EQ(steps.size(), expected.size());
     for (size_t i = 0; i < steps.size(); ++i) {
