@@ -11,6 +11,7 @@
 #include "tavimore/logic/player/human/tutorial/AncientCombatDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtPassChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/FinalMessageChooseActionRequestPlugin.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreColonizeChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExplorePassChooseActionRequestPluginNode.h"
@@ -93,6 +94,7 @@ TutorialPlayerNode::Steps TutorialPlayerNode::scriptSteps() {
         Node::create<RoundTwoPassChooseActionRequestPlugin>(),
         Node::create<AncientCombatDiscoveryRequestPluginNode>(),
         Node::create<RoundTwoSkipUpkeepPluginNode>(),
+        Node::create<FinalMessageChooseActionRequestPlugin>(),
     };
 }
 

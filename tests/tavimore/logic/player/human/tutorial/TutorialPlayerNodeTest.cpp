@@ -464,6 +464,7 @@ TEST(TutorialScript, TheDeclaredStepsStandInKeyOrderWithTheirPages) {
         {"RoundTwoPassChooseActionRequestPlugin", {1, 8}, "tutorial_round_two_pass.html"},
         {"AncientCombatDiscoveryRequestPluginNode", {1, 9}, "tutorial_combat_discovery.html"},
         {"RoundTwoSkipUpkeepPluginNode", {1, 10}, ""},
+        {"FinalMessageChooseActionRequestPlugin", {2, 0}, "tutorial_round_three_final_message.html"},
     };
     ASSERT_EQ(steps.size(), expected.size());
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -515,7 +516,7 @@ TEST_F(ScriptedSeatTest, EachChoiceOfTheScriptOffersOnlyItsAction) {
         {{1, 0}, {"ResearchSpeciesAbility"}}, {{1, 2}, {"BuildSpeciesAbility"}},
         {{1, 4}, {"UpgradeSpeciesAbility"}},  {{1, 6}, {"MoveSpeciesAbility"}},
         {{1, 8}, {"PassSpeciesAbility"}},     {{0, 1}, {}},
-        {{1, 9}, {}},                         {{2, 0}, {}},
+        {{1, 9}, {}},                         {{2, 1}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key.toString());
