@@ -19,6 +19,7 @@
 #include "tavimore/display/support/MenuPopupTexts.h"
 #include "tavimore/display/support/MidGameBoard.h"
 #include "tavimore/display/support/PageScreens.h"
+#include "tavimore/display/support/PopupAssets.h"
 
 using tavimore::display::components::NativeHTMLViewer;
 using tavimore::display::components::html::HtmlWebView;
