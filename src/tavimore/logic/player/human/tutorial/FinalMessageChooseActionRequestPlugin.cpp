@@ -5,6 +5,7 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/navigation/events/NavigatorPopupEvent.h"
+#include "tavimore/display/navigation/popups/PopupVisibilityHandler.h"
 
 namespace tavimore::logic::player::human::tutorial {
 
@@ -28,20 +29,26 @@ bool FinalMessageChooseActionRequestPlugin::isActionSpeciesAbilityAvailable(
 }
 
 void FinalMessageChooseActionRequestPlugin::refreshDisplays() {
-    // Registered before the page goes up, and only once however often the
-    // step refreshes (a listener is held at most once): one close, one help
-    // screen. The wait outlives the step, since the person may choose an
-    // action before closing the page.
-    if (auto shown = navigator()) {
-        shown->addEventListener(NavigatorPopupEvent::HIDE,
-                                Listener::of(this, &FinalMessageChooseActionRequestPlugin::onPageHidden));
-    }
     TutorialPlayerChooseActionRequestPluginNode::refreshDisplays();
+    // Held once however often the step refreshes: one close, one help
+    // screen. Added again last, after whatever wait the page's showing left
+    // on the navigator, so that it sees the place as that wait leaves it.
+    // The wait outlives the step: the person may choose an action before
+    // closing the page.
+    if (auto shown = navigator()) {
+        const Listener heard = Listener::of(this, &FinalMessageChooseActionRequestPlugin::onPageHidden);
+        shown->removeEventListener(NavigatorPopupEvent::HIDE, heard);
+        shown->addEventListener(NavigatorPopupEvent::HIDE, heard);
+    }
 }
 
 void FinalMessageChooseActionRequestPlugin::onPageHidden() {
     auto shown = navigator();
     if (!shown) return;
+    // A popup that takes the place at once (the page shown again, or the
+    // page itself after the popup it had to wait for) is no close of the
+    // page: the help screen waits for the place to stay free.
+    if (shown->currentPopupHandler()) return;
     shown->removeEventListener(NavigatorPopupEvent::HIDE,
                                Listener::of(this, &FinalMessageChooseActionRequestPlugin::onPageHidden));
     shown->showHelpScreenPopup(true);

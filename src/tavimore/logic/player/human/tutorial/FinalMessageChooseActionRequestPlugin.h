@@ -9,9 +9,9 @@ namespace tavimore::logic::player::human::tutorial {
 
 // Tutorial step 38, the script's last: the first choice of the third round
 // (2, 0), with every action allowed and "tutorial_round_three_final_message.html".
-// Before each showing of that page it waits, once, for the navigator's next
-// popup hide, so closing the page opens the controls' help screen: the
-// person then plays on as in a normal game.
+// With each showing of that page it waits, once, for the navigator's popup
+// place to be left free, so closing the page opens the controls' help
+// screen: the person then plays on as in a normal game.
 class FinalMessageChooseActionRequestPlugin : public TutorialPlayerChooseActionRequestPluginNode {
     ORVIK_CLASS(FinalMessageChooseActionRequestPlugin)
 public:
@@ -23,7 +23,7 @@ public:
     bool isActionSpeciesAbilityAvailable(const model::speciesability::SpeciesAbility& action) const override;
 
 protected:
-    // The one-time wait for the hide, then the page and the normal refill.
+    // The page and the normal refill, then the one-time wait for its close.
     void refreshDisplays() override;
 
 private:

@@ -14,6 +14,7 @@
 #include "quandrel/event/Event.h"
 #include "quandrel/event/Listener.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorSprite.h"
 #include "tavimore/display/navigation/events/NavigatorPopupEvent.h"
 #include "tavimore/display/support/NavigatorScene.h"
 #include "tavimore/display/support/TestMenuPopups.h"
@@ -79,8 +80,9 @@ protected:
             player()->actionHistory()->add(std::make_shared<abilities::MoveSpeciesAbility>());
         }
     }
-    // The reveals and closes of the navigator's clock run to their ends.
-    void run(double seconds = 0.3) {
+    // The reveals and closes of the navigator's clock run to their ends (a close
+    // and the reveal that waited for it).
+    void run(double seconds = 0.6) {
         for (int32_t i = 0; i < 6; ++i) nav.advance(seconds / 6);
         nav.advance(1e-6);
     }
@@ -112,9 +114,10 @@ protected:
     }
     std::shared_ptr<ChooseActionRequest> choice() { return std::make_shared<ChooseActionRequest>(PlayerColor::First()); }
 
-    displaytest::NavigatorScene nav;
+    // The journal outlives the navigator, whose teardown still takes a page off.
     Journal journal;
     std::shared_ptr<displaytest::TestPopupFactory> factory = std::make_shared<displaytest::TestPopupFactory>(&journal);
+    displaytest::NavigatorScene nav;
 };
 
 }  // namespace
@@ -166,13 +169,29 @@ TEST_F(FinalStepTest, AnActionChosenBeforeThePageIsClosedStillLeadsToTheHelpScre
     ask(request);
     run();
     bar->settle();
-    bar->trigger("move");
-    EXPECT_EQ(request->choseActionIndex(), 4);
-    bar->settle();
+    bar->trigger("research");
+    EXPECT_EQ(request->choseActionIndex(), 1);
+    settleAndAskAgain(request);
     EXPECT_NE(activeClass(), "FinalMessageChooseActionRequestPlugin");
     pressContinue();
     run();
     EXPECT_EQ(shownLabel(), "help");
+}
+
+// A popup up before the page makes the page wait; its close is no close of
+// the page and opens nothing.
+TEST_F(FinalStepTest, APopupThePageWaitsForOpensNoHelpScreenWhenItCloses) {
+    nav.navigator->showConfirmationPopup("Leave?", "text", "YES", "NO", false);
+    at(2, 0);
+    ask(choice());
+    run();
+    EXPECT_EQ(shownLabel(), "tutorial");
+    EXPECT_EQ(made("help"), 0);
+    EXPECT_EQ(journal.back(), "page on " + FINAL_PAGE);
+    pressContinue();
+    run();
+    EXPECT_EQ(shownLabel(), "help");
+    EXPECT_EQ(made("help"), 1);
 }
 
 // A resumed tutorial at the last step shows the page again, and its close
