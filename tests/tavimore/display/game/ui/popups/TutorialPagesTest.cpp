@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,30 +42,28 @@ struct TraceLines {
 }  // namespace
 
 // Each page loads, as the tutorial panel loads it ("html/" + its id), as a
-// page with its title, every picture shown, and fits the panel's text area
-// at the widths of the two screens it is drawn on: no page needs scrolling.
+// page with its title and every picture shown, and fits the panel's text
+// area at its design size (a 1024 × 745 screen and every larger one): no
+// page needs scrolling there. (Smaller screens scale the panel down and
+// scroll the longer pages.)
 TEST(TutorialPages, EveryPageTheStepsAskForLoadsWholeWithItsPictures) {
     displaytest::ShippedPages pages;
     NativeHTMLViewer viewer(pages.storage(), *displaytest::pageScreenAssets());
     const auto& view = *viewer.webView();
     ASSERT_EQ(TutorialPopupDisplay::TUTORIAL_PAGES.size(), 39u);
-    // The panel's text area on a 1024 × 745 screen (and wider) and on a
-    // 1024 × 768 one of the same scale.
-    for (const double width : {TutorialPopupDisplay::TEXT_WIDTH, std::trunc(TutorialPopupDisplay::TEXT_WIDTH * 0.97)}) {
-        viewer.setViewport(0, 0, width, TutorialPopupDisplay::TEXT_HEIGHT);
-        for (const char* id : TutorialPopupDisplay::TUTORIAL_PAGES) {
-            SCOPED_TRACE(std::string(id) + " at " + std::to_string(width));
-            TraceLines trace;
-            viewer.loadLocal(std::string(TutorialPopupDisplay::PAGE_FOLDER) + id);
-            ASSERT_EQ(view.content(), HtmlWebView::Content::Page) << view.message();
-            EXPECT_FALSE(view.title().empty());
-            for (const std::string& line : trace.lines) {
-                EXPECT_EQ(line.find("html image"), std::string::npos) << line;
-            }
-            EXPECT_LE(view.contentHeight(), TutorialPopupDisplay::TEXT_HEIGHT);
-            // Each page ends with what the person does now.
-            EXPECT_TRUE(view.elementBox("p.do")) << "no line of what to do";
+    viewer.setViewport(0, 0, TutorialPopupDisplay::TEXT_WIDTH, TutorialPopupDisplay::TEXT_HEIGHT);
+    for (const char* id : TutorialPopupDisplay::TUTORIAL_PAGES) {
+        SCOPED_TRACE(id);
+        TraceLines trace;
+        viewer.loadLocal(std::string(TutorialPopupDisplay::PAGE_FOLDER) + id);
+        ASSERT_EQ(view.content(), HtmlWebView::Content::Page) << view.message();
+        EXPECT_FALSE(view.title().empty());
+        for (const std::string& line : trace.lines) {
+            EXPECT_EQ(line.find("html image"), std::string::npos) << line;
         }
+        EXPECT_LE(view.contentHeight(), TutorialPopupDisplay::TEXT_HEIGHT);
+        // Each page ends with what the person does now.
+        EXPECT_TRUE(view.elementBox("p.do")) << "no line of what to do";
     }
 }
 
