@@ -19,6 +19,7 @@
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/BuildDreadnoughtPassChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/tutorial/FinalMessageChooseActionRequestPlugin.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/tutorial/FirstExploreColonizeChooseActionRequestPluginNode.h"
@@ -123,6 +124,7 @@ TutorialPlayerNode::Steps TutorialPlayerNode::scriptSteps() {
         Node::create<AncientCombatUpkeepColonizationRequestPluginNode>(),
         Node::create<RoundTwoSkipUpkeepPluginNode>(),
         Node::create<RoundTwoBankruptcyRequestPluginNode>(),
+        Node::create<FinalMessageChooseActionRequestPlugin>(),
     };
 }
 

@@ -493,6 +493,7 @@ TEST(TutorialScript, TheDeclaredStepsStandInKeyOrderWithTheirPages) {
         {"AncientCombatUpkeepColonizationRequestPluginNode", {1, 9}, "tutorial_combat_colonization.html"},
         {"RoundTwoSkipUpkeepPluginNode", {1, 10}, ""},
         {"RoundTwoBankruptcyRequestPluginNode", {1, 11}, "tutorial_bankruptcy.html"},
+        {"FinalMessageChooseActionRequestPlugin", {2, 0}, "tutorial_round_three_final_message.html"},
     };
     ASSERT_EQ(steps.size(), expected.size());
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -544,7 +545,7 @@ TEST_F(ScriptedSeatTest, EachChoiceOfTheScriptOffersOnlyItsAction) {
         {{1, 0}, {"ResearchSpeciesAbility"}}, {{1, 2}, {"BuildSpeciesAbility"}},
         {{1, 4}, {"UpgradeSpeciesAbility"}},  {{1, 6}, {"MoveSpeciesAbility"}},
         {{1, 8}, {"PassSpeciesAbility"}},     {{0, 1}, {}},
-        {{1, 9}, {}},                         {{2, 0}, {}},
+        {{1, 9}, {}},                         {{2, 1}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key.toString());

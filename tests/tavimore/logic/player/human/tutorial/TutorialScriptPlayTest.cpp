@@ -521,7 +521,7 @@ const std::vector<std::string> kWaitingSteps{
     "(1, 9) AncientCombatUpkeepColonizationRequestPluginNode",
     "(1, 11) RoundTwoBankruptcyRequestPluginNode",
     // Beyond the steps: the normal choice of the third round.
-    "(2, 0) HumanPlayerChooseActionRequestPluginNode",
+    "(2, 0) FinalMessageChooseActionRequestPlugin",
 };
 
 const std::vector<std::string> kPages{
