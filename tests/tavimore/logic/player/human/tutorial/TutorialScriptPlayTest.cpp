@@ -563,6 +563,7 @@ const std::vector<std::string> kPages{
     "tutorial_combat_discovery_part.html",
     "tutorial_combat_colonization.html",
     "tutorial_bankruptcy.html",
+    "tutorial_round_three_final_message.html",
 };
 
 TEST(TutorialScriptPlay, TheRootPlaysTheStepsInKeyOrderWithTheScriptsPages) {
