@@ -94,7 +94,7 @@ std::shared_ptr<display::navigation::screens::BaseScreenSprite> PlayMenuScreenNo
     _local->addNoticeListener(engine::ui::Button::TRIGGERED, [this](engine::notice::Notice&) { onLocalGame(); });
     _online = sprite->addButton(text(MenuConst::ONLINE_GAME_TEXT));
     _online->addNoticeListener(engine::ui::Button::TRIGGERED, [this](engine::notice::Notice&) {
-        // A press while it is dimmed never reaches here.
+        if (!_online->isEnabled()) return;
         support::pushNamedScreen(*this, ScreenNames::ONLINE_MENU_SCREEN);
     });
     refreshOnlineButton();
