@@ -26,11 +26,13 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/PlainObject.h"
 #include "tavimore/OnlineServices.h"
+#include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/backend/protocol/Wire.h"
 #include "tavimore/display/components/OnlineChatDisplay.h"
 #include "tavimore/display/components/PanelButton.h"
 #include "tavimore/display/game/ui/popups/ConfirmationPopupDisplay.h"
+#include "tavimore/display/navigation/popups/PopupVisibilityHandler.h"
 #include "tavimore/menus/MenuApp.h"
 #include "tavimore/menus/PlayMenuScreenNode.h"
 #include "tavimore/menus/ScreenNames.h"
@@ -132,9 +134,9 @@ public:
             if (!(*client)->connect()) return;
         }
         anna->signUp("anna", kPassword);
-        bo->signUp("bo", kPassword);
-        cy->signUp("cy", kPassword);
-        di->signUp("di", kPassword);
+        bo->signUp("bobby", kPassword);
+        cy->signUp("cyril", kPassword);
+        di->signUp("diana", kPassword);
         annaFirst = server_test_support::startGame(*anna, *bo).challenge;
         annaSecond = server_test_support::startGame(*bo, *anna).challenge;
         gathering = openGame(*anna, 3);
@@ -549,7 +551,7 @@ struct Size {
     std::string suffix() const { return "_" + std::to_string(width) + "x" + std::to_string(height); }
 };
 
-class OnlineLobbyScreenshot : public ::testing::TestWithParam<Size> {
+class LobbyServerGamesScreenshot : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
@@ -570,7 +572,7 @@ protected:
     std::unique_ptr<LobbyWorld> world;
 };
 
-TEST_P(OnlineLobbyScreenshot, TheServersGames) {
+TEST_P(LobbyServerGamesScreenshot, TheServersGames) {
     auto& w = *world;
     ASSERT_TRUE(w.openLobby());
     // The server stamps each game with the time it was made; the picture
@@ -596,7 +598,7 @@ TEST_P(OnlineLobbyScreenshot, TheServersGames) {
                                              "tavimore/online/screens/reference"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OnlineLobbyScreenshot, ::testing::Values(Size{1024, 745}, Size{1366, 768}),
+INSTANTIATE_TEST_SUITE_P(Sizes, LobbyServerGamesScreenshot, ::testing::Values(Size{1024, 745}, Size{1366, 768}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return "w" + std::to_string(info.param.width) + "h" + std::to_string(info.param.height);
                          });
