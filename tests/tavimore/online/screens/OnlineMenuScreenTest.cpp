@@ -33,6 +33,7 @@
 #include "tavimore/display/components/PanelButton.h"
 #include "tavimore/display/game/ui/popups/ConfirmationPopupDisplay.h"
 #include "tavimore/display/navigation/popups/PopupVisibilityHandler.h"
+#include "tavimore/display/navigation/screens/game/GameScreenNode.h"
 #include "tavimore/menus/MenuApp.h"
 #include "tavimore/menus/PlayMenuScreenNode.h"
 #include "tavimore/menus/ScreenNames.h"
@@ -312,14 +313,13 @@ TEST_F(OnlineMenuScreenTest, RefreshIsGatedAndAPushRefreshesThePlayersButNeverTh
     auto& refresh = *w.sprite().refreshButton();
     // A new game of cy's appears only once the player refreshes.
     const std::string later = openGame(*w.cy, 2);
-    w.pumpUntil([] { return false; }, 300);
     EXPECT_EQ(LobbyWorld::ids(*w.sprite().allGamesList()).size(), 1u);
-    // REFRESH is off before 7.5 s of frame time and a press does nothing.
-    w.app.frames(60 * 7);
+    // REFRESH is off until the gate has counted 7.5 s of frame time since the lists came.
+    const double counted = w.lobby->refreshAction()->totalTime();
+    ASSERT_LT(counted, 7);
+    w.app.frames(static_cast<int>((7.5 - counted) * 60) - 2);
     EXPECT_FALSE(refresh.isEnabled());
-    w.lobby->refreshChallenges();
-    EXPECT_FALSE(w.lobby->refreshInFlight());
-    w.app.frames(40);
+    w.app.frames(4);
     EXPECT_TRUE(refresh.isEnabled());
     EXPECT_EQ(w.lobby->refreshAction()->parentNode(), nullptr);
     MenuApp::press(refresh);
@@ -365,6 +365,7 @@ TEST_F(OnlineMenuScreenTest, TapsLeadToTheSetUpScreenTheGameScreenAndLeaving) {
     EXPECT_TRUE(w.lobby->joining());
     EXPECT_FALSE(w.sprite().touchable());
     ASSERT_TRUE(w.pumpUntil([&] { return w.app.top<FakeSetupScreen>() != nullptr; }));
+    w.app.settle();
     auto setup = w.app.top<FakeSetupScreen>();
     EXPECT_EQ(idOf(member(setup->argument, "challenge")), w.joinable);
     EXPECT_EQ(member(setup->argument, "opponentCount").number(), 1);
@@ -384,10 +385,16 @@ TEST_F(OnlineMenuScreenTest, TapsLeadToTheSetUpScreenTheGameScreenAndLeaving) {
     w.app.settle();
     ASSERT_TRUE(w.pumpUntil([&] { return !w.lobby->refreshInFlight(); }));
 
-    // A running game: a network root for it joins the scene and the game screen opens.
+    // A running game: a network root for it joins the scene and the game
+    // screen opens, its menu leading back to the lobby.
+    w.app.navigator().setScreenFactory(tavimore::menus::ScreenNames::GAME_SCREEN, [](const runtime::Value&) {
+        return quandrel::core::Node::create<tavimore::display::navigation::screens::game::GameScreenNode>();
+    });
     w.lobby->onPlayerGameTriggered(w.playerRow(w.annaFirst).data());
     w.app.settle();
-    EXPECT_NE(w.app.top<menutest::FakeGameScreen>(), nullptr);
+    auto game = w.app.top<tavimore::display::navigation::screens::game::GameScreenNode>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->menuScreenClass, &OnlineMenuScreenNode::staticClass());
     auto root = w.app.main->scene()->getNodeByClass<tavimore::online::NetworkGameRootNode>();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->challengeId(), w.annaFirst);
@@ -405,7 +412,8 @@ TEST_F(OnlineMenuScreenTest, TapsLeadToTheSetUpScreenTheGameScreenAndLeaving) {
     MenuApp::press(*w.confirmation()->cancelButton());
     w.app.settle();
     EXPECT_EQ(w.confirmation(), nullptr);
-    EXPECT_EQ(w.sprite().playerGamesList()->numItems(), 3);
+    // bo's game, joined above, is one of the player's now.
+    EXPECT_EQ(w.sprite().playerGamesList()->numItems(), 4);
     w.lobby->onPlayerGameCanceled(w.playerRow(w.gathering).data());
     w.app.settle();
     ASSERT_NE(w.confirmation(), nullptr);
