@@ -583,11 +583,19 @@ protected:
 TEST_P(LobbyServerGamesScreenshot, TheServersGames) {
     auto& w = *world;
     ASSERT_TRUE(w.openLobby());
-    // The server stamps each game with the time it was made; the picture
-    // fixes that stamp (and nothing else) so that it can be compared.
+    // The server stamps each game with the time it was made and draws who
+    // moves first; the picture fixes both (and nothing else) so that it can
+    // be compared: the player's turn in her first game, bobby's in the other.
     int32_t n = 0;
     for (auto* list : {w.sprite().allGamesList().get(), w.sprite().playerGamesList().get()}) {
         std::vector<runtime::Value> items = list->items();
+        for (auto& item : items) {
+            auto script = member(item, wire::SCRIPT_DATA).as<runtime::PlainObject>();
+            if (!script) continue;
+            if (idOf(item) == w.annaFirst) script->set("currentPlayer", runtime::Value("First"));
+            if (idOf(item) == w.annaSecond) script->set("currentPlayer", runtime::Value("First"));
+        }
+        items = w.lobby->sortedChallenges(items);
         for (auto& item : items) {
             if (auto script = member(item, wire::SCRIPT_DATA).as<runtime::PlainObject>()) {
                 script->set("createdTime", runtime::Value(1767096000000.0 - 3600000.0 * n++));
