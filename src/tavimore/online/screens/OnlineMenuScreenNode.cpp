@@ -16,6 +16,7 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/PlainObject.h"
 #include "runtime/Trace.h"
+#include "runtime/error/Error.h"
 #include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/backend/BackendEvent.h"
 #include "tavimore/backend/BackendMessageEvent.h"
@@ -548,20 +549,32 @@ void OnlineMenuScreenNode::onPlayerGameTriggered(const runtime::Value& challenge
     auto roots = menus::support::gameRootsOf(*this);
     const bool async = roots ? roots->async() : true;
     const StorageFolder storage = roots ? roots->storage() : StorageFolder::application();
-    auto root = quandrel::core::Node::create<NetworkGameRootNode>(challenge, maxGameUIScale(), async, storage);
-    root->setDisableLastTurnReplay(state == "COMPLETE");
-    if (state == "RUNNING" && !hasOutcome) {
-        // Made first: without a game screen no root joins the scene.
-        auto screen = navigator.createScreen(menus::ScreenNames::GAME_SCREEN);
-        if (auto game = std::dynamic_pointer_cast<display::navigation::screens::game::GameScreenNode>(screen)) {
-            // Its menu leads back here, not to the main menu.
-            game->menuScreenClass = &OnlineMenuScreenNode::staticClass();
+    // A record the game cannot be built from opens nothing; the lobby stays.
+    std::shared_ptr<NetworkGameRootNode> root;
+    quandrel::display::ScreenNodePtr screen;
+    try {
+        root = quandrel::core::Node::create<NetworkGameRootNode>(challenge, maxGameUIScale(), async, storage);
+        root->setDisableLastTurnReplay(state == "COMPLETE");
+        if (state == "RUNNING" && !hasOutcome) {
+            // Made first: without a game screen no root joins the scene.
+            screen = navigator.createScreen(menus::ScreenNames::GAME_SCREEN);
+            if (auto game = std::dynamic_pointer_cast<display::navigation::screens::game::GameScreenNode>(screen)) {
+                // Its menu leads back here, not to the main menu.
+                game->menuScreenClass = &OnlineMenuScreenNode::staticClass();
+            }
         }
+        // The restore and the replay of the log run inside the add.
         menus::support::sceneOf(*this).addNode(root);
+    } catch (const runtime::error::Error& error) {
+        runtime::Trace::line("online lobby: the game " + textOf(member(challenge, "challengeId")) +
+                             " cannot be opened: " + error.toString());
+        if (root && root->parentNode()) root->removeFromParent();
+        return;
+    }
+    if (screen) {
         navigator.pushScreen(screen, true);
         return;
     }
-    menus::support::sceneOf(*this).addNode(root);
     if (state == "COMPLETE") {
         auto model = root->gameModel();
         auto rules = root->gameRules();

@@ -32,6 +32,8 @@
 #include "tavimore/display/components/OnlineChatDisplay.h"
 #include "tavimore/display/components/PanelButton.h"
 #include "tavimore/display/game/ui/popups/ConfirmationPopupDisplay.h"
+#include "tavimore/display/game/ui/popups/CreateOnlineGamePopupDisplay.h"
+#include "tavimore/display/game/ui/popups/SelectOnlineFriendsPopupDisplay.h"
 #include "tavimore/display/navigation/popups/PopupVisibilityHandler.h"
 #include "tavimore/display/navigation/screens/game/GameScreenNode.h"
 #include "tavimore/menus/MenuApp.h"
@@ -422,6 +424,72 @@ TEST_F(OnlineMenuScreenTest, TapsLeadToTheSetUpScreenTheGameScreenAndLeaving) {
     ASSERT_TRUE(w.pumpUntil([&] { return !w.lobby->refreshInFlight(); }));
     const auto left = LobbyWorld::ids(*w.sprite().playerGamesList());
     EXPECT_EQ(std::find(left.begin(), left.end(), w.gathering), left.end());
+}
+
+TEST_F(OnlineMenuScreenTest, CreateGameAsksPlayersAndAccessThenOpensTheSetUpScreen) {
+    auto& w = *world;
+    using tavimore::display::game::ui::popups::CreateOnlineGamePopupDisplay;
+    using tavimore::display::game::ui::popups::SelectOnlineFriendsPopupDisplay;
+    auto popup = [&]() -> std::shared_ptr<tavimore::display::game::ui::PopupDisplay> {
+        auto handler = w.app.navigator().currentPopupHandler();
+        return handler ? handler->popup() : nullptr;
+    };
+    // A private game of three: the friends popup; cancelled, the first popup
+    // comes back as last chosen.
+    MenuApp::press(*w.sprite().createGameButton());
+    w.app.settle();
+    auto create = std::dynamic_pointer_cast<CreateOnlineGamePopupDisplay>(popup());
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->playerCountButton()->selectedCount(), 2);
+    EXPECT_TRUE(create->publicAccess());
+    MenuApp::press(*create->playerCountButton());
+    MenuApp::press(*create->accessButton());
+    MenuApp::press(*create->confirmButton());
+    w.app.settle();
+    auto friends = std::dynamic_pointer_cast<SelectOnlineFriendsPopupDisplay>(popup());
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(friends->requiredCount(), 2);
+    MenuApp::press(*friends->cancelButton());
+    w.app.settle();
+    create = std::dynamic_pointer_cast<CreateOnlineGamePopupDisplay>(popup());
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->playerCountButton()->selectedCount(), 3);
+    EXPECT_FALSE(create->publicAccess());
+    // Public again: straight to the set-up screen, with no challenge yet.
+    MenuApp::press(*create->accessButton());
+    MenuApp::press(*create->confirmButton());
+    w.app.settle();
+    auto setup = w.app.top<FakeSetupScreen>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(member(setup->argument, "challenge").isUndefined());
+    EXPECT_EQ(member(setup->argument, "opponentCount").number(), 2);
+    EXPECT_TRUE(member(setup->argument, "publicGame").boolean());
+    w.app.navigator().popScreen(false);
+    w.app.settle();
+    // Every new CREATE GAME starts at two players, public.
+    MenuApp::press(*w.sprite().createGameButton());
+    w.app.settle();
+    create = std::dynamic_pointer_cast<CreateOnlineGamePopupDisplay>(popup());
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->playerCountButton()->selectedCount(), 2);
+    EXPECT_TRUE(create->publicAccess());
+    MenuApp::press(*create->cancelButton());
+    w.app.settle();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(w.app.navigator().currentScreen(), w.lobby);
+}
+
+TEST_F(OnlineMenuScreenTest, AGameTheRecordCannotBuildOpensNothing) {
+    auto& w = *world;
+    auto broken = std::make_shared<runtime::PlainObject>();
+    broken->set("challengeId", runtime::Value("broken"));
+    broken->set("shortCode", runtime::Value(BackendNode::publicChallengeShortCode));
+    broken->set("state", runtime::Value("RUNNING"));
+    w.lobby->onPlayerGameTriggered(runtime::Value(broken));
+    w.app.settle();
+    EXPECT_EQ(w.app.navigator().currentScreen(), w.lobby);
+    EXPECT_EQ(w.app.main->scene()->getNodeByClass<tavimore::online::NetworkGameRootNode>(), nullptr);
+    EXPECT_TRUE(w.traced("online lobby: the game broken cannot be opened: "));
 }
 
 TEST_F(OnlineMenuScreenTest, BackAndALostConnectionPopTheLobby) {
