@@ -458,6 +458,8 @@ TEST_F(OnlineMenuScreenTest, CreateGameAsksPlayersAndAccessThenOpensTheSetUpScre
     // Public again: straight to the set-up screen, with no challenge yet.
     MenuApp::press(*create->accessButton());
     MenuApp::press(*create->confirmButton());
+    // The push waits for the popup to be gone.
+    w.app.settle();
     w.app.settle();
     auto setup = w.app.top<FakeSetupScreen>();
     ASSERT_NE(setup, nullptr);
