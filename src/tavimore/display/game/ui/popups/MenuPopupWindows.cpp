@@ -97,6 +97,7 @@ MenuPopupWindows::PopupPtr MenuPopupWindows::selectOnlineFriendsPopup(
     if (friends) {
         for (int32_t i = 0; i < friends->size(); ++i) {
             const runtime::Value entry = friends->get(i);
+            if (!entry.as<runtime::PlainObject>()) continue;
             players.push_back({textMember(entry, "id"), textMember(entry, "displayName")});
         }
     }
