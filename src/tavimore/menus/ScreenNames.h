@@ -17,6 +17,7 @@ struct ScreenNames {
     static constexpr const char* SOCIAL_MEDIA_SCREEN = "SocialMediaScreen";
     // Made with the species (a model::Species) as its argument.
     static constexpr const char* SPECIES_VIEWER_SCREEN = "SpeciesViewerScreen";
+    static constexpr const char* SETUP_ONLINE_GAME_SCREEN = "SetupOnlineGameScreen";
 };
 
 }  // namespace tavimore::menus

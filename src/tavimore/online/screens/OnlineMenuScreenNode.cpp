@@ -753,20 +753,19 @@ void OnlineMenuScreenNode::onPopupHidden() {
 void OnlineMenuScreenNode::pushSetupScreen(const runtime::Value& challenge, int32_t opponentCount, bool publicGame,
                                            const std::vector<std::string>& friendIds) {
     auto& navigator = menus::support::navigatorOf(*this);
-    if (!navigator.hasScreenFactory(SETUP_ONLINE_GAME_SCREEN)) {
+    if (!navigator.hasScreenFactory(menus::ScreenNames::SETUP_ONLINE_GAME_SCREEN)) {
         runtime::Trace::line("online lobby: no set-up screen in this build");
         return;
     }
+    auto ids = std::make_shared<runtime::Array>();
+    for (const auto& id : friendIds) ids->push(runtime::Value(id));
     auto argument = std::make_shared<runtime::PlainObject>();
-    if (!challenge.isUndefined() && !challenge.isNull()) argument->set("challenge", challenge);
+    argument->set("challenge", challenge.isNullish() ? runtime::Value(nullptr) : challenge);
     argument->set("opponentCount", runtime::Value(static_cast<double>(opponentCount)));
     argument->set("publicGame", runtime::Value(publicGame));
-    if (!friendIds.empty()) {
-        auto ids = orvik::collection::ArrayList::create();
-        for (const auto& id : friendIds) ids->add(runtime::Value(id));
-        argument->set("friendIds", runtime::Value(ids));
-    }
-    navigator.pushScreen(navigator.createScreen(SETUP_ONLINE_GAME_SCREEN, runtime::Value(argument)), true);
+    argument->set("selectedFriendIds", runtime::Value(ids));
+    navigator.pushScreen(navigator.createScreen(menus::ScreenNames::SETUP_ONLINE_GAME_SCREEN, runtime::Value(argument)),
+                         true);
 }
 
 }  // namespace tavimore::online::screens

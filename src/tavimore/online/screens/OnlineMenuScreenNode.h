@@ -37,7 +37,10 @@ namespace tavimore::online::screens {
 // online game: ONLINE GAMES (public and friends-only challenges with a free
 // seat) and YOUR GAMES (the player's own), the lobby's players and chat,
 // and the ways into a game: CREATE GAME and a joined challenge lead to the
-// set-up screen (made by name, "SetupOnlineGameScreen"), a running game to
+// set-up screen (made by name, ScreenNames::SETUP_ONLINE_GAME_SCREEN, with a
+// plain object of "challenge" (the record or null), "opponentCount",
+// "publicGame" and "selectedFriendIds" (an Array of back-end player ids)),
+// a running game to
 // the game screen through a network game root, a finished one to the final
 // scores.
 //
@@ -59,10 +62,6 @@ public:
     static constexpr int32_t LIST_SIZE = 50;
     static constexpr const char* LOBBY_PLAYER_CHANGED = "lobbyPlayerChanged";
     static constexpr const char* LOBBY_CHAT_MESSAGE = "lobbyChatMessage";
-    // The set-up screen's name; it is made with a plain object: "challenge"
-    // (the record; absent for a new game), "opponentCount", "publicGame"
-    // and, for a new private game, "friendIds" (an ArrayList of texts).
-    static constexpr const char* SETUP_ONLINE_GAME_SCREEN = "SetupOnlineGameScreen";
 
     OnlineMenuScreenNode(double maxScale, double maxGameUIScale,
                          std::shared_ptr<engine::audio::SoundManager> audioManager);

@@ -23,6 +23,7 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/display/DisplayPlugin.h"
 #include "quandrel/game/DelegateActionNode.h"
+#include "runtime/Array.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/PlainObject.h"
 #include "tavimore/OnlineServices.h"
@@ -148,7 +149,7 @@ public:
         started = app.start();
         if (!started) return;
         app.settle();
-        app.navigator().setScreenFactory(OnlineMenuScreenNode::SETUP_ONLINE_GAME_SCREEN,
+        app.navigator().setScreenFactory(tavimore::menus::ScreenNames::SETUP_ONLINE_GAME_SCREEN,
                                          [](const runtime::Value& argument) {
                                              return quandrel::core::Node::create<FakeSetupScreen>(argument);
                                          });
@@ -463,7 +464,8 @@ TEST_F(OnlineMenuScreenTest, CreateGameAsksPlayersAndAccessThenOpensTheSetUpScre
     w.app.settle();
     auto setup = w.app.top<FakeSetupScreen>();
     ASSERT_NE(setup, nullptr);
-    EXPECT_TRUE(member(setup->argument, "challenge").isUndefined());
+    EXPECT_TRUE(member(setup->argument, "challenge").isNull());
+    EXPECT_EQ(member(setup->argument, "selectedFriendIds").as<runtime::Array>()->length(), 0u);
     EXPECT_EQ(member(setup->argument, "opponentCount").number(), 2);
     EXPECT_TRUE(member(setup->argument, "publicGame").boolean());
     w.app.navigator().popScreen(false);
