@@ -496,6 +496,31 @@ TEST_F(OnlineMenuScreenTest, AGameTheRecordCannotBuildOpensNothing) {
     EXPECT_TRUE(w.traced("online lobby: the game broken cannot be opened: "));
 }
 
+TEST_F(OnlineMenuScreenTest, ARefreshOutWhenCoveredCompletesAndOneOutWhenGoneChangesNothing) {
+    auto& w = *world;
+    // Covered by another screen the moment it asked: the answers still fill the lists.
+    const std::string later = openGame(*w.cy, 2);
+    w.lobby->refreshChallenges();
+    ASSERT_TRUE(w.lobby->refreshInFlight());
+    w.app.navigator().pushScreen(quandrel::core::Node::create<FakeSetupScreen>(), false);
+    ASSERT_TRUE(w.pumpUntil([&] { return !w.lobby->refreshInFlight(); }));
+    EXPECT_EQ(w.sprite().allGamesList()->numItems(), 2);
+    EXPECT_NE(w.lobby->refreshAction()->parentNode(), nullptr);
+    // Back on top it enters the lobby again (its players come anew) and refreshes.
+    w.app.navigator().popScreen(false);
+    EXPECT_TRUE(w.lobby->lobbyPlayers().empty());
+    ASSERT_TRUE(w.pumpUntil([&] { return !w.lobby->refreshInFlight() && !w.lobby->lobbyPlayers().empty(); }));
+    // Gone while its answers are out: they reach nothing, and the gate stays out.
+    w.app.frames(60 * 8);
+    w.lobby->refreshChallenges();
+    w.app.navigator().popScreen(false);
+    ASSERT_EQ(w.lobby->navigator(), nullptr);
+    EXPECT_EQ(w.lobby->refreshAction()->parentNode(), nullptr);
+    w.pumpUntil([] { return false; }, 500);
+    EXPECT_TRUE(w.lobby->refreshInFlight());
+    EXPECT_EQ(w.lobby->refreshAction()->parentNode(), nullptr);
+}
+
 TEST_F(OnlineMenuScreenTest, BackAndALostConnectionPopTheLobby) {
     auto& w = *world;
     MenuApp::press(*w.sprite().logoutButton());
