@@ -36,13 +36,14 @@ namespace tavimore::online::screens {
 // The online lobby ("OnlineMenuScreen"), between the play menu and every
 // online game: ONLINE GAMES (public and friends-only challenges with a free
 // seat) and YOUR GAMES (the player's own), the lobby's players and chat,
-// and the ways into a game: CREATE GAME and a joined challenge lead to the
-// set-up screen (made by name, ScreenNames::SETUP_ONLINE_GAME_SCREEN, with a
-// plain object of "challenge" (the record or null), "opponentCount",
-// "publicGame" and "selectedFriendIds" (an Array of back-end player ids)),
-// a running game to
-// the game screen through a network game root, a finished one to the final
-// scores.
+// and the ways into a game. CREATE GAME, a joined challenge and a gathering
+// game of one's own lead to the set-up screen, made by name
+// (ScreenNames::SETUP_ONLINE_GAME_SCREEN) with a plain object of
+// "challenge" (the record or null), "opponentCount", "publicGame" and
+// "selectedFriendIds" (an Array of back-end player ids); a running game
+// leads to the game screen through a network game root (its menu leading
+// back here), a finished one to the final scores. A record the game cannot
+// be built from opens nothing (a trace line says why).
 //
 // While shown it is in the back-end's lobby (entered on activation, left on
 // deactivation). A refresh asks four lists at once and shows them only when
