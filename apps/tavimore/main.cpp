@@ -19,6 +19,8 @@
 #include "runtime/Trace.h"
 #include "runtime/error/Error.h"
 #include "tavimore/Main.h"
+#include "tavimore/backend/BackendSettings.h"
+#include "tavimore/online/OnlineStartup.h"
 
 namespace {
 
@@ -70,6 +72,11 @@ int run() {
     }
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi) == 0) startup.dpi = dpi;
+    // The back-end from the person's configuration (no address or secret
+    // is built in); without one the game plays offline.
+    tavimore::online::OnlineStartup::Options online;
+    online.settings = tavimore::backend::BackendSettings::fromFile(tavimore::backend::BackendSettings::defaultFile());
+    startup.online = std::make_shared<tavimore::online::OnlineStartup>(std::move(online));
 
     tavimore::Main app(std::move(startup));
     app.start();

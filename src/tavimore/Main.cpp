@@ -23,6 +23,7 @@
 #include "runtime/Trace.h"
 #include "runtime/error/ArgumentError.h"
 #include "tavimore/AssetWaves.h"
+#include "tavimore/OnlineServices.h"
 #include "tavimore/TavimoreAssetManager.h"
 #include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/display/game/ui/popups/MenuPopupWindows.h"
@@ -145,6 +146,9 @@ void Main::onSceneStarted() {
     _locale = std::make_shared<locale::LocaleService>(_options.assetFolder.string(), std::vector<std::string>{"en_US"});
     _scene->addObject(runtime::Value(_locale), std::string("LocaleService"));
     _scene->addObject(runtime::Value(_settings), std::string(SettingsManager::NAME));
+    if (_options.online) {
+        if (auto backend = _options.online->createBackend(_options.storage)) _scene->addNode(backend);
+    }
     auto gameLoop = Node::create<quandrel::game::GameLoopNode>();
     _scene->addNode(gameLoop);
     auto juggler = Node::create<quandrel::tween::JugglerNode>();
@@ -278,6 +282,7 @@ void Main::onAssetsLoaded() {
                                              species.cast<model::Species>(), uiScale, uiAssetScale, audio.lock());
                                      });
     }
+    if (_options.online) _options.online->registerScreens(*_navigator, _scales, _audio);
     if (_options.registerScreens) _options.registerScreens(*_navigator);
     _scene->addNode(_navigator);
     _phase = Phase::Running;
@@ -291,14 +296,17 @@ void Main::onAssetsLoaded() {
     // The main menu starts its music when it is made.
     _navigator->pushScreen(
         quandrel::core::Node::create<menus::MainMenuScreenNode>(_scales.uiScale, _scales.uiAssetScale, _audio), false);
+    if (_options.online) _options.online->signIn();
 }
 
 void Main::onDeactivate() {
     _audio->pauseMusic();
+    if (_options.online) _options.online->enterBackground();
 }
 
 void Main::onActivate() {
     _audio->resumeMusic();
+    if (_options.online) _options.online->enterForeground();
 }
 
 }  // namespace tavimore

@@ -41,6 +41,7 @@ class GameRootFactory;
 
 namespace tavimore {
 
+class OnlineServices;
 class TavimoreAssetManager;
 class TavimoreAudioManager;
 
@@ -59,14 +60,18 @@ class TavimoreAudioManager;
 //     one before is complete (listed files that do not exist are traced and
 //     passed over; a file that fails stops the start-up there, its error
 //     going to the crash log);
+//   the online services, when given, add the node "Backend" right after
+//     "SettingsManager";
 //   running: "AudioManager" is made from the settings and given every loaded
 //     sound, the scene object "GameRootFactory" (the storage folder, and
 //     background computation unless on iOS) is registered, the node
 //     "TavimoreScreenNavigator" (at the UI scale and the UI asset scale, with
 //     the game's popup windows and the screens registered by name) is added
 //     and the main menu is pushed without animation (it starts the menu
-//     music); from then on the background pauses the music and the
-//     foreground resumes it.
+//     music) and the online services sign in with the newest remembered
+//     account; from then on the background pauses the music and the
+//     foreground resumes it, and the back-end is let go and taken up again
+//     (unless the account screen is shown).
 // An error that nothing caught is the crash log writer's
 // (handleUncaughtError); the program goes on with its next event.
 class Main {
@@ -95,6 +100,9 @@ public:
         // Where the menus get their game roots; null: roots of the storage
         // folder, computing in the background unless on iOS.
         std::shared_ptr<menus::GameRootFactory> gameRoots;
+        // Online play: the node "Backend" and the online screens; null
+        // plays offline (the play menu's online game stays dimmed).
+        std::shared_ptr<OnlineServices> online;
     };
 
     // The ten bundles the start-up loads, in order.

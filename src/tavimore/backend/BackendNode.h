@@ -18,6 +18,7 @@
 #include "tavimore/backend/GooglePlayAchievementMap.h"
 #include "tavimore/backend/protocol/WireMessage.h"
 #include "tavimore/logic/achievements/IAchievementBackend.h"
+#include "tavimore/menus/IOnlineStatus.h"
 
 namespace orvik::collection {
 class HashSet;
@@ -64,7 +65,9 @@ class ProtectedFile;
 //
 // Everything runs on the main thread: the client library's callbacks arrive
 // between frames, and the node polls the library on every scene step.
-class BackendNode : public quandrel::core::Node, public logic::achievements::IAchievementBackend {
+class BackendNode : public quandrel::core::Node,
+                    public logic::achievements::IAchievementBackend,
+                    public menus::IOnlineStatus {
     ORVIK_CLASS(BackendNode)
 public:
     static constexpr const char* GOOGLE_PLAY_SOCIAL_ID = "GY";
@@ -193,6 +196,9 @@ public:
 
     // The handler of the push node's reference; only the framework calls it.
     void onPushNotificationsChanged(bool set);
+
+    // What the menus ask: authenticated().
+    bool signedIn() const override { return authenticated(); }
 
 private:
     // A run of the automatic sign-in: the records' times newest first.

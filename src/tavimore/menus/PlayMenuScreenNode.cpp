@@ -17,6 +17,7 @@
 #include "tavimore/display/navigation/screens/menu/MenuConst.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/menus/GameRootFactory.h"
+#include "tavimore/menus/IOnlineStatus.h"
 #include "tavimore/menus/MenuSupport.h"
 #include "tavimore/menus/ScreenNames.h"
 #include "tavimore/menus/SetupLocalGameScreenNode.h"
@@ -24,7 +25,9 @@
 namespace tavimore::menus {
 
 ORVIK_DEFINE_CLASS(PlayMenuScreenNode, "com.veltrane.display.navigation.screens.menu::PlayMenuScreenNode",
-                   display::navigation::screens::menu::ButtonsMenuScreenNode)
+                   display::navigation::screens::menu::ButtonsMenuScreenNode,
+                   .property("backend", "GlobalReference", "Backend", &PlayMenuScreenNode::setBackendValue,
+                             &PlayMenuScreenNode::backendValue))
 
 using display::navigation::events::NavigatorConfirmationPopupEvent;
 using display::navigation::screens::menu::ButtonsMenuScreenSprite;
@@ -34,7 +37,48 @@ PlayMenuScreenNode::PlayMenuScreenNode(double maxScale, double maxGameUIScale,
                                        std::shared_ptr<engine::audio::SoundManager> audioManager)
     : ButtonsMenuScreenNode(maxScale, maxGameUIScale, std::move(audioManager)) {}
 
-PlayMenuScreenNode::~PlayMenuScreenNode() = default;
+PlayMenuScreenNode::~PlayMenuScreenNode() {
+    listenToBackend(false);
+}
+
+void PlayMenuScreenNode::setBackendValue(const runtime::Value& value) {
+    auto node = value.as<quandrel::core::Node>();
+    _backendNode = node;
+    _backendStatus = dynamic_cast<IOnlineStatus*>(node.get());
+    if (!node) listenToBackend(false);
+    refreshOnlineButton();
+}
+
+runtime::Value PlayMenuScreenNode::backendValue() const {
+    return runtime::Value(_backendNode.lock());
+}
+
+void PlayMenuScreenNode::refreshOnlineButton() {
+    if (!_online) return;
+    const bool signedIn = !_backendNode.expired() && _backendStatus && _backendStatus->signedIn();
+    _online->setEnabled(signedIn && navigator() &&
+                        support::navigatorOf(*this).hasScreenFactory(ScreenNames::ONLINE_MENU_SCREEN));
+}
+
+void PlayMenuScreenNode::listenToBackend(bool listen) {
+    auto node = listen ? _backendNode.lock() : nullptr;
+    if (_listenedBackend == node) return;
+    for (const char* type : {IOnlineStatus::CONNECTED, IOnlineStatus::DISCONNECTED}) {
+        if (_listenedBackend) {
+            _listenedBackend->removeEventListener(
+                type, quandrel::event::Listener::of(this, &PlayMenuScreenNode::refreshOnlineButton));
+        }
+        if (node) {
+            node->addEventListener(type, quandrel::event::Listener::of(this, &PlayMenuScreenNode::refreshOnlineButton));
+        }
+    }
+    _listenedBackend = node;
+}
+
+void PlayMenuScreenNode::onActivated() {
+    listenToBackend(true);
+    refreshOnlineButton();
+}
 
 std::shared_ptr<display::navigation::screens::BaseScreenSprite> PlayMenuScreenNode::createSprite() {
     auto sprite = std::static_pointer_cast<ButtonsMenuScreenSprite>(ButtonsMenuScreenNode::createSprite());
@@ -48,9 +92,12 @@ std::shared_ptr<display::navigation::screens::BaseScreenSprite> PlayMenuScreenNo
     }
     _local = sprite->addButton(text(MenuConst::LOCAL_GAME_TEXT));
     _local->addNoticeListener(engine::ui::Button::TRIGGERED, [this](engine::notice::Notice&) { onLocalGame(); });
-    // No back-end signs in from this build: the lobby waits for one.
     _online = sprite->addButton(text(MenuConst::ONLINE_GAME_TEXT));
-    _online->setEnabled(false);
+    _online->addNoticeListener(engine::ui::Button::TRIGGERED, [this](engine::notice::Notice&) {
+        if (!_online->isEnabled()) return;
+        support::pushNamedScreen(*this, ScreenNames::ONLINE_MENU_SCREEN);
+    });
+    refreshOnlineButton();
     auto account = sprite->addButton(text(MenuConst::SOCIAL_MEDIA_TEXT));
     account->setEnabled(navigator.hasScreenFactory(ScreenNames::SOCIAL_MEDIA_SCREEN));
     account->addNoticeListener(engine::ui::Button::TRIGGERED, [this](engine::notice::Notice&) {
@@ -135,6 +182,7 @@ void PlayMenuScreenNode::stopListeningToMessage() {
 }
 
 void PlayMenuScreenNode::onDeactivated() {
+    listenToBackend(false);
     if (_messageShown) {
         stopListeningToMessage();
         // Unless something else closed it already.

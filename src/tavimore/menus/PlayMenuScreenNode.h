@@ -3,7 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "runtime/Value.h"
 #include "tavimore/display/navigation/screens/menu/ButtonsMenuScreenNode.h"
+
+namespace quandrel::core {
+class Node;
+}
 
 namespace tavimore::display::components {
 class PanelButton;
@@ -11,10 +16,13 @@ class PanelButton;
 
 namespace tavimore::menus {
 
+class IOnlineStatus;
+
 // The way into games: RESUME (only while a saved local game exists when the
 // display is made), LOCAL GAME (the tutorial the very first time, the local
 // set-up afterwards), ONLINE GAME and ONLINE ACCOUNT (their screens by name;
-// ONLINE GAME stays disabled while this build signs in nowhere) and BACK.
+// ONLINE GAME is enabled only while the node "Backend" has a player signed
+// in, and follows its sign-ins and losses while this menu is shown) and BACK.
 //
 // A saved game that cannot be resumed (damaged, or written by a newer
 // version) is refused: the game root keeps both files aside beside the save
@@ -37,11 +45,20 @@ public:
     void onResume();
     void onLocalGame();
 
+    // The reference "Backend" (its framework accessors).
+    void setBackendValue(const runtime::Value& value);
+    runtime::Value backendValue() const;
+    // ONLINE GAME's state from the back-end's now.
+    void refreshOnlineButton();
+
 protected:
     std::shared_ptr<display::navigation::screens::BaseScreenSprite> createSprite() override;
     void onDeactivated() override;
+    void onActivated() override;
 
 private:
+    void listenToBackend(bool listen);
+
     void refuseSavedGame(const std::string& reason);
     void onMessageClosed();
     void stopListeningToMessage();
@@ -51,6 +68,10 @@ private:
     std::shared_ptr<display::components::PanelButton> _online;
     std::string _refusal;
     bool _messageShown = false;
+    std::weak_ptr<quandrel::core::Node> _backendNode;
+    IOnlineStatus* _backendStatus = nullptr;
+    // The node the listeners are on.
+    std::shared_ptr<quandrel::core::Node> _listenedBackend;
 };
 
 }  // namespace tavimore::menus

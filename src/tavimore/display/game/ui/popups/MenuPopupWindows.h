@@ -27,6 +27,12 @@ public:
     PopupPtr tutorialPopup(const AssetsPtr& assets, const TextsPtr& texts) override;
     PopupPtr helpScreenPopup(const AssetsPtr& assets, const TextsPtr& texts) override;
     PopupPtr blockScreenInteractionPopup() override;
+    PopupPtr createOnlineGamePopup(const AssetsPtr& assets, const TextsPtr& texts, int32_t playerCount,
+                                   bool publicAccess) override;
+    // The friends are plain objects with "id" and "displayName", and so are the picked ones.
+    PopupPtr selectOnlineFriendsPopup(const AssetsPtr& assets, const TextsPtr& texts,
+                                      const std::shared_ptr<engine::audio::SoundManager>& audio,
+                                      const orvik::collection::ArrayListPtr& friends, int32_t requiredCount) override;
 
 private:
     std::filesystem::path _storageFolder;
