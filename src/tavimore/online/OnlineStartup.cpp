@@ -7,6 +7,7 @@
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/menus/ScreenNames.h"
 #include "tavimore/online/screens/OnlineMenuScreenNode.h"
+#include "tavimore/online/screens/SetupOnlineGameScreenNode.h"
 
 namespace tavimore::online {
 
@@ -47,6 +48,7 @@ void OnlineStartup::registerScreens(display::navigation::TavimoreScreenNavigator
                                    return quandrel::core::Node::create<screens::OnlineMenuScreenNode>(
                                        uiScale, uiAssetScale, sound.lock());
                                });
+    screens::SetupOnlineGameScreenNode::registerScreenFactory(navigator, uiScale, uiAssetScale, sound);
 }
 
 void OnlineStartup::signIn() {
