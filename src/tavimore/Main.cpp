@@ -133,6 +133,9 @@ void Main::onSceneStarted() {
     runtime::Trace::line("os: " + _options.operatingSystem);
     runtime::Trace::line("manufacturer: " + _options.manufacturer);
     traceStageSizes();
+    if (_options.online) {
+        if (auto push = _options.online->createPushNotifications()) _scene->addNode(push);
+    }
 
     const double height = _options.screenHeight > 0 ? _options.screenHeight : _options.platform->drawableHeight();
     _scales = ScreenScales::forScreenHeight(height);

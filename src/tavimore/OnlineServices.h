@@ -36,6 +36,9 @@ public:
     // The program went to the background, and came back.
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
+    // The node "PushNotifications", added first of the start-up's nodes so the
+    // back-end finds the device token; null when online play has none.
+    virtual std::shared_ptr<quandrel::core::Node> createPushNotifications() { return nullptr; }
 };
 
 }  // namespace tavimore

@@ -6,6 +6,7 @@
 #include "runtime/Trace.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/menus/ScreenNames.h"
+#include "tavimore/notifications/PushNotificationsNode.h"
 #include "tavimore/online/screens/OnlineMenuScreenNode.h"
 #include "tavimore/online/screens/SetupOnlineGameScreenNode.h"
 
@@ -18,6 +19,13 @@ OnlineStartup::OnlineStartup(Options options) : _options(std::move(options)) {
 }
 
 OnlineStartup::~OnlineStartup() = default;
+
+std::shared_ptr<quandrel::core::Node> OnlineStartup::createPushNotifications() {
+    // This desktop has no push service: the node's registration fails and
+    // the back-end simply never receives a device token.
+    return quandrel::core::Node::create<notifications::PushNotificationsNode>(
+        nullptr, _options.settings ? _options.settings->pushSenderId : std::string("000000000000"));
+}
 
 std::shared_ptr<quandrel::core::Node> OnlineStartup::createBackend(const StorageFolder& storage) {
     if (!_options.settings) {

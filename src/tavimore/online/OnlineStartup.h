@@ -39,6 +39,7 @@ public:
     void signIn() override;
     void enterBackground() override;
     void enterForeground() override;
+    std::shared_ptr<quandrel::core::Node> createPushNotifications() override;
 
 private:
     Options _options;

@@ -26,6 +26,7 @@
 #include "runtime/Array.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/PlainObject.h"
+#include "tavimore/notifications/PushNotificationsNode.h"
 #include "tavimore/OnlineServices.h"
 #include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/backend/BackendNode.h"
@@ -595,6 +596,10 @@ TEST(OnlineStartupTest, TheProgramWithABackEndSettingSignsInAndReachesTheAccount
     ASSERT_NE(backend, nullptr);
     // Found by its name, right after the settings and before the game loop.
     EXPECT_EQ(online.app.main->scene()->getNodeByName("Backend"), backend);
+    // The push node is there for the back-end to find; this desktop gives it no token.
+    auto push = online.app.main->scene()->getNodeByName("PushNotifications");
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(backend->pushNotifications(), push);
     auto play = online.openPlayMenu();
     EXPECT_FALSE(play->onlineGameButton()->isEnabled());
     // The account screen opens from the play menu.
