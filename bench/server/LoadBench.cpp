@@ -47,7 +47,10 @@ constexpr int kClients = 1000;
 constexpr int kGames = 200;
 constexpr double kTargetRate = 2000;
 constexpr int kSeconds = 12;
-constexpr int kAnswersPerGame = 320;
+// Enough answers that no game runs out of its log within the timed window
+// (each run of one seat takes three requests); games_ended_early counts
+// those that still did, whose lanes then fall silent.
+constexpr int kAnswersPerGame = 900;
 
 struct Server {
     pid_t pid = -1;
@@ -245,6 +248,8 @@ void runLoad(benchmark::State& state, const std::string& database) {
 
     std::mutex latencyMutex;
     std::vector<double> latencies;
+    // The same by step: the answers (a durable write), then the two questions.
+    std::vector<double> stepLatencies[3];
     std::atomic<int64_t> errors{0};
     std::atomic<bool> running{true};
     boost::asio::io_context pacer;
@@ -288,6 +293,7 @@ void runLoad(benchmark::State& state, const std::string& database) {
             {
                 std::lock_guard<std::mutex> lock(latencyMutex);
                 latencies.push_back(ms);
+                stepLatencies[played.step].push_back(ms);
             }
             if (++played.step == 3) {
                 played.step = 0;
@@ -316,24 +322,42 @@ void runLoad(benchmark::State& state, const std::string& database) {
     pacing.join();
     const auto [rss, peak] = server.memory();
     std::vector<double> sorted;
+    std::vector<double> bySteps[3];
     {
         std::lock_guard<std::mutex> lock(latencyMutex);
         sorted = latencies;
+        for (int k = 0; k < 3; ++k) bySteps[k] = stepLatencies[k];
     }
-    auto percentile = [&](double p) {
-        if (sorted.empty()) return 0.0;
-        auto at = sorted.begin() + static_cast<std::ptrdiff_t>(std::min(sorted.size() - 1, static_cast<size_t>(p * sorted.size())));
-        std::nth_element(sorted.begin(), at, sorted.end());
+    auto percentileOf = [](std::vector<double>& values, double p) {
+        if (values.empty()) return 0.0;
+        auto at = values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size() - 1, static_cast<size_t>(p * values.size())));
+        std::nth_element(values.begin(), at, values.end());
         return *at;
     };
+    auto percentile = [&](double p) { return percentileOf(sorted, p); };
     state.counters["requests_per_s"] = static_cast<double>(sorted.size()) / seconds;
     state.counters["p50_ms"] = percentile(0.50);
     state.counters["p99_ms"] = percentile(0.99);
+    state.counters["p999_ms"] = percentile(0.999);
+    state.counters["answers_p99_ms"] = percentileOf(bySteps[0], 0.99);
+    state.counters["questions_p99_ms"] = std::max(percentileOf(bySteps[1], 0.99), percentileOf(bySteps[2], 0.99));
     state.counters["server_rss_MiB"] = rss;
     state.counters["server_peak_MiB"] = peak;
     state.counters["answer_errors"] = static_cast<double>(errors);
     state.counters["pushes"] = static_cast<double>(clients.pushes());
     clients.close();
+    // The clients' threads have ended: the games stand still.
+    int endedEarly = 0;
+    for (const Game& game : games) endedEarly += game.run >= game.runs.size() ? 1 : 0;
+    state.counters["games_ended_early"] = endedEarly;
+    double runs = 0;
+    double answers = 0;
+    for (const Game& game : games) {
+        runs += static_cast<double>(game.runs.size());
+        answers += static_cast<double>(game.log.size());
+    }
+    state.counters["runs_per_game"] = runs / kGames;
+    state.counters["answers_per_game"] = answers / kGames;
     std::filesystem::remove_all(server.folder);
 }
 

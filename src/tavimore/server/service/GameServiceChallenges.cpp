@@ -59,9 +59,11 @@ bool GameService::changeChallenge(const std::string& id, Reply& reply, const Cha
         std::optional<ChallengeScript> script;
         Staged staged;
         bool accepted = false;
+        std::vector<std::string> readAccepted;
         _database.read([&](SqlConnection& c) {
             row = GameStore::challenge(c, id);
             if (!row) return;
+            readAccepted = row->accepted;
             script = ChallengeScript::parse(row->script);
             accepted = change(c, *row, *script, staged);
         });
@@ -75,9 +77,10 @@ bool GameService::changeChallenge(const std::string& id, Reply& reply, const Cha
             return false;
         }
         row->script = script->text();
+        const bool playersChanged = row->accepted != readAccepted;
         try {
             _database.write([&](SqlConnection& c) {
-                if (!GameStore::updateChallenge(c, *row)) throw Conflict{};
+                if (!GameStore::updateChallenge(c, *row, playersChanged)) throw Conflict{};
                 GameStore::appendRequests(c, row->id, staged.answers);
                 for (const store::ChatLine& line : staged.chat) GameStore::addChat(c, row->id, line, 100);
                 publishAll(c, {reply.pushes.begin() + static_cast<std::ptrdiff_t>(pushes), reply.pushes.end()});
