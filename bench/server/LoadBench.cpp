@@ -4,6 +4,8 @@
 // latency and the server process's memory, on SQLite and on PostgreSQL (the
 // latter on a throw-away cluster, skipped without PostgreSQL's server).
 // Goal: p99 under 20 ms at 2,000 requests per second on one process.
+// The server's data goes under TMPDIR: on a shared disk the answers' tail is
+// mostly the disk's sync stalls, which TMPDIR=/dev/shm leaves out.
 
 #include <benchmark/benchmark.h>
 
