@@ -4,6 +4,8 @@
 // latency and the server process's memory, on SQLite and on PostgreSQL (the
 // latter on a throw-away cluster, skipped without PostgreSQL's server).
 // Goal: p99 under 20 ms at 2,000 requests per second on one process.
+// The server's data goes under TMPDIR: on a shared disk the answers' tail is
+// mostly the disk's sync stalls, which TMPDIR=/dev/shm leaves out.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,6 +49,10 @@ using namespace server_test_support;
 
 constexpr int kClients = 1000;
 constexpr int kGames = 200;
+// Challenges set up for them: a recorded game lasts a few seconds at the
+// paced rate, so each of the kGames slots plays its challenges one after
+// the other (slot s: challenges s, s + kGames, ...), on every client.
+constexpr int kChallenges = kClients / 2;
 constexpr double kTargetRate = 2000;
 constexpr int kSeconds = 12;
 constexpr int kAnswersPerGame = 320;
@@ -65,6 +73,21 @@ struct Server {
         std::string line;
         std::getline(in, line);
         return line;
+    }
+    // User and system CPU time of the process so far, in seconds.
+    double cpuSeconds() const {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t close = text.rfind(')');
+        if (close == std::string::npos) return 0;
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        double ticks = 0;
+        // utime and stime are the 12th and 13th fields after the name.
+        for (int i = 1; i <= 13 && fields >> field; ++i) {
+            if (i >= 12) ticks += std::stod(field);
+        }
+        return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
     }
     // VmRSS and VmHWM in MiB.
     std::pair<double, double> memory() const {
@@ -215,8 +238,8 @@ void runLoad(benchmark::State& state, const std::string& database) {
         std::unique_lock<std::mutex> lock(m);
         cv.wait(lock, [&] { return left == 0; });
     }
-    std::vector<Game> games(kGames);
-    for (int g = 0; g < kGames; ++g) {
+    std::vector<Game> games(kChallenges);
+    for (int g = 0; g < kChallenges; ++g) {
         games[static_cast<size_t>(g)].first = 2 * g;
         games[static_cast<size_t>(g)].second = 2 * g + 1;
         if (!setUp(clients, games[static_cast<size_t>(g)])) {
@@ -245,6 +268,8 @@ void runLoad(benchmark::State& state, const std::string& database) {
 
     std::mutex latencyMutex;
     std::vector<double> latencies;
+    // The same by step: the answers (a durable write), then the two questions.
+    std::vector<double> stepLatencies[3];
     std::atomic<int64_t> errors{0};
     std::atomic<bool> running{true};
     boost::asio::io_context pacer;
@@ -252,14 +277,23 @@ void runLoad(benchmark::State& state, const std::string& database) {
     std::vector<std::unique_ptr<boost::asio::steady_timer>> timers;
     const auto interval = std::chrono::microseconds(static_cast<int64_t>(1e6 * kGames / kTargetRate));
     std::vector<std::atomic<bool>> busy(kGames);
-    std::function<void(size_t)> tick = [&](size_t g) {
-        Game& game = games[g];
-        timers[g]->expires_after(interval);
-        timers[g]->async_wait([&, g](const boost::system::error_code& ec) {
+    // The challenge each slot plays now (read and moved on the pacer's thread).
+    std::vector<size_t> playing(kGames);
+    for (size_t slot = 0; slot < playing.size(); ++slot) playing[slot] = slot;
+    std::function<void(size_t)> tick = [&](size_t slot) {
+        timers[slot]->expires_after(interval);
+        timers[slot]->async_wait([&, slot](const boost::system::error_code& ec) {
             if (ec || !running) return;
-            tick(g);
+            tick(slot);
         });
-        if (busy[g].exchange(true) || game.run >= game.runs.size()) return;
+        if (busy[slot].exchange(true)) return;
+        size_t g = playing[slot];
+        if (games[g].run >= games[g].runs.size() && g + kGames < games.size()) g = playing[slot] = g + kGames;
+        Game& game = games[g];
+        if (game.run >= game.runs.size()) {
+            busy[slot] = false;
+            return;
+        }
         const auto [begin, end] = game.runs[game.run];
         const std::string seat = game.log[begin].seat;
         const int mover = seat == "First" ? game.first : game.second;
@@ -282,58 +316,86 @@ void runLoad(benchmark::State& state, const std::string& database) {
             a.set("nextPlayerName", next);
             fields = challengeEvent("nextPlayer", game.challenge, a);
         }
-        clients.request(mover, kind, fields, [&, g](const WireMessage& response, double ms) {
+        clients.request(mover, kind, fields, [&, g, slot](const WireMessage& response, double ms) {
             Game& played = games[g];
             if (response.has(wire::ERRORS) && played.step != 2) ++errors;
             {
                 std::lock_guard<std::mutex> lock(latencyMutex);
                 latencies.push_back(ms);
+                stepLatencies[played.step].push_back(ms);
             }
             if (++played.step == 3) {
                 played.step = 0;
                 ++played.run;
             }
-            busy[g] = false;
+            busy[slot] = false;
         });
     };
-    for (size_t g = 0; g < games.size(); ++g) {
+    for (size_t slot = 0; slot < playing.size(); ++slot) {
         timers.push_back(std::make_unique<boost::asio::steady_timer>(pacer));
-        // Spread the games over one interval.
-        timers[g]->expires_after(interval * static_cast<int64_t>(g) / kGames);
-        timers[g]->async_wait([&, g](const boost::system::error_code& ec) {
-            if (!ec) tick(g);
+        // Spread the slots over one interval.
+        timers[slot]->expires_after(interval * static_cast<int64_t>(slot) / kGames);
+        timers[slot]->async_wait([&, slot](const boost::system::error_code& ec) {
+            if (!ec) tick(slot);
         });
     }
     std::thread pacing([&] { pacer.run(); });
     const auto start = std::chrono::steady_clock::now();
+    const double cpuBefore = server.cpuSeconds();
     for (auto _ : state) {
         std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
     }
     running = false;
+    const double cpu = server.cpuSeconds() - cpuBefore;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     work.reset();
     pacer.stop();
     pacing.join();
     const auto [rss, peak] = server.memory();
     std::vector<double> sorted;
+    std::vector<double> bySteps[3];
     {
         std::lock_guard<std::mutex> lock(latencyMutex);
         sorted = latencies;
+        for (int k = 0; k < 3; ++k) bySteps[k] = stepLatencies[k];
     }
-    auto percentile = [&](double p) {
-        if (sorted.empty()) return 0.0;
-        auto at = sorted.begin() + static_cast<std::ptrdiff_t>(std::min(sorted.size() - 1, static_cast<size_t>(p * sorted.size())));
-        std::nth_element(sorted.begin(), at, sorted.end());
+    auto percentileOf = [](std::vector<double>& values, double p) {
+        if (values.empty()) return 0.0;
+        auto at = values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size() - 1, static_cast<size_t>(p * values.size())));
+        std::nth_element(values.begin(), at, values.end());
         return *at;
     };
+    auto percentile = [&](double p) { return percentileOf(sorted, p); };
     state.counters["requests_per_s"] = static_cast<double>(sorted.size()) / seconds;
     state.counters["p50_ms"] = percentile(0.50);
     state.counters["p99_ms"] = percentile(0.99);
+    state.counters["p999_ms"] = percentile(0.999);
+    state.counters["answers_p99_ms"] = percentileOf(bySteps[0], 0.99);
+    state.counters["questions_p99_ms"] = std::max(percentileOf(bySteps[1], 0.99), percentileOf(bySteps[2], 0.99));
+    // The server's CPU over the window, all threads: per request and in cores.
+    state.counters["server_cpu_us_per_request"] = sorted.empty() ? 0.0 : 1e6 * cpu / static_cast<double>(sorted.size());
+    state.counters["server_cores"] = cpu / seconds;
     state.counters["server_rss_MiB"] = rss;
     state.counters["server_peak_MiB"] = peak;
     state.counters["answer_errors"] = static_cast<double>(errors);
     state.counters["pushes"] = static_cast<double>(clients.pushes());
     clients.close();
+    // The clients' threads have ended: the games stand still. A slot that
+    // played all its challenges before the window closed fell silent.
+    int endedEarly = 0;
+    for (size_t slot = 0; slot < playing.size(); ++slot) {
+        const Game& game = games[playing[slot]];
+        endedEarly += game.run >= game.runs.size() && playing[slot] + kGames >= games.size() ? 1 : 0;
+    }
+    state.counters["slots_ended_early"] = endedEarly;
+    double runs = 0;
+    double answers = 0;
+    for (const Game& game : games) {
+        runs += static_cast<double>(game.runs.size());
+        answers += static_cast<double>(game.log.size());
+    }
+    state.counters["runs_per_game"] = runs / kChallenges;
+    state.counters["answers_per_game"] = answers / kChallenges;
     std::filesystem::remove_all(server.folder);
 }
 

@@ -155,18 +155,22 @@ void GameService::dispatch(const std::shared_ptr<Client>& client) {
             client->busy = false;
             return;
         }
-        text = client->pending.front();
+        text = std::move(client->pending.front());
     }
-    // Peek at the challenge to pick the lane; run() reads the text again.
-    std::optional<std::string> challenge;
+    // Read once here, on the calling thread: the challenge picks the lane.
+    auto parsed = std::make_shared<Parsed>();
     try {
-        challenge = challengeOf(WireMessage::parse(text, wire::MAX_CLIENT_MESSAGE_BYTES));
-    } catch (const runtime::error::Error&) {
-        challenge.reset();
+        parsed->request = WireMessage::parse(text, wire::MAX_CLIENT_MESSAGE_BYTES);
+    } catch (const runtime::error::Error& error) {
+        parsed->request.reset();
+        parsed->error = error.message();
     }
+    text.clear();
+    std::optional<std::string> challenge;
+    if (parsed->request) challenge = challengeOf(*parsed->request);
     WorkLane& lane = challenge ? *_lanes[fnv(*challenge) % _lanes.size()] : *_general;
-    lane.post([this, client, text = std::move(text)] {
-        run(client, text);
+    lane.post([this, client, parsed] {
+        run(client, *parsed);
         {
             std::lock_guard<std::mutex> lock(client->mutex);
             if (!client->pending.empty()) client->pending.pop_front();
@@ -175,18 +179,16 @@ void GameService::dispatch(const std::shared_ptr<Client>& client) {
     });
 }
 
-void GameService::run(const std::shared_ptr<Client>& client, const std::string& text) {
+void GameService::run(const std::shared_ptr<Client>& client, const Parsed& parsed) {
     Reply reply;
     reply.response.set(wire::TYPE, wire::RESPONSE);
-    WireMessage request;
-    try {
-        request = WireMessage::parse(text, wire::MAX_CLIENT_MESSAGE_BYTES);
-    } catch (const runtime::error::Error& error) {
+    if (!parsed.request) {
         reply.response.set(wire::KIND, "malformed");
-        fail(reply, "message", error.message());
+        fail(reply, "message", parsed.error);
         client->connection->send(reply.response.toJSONString());
         return;
     }
+    const WireMessage& request = *parsed.request;
     const auto id = request.integer(wire::ID);
     const auto kind = request.string(wire::KIND);
     if (id) reply.response.set(wire::ID, *id);

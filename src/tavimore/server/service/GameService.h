@@ -105,8 +105,13 @@ private:
         std::vector<std::array<std::string, 3>> notices;
     };
 
+    // A client's message as read once: the request, or why it does not read.
+    struct Parsed {
+        std::optional<WireMessage> request;
+        std::string error;
+    };
     void dispatch(const std::shared_ptr<Client>& client);
-    void run(const std::shared_ptr<Client>& client, const std::string& text);
+    void run(const std::shared_ptr<Client>& client, const Parsed& parsed);
     void handle(Client& client, const WireMessage& request, Reply& reply);
     void finish(const std::shared_ptr<Client>& client, Reply& reply);
     void deliver(const Outgoing& push);

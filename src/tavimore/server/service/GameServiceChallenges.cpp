@@ -59,9 +59,11 @@ bool GameService::changeChallenge(const std::string& id, Reply& reply, const Cha
         std::optional<ChallengeScript> script;
         Staged staged;
         bool accepted = false;
+        std::vector<std::string> readAccepted;
         _database.read([&](SqlConnection& c) {
             row = GameStore::challenge(c, id);
             if (!row) return;
+            readAccepted = row->accepted;
             script = ChallengeScript::parse(row->script);
             accepted = change(c, *row, *script, staged);
         });
@@ -75,9 +77,10 @@ bool GameService::changeChallenge(const std::string& id, Reply& reply, const Cha
             return false;
         }
         row->script = script->text();
+        const bool playersChanged = row->accepted != readAccepted;
         try {
             _database.write([&](SqlConnection& c) {
-                if (!GameStore::updateChallenge(c, *row)) throw Conflict{};
+                if (!GameStore::updateChallenge(c, *row, playersChanged)) throw Conflict{};
                 GameStore::appendRequests(c, row->id, staged.answers);
                 for (const store::ChatLine& line : staged.chat) GameStore::addChat(c, row->id, line, 100);
                 publishAll(c, {reply.pushes.begin() + static_cast<std::ptrdiff_t>(pushes), reply.pushes.end()});
@@ -376,7 +379,11 @@ void GameService::setFlags(Client& client, const std::string& id, const rapidjso
 
 void GameService::readyPlayer(Client& client, const std::string& id, const rapidjson::Value& attributes, Reply& reply) {
     const std::string seat = stringMember(attributes, "playerName").value_or("");
-    changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript& script, Staged&) {
+    // The referee that found the first turn, kept for the game's first
+    // answers once the start is saved.
+    std::unique_ptr<game::ChallengeReferee> started;
+    const bool saved = changeChallenge(id, reply, [&](SqlConnection& c, ChallengeRow& row, ChallengeScript& script, Staged&) {
+        started.reset();
         if (!isAccepted(row, client.playerId) || row.state != "ISSUED" || script.seatOf(client.playerId) != seat) {
             fail(reply, "playerName", "not your seat in a gathering game");
             return false;
@@ -401,9 +408,12 @@ void GameService::readyPlayer(Client& client, const std::string& id, const rapid
         // The first seat the game asks has the first turn.
         try {
             std::vector<game::ChallengeReferee::Seat> seated;
+            // Kept only when it is the referee a rebuild from the stored row makes.
+            bool asStored = script.names(ChallengeScript::LEFT).empty();
             for (const std::string& s : seats) {
                 std::string why;
                 auto profile = GameDocuments::readProfile(script.player(s)->profile, why);
+                asStored = asStored && profile.has_value();
                 seated.push_back({s, profile ? profile->name : std::string(), profile ? profile->species : std::string(), false});
             }
             std::string why;
@@ -412,6 +422,7 @@ void GameService::readyPlayer(Client& client, const std::string& id, const rapid
             auto referee = std::make_unique<game::ChallengeReferee>(seated, flagNames, seed);
             referee->start({});
             if (auto asked = referee->askedSeat()) script.setCurrentPlayer(*asked);
+            if (asStored) started = std::move(referee);
         } catch (const runtime::error::Error& error) {
             fail(reply, "challenge", "the seats make no game: " + error.message());
             return false;
@@ -429,6 +440,12 @@ void GameService::readyPlayer(Client& client, const std::string& id, const rapid
         _log.line("challenge-started", "challenge=" + row.id);
         return true;
     });
+    if (!saved || !started) return;
+    try {
+        referees().keep(id, std::move(started), _options.refereesPerLane);
+    } catch (const runtime::error::Error&) {
+        // Off the lanes: built again at the first answer.
+    }
 }
 
 void GameService::leaveChallenge(Client& client, const std::string& id, Reply& reply) {

@@ -35,6 +35,22 @@ struct RefereeCache {
     };
     std::map<std::string, Slot> slots;
     uint64_t clock = 0;
+
+    // Keeps the challenge's referee as the most recently used, first
+    // dropping the least recently used while `most` are kept.
+    void keep(const std::string& id, std::unique_ptr<game::ChallengeReferee> referee, int most) {
+        slots.erase(id);
+        while (static_cast<int>(slots.size()) >= most && !slots.empty()) {
+            auto oldest = slots.begin();
+            for (auto it = slots.begin(); it != slots.end(); ++it) {
+                if (it->second.used < oldest->second.used) oldest = it;
+            }
+            slots.erase(oldest);
+        }
+        auto& slot = slots[id];
+        slot.referee = std::move(referee);
+        slot.used = ++clock;
+    }
 };
 
 }  // namespace tavimore::server::service

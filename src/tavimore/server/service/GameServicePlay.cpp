@@ -70,13 +70,6 @@ ChallengeReferee& refereeFor(RefereeCache& cache, int most, SqlConnection& c, co
         return *found->second.referee;
     }
     cache.slots.erase(row.id);
-    while (static_cast<int>(cache.slots.size()) >= most && !cache.slots.empty()) {
-        auto oldest = cache.slots.begin();
-        for (auto it = cache.slots.begin(); it != cache.slots.end(); ++it) {
-            if (it->second.used < oldest->second.used) oldest = it;
-        }
-        cache.slots.erase(oldest);
-    }
     std::vector<ChallengeReferee::Seat> seats;
     for (const std::string& seat : script.seats()) {
         std::string why;
@@ -91,10 +84,8 @@ ChallengeReferee& refereeFor(RefereeCache& cache, int most, SqlConnection& c, co
     std::vector<ChallengeReferee::Entry> log;
     for (const LogEntry& entry : GameStore::requests(c, row.id)) log.push_back({entry.seat, entry.index, entry.request});
     referee->start(log);
-    auto& slot = cache.slots[row.id];
-    slot.referee = std::move(referee);
-    slot.used = ++cache.clock;
-    return *slot.referee;
+    cache.keep(row.id, std::move(referee), most);
+    return *cache.slots.at(row.id).referee;
 }
 
 }  // namespace

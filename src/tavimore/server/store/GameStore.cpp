@@ -344,11 +344,16 @@ std::optional<ChallengeRow> GameStore::challengeForUpdate(SqlConnection& c, cons
 }
 
 bool GameStore::updateChallenge(SqlConnection& c, const ChallengeRow& row) {
+    return updateChallenge(c, row, true);
+}
+
+bool GameStore::updateChallenge(SqlConnection& c, const ChallengeRow& row, bool playersChanged) {
     SqlRows updated = c.query(
         "UPDATE challenges SET state = $2, accepted = $3, script = $4, request_count = $5, version = version + 1 "
         "WHERE id = $1 AND version = $6 RETURNING version",
         {row.id, row.state, stringsJson(row.accepted), row.script, int64_t{row.requestCount}, row.version});
     if (updated.empty()) return false;
+    if (!playersChanged) return true;
     c.query("DELETE FROM challenge_players WHERE challenge_id = $1", {row.id});
     for (const std::string& player : row.accepted) {
         c.query("INSERT INTO challenge_players (challenge_id, player_id) VALUES ($1, $2) ON CONFLICT DO NOTHING",

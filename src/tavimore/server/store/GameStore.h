@@ -128,6 +128,10 @@ public:
     static bool isOnline(SqlConnection& c, const std::string& playerId, int64_t now, int64_t freshMs);
     static bool isInLobby(SqlConnection& c, const std::string& playerId, int64_t now, int64_t freshMs);
     static void forgetServer(SqlConnection& c, const std::string& serverId);
+
+    // updateChallenge that rewrites the challenge's players only when
+    // `playersChanged` (most changes leave them as they were).
+    static bool updateChallenge(SqlConnection& c, const ChallengeRow& row, bool playersChanged);
 };
 
 }  // namespace tavimore::server::store

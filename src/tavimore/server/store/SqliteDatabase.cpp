@@ -100,6 +100,7 @@ public:
     }
 
     const char* dialect() const noexcept override { return "sqlite"; }
+    sqlite3* raw() const noexcept { return _db; }
 
 private:
     sqlite3_stmt* prepared(const std::string& sql) {
@@ -134,7 +135,13 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path file) : _file(std::move(fil
     _writer = std::make_unique<SqliteConnection>(_file);
     // Full synchronisation: a commit that has returned is on disk, so an
     // acknowledged answer survives the process and the machine going down.
-    _writer->script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+    _writer->script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA journal_size_limit = 67108864;");
+    // The log is copied back into the file on a thread of its own, so that a
+    // commit (and the answers waiting for it) never waits for that copy and
+    // its sync; the commit itself stays durable on its own.
+    _checkpointer = std::make_unique<SqliteConnection>(_file);
+    sqlite3_wal_hook(_writer->raw(), &SqliteDatabase::onWalCommit, this);
+    _checkpointThread = std::thread([this] { checkpointLoop(); });
     _writerThread = std::thread([this] { writerLoop(); });
 }
 
@@ -150,6 +157,13 @@ void SqliteDatabase::close() {
     }
     _queued.notify_all();
     if (_writerThread.joinable()) _writerThread.join();
+    {
+        std::lock_guard<std::mutex> lock(_checkpointMutex);
+        _checkpointStopping = true;
+    }
+    _checkpointWanted.notify_all();
+    if (_checkpointThread.joinable()) _checkpointThread.join();
+    _checkpointer.reset();
     _readers.clear();
     _writer.reset();
     if (_lockFd >= 0) {
@@ -216,6 +230,35 @@ void SqliteDatabase::publish(SqlConnection&, const std::string& text) {
 void SqliteDatabase::listen(Listener listener) {
     std::lock_guard<std::mutex> lock(_listenerMutex);
     _listener = std::move(listener);
+}
+
+int SqliteDatabase::onWalCommit(void* self, sqlite3* db, const char*, int pages) {
+    auto& database = *static_cast<SqliteDatabase*>(self);
+    if (pages >= kCheckpointPages * 16) {
+        // The copying thread does not keep up: this commit copies too, so
+        // that the log stays bounded.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kCheckpointPages) {
+        {
+            std::lock_guard<std::mutex> lock(database._checkpointMutex);
+            database._checkpointDue = true;
+        }
+        database._checkpointWanted.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void SqliteDatabase::checkpointLoop() {
+    while (true) {
+        {
+            std::unique_lock<std::mutex> lock(_checkpointMutex);
+            _checkpointWanted.wait(lock, [this] { return _checkpointStopping || _checkpointDue; });
+            if (_checkpointStopping) return;
+            _checkpointDue = false;
+        }
+        // Passive: it copies what no reader still needs and never blocks the writer.
+        sqlite3_wal_checkpoint_v2(_checkpointer->raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
 }
 
 void SqliteDatabase::writerLoop() {

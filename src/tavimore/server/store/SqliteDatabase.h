@@ -10,6 +10,8 @@
 
 #include "tavimore/server/store/SqlDatabase.h"
 
+struct sqlite3;
+
 namespace tavimore::server::store {
 
 class SqliteConnection;
@@ -20,7 +22,8 @@ class SqliteConnection;
 // has queued up as one transaction, each write in a savepoint of its own, so
 // a burst of writes costs one sync of the log while each still succeeds or
 // fails alone; a write returns only after its commit is on disk. Reads use a
-// small pool of connections of their own.
+// small pool of connections of their own. The log is copied back into the
+// database file by a thread of its own, off the commits' path.
 class SqliteDatabase : public SqlDatabase {
 public:
     // Opens (creating) the file; the runtime error "database: ..." when it
@@ -39,6 +42,10 @@ private:
     struct Job;
 
     void writerLoop();
+    void checkpointLoop();
+    // SQLite's hook after each commit of the writer, with the log's length in pages.
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
+    static constexpr int kCheckpointPages = 1000;
     std::unique_ptr<SqliteConnection> takeReader();
     void giveBack(std::unique_ptr<SqliteConnection> reader);
 
@@ -54,6 +61,12 @@ private:
     Listener _listener;
     std::mutex _listenerMutex;
     std::thread _writerThread;
+    std::unique_ptr<SqliteConnection> _checkpointer;
+    std::mutex _checkpointMutex;
+    std::condition_variable _checkpointWanted;
+    bool _checkpointDue = false;
+    bool _checkpointStopping = false;
+    std::thread _checkpointThread;
 };
 
 }  // namespace tavimore::server::store
