@@ -332,7 +332,9 @@ TEST_F(SocialMediaScreenTest, GooglePlayAsksFirstWhileNothingIsLinkedAndSignsInA
     MenuApp::press(*a.confirmation()->confirmButton());
     EXPECT_TRUE(a.screen->interactionDisabled());
     ASSERT_TRUE(a.pumpUntil([&] { return !a.screen->interactionDisabled(); }));
-    EXPECT_FALSE(a.blockerShown());
+    // A refusal faster than the confirmation's close finds the blocker still
+    // waiting behind it: it comes and goes, and never stays.
+    ASSERT_TRUE(a.pumpUntil([&] { return !a.blockerShown(); }));
     EXPECT_EQ(a.text(a.screen->googlePlayButton()), "CONNECT GOOGLE PLAY");
     // Beside a linked account it does not ask.
     ASSERT_TRUE(a.linkFacebook(server, "fb-fay"));
