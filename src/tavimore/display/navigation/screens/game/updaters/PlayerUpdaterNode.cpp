@@ -31,6 +31,8 @@
 #include "tavimore/display/navigation/screens/game/controllers/IUIController.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
 #include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/logic/GameRulesNode.h"
@@ -166,6 +168,8 @@ void PlayerUpdaterNode::onNodePropertiesChanged(bool allSet) {
                               Listener::of(this, &PlayerUpdaterNode::onWillSwitchState));
     _listenedArbiter = arbiter;
     _readyFlag = std::make_shared<bool>(true);
+    _tradeHandler = std::make_unique<handlers::TradeHandler>(*this);
+    _diplomacyHandler = std::make_unique<handlers::DiplomacyHandler>(*this);
     _ready = true;
 }
 
@@ -174,6 +178,10 @@ void PlayerUpdaterNode::tearDown() {
     if (_readyFlag) *_readyFlag = false;
     _readyFlag.reset();
     _oneShots.clear();
+    if (_tradeHandler) _tradeHandler->dispose();
+    if (_diplomacyHandler) _diplomacyHandler->dispose();
+    _tradeHandler.reset();
+    _diplomacyHandler.reset();
     if (auto arbiter = _listenedArbiter.lock()) {
         arbiter->removeEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
                                      Listener::identity(this, &PlayerUpdaterNode::onWillProcessRequest));
@@ -450,7 +458,23 @@ void PlayerUpdaterNode::onDidProcessRequest(ArbiterPlayerEvent& event) {
     if (dynamic_cast<const req::action::DiplomacyRequest*>(raw)) return replayAnswer(Replay::DiplomacyProposal, answer);
 }
 
-void PlayerUpdaterNode::replayAnswer(Replay, const RequestPtr&) {}
+void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
+    switch (replay) {
+        case Replay::Trade:
+            if (_tradeHandler) _tradeHandler->animate(static_cast<const req::action::TradeRequest&>(*answer));
+            return;
+        case Replay::DiplomacyProposal:
+            if (_diplomacyHandler)
+                _diplomacyHandler->animateProposal(static_cast<const req::action::DiplomacyRequest&>(*answer));
+            return;
+        case Replay::DiplomacyReply:
+            if (_diplomacyHandler)
+                _diplomacyHandler->animateReply(static_cast<const req::action::DiplomacyReplyRequest&>(*answer));
+            return;
+        default:
+            return;
+    }
+}
 
 void PlayerUpdaterNode::onWillSwitchState(ArbiterStateEvent& event) {
     const auto& current = event.currentState();

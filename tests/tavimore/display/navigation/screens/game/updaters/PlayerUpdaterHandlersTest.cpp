@@ -1,0 +1,201 @@
+// The replays of the answers that only name what a seat did: a computer
+// seat's trade or diplomacy answer in a local game on the real game screen,
+// its line on the real action bar and its timings on the juggler's clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/text/TextField.h"
+#include "quandrel/event/Listener.h"
+#include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
+#include "tavimore/display/game/ui/actions/info/InfoActionDisplay.h"
+#include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/PlayerUpdaterNode.h"
+#include "tavimore/display/navigation/screens/game/updaters/ScreenGame.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
+#include "tavimore/logic/request/action/DiplomacyReplyRequest.h"
+#include "tavimore/logic/request/action/DiplomacyRequest.h"
+#include "tavimore/logic/request/action/TradeRequest.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/player/AICharacter.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/model/trade/TradeAttribute.h"
+
+namespace {
+
+using quandrel::event::Listener;
+using tavimore::PlayerRow;
+using tavimore::model::ResourceType;
+using tavimore::model::player::PlayerColor;
+using updatertest::ScreenGame;
+namespace game = tavimore::display::navigation::screens::game;
+namespace events = game::controllers::event;
+namespace action = tavimore::logic::request::action;
+
+constexpr double kFrame = 0.05;
+
+std::vector<PlayerRow> computerRows() {
+    return {
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::First(), "terran_republic",
+                  tavimore::model::player::AICharacter::Beginner()},
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::Second(), "vedeviz",
+                  tavimore::model::player::AICharacter::Beginner()},
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::Third(), "rerudo",
+                  tavimore::model::player::AICharacter::Beginner()},
+    };
+}
+
+// A local game of computer seats stopped while one seat of a 3-to-1 trade
+// ratio is asked and nothing holds the engine; then one replay is timed.
+struct Replays {
+    Replays() {
+        auto updaters = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(game.root->getNodeByName("Updaters"));
+        updater = updaters ? updaters->getNodeByClass<game::updaters::PlayerUpdaterNode>() : nullptr;
+        bar = game.controllers()->getNodeByClass<game::controllers::ActionBarControllerNode>();
+        auto model = game.root->gameModel();
+        for (int frames = 0; frames < 20000; ++frames) {
+            game.frame(kFrame);
+            if (game.root->arbiter()->pausedCount() > 0 || !model->currentPlayerColor()) continue;
+            auto player = model->playerModelForColor(model->currentPlayerColor());
+            const auto& trade = player->species()->tradeAttribute();
+            if (trade && trade->tradeRatioFromTo(*ResourceType::Materials(), *ResourceType::Money()) == 3) {
+                current = player;
+                break;
+            }
+        }
+        bar->addEventListener(events::ActionBarControllerEvent::SHOW, Listener::keyed(this, 1, [this] {
+                                  shownAt = clock;
+                                  line = text();
+                                  symbols = symbolCount();
+                              }));
+        bar->addEventListener(events::ActionBarControllerEvent::HIDE,
+                              Listener::keyed(this, 2, [this] { hiddenAt = clock; }));
+    }
+    ~Replays() {
+        bar->removeEventListener(events::ActionBarControllerEvent::SHOW, Listener::keyed(this, 1, [] {}));
+        bar->removeEventListener(events::ActionBarControllerEvent::HIDE, Listener::keyed(this, 2, [] {}));
+    }
+    // Frames until the engine runs again; the held time on the clock.
+    void runUntilReleased() {
+        for (int frames = 0; frames < 400 && game.root->arbiter()->pausedCount() > 0; ++frames) {
+            game.frame(kFrame);
+            clock += kFrame;
+        }
+    }
+    std::string text() const {
+        auto& display = *bar->actionBar();
+        for (int32_t i = 0; i < display.actionDisplayCount(); ++i) {
+            if (auto info = std::dynamic_pointer_cast<tavimore::display::game::ui::actions::info::InfoActionDisplay>(
+                    display.getActionDisplayAt(i))) {
+                return info->textField()->text();
+            }
+        }
+        return "";
+    }
+    int symbolCount() const {
+        auto& display = *bar->actionBar();
+        for (int32_t i = 0; i < display.actionDisplayCount(); ++i) {
+            if (auto info = std::dynamic_pointer_cast<tavimore::display::game::ui::actions::info::InfoActionDisplay>(
+                    display.getActionDisplayAt(i))) {
+                return (info->leftSymbol() ? 1 : 0) + (info->rightSymbol() ? 1 : 0);
+            }
+        }
+        return 0;
+    }
+    std::string name(const tavimore::model::player::PlayerModel& player) const {
+        return updater->getProcessedPlayerName(player);
+    }
+    std::shared_ptr<tavimore::model::player::PlayerModel> other() const {
+        auto model = game.root->gameModel();
+        for (const auto& color : {PlayerColor::First(), PlayerColor::Second(), PlayerColor::Third()}) {
+            if (auto p = model->playerModelForColor(color); p && p != current) return p;
+        }
+        return nullptr;
+    }
+
+    ScreenGame game{computerRows(), 4242};
+    std::shared_ptr<game::updaters::PlayerUpdaterNode> updater;
+    std::shared_ptr<game::controllers::ActionBarControllerNode> bar;
+    std::shared_ptr<tavimore::model::player::PlayerModel> current;
+    double clock = 0;
+    std::optional<double> shownAt;
+    std::optional<double> hiddenAt;
+    std::string line;
+    int symbols = -1;
+};
+
+// The bar slides in and settles, the line is held, the bar slides out and settles.
+constexpr double kSlide = game::controllers::ActionBarControllerNode::SHOW_HIDE_ANIM_DURATION;
+constexpr double kSettle = game::controllers::ActionBarControllerNode::AFTER_SHOW_DELAY;
+
+void expectHeld(const Replays& r, double hold) {
+    ASSERT_TRUE(r.shownAt.has_value());
+    ASSERT_TRUE(r.hiddenAt.has_value());
+    // In view from the end of its slide for the settle delay and the hold,
+    // then the slide out and its own settle.
+    const double inView = *r.hiddenAt - *r.shownAt;
+    EXPECT_NEAR(inView, hold + kSlide + game::controllers::ActionBarControllerNode::AFTER_HIDE_DELAY, 3 * kFrame);
+    EXPECT_LE(*r.shownAt, 2 * (kSlide + kSettle) + 3 * kFrame);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+TEST(PlayerUpdaterHandlers, ATradeNamesWhatIsGivenAndReceivedAndHoldsTheLineForItsTime) {
+    Replays r;
+    ASSERT_NE(r.updater, nullptr);
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_NE(r.updater->tradeHandler(), nullptr);
+    action::TradeRequest trade;
+    trade.setSourceResource(ResourceType::Materials());
+    trade.setDestResource(ResourceType::Money());
+    trade.setSourceResourcesCount(5);
+    r.updater->tradeHandler()->animate(trade);
+    EXPECT_GT(r.game.root->arbiter()->pausedCount(), 0);
+    r.runUntilReleased();
+    EXPECT_EQ(r.line, r.name(*r.current) + " is trading Materials for Money (5 for 1)...");
+    EXPECT_EQ(r.symbols, 1);
+    expectHeld(r, tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::TRADE_ANIM_DELAY);
+}
+
+TEST(PlayerUpdaterHandlers, DiplomacyLinesNameTheActingPlayerFirstWithBothSymbols) {
+    struct Case {
+        const char* kind;
+        bool canceled;
+        const char* middle;
+        const char* end;
+    };
+    for (const Case& c : {Case{"proposal", false, " wants to form a diplomatic pact with ", "..."},
+                          Case{"accept", false, " accepts the offer made by ", "."},
+                          Case{"reject", true, " rejects the offer made by ", "."}}) {
+        Replays r;
+        ASSERT_NE(r.current, nullptr) << c.kind;
+        auto other = r.other();
+        ASSERT_NE(other, nullptr);
+        std::string expected;
+        if (std::string(c.kind) == "proposal") {
+            action::DiplomacyRequest proposal(r.current->color());
+            proposal.setToPlayerColor(other->color());
+            r.updater->diplomacyHandler()->animateProposal(proposal);
+            expected = r.name(*r.current) + c.middle + r.name(*other) + c.end;
+        } else {
+            // The proposer is `from`; the one who replies, `to`, is named first.
+            action::DiplomacyReplyRequest reply(other->color(), r.current->color());
+            reply.setIsCanceled(c.canceled);
+            r.updater->diplomacyHandler()->animateReply(reply);
+            expected = r.name(*r.current) + c.middle + r.name(*other) + c.end;
+        }
+        r.runUntilReleased();
+        EXPECT_EQ(r.line, expected) << c.kind;
+        EXPECT_EQ(r.symbols, 2) << c.kind;
+        expectHeld(r, tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::DIPLOMACY_ANIM_DELAY);
+    }
+}
+
+}  // namespace
