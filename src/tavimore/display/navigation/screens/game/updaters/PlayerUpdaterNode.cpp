@@ -32,6 +32,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
 #include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
@@ -170,6 +171,7 @@ void PlayerUpdaterNode::onNodePropertiesChanged(bool allSet) {
     _readyFlag = std::make_shared<bool>(true);
     _tradeHandler = std::make_unique<handlers::TradeHandler>(*this);
     _diplomacyHandler = std::make_unique<handlers::DiplomacyHandler>(*this);
+    _influenceHandler = std::make_unique<handlers::InfluenceHandler>(*this);
     _ready = true;
 }
 
@@ -182,6 +184,8 @@ void PlayerUpdaterNode::tearDown() {
     if (_diplomacyHandler) _diplomacyHandler->dispose();
     _tradeHandler.reset();
     _diplomacyHandler.reset();
+    if (_influenceHandler) _influenceHandler->dispose();
+    _influenceHandler.reset();
     if (auto arbiter = _listenedArbiter.lock()) {
         arbiter->removeEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
                                      Listener::identity(this, &PlayerUpdaterNode::onWillProcessRequest));
@@ -470,6 +474,18 @@ void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
         case Replay::DiplomacyReply:
             if (_diplomacyHandler)
                 _diplomacyHandler->animateReply(static_cast<const req::action::DiplomacyReplyRequest&>(*answer));
+            return;
+        case Replay::Influence:
+            if (_influenceHandler)
+                _influenceHandler->animateInfluence(static_cast<const req::action::InfluenceRequest&>(*answer));
+            return;
+        case Replay::TakeControl:
+            if (_influenceHandler)
+                _influenceHandler->animateTakeControl(static_cast<const req::combat::TakeControlRequest&>(*answer));
+            return;
+        case Replay::Bankruptcy:
+            if (_influenceHandler)
+                _influenceHandler->animateBankruptcy(static_cast<const req::upkeep::BankruptcyRequest&>(*answer));
             return;
         default:
             return;

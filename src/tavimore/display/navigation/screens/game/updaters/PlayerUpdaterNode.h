@@ -65,6 +65,7 @@ class IUIController;
 
 namespace tavimore::display::navigation::screens::game::updaters::handlers {
 class DiplomacyHandler;
+class InfluenceHandler;
 class TradeHandler;
 }  // namespace tavimore::display::navigation::screens::game::updaters::handlers
 
@@ -182,6 +183,7 @@ public:
     // the teardown).
     handlers::TradeHandler* tradeHandler() const noexcept { return _tradeHandler.get(); }
     handlers::DiplomacyHandler* diplomacyHandler() const noexcept { return _diplomacyHandler.get(); }
+    handlers::InfluenceHandler* influenceHandler() const noexcept { return _influenceHandler.get(); }
 
     // The set-up's handler; only the framework calls it.
     void onNodePropertiesChanged(bool allSet);
@@ -227,6 +229,7 @@ private:
     OneShotListeners _oneShots;
     std::unique_ptr<handlers::TradeHandler> _tradeHandler;
     std::unique_ptr<handlers::DiplomacyHandler> _diplomacyHandler;
+    std::unique_ptr<handlers::InfluenceHandler> _influenceHandler;
     bool _enabled = false;
     bool _ready = false;
     bool _isThinkingVisible = false;

@@ -16,7 +16,15 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/updaters/PlayerUpdaterNode.h"
 #include "tavimore/display/navigation/screens/game/updaters/ScreenGame.h"
+#include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
+#include "tavimore/logic/request/action/InfluenceRequest.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "orvik/collection/ArrayList.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
 #include "tavimore/logic/request/action/DiplomacyReplyRequest.h"
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
@@ -196,6 +204,94 @@ TEST(PlayerUpdaterHandlers, DiplomacyLinesNameTheActingPlayerFirstWithBothSymbol
         EXPECT_EQ(r.symbols, 2) << c.kind;
         expectHeld(r, tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::DIPLOMACY_ANIM_DELAY);
     }
+}
+
+// The owner of a hex's sector in a model, "none" for no owner.
+std::string ownerAt(const tavimore::model::GameModelNode& model, int32_t idx) {
+    auto hex = model.boardModel()->hexModelForIndex(idx);
+    if (!hex || !hex->sector()) return "no sector";
+    const auto& owner = hex->sector()->ownerColor();
+    return owner ? std::to_string(owner->index()) : "none";
+}
+
+// Hexes with a sector: one of the acting player's, one nobody owns.
+void pickHexes(const tavimore::model::GameModelNode& model, const PlayerColor& player, int32_t& own, int32_t& free) {
+    own = free = -1;
+    for (int32_t row = -7; row <= 7; ++row) {
+        for (int32_t col = -7; col <= 7; ++col) {
+            auto hex = model.boardModel()->hexModelForRowAndColumn(row, col);
+            if (!hex || !hex->sector()) continue;
+            const int32_t idx = tavimore::model::board::HexModel::idxWithColumnAndRow(col, row);
+            const auto& owner = hex->sector()->ownerColor();
+            if (owner && owner->index() == player.index() && own < 0) own = idx;
+            if (!owner && free < 0) free = idx;
+        }
+    }
+}
+
+TEST(PlayerUpdaterHandlers, InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereAndHoldsIt) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    auto live = r.game.root->gameModel();
+    int32_t own = -1;
+    int32_t free = -1;
+    pickHexes(*live, *r.current->color(), own, free);
+    ASSERT_GE(own, 0);
+    ASSERT_GE(free, 0);
+    const std::string me = std::to_string(r.current->color()->index());
+    // At each focus: the time and the clone's owners of both hexes.
+    std::vector<std::pair<double, std::string>> focuses;
+    auto board = r.updater->boardController();
+    board->addEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [&] {
+                                auto clone = r.updater->uiGameModel();
+                                focuses.emplace_back(r.clock, clone ? ownerAt(*clone, free) + "/" + ownerAt(*clone, own)
+                                                                    : "no clone");
+                            }));
+    action::InfluenceRequest influence;
+    auto add = std::make_shared<orvik::collection::ArrayList>();
+    add->add(runtime::Value(free));
+    auto remove = std::make_shared<orvik::collection::ArrayList>();
+    remove->add(runtime::Value(own));
+    influence.setHexIndexesToAdd(add);
+    influence.setHexIndexesToRemove(remove);
+    r.updater->influenceHandler()->animateInfluence(influence);
+    EXPECT_EQ(r.updater->influenceHandler()->influenceData(), (std::vector<int32_t>{free, own}));
+    r.runUntilReleased();
+    board->removeEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [] {}));
+    EXPECT_EQ(r.line, r.name(*r.current) + " is changing sector's influence...");
+    ASSERT_EQ(focuses.size(), 3u);
+    // Both hexes at once, then the added hex flipped to the player, then the removed one to nobody.
+    EXPECT_EQ(focuses[0].second, "none/" + me);
+    EXPECT_EQ(focuses[1].second, me + "/" + me);
+    EXPECT_EQ(focuses[2].second, me + "/none");
+    constexpr double hold = tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::INFLUENCE_ANIM_DELAY;
+    // Each camera visit waits before it moves and the change stays before the next.
+    EXPECT_GE(focuses[1].first - focuses[0].first, hold - kFrame);
+    EXPECT_GE(focuses[2].first - focuses[1].first, 2 * hold - kFrame);
+    // The live model is the answer's state's to change; the clone is gone.
+    EXPECT_EQ(ownerAt(*live, free), "none");
+    EXPECT_EQ(ownerAt(*live, own), me);
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+    ASSERT_TRUE(r.hiddenAt.has_value());
+    EXPECT_GE(*r.hiddenAt, focuses[2].first + hold - kFrame);
+}
+
+TEST(PlayerUpdaterHandlers, AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    int focuses = 0;
+    auto board = r.updater->boardController();
+    board->addEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [&] { ++focuses; }));
+    action::InfluenceRequest influence;
+    influence.setHexIndexesToAdd(std::make_shared<orvik::collection::ArrayList>());
+    r.updater->influenceHandler()->animateInfluence(influence);
+    EXPECT_TRUE(r.updater->influenceHandler()->influenceData().empty());
+    r.runUntilReleased();
+    board->removeEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [] {}));
+    EXPECT_EQ(focuses, 1);
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
 }
 
 }  // namespace
