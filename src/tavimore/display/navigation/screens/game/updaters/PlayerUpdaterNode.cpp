@@ -31,6 +31,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/IUIController.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
@@ -172,6 +173,7 @@ void PlayerUpdaterNode::onNodePropertiesChanged(bool allSet) {
     _tradeHandler = std::make_unique<handlers::TradeHandler>(*this);
     _diplomacyHandler = std::make_unique<handlers::DiplomacyHandler>(*this);
     _influenceHandler = std::make_unique<handlers::InfluenceHandler>(*this);
+    _colonizationHandler = std::make_unique<handlers::ColonizationHandler>(*this);
     _ready = true;
 }
 
@@ -186,6 +188,8 @@ void PlayerUpdaterNode::tearDown() {
     _diplomacyHandler.reset();
     if (_influenceHandler) _influenceHandler->dispose();
     _influenceHandler.reset();
+    if (_colonizationHandler) _colonizationHandler->dispose();
+    _colonizationHandler.reset();
     if (auto arbiter = _listenedArbiter.lock()) {
         arbiter->removeEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
                                      Listener::identity(this, &PlayerUpdaterNode::onWillProcessRequest));
@@ -486,6 +490,11 @@ void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
         case Replay::Bankruptcy:
             if (_influenceHandler)
                 _influenceHandler->animateBankruptcy(static_cast<const req::upkeep::BankruptcyRequest&>(*answer));
+            return;
+        case Replay::Colonization:
+            // The rules are the one reference the updater may lack; without them nothing is replayed.
+            if (_colonizationHandler && gameRules())
+                _colonizationHandler->animate(static_cast<const req::action::ColonizeRequest&>(*answer));
             return;
         default:
             return;

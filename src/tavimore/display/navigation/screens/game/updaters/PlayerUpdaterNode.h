@@ -64,6 +64,7 @@ class IUIController;
 }  // namespace tavimore::display::navigation::screens::game::controllers
 
 namespace tavimore::display::navigation::screens::game::updaters::handlers {
+class ColonizationHandler;
 class DiplomacyHandler;
 class InfluenceHandler;
 class TradeHandler;
@@ -184,6 +185,7 @@ public:
     handlers::TradeHandler* tradeHandler() const noexcept { return _tradeHandler.get(); }
     handlers::DiplomacyHandler* diplomacyHandler() const noexcept { return _diplomacyHandler.get(); }
     handlers::InfluenceHandler* influenceHandler() const noexcept { return _influenceHandler.get(); }
+    handlers::ColonizationHandler* colonizationHandler() const noexcept { return _colonizationHandler.get(); }
 
     // The set-up's handler; only the framework calls it.
     void onNodePropertiesChanged(bool allSet);
@@ -230,6 +232,7 @@ private:
     std::unique_ptr<handlers::TradeHandler> _tradeHandler;
     std::unique_ptr<handlers::DiplomacyHandler> _diplomacyHandler;
     std::unique_ptr<handlers::InfluenceHandler> _influenceHandler;
+    std::unique_ptr<handlers::ColonizationHandler> _colonizationHandler;
     bool _enabled = false;
     bool _ready = false;
     bool _isThinkingVisible = false;

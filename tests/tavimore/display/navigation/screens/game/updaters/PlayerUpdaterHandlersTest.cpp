@@ -25,6 +25,11 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "orvik/collection/ArrayList.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
+#include "tavimore/logic/request/action/ColonizeRequest.h"
+#include "tavimore/logic/request/action/colonize/ColonizationInfo.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
 #include "tavimore/logic/request/action/DiplomacyReplyRequest.h"
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
@@ -291,6 +296,76 @@ TEST(PlayerUpdaterHandlers, AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
     board->removeEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [] {}));
     EXPECT_EQ(focuses, 1);
     EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+// A free population place on a sector of the player, or false.
+bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& player, int32_t& hexIdx,
+               int32_t& planetIdx, int32_t& placeIdx, std::shared_ptr<ResourceType>& resource) {
+    for (int32_t row = -7; row <= 7; ++row) {
+        for (int32_t col = -7; col <= 7; ++col) {
+            auto hex = model.boardModel()->hexModelForRowAndColumn(row, col);
+            if (!hex || !hex->sector() || !hex->sector()->ownerColor() ||
+                hex->sector()->ownerColor()->index() != player.index() || !hex->sector()->planets()) {
+                continue;
+            }
+            const auto& planets = *hex->sector()->planets();
+            for (int32_t p = 0; p < planets.size(); ++p) {
+                const auto& places = planets.at(p)->populationPlaces();
+                for (int32_t q = 0; places && q < places->size(); ++q) {
+                    const auto& place = places->at(q);
+                    if (place->isOccupied() || place->isAdvanced() || !place->acceptedResourcesTypes() ||
+                        place->acceptedResourcesTypes()->size() == 0) {
+                        continue;
+                    }
+                    hexIdx = tavimore::model::board::HexModel::idxWithColumnAndRow(col, row);
+                    planetIdx = p;
+                    placeIdx = q;
+                    resource = place->acceptedResourcesTypes()->at(0);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+TEST(PlayerUpdaterHandlers, AColonizationMarksThePlaceOnTheCloneForItsTimeAndTakesTheMarkerAway) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_NE(r.updater->gameRules(), nullptr);
+    int32_t hexIdx = -1;
+    int32_t planetIdx = -1;
+    int32_t placeIdx = -1;
+    std::shared_ptr<ResourceType> resource;
+    ASSERT_TRUE(freePlace(*r.game.root->gameModel(), *r.current->color(), hexIdx, planetIdx, placeIdx, resource));
+    auto placeIn = [&](const tavimore::model::GameModelNode& model) {
+        auto hex = model.boardModel()->hexModelForIndex(hexIdx);
+        return hex->sector()->planets()->at(planetIdx)->populationPlaces()->at(placeIdx);
+    };
+    action::ColonizeRequest colonize;
+    auto list = std::make_shared<orvik::collection::TypedList<action::colonize::ColonizationInfo>>();
+    auto info = std::make_shared<action::colonize::ColonizationInfo>();
+    info->setHexIndex(hexIdx);
+    info->setPlanetIndex(planetIdx);
+    info->setPopulationPlaceIndex(placeIdx);
+    info->setResourceType(resource);
+    list->add(info);
+    colonize.setColonizations(list);
+    r.updater->colonizationHandler()->animate(colonize);
+    ASSERT_NE(r.updater->uiGameModel(), nullptr);
+    EXPECT_TRUE(placeIn(*r.updater->uiGameModel())->isOccupied());
+    EXPECT_FALSE(placeIn(*r.game.root->gameModel())->isOccupied());
+    EXPECT_EQ(game::updaters::handlers::ColonizationHandler::colonizedPlanets(),
+              (std::vector<std::pair<int32_t, int32_t>>{{hexIdx, planetIdx}}));
+    r.runUntilReleased();
+    EXPECT_EQ(r.line, r.name(*r.current) + " is colonizing planets...");
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_FALSE(placeIn(*r.game.root->gameModel())->isOccupied());
+    ASSERT_TRUE(r.shownAt.has_value());
+    ASSERT_TRUE(r.hiddenAt.has_value());
+    // The markers stay for their time from the start; the bar slides out afterwards.
+    EXPECT_GE(*r.hiddenAt, game::updaters::PlayerUpdaterNode::COLONIZATION_ANIM_DELAY - kFrame);
     EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
 }
 
