@@ -31,6 +31,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/IUIController.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/BuildHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
@@ -174,6 +175,7 @@ void PlayerUpdaterNode::onNodePropertiesChanged(bool allSet) {
     _diplomacyHandler = std::make_unique<handlers::DiplomacyHandler>(*this);
     _influenceHandler = std::make_unique<handlers::InfluenceHandler>(*this);
     _colonizationHandler = std::make_unique<handlers::ColonizationHandler>(*this);
+    _buildHandler = std::make_unique<handlers::BuildHandler>(*this);
     _ready = true;
 }
 
@@ -190,6 +192,8 @@ void PlayerUpdaterNode::tearDown() {
     _influenceHandler.reset();
     if (_colonizationHandler) _colonizationHandler->dispose();
     _colonizationHandler.reset();
+    if (_buildHandler) _buildHandler->dispose();
+    _buildHandler.reset();
     if (auto arbiter = _listenedArbiter.lock()) {
         arbiter->removeEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
                                      Listener::identity(this, &PlayerUpdaterNode::onWillProcessRequest));
@@ -490,6 +494,10 @@ void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
         case Replay::Bankruptcy:
             if (_influenceHandler)
                 _influenceHandler->animateBankruptcy(static_cast<const req::upkeep::BankruptcyRequest&>(*answer));
+            return;
+        case Replay::Build:
+            if (_buildHandler && gameRules())
+                _buildHandler->animate(static_cast<const req::action::BuildRequest&>(*answer));
             return;
         case Replay::Colonization:
             // The rules are the one reference the updater may lack; without them nothing is replayed.

@@ -64,6 +64,7 @@ class IUIController;
 }  // namespace tavimore::display::navigation::screens::game::controllers
 
 namespace tavimore::display::navigation::screens::game::updaters::handlers {
+class BuildHandler;
 class ColonizationHandler;
 class DiplomacyHandler;
 class InfluenceHandler;
@@ -186,6 +187,7 @@ public:
     handlers::DiplomacyHandler* diplomacyHandler() const noexcept { return _diplomacyHandler.get(); }
     handlers::InfluenceHandler* influenceHandler() const noexcept { return _influenceHandler.get(); }
     handlers::ColonizationHandler* colonizationHandler() const noexcept { return _colonizationHandler.get(); }
+    handlers::BuildHandler* buildHandler() const noexcept { return _buildHandler.get(); }
 
     // The set-up's handler; only the framework calls it.
     void onNodePropertiesChanged(bool allSet);
@@ -233,6 +235,7 @@ private:
     std::unique_ptr<handlers::DiplomacyHandler> _diplomacyHandler;
     std::unique_ptr<handlers::InfluenceHandler> _influenceHandler;
     std::unique_ptr<handlers::ColonizationHandler> _colonizationHandler;
+    std::unique_ptr<handlers::BuildHandler> _buildHandler;
     bool _enabled = false;
     bool _ready = false;
     bool _isThinkingVisible = false;

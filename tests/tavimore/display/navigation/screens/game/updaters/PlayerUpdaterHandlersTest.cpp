@@ -25,6 +25,10 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "orvik/collection/ArrayList.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/BuildHandler.h"
+#include "tavimore/logic/request/action/BuildRequest.h"
+#include "tavimore/logic/request/action/build/BuildingShipInfo.h"
+#include "tavimore/model/ship/ShipType.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
 #include "tavimore/logic/request/action/ColonizeRequest.h"
 #include "tavimore/logic/request/action/colonize/ColonizationInfo.h"
@@ -253,9 +257,9 @@ TEST(PlayerUpdaterHandlers, InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereA
                                                                     : "no clone");
                             }));
     action::InfluenceRequest influence;
-    auto add = std::make_shared<orvik::collection::ArrayList>();
+    auto add = orvik::collection::ArrayList::create();
     add->add(runtime::Value(free));
-    auto remove = std::make_shared<orvik::collection::ArrayList>();
+    auto remove = orvik::collection::ArrayList::create();
     remove->add(runtime::Value(own));
     influence.setHexIndexesToAdd(add);
     influence.setHexIndexesToRemove(remove);
@@ -289,7 +293,7 @@ TEST(PlayerUpdaterHandlers, AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
     auto board = r.updater->boardController();
     board->addEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [&] { ++focuses; }));
     action::InfluenceRequest influence;
-    influence.setHexIndexesToAdd(std::make_shared<orvik::collection::ArrayList>());
+    influence.setHexIndexesToAdd(orvik::collection::ArrayList::create());
     r.updater->influenceHandler()->animateInfluence(influence);
     EXPECT_TRUE(r.updater->influenceHandler()->influenceData().empty());
     r.runUntilReleased();
@@ -344,7 +348,7 @@ TEST(PlayerUpdaterHandlers, AColonizationMarksThePlaceOnTheCloneForItsTimeAndTak
         return hex->sector()->planets()->at(planetIdx)->populationPlaces()->at(placeIdx);
     };
     action::ColonizeRequest colonize;
-    auto list = std::make_shared<orvik::collection::TypedList<action::colonize::ColonizationInfo>>();
+    auto list = orvik::collection::TypedList<action::colonize::ColonizationInfo>::create();
     auto info = std::make_shared<action::colonize::ColonizationInfo>();
     info->setHexIndex(hexIdx);
     info->setPlanetIndex(planetIdx);
@@ -366,6 +370,49 @@ TEST(PlayerUpdaterHandlers, AColonizationMarksThePlaceOnTheCloneForItsTimeAndTak
     ASSERT_TRUE(r.hiddenAt.has_value());
     // The markers stay for their time from the start; the bar slides out afterwards.
     EXPECT_GE(*r.hiddenAt, game::updaters::PlayerUpdaterNode::COLONIZATION_ANIM_DELAY - kFrame);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+TEST(PlayerUpdaterHandlers, TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBoth) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_NE(r.updater->gameRules(), nullptr);
+    auto live = r.game.root->gameModel();
+    int32_t own = -1;
+    int32_t free = -1;
+    pickHexes(*live, *r.current->color(), own, free);
+    ASSERT_GE(own, 0);
+    const auto& interceptor = *tavimore::model::ship::ShipType::Interceptor();
+    auto shipsIn = [&](const tavimore::model::GameModelNode& model) {
+        return model.boardModel()->hexModelForIndex(own)->sector()->shipsPerPlayerAndType(*r.current->color(),
+                                                                                         interceptor);
+    };
+    const int32_t before = shipsIn(*live);
+    auto board = r.updater->boardController();
+    std::vector<std::pair<std::string, int32_t>> seen;
+    board->addEventListener(events::BoardControllerEvent::BUILD_STARTED, Listener::keyed(&seen, 1, [&] {
+                                seen.emplace_back("started", shipsIn(*r.updater->uiGameModel()));
+                            }));
+    board->addEventListener(events::BoardControllerEvent::BUILD_FINISHED, Listener::keyed(&seen, 2, [&] {
+                                seen.emplace_back("finished", shipsIn(*r.updater->uiGameModel()));
+                            }));
+    action::BuildRequest build;
+    auto ships = orvik::collection::TypedList<action::build::BuildingShipInfo>::create();
+    auto entry = std::make_shared<action::build::BuildingShipInfo>();
+    entry->setShipType(tavimore::model::ship::ShipType::Interceptor());
+    entry->setCount(2);
+    entry->setDestHexIndex(own);
+    ships->add(entry);
+    build.setShips(ships);
+    r.updater->buildHandler()->animate(build);
+    EXPECT_EQ(r.updater->buildHandler()->buildData().size(), 1u);
+    r.runUntilReleased();
+    board->removeEventListener(events::BoardControllerEvent::BUILD_STARTED, Listener::keyed(&seen, 1, [] {}));
+    board->removeEventListener(events::BoardControllerEvent::BUILD_FINISHED, Listener::keyed(&seen, 2, [] {}));
+    EXPECT_EQ(r.line, r.name(*r.current) + " is building...");
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int32_t>>{{"started", before + 2}, {"finished", before + 2}}));
+    EXPECT_EQ(shipsIn(*live), before);
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
     EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
 }
 
