@@ -78,16 +78,26 @@ struct Replays {
         updater = updaters ? updaters->getNodeByClass<game::updaters::PlayerUpdaterNode>() : nullptr;
         bar = game.controllers()->getNodeByClass<game::controllers::ActionBarControllerNode>();
         auto model = game.root->gameModel();
-        for (int frames = 0; frames < 20000; ++frames) {
+        // Settled for a second, so that no slide of the bar is still under way.
+        int settled = 0;
+        for (int frames = 0; frames < 20000 && settled < 20; ++frames) {
             game.frame(kFrame);
-            if (game.root->arbiter()->pausedCount() > 0 || !model->currentPlayerColor()) continue;
-            auto player = model->playerModelForColor(model->currentPlayerColor());
-            const auto& trade = player->species()->tradeAttribute();
-            if (trade && trade->tradeRatioFromTo(*ResourceType::Materials(), *ResourceType::Money()) == 3) {
-                current = player;
-                break;
+            auto player = game.root->arbiter()->pausedCount() == 0 && model->currentPlayerColor()
+                              ? model->playerModelForColor(model->currentPlayerColor())
+                              : nullptr;
+            const auto trade = player && player->species() ? player->species()->tradeAttribute() : nullptr;
+            if (!trade || trade->tradeRatioFromTo(*ResourceType::Materials(), *ResourceType::Money()) != 3) {
+                settled = 0;
+                current = nullptr;
+                continue;
             }
+            if (player != current) {
+                current = player;
+                settled = 0;
+            }
+            ++settled;
         }
+        if (settled < 20) current = nullptr;
         bar->addEventListener(events::ActionBarControllerEvent::SHOW, Listener::keyed(this, 1, [this] {
                                   shownAt = clock;
                                   line = text();
