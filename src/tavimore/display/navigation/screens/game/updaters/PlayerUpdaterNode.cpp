@@ -35,6 +35,7 @@
 #include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ResearchHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
 #include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
@@ -176,6 +177,7 @@ void PlayerUpdaterNode::onNodePropertiesChanged(bool allSet) {
     _influenceHandler = std::make_unique<handlers::InfluenceHandler>(*this);
     _colonizationHandler = std::make_unique<handlers::ColonizationHandler>(*this);
     _buildHandler = std::make_unique<handlers::BuildHandler>(*this);
+    _researchHandler = std::make_unique<handlers::ResearchHandler>(*this);
     _ready = true;
 }
 
@@ -194,6 +196,8 @@ void PlayerUpdaterNode::tearDown() {
     _colonizationHandler.reset();
     if (_buildHandler) _buildHandler->dispose();
     _buildHandler.reset();
+    if (_researchHandler) _researchHandler->dispose();
+    _researchHandler.reset();
     if (auto arbiter = _listenedArbiter.lock()) {
         arbiter->removeEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
                                      Listener::identity(this, &PlayerUpdaterNode::onWillProcessRequest));
@@ -498,6 +502,10 @@ void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
         case Replay::Build:
             if (_buildHandler && gameRules())
                 _buildHandler->animate(static_cast<const req::action::BuildRequest&>(*answer));
+            return;
+        case Replay::Research:
+            if (_researchHandler && gameRules())
+                _researchHandler->animate(static_cast<const req::action::ResearchRequest&>(*answer));
             return;
         case Replay::Colonization:
             // The rules are the one reference the updater may lack; without them nothing is replayed.

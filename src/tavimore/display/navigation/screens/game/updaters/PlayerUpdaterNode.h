@@ -68,6 +68,7 @@ class BuildHandler;
 class ColonizationHandler;
 class DiplomacyHandler;
 class InfluenceHandler;
+class ResearchHandler;
 class TradeHandler;
 }  // namespace tavimore::display::navigation::screens::game::updaters::handlers
 
@@ -188,6 +189,7 @@ public:
     handlers::InfluenceHandler* influenceHandler() const noexcept { return _influenceHandler.get(); }
     handlers::ColonizationHandler* colonizationHandler() const noexcept { return _colonizationHandler.get(); }
     handlers::BuildHandler* buildHandler() const noexcept { return _buildHandler.get(); }
+    handlers::ResearchHandler* researchHandler() const noexcept { return _researchHandler.get(); }
 
     // The set-up's handler; only the framework calls it.
     void onNodePropertiesChanged(bool allSet);
@@ -236,6 +238,7 @@ private:
     std::unique_ptr<handlers::InfluenceHandler> _influenceHandler;
     std::unique_ptr<handlers::ColonizationHandler> _colonizationHandler;
     std::unique_ptr<handlers::BuildHandler> _buildHandler;
+    std::unique_ptr<handlers::ResearchHandler> _researchHandler;
     bool _enabled = false;
     bool _ready = false;
     bool _isThinkingVisible = false;

@@ -25,6 +25,11 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "orvik/collection/ArrayList.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerResearchEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ResearchHandler.h"
+#include "tavimore/logic/request/action/ResearchRequest.h"
+#include "tavimore/model/research/ResearchTrack.h"
+#include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/BuildHandler.h"
 #include "tavimore/logic/request/action/BuildRequest.h"
 #include "tavimore/logic/request/action/build/BuildingShipInfo.h"
@@ -422,6 +427,53 @@ TEST(PlayerUpdaterHandlers, TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBot
     EXPECT_EQ(r.line, r.name(*r.current) + " is building...");
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, int32_t>>{{"started", before + 2}, {"finished", before + 2}}));
     EXPECT_EQ(shipsIn(*live), before);
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+TEST(PlayerUpdaterHandlers, EachResearchedTechnologyFliesForItsTimeAndIsResearchedOnTheClone) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_NE(r.updater->gameRules(), nullptr);
+    auto live = r.game.root->gameModel();
+    // Two different technologies on offer.
+    std::vector<int32_t> picked;
+    std::vector<std::string> names;
+    const auto& all = *live->technologies();
+    for (int32_t i = 0; i < all.size() && picked.size() < 2; ++i) {
+        const auto& technology = all.at(i);
+        if (live->researchTrack()->technologyCount(technology) == 0) continue;
+        if (!names.empty() && names.back() == technology->name()) continue;
+        picked.push_back(i);
+        names.push_back(technology->name());
+    }
+    ASSERT_EQ(picked.size(), 2u);
+    const int32_t firstOnTrack = live->researchTrack()->technologyCount(all.at(picked[0]));
+    std::vector<std::pair<double, int32_t>> landed;
+    auto uiNode = r.updater->uiControllerNode();
+    uiNode->addEventListener(game::controllers::event::UIControllerResearchEvent::ANIMATION_FINISHED,
+                             Listener::keyed(&landed, [&] {
+                                 auto clone = r.updater->uiGameModel();
+                                 landed.emplace_back(r.clock, clone ? clone->researchTrack()->technologyCount(
+                                                                          clone->technologyForIdx(picked[0]))
+                                                                    : -1);
+                             }));
+    action::ResearchRequest research;
+    auto indexes = orvik::collection::ArrayList::create();
+    for (int32_t idx : picked) indexes->add(runtime::Value(idx));
+    research.setTechnologiesIdx(indexes);
+    r.updater->researchHandler()->animate(research);
+    EXPECT_EQ(r.updater->researchHandler()->researchData(), picked);
+    r.runUntilReleased();
+    uiNode->removeEventListener(game::controllers::event::UIControllerResearchEvent::ANIMATION_FINISHED,
+                                Listener::keyed(&landed, [] {}));
+    EXPECT_EQ(r.line, r.name(*r.current) + " is researching...");
+    ASSERT_EQ(landed.size(), 2u);
+    // Researched on the clone as the first one set off; the live track is untouched.
+    EXPECT_EQ(landed[0].second, firstOnTrack - 1);
+    EXPECT_EQ(live->researchTrack()->technologyCount(all.at(picked[0])), firstOnTrack);
+    EXPECT_NEAR(landed[1].first - landed[0].first, 3.5, 2 * kFrame);
+    EXPECT_GE(landed[0].first, 3.5 + game::updaters::PlayerUpdaterNode::RESEARCH_DELAY - kFrame);
     EXPECT_EQ(r.updater->uiGameModel(), nullptr);
     EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
 }
