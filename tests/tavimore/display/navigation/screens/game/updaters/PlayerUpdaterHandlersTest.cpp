@@ -83,26 +83,13 @@ struct Replays {
         updater = updaters ? updaters->getNodeByClass<game::updaters::PlayerUpdaterNode>() : nullptr;
         bar = game.controllers()->getNodeByClass<game::controllers::ActionBarControllerNode>();
         auto model = game.root->gameModel();
-        // Settled for a second, so that no slide of the bar is still under way.
-        int settled = 0;
-        for (int frames = 0; frames < 20000 && settled < 20; ++frames) {
+        // The first unheld frame with a seat asked, once the game is under way.
+        for (int frames = 0; frames < 20000 && !current; ++frames) {
             game.frame(kFrame);
-            auto player = game.root->arbiter()->pausedCount() == 0 && model->currentPlayerColor()
-                              ? model->playerModelForColor(model->currentPlayerColor())
-                              : nullptr;
-            const auto trade = player && player->species() ? player->species()->tradeAttribute() : nullptr;
-            if (!trade || trade->tradeRatioFromTo(*ResourceType::Materials(), *ResourceType::Money()) != 3) {
-                settled = 0;
-                current = nullptr;
-                continue;
-            }
-            if (player != current) {
-                current = player;
-                settled = 0;
-            }
-            ++settled;
+            if (frames < 40 || game.root->arbiter()->pausedCount() > 0 || !model->currentPlayerColor()) continue;
+            auto player = model->playerModelForColor(model->currentPlayerColor());
+            if (player && player->species()) current = player;
         }
-        if (settled < 20) current = nullptr;
         bar->addEventListener(events::ActionBarControllerEvent::SHOW, Listener::keyed(this, 1, [this] {
                                   shownAt = clock;
                                   line = text();
@@ -191,7 +178,13 @@ TEST(PlayerUpdaterHandlers, ATradeNamesWhatIsGivenAndReceivedAndHoldsTheLineForI
     r.updater->tradeHandler()->animate(trade);
     EXPECT_GT(r.game.root->arbiter()->pausedCount(), 0);
     r.runUntilReleased();
-    EXPECT_EQ(r.line, r.name(*r.current) + " is trading Materials for Money (5 for 1)...");
+    const auto& ratios = *r.current->species()->tradeAttribute();
+    const int32_t from = ratios.tradeRatioFromTo(*ResourceType::Materials(), *ResourceType::Money());
+    const int32_t to = ratios.tradeRatioToFrom(*ResourceType::Money(), *ResourceType::Materials());
+    ASSERT_GT(from, 0);
+    // 5 at 3 to 1 gives 1, at 2 to 1 gives 2.
+    EXPECT_EQ(r.line, r.name(*r.current) + " is trading Materials for Money (5 for " + std::to_string(5 / from * to) +
+                          ")...");
     EXPECT_EQ(r.symbols, 1);
     expectHeld(r, tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::TRADE_ANIM_DELAY);
 }

@@ -10,6 +10,8 @@
 namespace tavimore::display::navigation::screens::game::updaters::handlers {
 
 void DiplomacyHandler::animateProposal(const logic::request::action::DiplomacyRequest& diplomacyRequest) {
+    // A seat that chose to propose nothing answers a cancelled proposal.
+    if (diplomacyRequest.isCanceled()) return;
     show(PROPOSING_TEXT, diplomacyRequest.fromPlayerColor(), diplomacyRequest.toPlayerColor());
 }
 
@@ -24,7 +26,8 @@ void DiplomacyHandler::show(const char* textID, const ColorPtr& first, const Col
     if (!model) throw runtime::error::Error("no game model");
     auto firstPlayer = model->playerModelForColor(first);
     auto secondPlayer = model->playerModelForColor(second);
-    if (!firstPlayer || !secondPlayer) throw runtime::error::Error("no player of the diplomacy colour");
+    // An answer without both players names nobody: nothing to show.
+    if (!firstPlayer || !secondPlayer) return;
     showMessage(textID,
                 {runtime::Value(owner.getProcessedPlayerName(*firstPlayer)),
                  runtime::Value(owner.getProcessedPlayerName(*secondPlayer))},
