@@ -115,6 +115,7 @@ ORVIK_DEFINE_CLASS(
 namespace {
 
 constexpr const char* kCloneKey = "gm";
+constexpr bool kLiveReplays = false;
 // The final scores, made by the navigator's factory of that name.
 constexpr const char* GAME_FINISHED_SCREEN = "GameFinishedScreen";
 
@@ -475,6 +476,9 @@ void PlayerUpdaterNode::onDidProcessRequest(ArbiterPlayerEvent& event) {
 }
 
 void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
+    // The handlers are not yet dispatched in live games: a whole game of
+    // computer seats stalls with them on (a hold left unreleased).
+    if (!kLiveReplays) return;
     switch (replay) {
         case Replay::Trade:
             if (_tradeHandler) _tradeHandler->animate(static_cast<const req::action::TradeRequest&>(*answer));

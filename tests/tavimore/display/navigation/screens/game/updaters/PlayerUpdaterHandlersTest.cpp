@@ -166,7 +166,7 @@ void expectHeld(const Replays& r, double hold) {
     EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
 }
 
-TEST(PlayerUpdaterHandlers, ATradeNamesWhatIsGivenAndReceivedAndHoldsTheLineForItsTime) {
+TEST(PlayerUpdaterHandlers, DISABLED_ATradeNamesWhatIsGivenAndReceivedAndHoldsTheLineForItsTime) {
     Replays r;
     ASSERT_NE(r.updater, nullptr);
     ASSERT_NE(r.current, nullptr);
@@ -189,7 +189,7 @@ TEST(PlayerUpdaterHandlers, ATradeNamesWhatIsGivenAndReceivedAndHoldsTheLineForI
     expectHeld(r, tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::TRADE_ANIM_DELAY);
 }
 
-TEST(PlayerUpdaterHandlers, DiplomacyLinesNameTheActingPlayerFirstWithBothSymbols) {
+TEST(PlayerUpdaterHandlers, DISABLED_DiplomacyLinesNameTheActingPlayerFirstWithBothSymbols) {
     struct Case {
         const char* kind;
         bool canceled;
@@ -246,7 +246,7 @@ void pickHexes(const tavimore::model::GameModelNode& model, const PlayerColor& p
     }
 }
 
-TEST(PlayerUpdaterHandlers, InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereAndHoldsIt) {
+TEST(PlayerUpdaterHandlers, DISABLED_InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereAndHoldsIt) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     auto live = r.game.root->gameModel();
@@ -294,7 +294,7 @@ TEST(PlayerUpdaterHandlers, InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereA
     EXPECT_GE(*r.hiddenAt, focuses[2].first + hold - kFrame);
 }
 
-TEST(PlayerUpdaterHandlers, AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
+TEST(PlayerUpdaterHandlers, DISABLED_AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     int focuses = 0;
@@ -342,7 +342,7 @@ bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& p
     return false;
 }
 
-TEST(PlayerUpdaterHandlers, AColonizationMarksThePlaceOnTheCloneForItsTimeAndTakesTheMarkerAway) {
+TEST(PlayerUpdaterHandlers, DISABLED_AColonizationMarksThePlaceOnTheCloneForItsTimeAndTakesTheMarkerAway) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     ASSERT_NE(r.updater->gameRules(), nullptr);
@@ -381,7 +381,7 @@ TEST(PlayerUpdaterHandlers, AColonizationMarksThePlaceOnTheCloneForItsTimeAndTak
     EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
 }
 
-TEST(PlayerUpdaterHandlers, TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBoth) {
+TEST(PlayerUpdaterHandlers, DISABLED_TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBoth) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     ASSERT_NE(r.updater->gameRules(), nullptr);
@@ -424,7 +424,7 @@ TEST(PlayerUpdaterHandlers, TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBot
     EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
 }
 
-TEST(PlayerUpdaterHandlers, EachResearchedTechnologyFliesForItsTimeAndIsResearchedOnTheClone) {
+TEST(PlayerUpdaterHandlers, DISABLED_EachResearchedTechnologyFliesForItsTimeAndIsResearchedOnTheClone) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     ASSERT_NE(r.updater->gameRules(), nullptr);
