@@ -31,6 +31,12 @@
 #include "tavimore/display/navigation/screens/game/controllers/IUIController.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/BuildHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ResearchHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
 #include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/logic/GameRulesNode.h"
@@ -109,6 +115,7 @@ ORVIK_DEFINE_CLASS(
 namespace {
 
 constexpr const char* kCloneKey = "gm";
+constexpr bool kLiveReplays = false;
 // The final scores, made by the navigator's factory of that name.
 constexpr const char* GAME_FINISHED_SCREEN = "GameFinishedScreen";
 
@@ -166,6 +173,12 @@ void PlayerUpdaterNode::onNodePropertiesChanged(bool allSet) {
                               Listener::of(this, &PlayerUpdaterNode::onWillSwitchState));
     _listenedArbiter = arbiter;
     _readyFlag = std::make_shared<bool>(true);
+    _tradeHandler = std::make_unique<handlers::TradeHandler>(*this);
+    _diplomacyHandler = std::make_unique<handlers::DiplomacyHandler>(*this);
+    _influenceHandler = std::make_unique<handlers::InfluenceHandler>(*this);
+    _colonizationHandler = std::make_unique<handlers::ColonizationHandler>(*this);
+    _buildHandler = std::make_unique<handlers::BuildHandler>(*this);
+    _researchHandler = std::make_unique<handlers::ResearchHandler>(*this);
     _ready = true;
 }
 
@@ -174,6 +187,18 @@ void PlayerUpdaterNode::tearDown() {
     if (_readyFlag) *_readyFlag = false;
     _readyFlag.reset();
     _oneShots.clear();
+    if (_tradeHandler) _tradeHandler->dispose();
+    if (_diplomacyHandler) _diplomacyHandler->dispose();
+    _tradeHandler.reset();
+    _diplomacyHandler.reset();
+    if (_influenceHandler) _influenceHandler->dispose();
+    _influenceHandler.reset();
+    if (_colonizationHandler) _colonizationHandler->dispose();
+    _colonizationHandler.reset();
+    if (_buildHandler) _buildHandler->dispose();
+    _buildHandler.reset();
+    if (_researchHandler) _researchHandler->dispose();
+    _researchHandler.reset();
     if (auto arbiter = _listenedArbiter.lock()) {
         arbiter->removeEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
                                      Listener::identity(this, &PlayerUpdaterNode::onWillProcessRequest));
@@ -450,7 +475,51 @@ void PlayerUpdaterNode::onDidProcessRequest(ArbiterPlayerEvent& event) {
     if (dynamic_cast<const req::action::DiplomacyRequest*>(raw)) return replayAnswer(Replay::DiplomacyProposal, answer);
 }
 
-void PlayerUpdaterNode::replayAnswer(Replay, const RequestPtr&) {}
+void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
+    // The handlers are not yet dispatched in live games: a whole game of
+    // computer seats stalls with them on (a hold left unreleased).
+    if (!kLiveReplays) return;
+    switch (replay) {
+        case Replay::Trade:
+            if (_tradeHandler) _tradeHandler->animate(static_cast<const req::action::TradeRequest&>(*answer));
+            return;
+        case Replay::DiplomacyProposal:
+            if (_diplomacyHandler)
+                _diplomacyHandler->animateProposal(static_cast<const req::action::DiplomacyRequest&>(*answer));
+            return;
+        case Replay::DiplomacyReply:
+            if (_diplomacyHandler)
+                _diplomacyHandler->animateReply(static_cast<const req::action::DiplomacyReplyRequest&>(*answer));
+            return;
+        case Replay::Influence:
+            if (_influenceHandler)
+                _influenceHandler->animateInfluence(static_cast<const req::action::InfluenceRequest&>(*answer));
+            return;
+        case Replay::TakeControl:
+            if (_influenceHandler)
+                _influenceHandler->animateTakeControl(static_cast<const req::combat::TakeControlRequest&>(*answer));
+            return;
+        case Replay::Bankruptcy:
+            if (_influenceHandler)
+                _influenceHandler->animateBankruptcy(static_cast<const req::upkeep::BankruptcyRequest&>(*answer));
+            return;
+        case Replay::Build:
+            if (_buildHandler && gameRules())
+                _buildHandler->animate(static_cast<const req::action::BuildRequest&>(*answer));
+            return;
+        case Replay::Research:
+            if (_researchHandler && gameRules())
+                _researchHandler->animate(static_cast<const req::action::ResearchRequest&>(*answer));
+            return;
+        case Replay::Colonization:
+            // The rules are the one reference the updater may lack; without them nothing is replayed.
+            if (_colonizationHandler && gameRules())
+                _colonizationHandler->animate(static_cast<const req::action::ColonizeRequest&>(*answer));
+            return;
+        default:
+            return;
+    }
+}
 
 void PlayerUpdaterNode::onWillSwitchState(ArbiterStateEvent& event) {
     const auto& current = event.currentState();

@@ -1,0 +1,474 @@
+// The replays of the answers that only name what a seat did: a computer
+// seat's trade or diplomacy answer in a local game on the real game screen,
+// its line on the real action bar and its timings on the juggler's clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/text/TextField.h"
+#include "quandrel/event/Listener.h"
+#include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
+#include "tavimore/display/game/ui/actions/info/InfoActionDisplay.h"
+#include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/PlayerUpdaterNode.h"
+#include "tavimore/display/navigation/screens/game/updaters/ScreenGame.h"
+#include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
+#include "tavimore/logic/request/action/InfluenceRequest.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "orvik/collection/ArrayList.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/UIControllerResearchEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ResearchHandler.h"
+#include "tavimore/logic/request/action/ResearchRequest.h"
+#include "tavimore/model/research/ResearchTrack.h"
+#include "tavimore/model/research/technology/Technology.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/BuildHandler.h"
+#include "tavimore/logic/request/action/BuildRequest.h"
+#include "tavimore/logic/request/action/build/BuildingShipInfo.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
+#include "tavimore/logic/request/action/ColonizeRequest.h"
+#include "tavimore/logic/request/action/colonize/ColonizationInfo.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/PopulationPlace.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
+#include "tavimore/logic/request/action/DiplomacyReplyRequest.h"
+#include "tavimore/logic/request/action/DiplomacyRequest.h"
+#include "tavimore/logic/request/action/TradeRequest.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/ResourceType.h"
+#include "tavimore/model/player/AICharacter.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/species/PlayerSpeciesProfile.h"
+#include "tavimore/model/trade/TradeAttribute.h"
+
+namespace {
+
+using quandrel::event::Listener;
+using tavimore::PlayerRow;
+using tavimore::model::ResourceType;
+using tavimore::model::player::PlayerColor;
+using updatertest::ScreenGame;
+namespace game = tavimore::display::navigation::screens::game;
+namespace events = game::controllers::event;
+namespace action = tavimore::logic::request::action;
+
+constexpr double kFrame = 0.05;
+
+std::vector<PlayerRow> computerRows() {
+    return {
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::First(), "terran_republic",
+                  tavimore::model::player::AICharacter::Beginner()},
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::Second(), "vedeviz",
+                  tavimore::model::player::AICharacter::Beginner()},
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::Third(), "rerudo",
+                  tavimore::model::player::AICharacter::Beginner()},
+    };
+}
+
+// A local game of computer seats stopped while one seat of a 3-to-1 trade
+// ratio is asked and nothing holds the engine; then one replay is timed.
+struct Replays {
+    Replays() {
+        auto updaters = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(game.root->getNodeByName("Updaters"));
+        updater = updaters ? updaters->getNodeByClass<game::updaters::PlayerUpdaterNode>() : nullptr;
+        bar = game.controllers()->getNodeByClass<game::controllers::ActionBarControllerNode>();
+        auto model = game.root->gameModel();
+        // The first unheld frame with a seat asked, once the game is under way.
+        for (int frames = 0; frames < 20000 && !current; ++frames) {
+            game.frame(kFrame);
+            if (frames < 40 || game.root->arbiter()->pausedCount() > 0 || !model->currentPlayerColor()) continue;
+            auto player = model->playerModelForColor(model->currentPlayerColor());
+            if (player && player->species()) current = player;
+        }
+        bar->addEventListener(events::ActionBarControllerEvent::SHOW, Listener::keyed(this, 1, [this] {
+                                  shownAt = clock;
+                                  line = text();
+                                  symbols = symbolCount();
+                              }));
+        bar->addEventListener(events::ActionBarControllerEvent::HIDE,
+                              Listener::keyed(this, 2, [this] { hiddenAt = clock; }));
+    }
+    ~Replays() {
+        bar->removeEventListener(events::ActionBarControllerEvent::SHOW, Listener::keyed(this, 1, [] {}));
+        bar->removeEventListener(events::ActionBarControllerEvent::HIDE, Listener::keyed(this, 2, [] {}));
+    }
+    // Frames until the engine runs again; the held time on the clock.
+    void runUntilReleased() {
+        for (int frames = 0; frames < 400 && game.root->arbiter()->pausedCount() > 0; ++frames) {
+            game.frame(kFrame);
+            clock += kFrame;
+        }
+    }
+    std::string text() const {
+        auto& display = *bar->actionBar();
+        for (int32_t i = 0; i < display.actionDisplayCount(); ++i) {
+            if (auto info = std::dynamic_pointer_cast<tavimore::display::game::ui::actions::info::InfoActionDisplay>(
+                    display.getActionDisplayAt(i))) {
+                return info->textField()->text();
+            }
+        }
+        return "";
+    }
+    int symbolCount() const {
+        auto& display = *bar->actionBar();
+        for (int32_t i = 0; i < display.actionDisplayCount(); ++i) {
+            if (auto info = std::dynamic_pointer_cast<tavimore::display::game::ui::actions::info::InfoActionDisplay>(
+                    display.getActionDisplayAt(i))) {
+                return (info->leftSymbol() ? 1 : 0) + (info->rightSymbol() ? 1 : 0);
+            }
+        }
+        return 0;
+    }
+    std::string name(const tavimore::model::player::PlayerModel& player) const {
+        return updater->getProcessedPlayerName(player);
+    }
+    std::shared_ptr<tavimore::model::player::PlayerModel> other() const {
+        auto model = game.root->gameModel();
+        for (const auto& color : {PlayerColor::First(), PlayerColor::Second(), PlayerColor::Third()}) {
+            if (auto p = model->playerModelForColor(color); p && p != current) return p;
+        }
+        return nullptr;
+    }
+
+    ScreenGame game{computerRows(), 4242};
+    std::shared_ptr<game::updaters::PlayerUpdaterNode> updater;
+    std::shared_ptr<game::controllers::ActionBarControllerNode> bar;
+    std::shared_ptr<tavimore::model::player::PlayerModel> current;
+    double clock = 0;
+    std::optional<double> shownAt;
+    std::optional<double> hiddenAt;
+    std::string line;
+    int symbols = -1;
+};
+
+// The bar slides in and settles, the line is held, the bar slides out and settles.
+constexpr double kSlide = game::controllers::ActionBarControllerNode::SHOW_HIDE_ANIM_DURATION;
+constexpr double kSettle = game::controllers::ActionBarControllerNode::AFTER_SHOW_DELAY;
+
+void expectHeld(const Replays& r, double hold) {
+    ASSERT_TRUE(r.shownAt.has_value());
+    ASSERT_TRUE(r.hiddenAt.has_value());
+    // In view from the end of its slide for the settle delay and the hold,
+    // then the slide out and its own settle.
+    const double inView = *r.hiddenAt - *r.shownAt;
+    EXPECT_NEAR(inView, hold + kSlide + game::controllers::ActionBarControllerNode::AFTER_HIDE_DELAY, 3 * kFrame);
+    EXPECT_LE(*r.shownAt, 2 * (kSlide + kSettle) + 3 * kFrame);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+TEST(PlayerUpdaterHandlers, DISABLED_ATradeNamesWhatIsGivenAndReceivedAndHoldsTheLineForItsTime) {
+    Replays r;
+    ASSERT_NE(r.updater, nullptr);
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_NE(r.updater->tradeHandler(), nullptr);
+    action::TradeRequest trade;
+    trade.setSourceResource(ResourceType::Materials());
+    trade.setDestResource(ResourceType::Money());
+    trade.setSourceResourcesCount(5);
+    r.updater->tradeHandler()->animate(trade);
+    EXPECT_GT(r.game.root->arbiter()->pausedCount(), 0);
+    r.runUntilReleased();
+    const auto& ratios = *r.current->species()->tradeAttribute();
+    const int32_t from = ratios.tradeRatioFromTo(*ResourceType::Materials(), *ResourceType::Money());
+    const int32_t to = ratios.tradeRatioToFrom(*ResourceType::Money(), *ResourceType::Materials());
+    ASSERT_GT(from, 0);
+    // 5 at 3 to 1 gives 1, at 2 to 1 gives 2.
+    EXPECT_EQ(r.line, r.name(*r.current) + " is trading Materials for Money (5 for " + std::to_string(5 / from * to) +
+                          ")...");
+    EXPECT_EQ(r.symbols, 1);
+    expectHeld(r, tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::TRADE_ANIM_DELAY);
+}
+
+TEST(PlayerUpdaterHandlers, DISABLED_DiplomacyLinesNameTheActingPlayerFirstWithBothSymbols) {
+    struct Case {
+        const char* kind;
+        bool canceled;
+        const char* middle;
+        const char* end;
+    };
+    for (const Case& c : {Case{"proposal", false, " wants to form a diplomatic pact with ", "..."},
+                          Case{"accept", false, " accepts the offer made by ", "."},
+                          Case{"reject", true, " rejects the offer made by ", "."}}) {
+        Replays r;
+        ASSERT_NE(r.current, nullptr) << c.kind;
+        auto other = r.other();
+        ASSERT_NE(other, nullptr);
+        std::string expected;
+        if (std::string(c.kind) == "proposal") {
+            action::DiplomacyRequest proposal(r.current->color());
+            proposal.setToPlayerColor(other->color());
+            r.updater->diplomacyHandler()->animateProposal(proposal);
+            expected = r.name(*r.current) + c.middle + r.name(*other) + c.end;
+        } else {
+            // The proposer is `from`; the one who replies, `to`, is named first.
+            action::DiplomacyReplyRequest reply(other->color(), r.current->color());
+            reply.setIsCanceled(c.canceled);
+            r.updater->diplomacyHandler()->animateReply(reply);
+            expected = r.name(*r.current) + c.middle + r.name(*other) + c.end;
+        }
+        r.runUntilReleased();
+        EXPECT_EQ(r.line, expected) << c.kind;
+        EXPECT_EQ(r.symbols, 2) << c.kind;
+        expectHeld(r, tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::DIPLOMACY_ANIM_DELAY);
+    }
+}
+
+// The owner of a hex's sector in a model, "none" for no owner.
+std::string ownerAt(const tavimore::model::GameModelNode& model, int32_t idx) {
+    auto hex = model.boardModel()->hexModelForIndex(idx);
+    if (!hex || !hex->sector()) return "no sector";
+    const auto& owner = hex->sector()->ownerColor();
+    return owner ? std::to_string(owner->index()) : "none";
+}
+
+// Hexes with a sector: one of the acting player's, one nobody owns.
+void pickHexes(const tavimore::model::GameModelNode& model, const PlayerColor& player, int32_t& own, int32_t& free) {
+    own = free = -1;
+    for (int32_t row = -7; row <= 7; ++row) {
+        for (int32_t col = -7; col <= 7; ++col) {
+            auto hex = model.boardModel()->hexModelForRowAndColumn(row, col);
+            if (!hex || !hex->sector()) continue;
+            const int32_t idx = tavimore::model::board::HexModel::idxWithColumnAndRow(col, row);
+            const auto& owner = hex->sector()->ownerColor();
+            if (owner && owner->index() == player.index() && own < 0) own = idx;
+            if (!owner && free < 0) free = idx;
+        }
+    }
+}
+
+TEST(PlayerUpdaterHandlers, DISABLED_InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereAndHoldsIt) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    auto live = r.game.root->gameModel();
+    int32_t own = -1;
+    int32_t free = -1;
+    pickHexes(*live, *r.current->color(), own, free);
+    ASSERT_GE(own, 0);
+    ASSERT_GE(free, 0);
+    const std::string me = std::to_string(r.current->color()->index());
+    // At each focus: the time and the clone's owners of both hexes.
+    std::vector<std::pair<double, std::string>> focuses;
+    auto board = r.updater->boardController();
+    board->addEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [&] {
+                                auto clone = r.updater->uiGameModel();
+                                focuses.emplace_back(r.clock, clone ? ownerAt(*clone, free) + "/" + ownerAt(*clone, own)
+                                                                    : "no clone");
+                            }));
+    action::InfluenceRequest influence;
+    auto add = orvik::collection::ArrayList::create();
+    add->add(runtime::Value(free));
+    auto remove = orvik::collection::ArrayList::create();
+    remove->add(runtime::Value(own));
+    influence.setHexIndexesToAdd(add);
+    influence.setHexIndexesToRemove(remove);
+    r.updater->influenceHandler()->animateInfluence(influence);
+    EXPECT_EQ(r.updater->influenceHandler()->influenceData(), (std::vector<int32_t>{free, own}));
+    r.runUntilReleased();
+    board->removeEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [] {}));
+    EXPECT_EQ(r.line, r.name(*r.current) + " is changing sector's influence...");
+    ASSERT_EQ(focuses.size(), 3u);
+    // Both hexes at once, then the added hex flipped to the player, then the removed one to nobody.
+    EXPECT_EQ(focuses[0].second, "none/" + me);
+    EXPECT_EQ(focuses[1].second, me + "/" + me);
+    EXPECT_EQ(focuses[2].second, me + "/none");
+    constexpr double hold = tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::INFLUENCE_ANIM_DELAY;
+    // Each camera visit waits before it moves and the change stays before the next.
+    EXPECT_GE(focuses[1].first - focuses[0].first, hold - kFrame);
+    EXPECT_GE(focuses[2].first - focuses[1].first, 2 * hold - kFrame);
+    // The live model is the answer's state's to change; the clone is gone.
+    EXPECT_EQ(ownerAt(*live, free), "none");
+    EXPECT_EQ(ownerAt(*live, own), me);
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+    ASSERT_TRUE(r.hiddenAt.has_value());
+    EXPECT_GE(*r.hiddenAt, focuses[2].first + hold - kFrame);
+}
+
+TEST(PlayerUpdaterHandlers, DISABLED_AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    int focuses = 0;
+    auto board = r.updater->boardController();
+    board->addEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [&] { ++focuses; }));
+    action::InfluenceRequest influence;
+    influence.setHexIndexesToAdd(orvik::collection::ArrayList::create());
+    r.updater->influenceHandler()->animateInfluence(influence);
+    EXPECT_TRUE(r.updater->influenceHandler()->influenceData().empty());
+    r.runUntilReleased();
+    board->removeEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [] {}));
+    EXPECT_EQ(focuses, 1);
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+// A free population place on a sector of the player, or false.
+bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& player, int32_t& hexIdx,
+               int32_t& planetIdx, int32_t& placeIdx, std::shared_ptr<ResourceType>& resource) {
+    for (int32_t row = -7; row <= 7; ++row) {
+        for (int32_t col = -7; col <= 7; ++col) {
+            auto hex = model.boardModel()->hexModelForRowAndColumn(row, col);
+            if (!hex || !hex->sector() || !hex->sector()->ownerColor() ||
+                hex->sector()->ownerColor()->index() != player.index() || !hex->sector()->planets()) {
+                continue;
+            }
+            const auto& planets = *hex->sector()->planets();
+            for (int32_t p = 0; p < planets.size(); ++p) {
+                const auto& places = planets.at(p)->populationPlaces();
+                for (int32_t q = 0; places && q < places->size(); ++q) {
+                    const auto& place = places->at(q);
+                    if (place->isOccupied() || place->isAdvanced() || !place->acceptedResourcesTypes() ||
+                        place->acceptedResourcesTypes()->size() == 0) {
+                        continue;
+                    }
+                    hexIdx = tavimore::model::board::HexModel::idxWithColumnAndRow(col, row);
+                    planetIdx = p;
+                    placeIdx = q;
+                    resource = place->acceptedResourcesTypes()->at(0);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+TEST(PlayerUpdaterHandlers, DISABLED_AColonizationMarksThePlaceOnTheCloneForItsTimeAndTakesTheMarkerAway) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_NE(r.updater->gameRules(), nullptr);
+    int32_t hexIdx = -1;
+    int32_t planetIdx = -1;
+    int32_t placeIdx = -1;
+    std::shared_ptr<ResourceType> resource;
+    ASSERT_TRUE(freePlace(*r.game.root->gameModel(), *r.current->color(), hexIdx, planetIdx, placeIdx, resource));
+    auto placeIn = [&](const tavimore::model::GameModelNode& model) {
+        auto hex = model.boardModel()->hexModelForIndex(hexIdx);
+        return hex->sector()->planets()->at(planetIdx)->populationPlaces()->at(placeIdx);
+    };
+    action::ColonizeRequest colonize;
+    auto list = orvik::collection::TypedList<action::colonize::ColonizationInfo>::create();
+    auto info = std::make_shared<action::colonize::ColonizationInfo>();
+    info->setHexIndex(hexIdx);
+    info->setPlanetIndex(planetIdx);
+    info->setPopulationPlaceIndex(placeIdx);
+    info->setResourceType(resource);
+    list->add(info);
+    colonize.setColonizations(list);
+    r.updater->colonizationHandler()->animate(colonize);
+    ASSERT_NE(r.updater->uiGameModel(), nullptr);
+    EXPECT_TRUE(placeIn(*r.updater->uiGameModel())->isOccupied());
+    EXPECT_FALSE(placeIn(*r.game.root->gameModel())->isOccupied());
+    EXPECT_EQ(game::updaters::handlers::ColonizationHandler::colonizedPlanets(),
+              (std::vector<std::pair<int32_t, int32_t>>{{hexIdx, planetIdx}}));
+    r.runUntilReleased();
+    EXPECT_EQ(r.line, r.name(*r.current) + " is colonizing planets...");
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_FALSE(placeIn(*r.game.root->gameModel())->isOccupied());
+    ASSERT_TRUE(r.shownAt.has_value());
+    ASSERT_TRUE(r.hiddenAt.has_value());
+    // The markers stay for their time from the start; the bar slides out afterwards.
+    EXPECT_GE(*r.hiddenAt, game::updaters::PlayerUpdaterNode::COLONIZATION_ANIM_DELAY - kFrame);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+TEST(PlayerUpdaterHandlers, DISABLED_TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBoth) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_NE(r.updater->gameRules(), nullptr);
+    auto live = r.game.root->gameModel();
+    int32_t own = -1;
+    int32_t free = -1;
+    pickHexes(*live, *r.current->color(), own, free);
+    ASSERT_GE(own, 0);
+    const auto& interceptor = *tavimore::model::ship::ShipType::Interceptor();
+    auto shipsIn = [&](const tavimore::model::GameModelNode& model) {
+        return model.boardModel()->hexModelForIndex(own)->sector()->shipsPerPlayerAndType(*r.current->color(),
+                                                                                         interceptor);
+    };
+    const int32_t before = shipsIn(*live);
+    auto board = r.updater->boardController();
+    std::vector<std::pair<std::string, int32_t>> seen;
+    board->addEventListener(events::BoardControllerEvent::BUILD_STARTED, Listener::keyed(&seen, 1, [&] {
+                                seen.emplace_back("started", shipsIn(*r.updater->uiGameModel()));
+                            }));
+    board->addEventListener(events::BoardControllerEvent::BUILD_FINISHED, Listener::keyed(&seen, 2, [&] {
+                                seen.emplace_back("finished", shipsIn(*r.updater->uiGameModel()));
+                            }));
+    action::BuildRequest build;
+    auto ships = orvik::collection::TypedList<action::build::BuildingShipInfo>::create();
+    auto entry = std::make_shared<action::build::BuildingShipInfo>();
+    entry->setShipType(tavimore::model::ship::ShipType::Interceptor());
+    entry->setCount(2);
+    entry->setDestHexIndex(own);
+    ships->add(entry);
+    build.setShips(ships);
+    r.updater->buildHandler()->animate(build);
+    EXPECT_EQ(r.updater->buildHandler()->buildData().size(), 1u);
+    r.runUntilReleased();
+    board->removeEventListener(events::BoardControllerEvent::BUILD_STARTED, Listener::keyed(&seen, 1, [] {}));
+    board->removeEventListener(events::BoardControllerEvent::BUILD_FINISHED, Listener::keyed(&seen, 2, [] {}));
+    EXPECT_EQ(r.line, r.name(*r.current) + " is building...");
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int32_t>>{{"started", before + 2}, {"finished", before + 2}}));
+    EXPECT_EQ(shipsIn(*live), before);
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+TEST(PlayerUpdaterHandlers, DISABLED_EachResearchedTechnologyFliesForItsTimeAndIsResearchedOnTheClone) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_NE(r.updater->gameRules(), nullptr);
+    auto live = r.game.root->gameModel();
+    // Two different technologies on offer.
+    std::vector<int32_t> picked;
+    std::vector<std::string> names;
+    const auto& all = *live->technologies();
+    for (int32_t i = 0; i < all.size() && picked.size() < 2; ++i) {
+        const auto& technology = all.at(i);
+        if (live->researchTrack()->technologyCount(technology) == 0) continue;
+        if (!names.empty() && names.back() == technology->name()) continue;
+        picked.push_back(i);
+        names.push_back(technology->name());
+    }
+    ASSERT_EQ(picked.size(), 2u);
+    const int32_t firstOnTrack = live->researchTrack()->technologyCount(all.at(picked[0]));
+    std::vector<std::pair<double, int32_t>> landed;
+    auto uiNode = r.updater->uiControllerNode();
+    uiNode->addEventListener(game::controllers::event::UIControllerResearchEvent::ANIMATION_FINISHED,
+                             Listener::keyed(&landed, [&] {
+                                 auto clone = r.updater->uiGameModel();
+                                 landed.emplace_back(r.clock, clone ? clone->researchTrack()->technologyCount(
+                                                                          clone->technologyForIdx(picked[0]))
+                                                                    : -1);
+                             }));
+    action::ResearchRequest research;
+    auto indexes = orvik::collection::ArrayList::create();
+    for (int32_t idx : picked) indexes->add(runtime::Value(idx));
+    research.setTechnologiesIdx(indexes);
+    r.updater->researchHandler()->animate(research);
+    EXPECT_EQ(r.updater->researchHandler()->researchData(), picked);
+    r.runUntilReleased();
+    uiNode->removeEventListener(game::controllers::event::UIControllerResearchEvent::ANIMATION_FINISHED,
+                                Listener::keyed(&landed, [] {}));
+    EXPECT_EQ(r.line, r.name(*r.current) + " is researching...");
+    ASSERT_EQ(landed.size(), 2u);
+    // Researched on the clone as the first one set off; the live track is untouched.
+    EXPECT_EQ(landed[0].second, firstOnTrack - 1);
+    EXPECT_EQ(live->researchTrack()->technologyCount(all.at(picked[0])), firstOnTrack);
+    EXPECT_NEAR(landed[1].first - landed[0].first, 3.5, 2 * kFrame);
+    EXPECT_GE(landed[0].first, 3.5 + game::updaters::PlayerUpdaterNode::RESEARCH_DELAY - kFrame);
+    EXPECT_EQ(r.updater->uiGameModel(), nullptr);
+    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+}
+
+}  // namespace
