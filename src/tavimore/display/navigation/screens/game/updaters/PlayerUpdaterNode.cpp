@@ -34,9 +34,13 @@
 #include "tavimore/display/navigation/screens/game/updaters/handlers/BuildHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/DiscoveryHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ExploreHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/MoveHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/ResearchHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/UpgradeDowngradeHandler.h"
 #include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/logic/GameRulesNode.h"
@@ -115,7 +119,6 @@ ORVIK_DEFINE_CLASS(
 namespace {
 
 constexpr const char* kCloneKey = "gm";
-constexpr bool kLiveReplays = false;
 // The final scores, made by the navigator's factory of that name.
 constexpr const char* GAME_FINISHED_SCREEN = "GameFinishedScreen";
 
@@ -179,6 +182,10 @@ void PlayerUpdaterNode::onNodePropertiesChanged(bool allSet) {
     _colonizationHandler = std::make_unique<handlers::ColonizationHandler>(*this);
     _buildHandler = std::make_unique<handlers::BuildHandler>(*this);
     _researchHandler = std::make_unique<handlers::ResearchHandler>(*this);
+    _moveHandler = std::make_unique<handlers::MoveHandler>(*this);
+    _exploreHandler = std::make_unique<handlers::ExploreHandler>(*this);
+    _upgradeDowngradeHandler = std::make_unique<handlers::UpgradeDowngradeHandler>(*this);
+    _discoveryHandler = std::make_unique<handlers::DiscoveryHandler>(*this);
     _ready = true;
 }
 
@@ -199,6 +206,14 @@ void PlayerUpdaterNode::tearDown() {
     _buildHandler.reset();
     if (_researchHandler) _researchHandler->dispose();
     _researchHandler.reset();
+    if (_moveHandler) _moveHandler->dispose();
+    _moveHandler.reset();
+    if (_exploreHandler) _exploreHandler->dispose();
+    _exploreHandler.reset();
+    if (_upgradeDowngradeHandler) _upgradeDowngradeHandler->dispose();
+    _upgradeDowngradeHandler.reset();
+    if (_discoveryHandler) _discoveryHandler->dispose();
+    _discoveryHandler.reset();
     if (auto arbiter = _listenedArbiter.lock()) {
         arbiter->removeEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
                                      Listener::identity(this, &PlayerUpdaterNode::onWillProcessRequest));
@@ -476,9 +491,9 @@ void PlayerUpdaterNode::onDidProcessRequest(ArbiterPlayerEvent& event) {
 }
 
 void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
-    // The handlers are not yet dispatched in live games: a whole game of
-    // computer seats stalls with them on (a hold left unreleased).
-    if (!kLiveReplays) return;
+    // The rules are the one reference the updater may lack; the replays that
+    // apply steps on the clone show nothing without them.
+    const bool rules = gameRules() != nullptr;
     switch (replay) {
         case Replay::Trade:
             if (_tradeHandler) _tradeHandler->animate(static_cast<const req::action::TradeRequest&>(*answer));
@@ -504,19 +519,40 @@ void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
                 _influenceHandler->animateBankruptcy(static_cast<const req::upkeep::BankruptcyRequest&>(*answer));
             return;
         case Replay::Build:
-            if (_buildHandler && gameRules())
-                _buildHandler->animate(static_cast<const req::action::BuildRequest&>(*answer));
+            if (_buildHandler && rules) _buildHandler->animate(static_cast<const req::action::BuildRequest&>(*answer));
             return;
         case Replay::Research:
-            if (_researchHandler && gameRules())
+            if (_researchHandler && rules)
                 _researchHandler->animate(static_cast<const req::action::ResearchRequest&>(*answer));
             return;
         case Replay::Colonization:
-            // The rules are the one reference the updater may lack; without them nothing is replayed.
-            if (_colonizationHandler && gameRules())
+            if (_colonizationHandler && rules)
                 _colonizationHandler->animate(static_cast<const req::action::ColonizeRequest&>(*answer));
             return;
-        default:
+        case Replay::Move:
+            if (_moveHandler && rules) _moveHandler->animate(static_cast<const req::action::MoveRequest&>(*answer));
+            return;
+        case Replay::Explore:
+            if (_exploreHandler && rules)
+                _exploreHandler->animate(std::static_pointer_cast<req::action::ExploreRequest>(answer));
+            return;
+        case Replay::Upgrade:
+            if (_upgradeDowngradeHandler && rules)
+                _upgradeDowngradeHandler->animateUpgrade(static_cast<const req::action::UpgradeRequest&>(*answer));
+            return;
+        case Replay::DiscoveryPopup:
+            if (_discoveryHandler && rules)
+                _discoveryHandler->animatePopup(static_cast<const req::discovery::DiscoveryRequest&>(*answer));
+            return;
+        case Replay::DiscoveryUpgrade:
+            if (_discoveryHandler && rules)
+                _discoveryHandler->animateUpgrade(
+                    static_cast<const req::discovery::ChooseShipPartFromDiscoveryRequest&>(*answer));
+            return;
+        case Replay::DiscoveryResearch:
+            if (_discoveryHandler && rules)
+                _discoveryHandler->animateResearch(
+                    static_cast<const req::discovery::ChooseTechnologyFromDiscoveryRequest&>(*answer));
             return;
     }
 }

@@ -67,9 +67,13 @@ namespace tavimore::display::navigation::screens::game::updaters::handlers {
 class BuildHandler;
 class ColonizationHandler;
 class DiplomacyHandler;
+class DiscoveryHandler;
+class ExploreHandler;
 class InfluenceHandler;
+class MoveHandler;
 class ResearchHandler;
 class TradeHandler;
+class UpgradeDowngradeHandler;
 }  // namespace tavimore::display::navigation::screens::game::updaters::handlers
 
 namespace tavimore::display::navigation::screens::game::updaters {
@@ -190,14 +194,19 @@ public:
     handlers::ColonizationHandler* colonizationHandler() const noexcept { return _colonizationHandler.get(); }
     handlers::BuildHandler* buildHandler() const noexcept { return _buildHandler.get(); }
     handlers::ResearchHandler* researchHandler() const noexcept { return _researchHandler.get(); }
+    handlers::MoveHandler* moveHandler() const noexcept { return _moveHandler.get(); }
+    handlers::ExploreHandler* exploreHandler() const noexcept { return _exploreHandler.get(); }
+    handlers::UpgradeDowngradeHandler* upgradeDowngradeHandler() const noexcept {
+        return _upgradeDowngradeHandler.get();
+    }
+    handlers::DiscoveryHandler* discoveryHandler() const noexcept { return _discoveryHandler.get(); }
 
     // The set-up's handler; only the framework calls it.
     void onNodePropertiesChanged(bool allSet);
 
 protected:
     // The replay of a computer or remote seat's answer, before the state
-    // applies it to the live model. A kind without its handler yet shows
-    // nothing and the engine goes straight on.
+    // applies it to the live model.
     virtual void replayAnswer(Replay replay, const RequestPtr& answer);
 
 private:
@@ -239,6 +248,10 @@ private:
     std::unique_ptr<handlers::ColonizationHandler> _colonizationHandler;
     std::unique_ptr<handlers::BuildHandler> _buildHandler;
     std::unique_ptr<handlers::ResearchHandler> _researchHandler;
+    std::unique_ptr<handlers::MoveHandler> _moveHandler;
+    std::unique_ptr<handlers::ExploreHandler> _exploreHandler;
+    std::unique_ptr<handlers::UpgradeDowngradeHandler> _upgradeDowngradeHandler;
+    std::unique_ptr<handlers::DiscoveryHandler> _discoveryHandler;
     bool _enabled = false;
     bool _ready = false;
     bool _isThinkingVisible = false;

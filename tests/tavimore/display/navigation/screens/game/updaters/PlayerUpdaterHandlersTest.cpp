@@ -44,12 +44,33 @@
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
 #include "tavimore/logic/request/action/TradeRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/trade/TradeAttribute.h"
+#include <functional>
+#include "orvik/object/ObjectOutputStream.h"
+#include "quandrel/arbiter/ArbiterNode.h"
+#include "quandrel/arbiter/ArbiterPlayerEvent.h"
+#include "quandrel/arbiter/player/PlayerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
+#include "tavimore/logic/GameRulesNode.h"
+#include "tavimore/logic/request/action/ChooseActionRequest.h"
+#include "tavimore/logic/request/action/ExploreRequest.h"
+#include "tavimore/logic/request/action/MoveRequest.h"
+#include "tavimore/logic/request/action/UpgradeRequest.h"
+#include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
+#include "tavimore/logic/request/combat/TakeControlRequest.h"
+#include "tavimore/logic/request/discovery/ChooseShipPartFromDiscoveryRequest.h"
+#include "tavimore/logic/request/discovery/ChooseTechnologyFromDiscoveryRequest.h"
+#include "tavimore/logic/request/discovery/DiscoveryRequest.h"
+#include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
+#include "tavimore/model/board/HexDirection.h"
+#include "tavimore/model/discovery/AncientShipDiscovery.h"
+#include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
 namespace {
 
@@ -75,20 +96,29 @@ std::vector<PlayerRow> computerRows() {
     };
 }
 
-// A local game of computer seats stopped while one seat of a 3-to-1 trade
-// ratio is asked and nothing holds the engine; then one replay is timed.
+// A local game of computer seats stopped at a seat of a 3-to-1 trade ratio:
+// the seat holds the engine instead of answering (one count, `baseline`)
+// once every other hold is released; then one replay is timed.
 struct Replays {
-    Replays() {
+    // Stopped at the first seat asked in the action phase of that round.
+    explicit Replays(int32_t round = 0) {
         auto updaters = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(game.root->getNodeByName("Updaters"));
         updater = updaters ? updaters->getNodeByClass<game::updaters::PlayerUpdaterNode>() : nullptr;
         bar = game.controllers()->getNodeByClass<game::controllers::ActionBarControllerNode>();
         auto model = game.root->gameModel();
-        // The first unheld frame with a seat asked, once the game is under way.
-        for (int frames = 0; frames < 20000 && !current; ++frames) {
-            game.frame(kFrame);
-            if (frames < 40 || game.root->arbiter()->pausedCount() > 0 || !model->currentPlayerColor()) continue;
-            auto player = model->playerModelForColor(model->currentPlayerColor());
-            if (player && player->species()) current = player;
+        auto& arbiter = *game.root->arbiter();
+        // Under way: the opening's popup closed and the first seats asked.
+        for (int frames = 0; frames < 40; ++frames) game.frame(kFrame);
+        *game.root->halt = [this, model, round](const quandrel::arbiter::request::Request&) {
+            if (model->currentRound() < round || model->gamePhase() != tavimore::model::GamePhaseType::Action()) {
+                return false;
+            }
+            return halted = true;
+        };
+        // The seat asked next holds the engine; every other hold ends.
+        for (int frames = 0; frames < 60000 && !(halted && arbiter.pausedCount() == 1); ++frames) game.frame(kFrame);
+        if (halted && arbiter.pausedCount() == 1 && model->currentPlayerColor()) {
+            current = model->playerModelForColor(model->currentPlayerColor());
         }
         bar->addEventListener(events::ActionBarControllerEvent::SHOW, Listener::keyed(this, 1, [this] {
                                   shownAt = clock;
@@ -102,13 +132,14 @@ struct Replays {
         bar->removeEventListener(events::ActionBarControllerEvent::SHOW, Listener::keyed(this, 1, [] {}));
         bar->removeEventListener(events::ActionBarControllerEvent::HIDE, Listener::keyed(this, 2, [] {}));
     }
-    // Frames until the engine runs again; the held time on the clock.
+    // Frames until only the seat's own hold is left; the held time on the clock.
     void runUntilReleased() {
-        for (int frames = 0; frames < 400 && game.root->arbiter()->pausedCount() > 0; ++frames) {
+        for (int frames = 0; frames < 400 && held(); ++frames) {
             game.frame(kFrame);
             clock += kFrame;
         }
     }
+    bool held() const { return game.root->arbiter()->pausedCount() > baseline; }
     std::string text() const {
         auto& display = *bar->actionBar();
         for (int32_t i = 0; i < display.actionDisplayCount(); ++i) {
@@ -141,6 +172,8 @@ struct Replays {
     }
 
     ScreenGame game{computerRows(), 4242};
+    static constexpr int32_t baseline = 1;
+    bool halted = false;
     std::shared_ptr<game::updaters::PlayerUpdaterNode> updater;
     std::shared_ptr<game::controllers::ActionBarControllerNode> bar;
     std::shared_ptr<tavimore::model::player::PlayerModel> current;
@@ -163,10 +196,10 @@ void expectHeld(const Replays& r, double hold) {
     const double inView = *r.hiddenAt - *r.shownAt;
     EXPECT_NEAR(inView, hold + kSlide + game::controllers::ActionBarControllerNode::AFTER_HIDE_DELAY, 3 * kFrame);
     EXPECT_LE(*r.shownAt, 2 * (kSlide + kSettle) + 3 * kFrame);
-    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+    EXPECT_FALSE(r.held());
 }
 
-TEST(PlayerUpdaterHandlers, DISABLED_ATradeNamesWhatIsGivenAndReceivedAndHoldsTheLineForItsTime) {
+TEST(PlayerUpdaterHandlers, ATradeNamesWhatIsGivenAndReceivedAndHoldsTheLineForItsTime) {
     Replays r;
     ASSERT_NE(r.updater, nullptr);
     ASSERT_NE(r.current, nullptr);
@@ -176,7 +209,7 @@ TEST(PlayerUpdaterHandlers, DISABLED_ATradeNamesWhatIsGivenAndReceivedAndHoldsTh
     trade.setDestResource(ResourceType::Money());
     trade.setSourceResourcesCount(5);
     r.updater->tradeHandler()->animate(trade);
-    EXPECT_GT(r.game.root->arbiter()->pausedCount(), 0);
+    EXPECT_TRUE(r.held());
     r.runUntilReleased();
     const auto& ratios = *r.current->species()->tradeAttribute();
     const int32_t from = ratios.tradeRatioFromTo(*ResourceType::Materials(), *ResourceType::Money());
@@ -189,7 +222,7 @@ TEST(PlayerUpdaterHandlers, DISABLED_ATradeNamesWhatIsGivenAndReceivedAndHoldsTh
     expectHeld(r, tavimore::display::navigation::screens::game::updaters::PlayerUpdaterNode::TRADE_ANIM_DELAY);
 }
 
-TEST(PlayerUpdaterHandlers, DISABLED_DiplomacyLinesNameTheActingPlayerFirstWithBothSymbols) {
+TEST(PlayerUpdaterHandlers, DiplomacyLinesNameTheActingPlayerFirstWithBothSymbols) {
     struct Case {
         const char* kind;
         bool canceled;
@@ -246,7 +279,7 @@ void pickHexes(const tavimore::model::GameModelNode& model, const PlayerColor& p
     }
 }
 
-TEST(PlayerUpdaterHandlers, DISABLED_InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereAndHoldsIt) {
+TEST(PlayerUpdaterHandlers, InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereAndHoldsIt) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     auto live = r.game.root->gameModel();
@@ -289,12 +322,12 @@ TEST(PlayerUpdaterHandlers, DISABLED_InfluenceFlipsEachHexOnTheCloneOnceTheCamer
     EXPECT_EQ(ownerAt(*live, free), "none");
     EXPECT_EQ(ownerAt(*live, own), me);
     EXPECT_EQ(r.updater->uiGameModel(), nullptr);
-    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+    EXPECT_FALSE(r.held());
     ASSERT_TRUE(r.hiddenAt.has_value());
     EXPECT_GE(*r.hiddenAt, focuses[2].first + hold - kFrame);
 }
 
-TEST(PlayerUpdaterHandlers, DISABLED_AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
+TEST(PlayerUpdaterHandlers, AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     int focuses = 0;
@@ -308,7 +341,7 @@ TEST(PlayerUpdaterHandlers, DISABLED_AnInfluenceAnswerWithoutHexesEndsAtTheEmpty
     board->removeEventListener(events::BoardControllerEvent::FOCUSED, Listener::keyed(&focuses, [] {}));
     EXPECT_EQ(focuses, 1);
     EXPECT_EQ(r.updater->uiGameModel(), nullptr);
-    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+    EXPECT_FALSE(r.held());
 }
 
 // A free population place on a sector of the player, or false.
@@ -342,7 +375,7 @@ bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& p
     return false;
 }
 
-TEST(PlayerUpdaterHandlers, DISABLED_AColonizationMarksThePlaceOnTheCloneForItsTimeAndTakesTheMarkerAway) {
+TEST(PlayerUpdaterHandlers, AColonizationMarksThePlaceOnTheCloneForItsTimeAndTakesTheMarkerAway) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     ASSERT_NE(r.updater->gameRules(), nullptr);
@@ -378,10 +411,10 @@ TEST(PlayerUpdaterHandlers, DISABLED_AColonizationMarksThePlaceOnTheCloneForItsT
     ASSERT_TRUE(r.hiddenAt.has_value());
     // The markers stay for their time from the start; the bar slides out afterwards.
     EXPECT_GE(*r.hiddenAt, game::updaters::PlayerUpdaterNode::COLONIZATION_ANIM_DELAY - kFrame);
-    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+    EXPECT_FALSE(r.held());
 }
 
-TEST(PlayerUpdaterHandlers, DISABLED_TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBoth) {
+TEST(PlayerUpdaterHandlers, TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBoth) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     ASSERT_NE(r.updater->gameRules(), nullptr);
@@ -421,10 +454,10 @@ TEST(PlayerUpdaterHandlers, DISABLED_TwoInterceptorsInOneHexPlayOneFlashAndTheHe
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, int32_t>>{{"started", before + 2}, {"finished", before + 2}}));
     EXPECT_EQ(shipsIn(*live), before);
     EXPECT_EQ(r.updater->uiGameModel(), nullptr);
-    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+    EXPECT_FALSE(r.held());
 }
 
-TEST(PlayerUpdaterHandlers, DISABLED_EachResearchedTechnologyFliesForItsTimeAndIsResearchedOnTheClone) {
+TEST(PlayerUpdaterHandlers, EachResearchedTechnologyFliesForItsTimeAndIsResearchedOnTheClone) {
     Replays r;
     ASSERT_NE(r.current, nullptr);
     ASSERT_NE(r.updater->gameRules(), nullptr);
@@ -468,7 +501,284 @@ TEST(PlayerUpdaterHandlers, DISABLED_EachResearchedTechnologyFliesForItsTimeAndI
     EXPECT_NEAR(landed[1].first - landed[0].first, 3.5, 2 * kFrame);
     EXPECT_GE(landed[0].first, 3.5 + game::updaters::PlayerUpdaterNode::RESEARCH_DELAY - kFrame);
     EXPECT_EQ(r.updater->uiGameModel(), nullptr);
-    EXPECT_EQ(r.game.root->arbiter()->pausedCount(), 0);
+    EXPECT_FALSE(r.held());
+}
+
+
+// --- Every kind of answer through the updater's dispatch -----------------------
+
+// The live model as its stored text: a replay leaves it as it was.
+std::string fingerprint(const std::shared_ptr<tavimore::model::GameModelNode>& model) {
+    orvik::object::ObjectOutputStream output;
+    output.writeObject(runtime::Value(model), "gm");
+    return output.saveToJSONString();
+}
+
+// The answer handed to the updater as the engine hands a seat's answer.
+void answerFromSeat(Replays& r, const std::shared_ptr<quandrel::arbiter::request::Request>& answer) {
+    std::shared_ptr<quandrel::arbiter::player::PlayerNode> seat;
+    for (const auto& candidate : r.game.root->seats) {
+        if (candidate->playerModel() && candidate->playerModel()->color() == r.current->color()) seat = candidate;
+    }
+    ASSERT_NE(seat, nullptr);
+    quandrel::arbiter::ArbiterPlayerEvent event(quandrel::arbiter::ArbiterPlayerEvent::DID_PROCESS_REQUEST);
+    r.game.root->arbiter()->dispatchEvent(event.resetEvent(seat, answer));
+}
+
+std::shared_ptr<orvik::collection::ArrayList> indexes(std::initializer_list<int32_t> values) {
+    auto list = orvik::collection::ArrayList::create();
+    for (int32_t v : values) list->add(runtime::Value(v));
+    return list;
+}
+
+// What the mid-game board offers the acting player for each kind.
+struct Board {
+    explicit Board(Replays& r) : live(r.game.root->gameModel()), rules(r.updater->gameRules()), color(r.current->color()) {
+        pickHexes(*live, *color, own, free);
+        for (const auto& hex : *live->boardModel()->hexModels()) {
+            if (!hex->sector() || !hex->sector()->ownerColor() || hex->sector()->ownerColor()->index() != color->index())
+                continue;
+            if (explore < 0) {
+                auto targets = rules->hexModelsToExploreFromHexModel(hex, color, live);
+                if (targets && !targets->isEmpty()) explore = targets->at(0)->idx();
+            }
+            for (const auto& type : {tavimore::model::ship::ShipType::Interceptor(),
+                                     tavimore::model::ship::ShipType::Cruiser()}) {
+                if (moveFrom >= 0 || hex->sector()->shipsPerPlayerAndType(*color, *type) == 0) continue;
+                auto targets = rules->destinationHexesForMoveShipType(type, 2, hex->idx(), color, live);
+                for (int32_t i = 0; targets && i < targets->size() && moveFrom < 0; ++i) {
+                    if (targets->at(i)->idx() == hex->idx()) continue;
+                    moveFrom = hex->idx();
+                    moveTo = targets->at(i)->idx();
+                    moveType = type;
+                }
+            }
+        }
+        const auto& all = *live->technologies();
+        for (int32_t i = 0; i < all.size() && technology < 0; ++i) {
+            if (live->researchTrack()->technologyCount(all.at(i)) > 0) technology = i;
+        }
+        const auto& discoveries = *live->discoveries();
+        for (int32_t i = 0; i < discoveries.size() && ancientShip < 0; ++i) {
+            if (std::dynamic_pointer_cast<tavimore::model::discovery::AncientShipDiscovery>(discoveries.at(i)))
+                ancientShip = i;
+        }
+    }
+    std::shared_ptr<tavimore::model::GameModelNode> live;
+    std::shared_ptr<tavimore::logic::GameRulesNode> rules;
+    std::shared_ptr<PlayerColor> color;
+    int32_t own = -1;
+    int32_t free = -1;
+    int32_t explore = -1;
+    int32_t moveFrom = -1;
+    int32_t moveTo = -1;
+    std::shared_ptr<tavimore::model::ship::ShipType> moveType;
+    int32_t technology = -1;
+    int32_t ancientShip = -1;
+};
+
+using Answer = std::shared_ptr<quandrel::arbiter::request::Request>;
+namespace req = tavimore::logic::request;
+
+struct KindCase {
+    const char* kind;
+    std::function<Answer(Replays&, Board&)> answer;
+    // The line after the acting player's name; empty: nothing is shown.
+    std::string line;
+    int symbols;
+    // The replay's own waits, flights and flashes: the engine is held at
+    // least that long, and at most a few slides and camera moves more.
+    double held;
+};
+
+constexpr double kFlight = game::controllers::UIControllerNode::RESEARCH_ANIM_DELAY * 2 +
+                           game::controllers::UIControllerNode::RESEARCH_ANIM_DURATION;
+using Updater = game::updaters::PlayerUpdaterNode;
+
+TEST(PlayerUpdaterReplays, EveryKindOfComputerAnswerIsReplayedWithItsLineAndItsTimes) {
+    const std::vector<KindCase> cases = {
+        {"pass",
+         [](Replays& r, Board&) -> Answer {
+             auto choice = std::make_shared<action::ChooseActionRequest>(r.current->color());
+             const auto& actions = *r.current->availableActions();
+             for (int32_t i = 0; i < actions.size(); ++i) {
+                 if (dynamic_cast<const tavimore::model::speciesability::coreability::PassSpeciesAbility*>(
+                         actions.at(i).get())) {
+                     choice->setChoseActionIndex(i);
+                     break;
+                 }
+             }
+             return choice;
+         },
+         " has passed.", 1, 0},
+        {"discovery for its points",
+         [](Replays&, Board&) -> Answer { return std::make_shared<req::discovery::DiscoveryRequest>(0); },
+         " is examining the discovery...", 1, 0},
+        {"discovered part kept for later",
+         [](Replays&, Board&) -> Answer {
+             return std::make_shared<req::discovery::ChooseShipPartFromDiscoveryRequest>(0);
+         },
+         "", 0, 0},
+        {"discovered part placed",
+         [](Replays&, Board&) -> Answer {
+             auto part = std::make_shared<req::discovery::ChooseShipPartFromDiscoveryRequest>(0);
+             auto additions = orvik::collection::TypedList<action::upgrade::ShipUpgradeInfo>::create();
+             auto entry = std::make_shared<action::upgrade::ShipUpgradeInfo>();
+             entry->setShipType(tavimore::model::ship::ShipType::Interceptor());
+             entry->setShipPartIndex(0);
+             entry->setShipPartIndexOnDesign(0);
+             additions->add(entry);
+             part->setShipPartsToAdd(additions);
+             return part;
+         },
+         " is upgrading ships...", 1, kFlight},
+        {"discovered technology",
+         [](Replays&, Board& b) -> Answer {
+             auto technology = std::make_shared<req::discovery::ChooseTechnologyFromDiscoveryRequest>();
+             technology->setChoseIndex(b.technology);
+             return technology;
+         },
+         " is researching...", 1, kFlight},
+        {"exploration kept",
+         [](Replays&, Board& b) -> Answer {
+             auto explore = std::make_shared<action::ExploreRequest>();
+             explore->setHexIndex(b.explore);
+             explore->setHexDirection(tavimore::model::board::HexDirection::Forward());
+             explore->setIsTakeControl(true);
+             return explore;
+         },
+         " is exploring...", 1, 2 * Updater::EXPLORE_ANIM_DELAY},
+        {"exploration rejected",
+         [](Replays&, Board& b) -> Answer {
+             auto explore = std::make_shared<action::ExploreRequest>();
+             explore->setHexIndex(b.explore);
+             explore->setIsCanceled(true);
+             return explore;
+         },
+         " rejected the selected sector.", 1, 2 * Updater::EXPLORE_ANIM_DELAY},
+        {"move",
+         [](Replays&, Board& b) -> Answer {
+             auto move = std::make_shared<action::MoveRequest>(3);
+             move->addMove(b.moveType, b.moveFrom, b.moveTo, false);
+             return move;
+         },
+         " is relocating fleets...", 1, game::controllers::BoardControllerNode::MOVE_FLASH_ANIM_DURATION},
+        {"build",
+         [](Replays&, Board& b) -> Answer {
+             auto build = std::make_shared<action::BuildRequest>();
+             auto ships = orvik::collection::TypedList<action::build::BuildingShipInfo>::create();
+             auto entry = std::make_shared<action::build::BuildingShipInfo>();
+             entry->setShipType(tavimore::model::ship::ShipType::Interceptor());
+             entry->setCount(1);
+             entry->setDestHexIndex(b.own);
+             ships->add(entry);
+             build->setShips(ships);
+             return build;
+         },
+         " is building...", 1, game::controllers::BoardControllerNode::BUILD_FLASH_ANIM_DURATION},
+        {"influence",
+         [](Replays&, Board& b) -> Answer {
+             auto influence = std::make_shared<action::InfluenceRequest>();
+             influence->setHexIndexesToAdd(indexes({b.free}));
+             return influence;
+         },
+         " is changing sector's influence...", 1, Updater::INFLUENCE_ANIM_DELAY},
+        {"take control",
+         [](Replays&, Board& b) -> Answer { return std::make_shared<req::combat::TakeControlRequest>(indexes({b.free})); },
+         " is changing sector's influence...", 1, Updater::INFLUENCE_ANIM_DELAY},
+        {"bankruptcy",
+         [](Replays&, Board& b) -> Answer {
+             auto bankruptcy = std::make_shared<req::upkeep::BankruptcyRequest>();
+             bankruptcy->setHexIndexesToRemove(indexes({b.own}));
+             return bankruptcy;
+         },
+         " is changing sector's influence...", 1, Updater::INFLUENCE_ANIM_DELAY},
+        {"research",
+         [](Replays&, Board& b) -> Answer {
+             auto research = std::make_shared<action::ResearchRequest>();
+             research->setTechnologiesIdx(indexes({b.technology}));
+             return research;
+         },
+         " is researching...", 1, Updater::RESEARCH_DELAY + kFlight},
+        {"upgrade",
+         [](Replays&, Board&) -> Answer {
+             auto upgrade = std::make_shared<action::UpgradeRequest>();
+             auto removals = orvik::collection::TypedList<action::upgrade::ShipUpgradeInfo>::create();
+             auto entry = std::make_shared<action::upgrade::ShipUpgradeInfo>();
+             entry->setShipType(tavimore::model::ship::ShipType::Interceptor());
+             entry->setShipPartIndex(-1);
+             entry->setShipPartIndexOnDesign(0);
+             removals->add(entry);
+             upgrade->setShipPartsToRemove(removals);
+             return upgrade;
+         },
+         " is upgrading ships...", 1, kFlight},
+        {"trade",
+         [](Replays&, Board&) -> Answer {
+             auto trade = std::make_shared<action::TradeRequest>();
+             trade->setSourceResource(ResourceType::Science());
+             trade->setDestResource(ResourceType::Money());
+             trade->setSourceResourcesCount(0);
+             return trade;
+         },
+         " is trading Science for Money (0 for 0)...", 1, Updater::TRADE_ANIM_DELAY},
+        {"colonization",
+         [](Replays&, Board&) -> Answer {
+             auto colonize = std::make_shared<action::ColonizeRequest>();
+             colonize->setColonizations(orvik::collection::TypedList<action::colonize::ColonizationInfo>::create());
+             return colonize;
+         },
+         " is colonizing planets...", 1, Updater::COLONIZATION_ANIM_DELAY},
+        {"diplomacy reply",
+         [](Replays& r, Board&) -> Answer {
+             return std::make_shared<action::DiplomacyReplyRequest>(r.other()->color(), r.current->color());
+         },
+         " accepts the offer made by ", 2, Updater::DIPLOMACY_ANIM_DELAY},
+        {"diplomacy proposal",
+         [](Replays& r, Board&) -> Answer {
+             auto proposal = std::make_shared<action::DiplomacyRequest>(r.current->color());
+             proposal->setToPlayerColor(r.other()->color());
+             return proposal;
+         },
+         " wants to form a diplomatic pact with ", 2, Updater::DIPLOMACY_ANIM_DELAY},
+    };
+    Replays r(1);
+    ASSERT_NE(r.current, nullptr);
+    ASSERT_TRUE(r.updater->enabled());
+    Board board(r);
+    ASSERT_GE(board.own, 0);
+    ASSERT_GE(board.free, 0);
+    ASSERT_GE(board.explore, 0);
+    ASSERT_GE(board.moveFrom, 0);
+    ASSERT_GE(board.technology, 0);
+    const std::string before = fingerprint(r.game.root->gameModel());
+    for (const auto& c : cases) {
+        r.clock = 0;
+        r.shownAt.reset();
+        r.hiddenAt.reset();
+        r.line.clear();
+        r.symbols = -1;
+        answerFromSeat(r, c.answer(r, board));
+        r.runUntilReleased();
+        const double released = r.clock;
+        EXPECT_FALSE(r.held()) << c.kind;
+        if (c.line.empty()) {
+            EXPECT_FALSE(r.shownAt.has_value()) << c.kind;
+            EXPECT_EQ(released, 0) << c.kind;
+            continue;
+        }
+        const std::string name = r.name(*r.current);
+        if (c.symbols == 2) {
+            EXPECT_EQ(r.line.rfind(name + c.line + r.name(*r.other()), 0), 0u) << c.kind << ": " << r.line;
+        } else {
+            EXPECT_EQ(r.line, name + c.line) << c.kind;
+        }
+        EXPECT_EQ(r.symbols, c.symbols) << c.kind;
+        EXPECT_GE(released, c.held - kFrame) << c.kind;
+        EXPECT_LE(released, c.held + 6) << c.kind;
+        EXPECT_EQ(r.updater->uiGameModel(), nullptr) << c.kind;
+        EXPECT_EQ(fingerprint(r.game.root->gameModel()), before) << c.kind;
+    }
 }
 
 }  // namespace
