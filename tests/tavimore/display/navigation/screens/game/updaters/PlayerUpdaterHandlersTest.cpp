@@ -3,6 +3,7 @@
 // its line on the real action bar and its timings on the juggler's clock.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -264,18 +265,17 @@ std::string ownerAt(const tavimore::model::GameModelNode& model, int32_t idx) {
     return owner ? std::to_string(owner->index()) : "none";
 }
 
+// Hex indexes may be negative: this one names none.
+constexpr int32_t kNoHex = std::numeric_limits<int32_t>::min();
+
 // Hexes with a sector: one of the acting player's, one nobody owns.
 void pickHexes(const tavimore::model::GameModelNode& model, const PlayerColor& player, int32_t& own, int32_t& free) {
-    own = free = -1;
-    for (int32_t row = -7; row <= 7; ++row) {
-        for (int32_t col = -7; col <= 7; ++col) {
-            auto hex = model.boardModel()->hexModelForRowAndColumn(row, col);
-            if (!hex || !hex->sector()) continue;
-            const int32_t idx = tavimore::model::board::HexModel::idxWithColumnAndRow(col, row);
-            const auto& owner = hex->sector()->ownerColor();
-            if (owner && owner->index() == player.index() && own < 0) own = idx;
-            if (!owner && free < 0) free = idx;
-        }
+    own = free = kNoHex;
+    for (const auto& hex : *model.boardModel()->hexModels()) {
+        if (!hex->sector()) continue;
+        const auto& owner = hex->sector()->ownerColor();
+        if (owner && owner->index() == player.index() && own == kNoHex) own = hex->idx();
+        if (!owner && free == kNoHex) free = hex->idx();
     }
 }
 
@@ -286,8 +286,8 @@ TEST(PlayerUpdaterHandlers, InfluenceFlipsEachHexOnTheCloneOnceTheCameraIsThereA
     int32_t own = -1;
     int32_t free = -1;
     pickHexes(*live, *r.current->color(), own, free);
-    ASSERT_GE(own, 0);
-    ASSERT_GE(free, 0);
+    ASSERT_NE(own, kNoHex);
+    ASSERT_NE(free, kNoHex);
     const std::string me = std::to_string(r.current->color()->index());
     // At each focus: the time and the clone's owners of both hexes.
     std::vector<std::pair<double, std::string>> focuses;
@@ -347,28 +347,25 @@ TEST(PlayerUpdaterHandlers, AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
 // A free population place on a sector of the player, or false.
 bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& player, int32_t& hexIdx,
                int32_t& planetIdx, int32_t& placeIdx, std::shared_ptr<ResourceType>& resource) {
-    for (int32_t row = -7; row <= 7; ++row) {
-        for (int32_t col = -7; col <= 7; ++col) {
-            auto hex = model.boardModel()->hexModelForRowAndColumn(row, col);
-            if (!hex || !hex->sector() || !hex->sector()->ownerColor() ||
-                hex->sector()->ownerColor()->index() != player.index() || !hex->sector()->planets()) {
-                continue;
-            }
-            const auto& planets = *hex->sector()->planets();
-            for (int32_t p = 0; p < planets.size(); ++p) {
-                const auto& places = planets.at(p)->populationPlaces();
-                for (int32_t q = 0; places && q < places->size(); ++q) {
-                    const auto& place = places->at(q);
-                    if (place->isOccupied() || place->isAdvanced() || !place->acceptedResourcesTypes() ||
-                        place->acceptedResourcesTypes()->size() == 0) {
-                        continue;
-                    }
-                    hexIdx = tavimore::model::board::HexModel::idxWithColumnAndRow(col, row);
-                    planetIdx = p;
-                    placeIdx = q;
-                    resource = place->acceptedResourcesTypes()->at(0);
-                    return true;
+    for (const auto& hex : *model.boardModel()->hexModels()) {
+        if (!hex->sector() || !hex->sector()->ownerColor() || hex->sector()->ownerColor()->index() != player.index() ||
+            !hex->sector()->planets()) {
+            continue;
+        }
+        const auto& planets = *hex->sector()->planets();
+        for (int32_t p = 0; p < planets.size(); ++p) {
+            const auto& places = planets.at(p)->populationPlaces();
+            for (int32_t q = 0; places && q < places->size(); ++q) {
+                const auto& place = places->at(q);
+                if (place->isOccupied() || place->isAdvanced() || !place->acceptedResourcesTypes() ||
+                    place->acceptedResourcesTypes()->size() == 0) {
+                    continue;
                 }
+                hexIdx = hex->idx();
+                planetIdx = p;
+                placeIdx = q;
+                resource = place->acceptedResourcesTypes()->at(0);
+                return true;
             }
         }
     }
@@ -376,7 +373,7 @@ bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& p
 }
 
 TEST(PlayerUpdaterHandlers, AColonizationMarksThePlaceOnTheCloneForItsTimeAndTakesTheMarkerAway) {
-    Replays r;
+    Replays r(1);
     ASSERT_NE(r.current, nullptr);
     ASSERT_NE(r.updater->gameRules(), nullptr);
     int32_t hexIdx = -1;
@@ -422,7 +419,7 @@ TEST(PlayerUpdaterHandlers, TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBot
     int32_t own = -1;
     int32_t free = -1;
     pickHexes(*live, *r.current->color(), own, free);
-    ASSERT_GE(own, 0);
+    ASSERT_NE(own, kNoHex);
     const auto& interceptor = *tavimore::model::ship::ShipType::Interceptor();
     auto shipsIn = [&](const tavimore::model::GameModelNode& model) {
         return model.boardModel()->hexModelForIndex(own)->sector()->shipsPerPlayerAndType(*r.current->color(),
@@ -538,15 +535,15 @@ struct Board {
         for (const auto& hex : *live->boardModel()->hexModels()) {
             if (!hex->sector() || !hex->sector()->ownerColor() || hex->sector()->ownerColor()->index() != color->index())
                 continue;
-            if (explore < 0) {
+            if (explore == kNoHex) {
                 auto targets = rules->hexModelsToExploreFromHexModel(hex, color, live);
                 if (targets && !targets->isEmpty()) explore = targets->at(0)->idx();
             }
             for (const auto& type : {tavimore::model::ship::ShipType::Interceptor(),
                                      tavimore::model::ship::ShipType::Cruiser()}) {
-                if (moveFrom >= 0 || hex->sector()->shipsPerPlayerAndType(*color, *type) == 0) continue;
+                if (moveFrom != kNoHex || hex->sector()->shipsPerPlayerAndType(*color, *type) == 0) continue;
                 auto targets = rules->destinationHexesForMoveShipType(type, 2, hex->idx(), color, live);
-                for (int32_t i = 0; targets && i < targets->size() && moveFrom < 0; ++i) {
+                for (int32_t i = 0; targets && i < targets->size() && moveFrom == kNoHex; ++i) {
                     if (targets->at(i)->idx() == hex->idx()) continue;
                     moveFrom = hex->idx();
                     moveTo = targets->at(i)->idx();
@@ -567,11 +564,11 @@ struct Board {
     std::shared_ptr<tavimore::model::GameModelNode> live;
     std::shared_ptr<tavimore::logic::GameRulesNode> rules;
     std::shared_ptr<PlayerColor> color;
-    int32_t own = -1;
-    int32_t free = -1;
-    int32_t explore = -1;
-    int32_t moveFrom = -1;
-    int32_t moveTo = -1;
+    int32_t own = kNoHex;
+    int32_t free = kNoHex;
+    int32_t explore = kNoHex;
+    int32_t moveFrom = kNoHex;
+    int32_t moveTo = kNoHex;
     std::shared_ptr<tavimore::model::ship::ShipType> moveType;
     int32_t technology = -1;
     int32_t ancientShip = -1;
@@ -746,10 +743,10 @@ TEST(PlayerUpdaterReplays, EveryKindOfComputerAnswerIsReplayedWithItsLineAndItsT
     ASSERT_NE(r.current, nullptr);
     ASSERT_TRUE(r.updater->enabled());
     Board board(r);
-    ASSERT_GE(board.own, 0);
-    ASSERT_GE(board.free, 0);
-    ASSERT_GE(board.explore, 0);
-    ASSERT_GE(board.moveFrom, 0);
+    ASSERT_NE(board.own, kNoHex);
+    ASSERT_NE(board.free, kNoHex);
+    ASSERT_NE(board.explore, kNoHex);
+    ASSERT_NE(board.moveFrom, kNoHex);
     ASSERT_GE(board.technology, 0);
     const std::string before = fingerprint(r.game.root->gameModel());
     for (const auto& c : cases) {

@@ -155,9 +155,9 @@ struct ScreenGame {
         auto p = popups();
         return p && p->currentPopupHandler() && p->currentPopupHandler() == p->handler(kind);
     }
-    // One frame; a popup that is fully shown and closes on a touch is
-    // closed, as the player's touch would, unless `keepOpen` says otherwise.
-    // A popup that only its caller closes is left to it.
+    // One frame; a popup that is fully shown is closed, as the player's
+    // touch or button would, unless `keepOpen` says otherwise. The discovery
+    // popup of a replay has no touch or button: its replay closes it.
     void frame(double dt = 0.1) {
         nav.frame(dt);
         nav.advance(dt);
@@ -169,7 +169,7 @@ struct ScreenGame {
                                 quandrel::event::Listener::keyed(this, [this] { popupShown = true; }));
         }
         const auto& current = p->currentPopupHandler();
-        if (popupShown && current && current->userCloseArmed() && !(keepOpen && keepOpen())) {
+        if (popupShown && current && !showing(Kind::Discovery) && !(keepOpen && keepOpen())) {
             popupShown = false;
             current->hidePopup(true);
         }

@@ -48,6 +48,9 @@ void ExploreHandler::animate(const std::shared_ptr<logic::request::action::Explo
     auto arbiter = owner.arbiter();
     auto board = owner.boardController();
     if (!arbiter || !board || !owner.gameRules() || !exploreRequest) nullReference();
+    // Cancelled at the centre: nothing was left to explore, no sector was
+    // drawn, so there is nothing to show.
+    if (exploreRequest->isCanceled() && exploreRequest->hexIndex() == 0) return;
     arbiter->pauseExecution();
     owner.cloneGameModel();
     auto clone = owner.uiGameModel();

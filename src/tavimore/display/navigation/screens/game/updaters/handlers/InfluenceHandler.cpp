@@ -1,5 +1,7 @@
 #include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
 
+#include <algorithm>
+
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/error/Error.h"
@@ -79,12 +81,17 @@ void InfluenceHandler::replay() {
     if (!player) throw runtime::error::Error("no current player");
     _playerColor = player->color();
     owner.showActionBar(INFLUENCING_TEXT, {runtime::Value(owner.getProcessedPlayerName(*player))}, _playerColor);
-    // Only the queued hexes stay bright.
-    board->updateHexInfluenceChangeFrames(_influenceData);
-    board->updateHexOverlay(_influenceData);
+    // Only the queued hexes stay bright; a hex queued twice (put on and
+    // taken off again) is cut out once.
+    std::vector<int32_t> hexes;
+    for (int32_t idx : _influenceData) {
+        if (std::find(hexes.begin(), hexes.end(), idx) == hexes.end()) hexes.push_back(idx);
+    }
+    board->updateHexInfluenceChangeFrames(hexes);
+    board->updateHexOverlay(hexes);
     board->showOverlay(true);
     _oneShots.listenOnce(board, events::BoardControllerEvent::FOCUSED, [this] { next(0); });
-    board->focusOnHexes(_influenceData, true, false);
+    board->focusOnHexes(hexes, true, false);
 }
 
 void InfluenceHandler::next(std::size_t position) {

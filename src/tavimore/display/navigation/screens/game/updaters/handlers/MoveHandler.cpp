@@ -48,7 +48,9 @@ void MoveHandler::animate(const logic::request::action::MoveRequest& moveRequest
     if (!player) throw runtime::error::Error("no current player");
     const auto color = player->color();
     _moveData.clear();
-    int32_t movesLeft = 0;
+    // A reaction's move is no action of the list: then the moves the
+    // request offered.
+    int32_t movesLeft = moveRequest.availableMovesCount() >= 0 ? moveRequest.availableMovesCount() : 1;
     if (const auto& actions = player->availableActions()) {
         for (const auto& action : *actions) {
             if (auto* move = dynamic_cast<const model::speciesability::MoveSpeciesAbility*>(action.get())) {
@@ -62,11 +64,12 @@ void MoveHandler::animate(const logic::request::action::MoveRequest& moveRequest
             if (!move) continue;
             auto possible = rules->destinationHexesForMoveShipType(move->shipType(), movesLeft,
                                                                    move->sourceHexIndex(), color, clone);
-            if (!possible) nullReference();
-            auto route = rules->bestRouteToMoveShipType(move->shipType(), move->sourceHexIndex(),
-                                                        move->destHexIndex(), color, *possible,
-                                                        move->dontBreakAlliance(), clone);
-            if (!route) nullReference();
+            auto route = possible ? rules->bestRouteToMoveShipType(move->shipType(), move->sourceHexIndex(),
+                                                                   move->destHexIndex(), color, *possible,
+                                                                   move->dontBreakAlliance(), clone)
+                                  : nullptr;
+            // As the move's state does, a move without a route is skipped.
+            if (!route || route->isEmpty()) continue;
             _moveData.push_back(MoveData{route, {}, move->shipType(), color});
             auto design = clone->shipDesignForTypeAndPlayerColor(*move->shipType(), color);
             const int32_t speed = std::max(1, design ? design->speed() : 1);

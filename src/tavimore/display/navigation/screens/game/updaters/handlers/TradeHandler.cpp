@@ -14,6 +14,9 @@
 namespace tavimore::display::navigation::screens::game::updaters::handlers {
 
 void TradeHandler::animate(const logic::request::action::TradeRequest& tradeRequest) {
+    // A trade of nothing (sent when nothing can be traded) changes nothing:
+    // nothing to show.
+    if (!tradeRequest.sourceResource() || !tradeRequest.destResource()) return;
     auto& owner = updater();
     auto model = owner.gameModel();
     auto locale = owner.localeService();
@@ -22,7 +25,6 @@ void TradeHandler::animate(const logic::request::action::TradeRequest& tradeRequ
     if (!player || !player->species()) throw runtime::error::Error("no current player");
     const auto& source = tradeRequest.sourceResource();
     const auto& dest = tradeRequest.destResource();
-    if (!source || !dest) throw runtime::error::Error("no trade resources");
     const int32_t given = tradeRequest.sourceResourcesCount();
     const auto& trade = player->species()->tradeAttribute();
     const int32_t from = trade ? trade->tradeRatioFromTo(*source, *dest) : 0;
