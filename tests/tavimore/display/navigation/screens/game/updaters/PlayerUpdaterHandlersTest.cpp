@@ -53,6 +53,7 @@
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/trade/TradeAttribute.h"
 #include <functional>
+#include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/ArbiterPlayerEvent.h"
@@ -71,6 +72,7 @@
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/discovery/AncientShipDiscovery.h"
+#include "tavimore/model/speciesability/UpgradeSpeciesAbility.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
 namespace {
@@ -85,6 +87,8 @@ namespace events = game::controllers::event;
 namespace action = tavimore::logic::request::action;
 
 constexpr double kFrame = 0.05;
+// Answers before the mid-game stop: sectors explored, fleets out.
+constexpr int32_t kMidGame = 12;
 
 std::vector<PlayerRow> computerRows() {
     return {
@@ -101,8 +105,9 @@ std::vector<PlayerRow> computerRows() {
 // the seat holds the engine instead of answering (one count, `baseline`)
 // once every other hold is released; then one replay is timed.
 struct Replays {
-    // Stopped at the first seat asked in the action phase of that round.
-    explicit Replays(int32_t round = 0) {
+    // Stopped at the first seat asked in the action phase once `skipped`
+    // requests have been answered.
+    explicit Replays(int32_t skipped = 0) {
         auto updaters = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(game.root->getNodeByName("Updaters"));
         updater = updaters ? updaters->getNodeByClass<game::updaters::PlayerUpdaterNode>() : nullptr;
         bar = game.controllers()->getNodeByClass<game::controllers::ActionBarControllerNode>();
@@ -110,10 +115,8 @@ struct Replays {
         auto& arbiter = *game.root->arbiter();
         // Under way: the opening's popup closed and the first seats asked.
         for (int frames = 0; frames < 40; ++frames) game.frame(kFrame);
-        *game.root->halt = [this, model, round](const quandrel::arbiter::request::Request&) {
-            if (model->currentRound() < round || model->gamePhase() != tavimore::model::GamePhaseType::Action()) {
-                return false;
-            }
+        *game.root->halt = [this, model, skipped, asked = 0](const quandrel::arbiter::request::Request&) mutable {
+            if (asked++ < skipped || model->gamePhase() != tavimore::model::GamePhaseType::Action()) return false;
             return halted = true;
         };
         // The seat asked next holds the engine; every other hold ends.
@@ -344,9 +347,12 @@ TEST(PlayerUpdaterHandlers, AnInfluenceAnswerWithoutHexesEndsAtTheEmptyFocus) {
     EXPECT_FALSE(r.held());
 }
 
-// A free population place on a sector of the player, or false.
+// A free population place on a sector of the player, or false; with
+// `vacate`, an occupied one is emptied when none is free.
 bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& player, int32_t& hexIdx,
-               int32_t& planetIdx, int32_t& placeIdx, std::shared_ptr<ResourceType>& resource) {
+               int32_t& planetIdx, int32_t& placeIdx, std::shared_ptr<ResourceType>& resource, bool vacate = true) {
+    for (bool emptied : {false, true}) {
+    if (emptied && !vacate) break;
     for (const auto& hex : *model.boardModel()->hexModels()) {
         if (!hex->sector() || !hex->sector()->ownerColor() || hex->sector()->ownerColor()->index() != player.index() ||
             !hex->sector()->planets()) {
@@ -357,10 +363,11 @@ bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& p
             const auto& places = planets.at(p)->populationPlaces();
             for (int32_t q = 0; places && q < places->size(); ++q) {
                 const auto& place = places->at(q);
-                if (place->isOccupied() || place->isAdvanced() || !place->acceptedResourcesTypes() ||
+                if ((place->isOccupied() && !emptied) || place->isAdvanced() || !place->acceptedResourcesTypes() ||
                     place->acceptedResourcesTypes()->size() == 0) {
                     continue;
                 }
+                place->setIsOccupied(false);
                 hexIdx = hex->idx();
                 planetIdx = p;
                 placeIdx = q;
@@ -369,11 +376,12 @@ bool freePlace(const tavimore::model::GameModelNode& model, const PlayerColor& p
             }
         }
     }
+    }
     return false;
 }
 
 TEST(PlayerUpdaterHandlers, AColonizationMarksThePlaceOnTheCloneForItsTimeAndTakesTheMarkerAway) {
-    Replays r(1);
+    Replays r(kMidGame);
     ASSERT_NE(r.current, nullptr);
     ASSERT_NE(r.updater->gameRules(), nullptr);
     int32_t hexIdx = -1;
@@ -528,29 +536,60 @@ std::shared_ptr<orvik::collection::ArrayList> indexes(std::initializer_list<int3
     return list;
 }
 
-// What the mid-game board offers the acting player for each kind.
+// A copy of a model, as the UI clone is made.
+std::shared_ptr<tavimore::model::GameModelNode> copyOf(const std::shared_ptr<tavimore::model::GameModelNode>& model) {
+    return orvik::object::ObjectInputStream::readFromJSONString(fingerprint(model))
+        ->readObject("gm")
+        .cast<tavimore::model::GameModelNode>();
+}
+
+// A neighbour of the hex explored so that an interceptor there can fly to
+// it; applied to `model` when found, with the interceptor.
+int32_t scriptMove(const std::shared_ptr<tavimore::model::GameModelNode>& model, tavimore::logic::GameRulesNode& rules,
+                   const std::shared_ptr<PlayerColor>& color, int32_t from) {
+    const auto& interceptor = tavimore::model::ship::ShipType::Interceptor();
+    auto apply = [&](const std::shared_ptr<tavimore::model::GameModelNode>& m, int32_t target,
+                     const std::shared_ptr<tavimore::model::board::HexDirection>& direction) {
+        rules.exploreSector(rules.sectorToExploreForHexIndex(target, m), target, direction, m);
+        m->boardModel()->hexModelForIndex(from)->sector()->addShips(1, *color, *interceptor);
+        m->playerModelForColor(color)->addShips(1, *interceptor);
+    };
+    auto targets = rules.hexModelsToExploreFromHexModel(model->boardModel()->hexModelForIndex(from), color, model);
+    for (int32_t t = 0; targets && t < targets->size(); ++t) {
+        const int32_t target = targets->at(t)->idx();
+        for (const auto& direction : tavimore::model::board::HexDirection::allHexDirection()) {
+            auto trial = copyOf(model);
+            apply(trial, target, direction);
+            auto reach = rules.destinationHexesForMoveShipType(interceptor, 2, from, color, trial);
+            for (int32_t i = 0; reach && i < reach->size(); ++i) {
+                if (reach->at(i)->idx() != target) continue;
+                apply(model, target, direction);
+                return target;
+            }
+        }
+    }
+    return kNoHex;
+}
+
+// The mid-game board scripted for each kind while the engine is held: an
+// interceptor that can fly to an explored neighbour, a hex left to explore,
+// a technology on offer, an ancient ship among the discoveries.
 struct Board {
     explicit Board(Replays& r) : live(r.game.root->gameModel()), rules(r.updater->gameRules()), color(r.current->color()) {
         pickHexes(*live, *color, own, free);
-        for (const auto& hex : *live->boardModel()->hexModels()) {
-            if (!hex->sector() || !hex->sector()->ownerColor() || hex->sector()->ownerColor()->index() != color->index())
-                continue;
-            if (explore == kNoHex) {
-                auto targets = rules->hexModelsToExploreFromHexModel(hex, color, live);
-                if (targets && !targets->isEmpty()) explore = targets->at(0)->idx();
-            }
-            for (const auto& type : {tavimore::model::ship::ShipType::Interceptor(),
-                                     tavimore::model::ship::ShipType::Cruiser()}) {
-                if (moveFrom != kNoHex || hex->sector()->shipsPerPlayerAndType(*color, *type) == 0) continue;
-                auto targets = rules->destinationHexesForMoveShipType(type, 2, hex->idx(), color, live);
-                for (int32_t i = 0; targets && i < targets->size() && moveFrom == kNoHex; ++i) {
-                    if (targets->at(i)->idx() == hex->idx()) continue;
-                    moveFrom = hex->idx();
-                    moveTo = targets->at(i)->idx();
-                    moveType = type;
-                }
-            }
+        if (own == kNoHex) return;
+        moveFrom = own;
+        moveTo = scriptMove(live, *rules, color, own);
+        moveType = tavimore::model::ship::ShipType::Interceptor();
+        // The board shows the scripted sector and fleet.
+        if (moveTo != kNoHex) {
+            auto boardController = r.updater->boardController();
+            boardController->updateHex(moveTo);
+            boardController->updateHex(own);
+            boardController->updateGridAt(moveTo);
         }
+        auto targets = rules->hexModelsToExploreFromHexModel(live->boardModel()->hexModelForIndex(own), color, live);
+        if (targets && !targets->isEmpty()) explore = targets->at(0)->idx();
         const auto& all = *live->technologies();
         for (int32_t i = 0; i < all.size() && technology < 0; ++i) {
             if (live->researchTrack()->technologyCount(all.at(i)) > 0) technology = i;
@@ -586,6 +625,8 @@ struct KindCase {
     // The replay's own waits, flights and flashes: the engine is held at
     // least that long, and at most a few slides and camera moves more.
     double held;
+    // The line when it depends on the player's state.
+    std::function<std::string(Replays&)> lineFor = nullptr;
 };
 
 constexpr double kFlight = game::controllers::UIControllerNode::RESEARCH_ANIM_DELAY * 2 +
@@ -607,7 +648,15 @@ TEST(PlayerUpdaterReplays, EveryKindOfComputerAnswerIsReplayedWithItsLineAndItsT
              }
              return choice;
          },
-         " has passed.", 1, 0},
+         " has passed.", 1, 0,
+         [](Replays& r) -> std::string {
+             // "passed" while a main action or reaction is still open.
+             for (const auto& action : *r.current->availableActions()) {
+                 if (std::dynamic_pointer_cast<tavimore::model::speciesability::UpgradeSpeciesAbility>(action))
+                     return " has passed.";
+             }
+             return " has finished their turn.";
+         }},
         {"discovery for its points",
          [](Replays&, Board&) -> Answer { return std::make_shared<req::discovery::DiscoveryRequest>(0); },
          " is examining the discovery...", 1, 0},
@@ -681,7 +730,11 @@ TEST(PlayerUpdaterReplays, EveryKindOfComputerAnswerIsReplayedWithItsLineAndItsT
          },
          " is changing sector's influence...", 1, Updater::INFLUENCE_ANIM_DELAY},
         {"take control",
-         [](Replays&, Board& b) -> Answer { return std::make_shared<req::combat::TakeControlRequest>(indexes({b.free})); },
+         [](Replays&, Board& b) -> Answer {
+             auto take = std::make_shared<req::combat::TakeControlRequest>(indexes({b.free}));
+             take->setHexIndexesToAdd(indexes({b.free}));
+             return take;
+         },
          " is changing sector's influence...", 1, Updater::INFLUENCE_ANIM_DELAY},
         {"bankruptcy",
          [](Replays&, Board& b) -> Answer {
@@ -739,14 +792,14 @@ TEST(PlayerUpdaterReplays, EveryKindOfComputerAnswerIsReplayedWithItsLineAndItsT
          },
          " wants to form a diplomatic pact with ", 2, Updater::DIPLOMACY_ANIM_DELAY},
     };
-    Replays r(1);
+    Replays r(kMidGame);
     ASSERT_NE(r.current, nullptr);
     ASSERT_TRUE(r.updater->enabled());
     Board board(r);
     ASSERT_NE(board.own, kNoHex);
     ASSERT_NE(board.free, kNoHex);
     ASSERT_NE(board.explore, kNoHex);
-    ASSERT_NE(board.moveFrom, kNoHex);
+    ASSERT_NE(board.moveTo, kNoHex);
     ASSERT_GE(board.technology, 0);
     const std::string before = fingerprint(r.game.root->gameModel());
     for (const auto& c : cases) {
@@ -765,7 +818,9 @@ TEST(PlayerUpdaterReplays, EveryKindOfComputerAnswerIsReplayedWithItsLineAndItsT
             continue;
         }
         const std::string name = r.name(*r.current);
-        if (c.symbols == 2) {
+        if (c.lineFor) {
+            EXPECT_EQ(r.line, name + c.lineFor(r)) << c.kind;
+        } else if (c.symbols == 2) {
             EXPECT_EQ(r.line.rfind(name + c.line + r.name(*r.other()), 0), 0u) << c.kind << ": " << r.line;
         } else {
             EXPECT_EQ(r.line, name + c.line) << c.kind;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,37 +104,24 @@ TEST(UpdatersLocalGame, ComputerSeatsPlayToTheFinishedScreenAndEveryHoldIsReleas
 
     // Every hold is released: the engine runs again after each, and the
     // count never goes below 0 (a resume without its pause throws).
-    std::vector<std::string> debugLog;
-    arbiter.addEventListener(quandrel::arbiter::ArbiterPlayerEvent::DID_PROCESS_REQUEST,
-                             Listener::keyed(&debugLog, 1, [&](quandrel::event::Event& e) {
-                                 auto& p = static_cast<quandrel::arbiter::ArbiterPlayerEvent&>(e);
-                                 debugLog.push_back(std::string("did ") + p.request()->getClass().name() + " paused " +
-                                                    std::to_string(arbiter.pausedCount()));
-                             }));
-    arbiter.addEventListener(quandrel::arbiter::ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
-                             Listener::keyed(&debugLog, 2, [&](quandrel::event::Event& e) {
-                                 auto& p = static_cast<quandrel::arbiter::ArbiterPlayerEvent&>(e);
-                                 debugLog.push_back(std::string("will ") + p.request()->getClass().name() + " paused " +
-                                                    std::to_string(arbiter.pausedCount()));
-                             }));
+    // The other seats' answers are replayed on the UI clone on the way.
+    int clones = 0;
+    auto uiClones = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(game.root->getNodeByName("UIClones"));
+    ASSERT_NE(uiClones, nullptr);
     int pausedFrames = 0;
     int runningFrames = 0;
     int frames = 0;
     for (; frames < 60000 && game.finishedScreens == 0; ++frames) {
         game.frame();
         ++(arbiter.pausedCount() > 0 ? pausedFrames : runningFrames);
-    }
-    if (game.finishedScreens == 0) {
-        auto cur = popups->currentPopupHandler();
-        std::cerr << "DEBUG popup " << (cur ? "yes" : "no") << " armed " << (cur && cur->userCloseArmed())
-                  << " paused " << arbiter.pausedCount() << " clone "
-                  << (game.root->getNodeByName("UIClones") ? "c" : "-") << std::endl;
-        for (const auto& line : debugLog) std::cerr << "DEBUG " << line << std::endl;
+        if (uiClones->nodeCount() > 0) ++clones;
     }
     EXPECT_EQ(game.finishedScreens, 1) << "frames " << frames << ", round " << game.root->gameModel()->currentRound();
     EXPECT_TRUE(game.screen->gameFinished());
     EXPECT_EQ(arbiter.pausedCount(), 0);
     EXPECT_GT(pausedFrames, 100);
+    EXPECT_GT(clones, 100);
+    EXPECT_EQ(uiClones->nodeCount(), 0);
     EXPECT_GT(runningFrames, 0);
     EXPECT_EQ(ungatedPopups, 0);
     // The random seats overspend and go bankrupt in the second round's upkeep.

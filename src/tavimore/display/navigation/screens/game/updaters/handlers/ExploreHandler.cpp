@@ -1,5 +1,7 @@
 #include "tavimore/display/navigation/screens/game/updaters/handlers/ExploreHandler.h"
 
+#include <algorithm>
+
 #include "orvik/collection/ArrayList.h"
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/error/Error.h"
@@ -96,11 +98,15 @@ void ExploreHandler::place(const logic::request::action::ExploreRequest& answer)
             if (ability) break;
         }
     }
-    if (!ability) throw runtime::error::Error("no explore ability");
+    // Once chosen, the action may have left the list for the history.
+    const auto& history = player->actionHistory();
+    if (!ability && history && !history->isEmpty()) {
+        ability = std::dynamic_pointer_cast<model::speciesability::ExploreSpeciesAbility>(history->at(history->size() - 1));
+    }
     const int32_t hex = answer.hexIndex();
     auto& drawn = scratch();
     drawn->clear();
-    rules->sectorsToExploreForHexIndex(hex, ability->sectorsToChoose(), clone, drawn);
+    rules->sectorsToExploreForHexIndex(hex, ability ? std::max(1, ability->sectorsToChoose()) : 1, clone, drawn);
     if (drawn->isEmpty()) throw runtime::error::Error("no sector drawn for hex " + std::to_string(hex));
     std::shared_ptr<Sector> sector = drawn->at(0);
     if (const auto* many = dynamic_cast<const logic::request::action::ExploreWithManySectorsRequest*>(&answer)) {
