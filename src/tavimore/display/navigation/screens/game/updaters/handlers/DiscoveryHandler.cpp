@@ -163,12 +163,12 @@ void DiscoveryHandler::animateUpgrade(const logic::request::discovery::ChooseShi
         const int32_t slot = entry->shipPartIndexOnDesign();
         u->upgradeShip(
             part->name(), shipType, slot,
-            [this, color] {
-                if (!_updater) return;
+            [this, life = alive(), color] {
+                if (life.expired() || !_updater) return;
                 if (auto* v = uiOf(*_updater)) v->updateShipPanel(color, true, true, false);
             },
-            [this, color, shipType, part, slot] {
-                if (!_updater) return;
+            [this, life = alive(), color, shipType, part, slot] {
+                if (life.expired() || !_updater) return;
                 auto c = _updater->uiGameModel();
                 auto r = _updater->gameRules();
                 if (!c || !r) return;
@@ -217,16 +217,16 @@ void DiscoveryHandler::flyResearch(int32_t technologyIdx) {
                          [this] { finish(true, true, false); });
     ui->researchTechnology(
         technology->name(), technology->category(),
-        [this, technologyIdx, color] {
-            if (!_updater) return;
+        [this, life = alive(), technologyIdx, color] {
+            if (life.expired() || !_updater) return;
             auto c = _updater->uiGameModel();
             auto r = _updater->gameRules();
             if (!c || !r) return;
             r->researchTechnologyWithIdx(technologyIdx, true, color, c);
             if (auto* u = uiOf(*_updater)) u->updateResearchPanel(color);
         },
-        [this, color] {
-            if (!_updater) return;
+        [this, life = alive(), color] {
+            if (life.expired() || !_updater) return;
             if (auto* u = uiOf(*_updater)) u->updateTechnologyPanel(color);
         });
 }

@@ -40,6 +40,9 @@ public:
     void dispose();
 
 private:
+    // The controllers' flights may run their steps after this handler is
+    // gone (a teardown completes them at once): they hold this weakly.
+    std::weak_ptr<int> alive() const { return _life; }
     // Cycle steps 1 to 3 with the line; the acting player's colour.
     std::shared_ptr<model::player::PlayerColor> begin(const char* textID);
     void onPopupHidden(int32_t discoveryIndex, bool getDiscovery);
@@ -49,6 +52,7 @@ private:
     PlayerUpdaterNode* _updater;
     std::shared_ptr<model::player::PlayerColor> _playerColor;
     OneShotListeners _oneShots;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace tavimore::display::navigation::screens::game::updaters::handlers

@@ -93,16 +93,16 @@ void ResearchHandler::next(std::size_t position) {
                          [this, position] { next(position + 1); });
     ui->researchTechnology(
         technology->name(), technology->category(),
-        [this, idx] {
-            if (!_updater) return;
+        [this, life = alive(), idx] {
+            if (life.expired() || !_updater) return;
             auto c = _updater->uiGameModel();
             auto r = _updater->gameRules();
             if (!c || !r) return;
             r->researchTechnologyWithIdx(idx, false, _playerColor, c);
             if (auto* u = uiOf(*_updater)) u->updateResearchPanel(_playerColor, true);
         },
-        [this] {
-            if (!_updater) return;
+        [this, life = alive()] {
+            if (life.expired() || !_updater) return;
             if (auto* u = uiOf(*_updater)) u->updateTechnologyPanel(_playerColor);
         });
 }

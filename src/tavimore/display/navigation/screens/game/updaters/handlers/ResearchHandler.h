@@ -36,6 +36,9 @@ public:
     const std::vector<int32_t>& researchData() const noexcept { return _researchData; }
 
 private:
+    // The controllers' flights may run their steps after this handler is
+    // gone (a teardown completes them at once): they hold this weakly.
+    std::weak_ptr<int> alive() const { return _life; }
     void next(std::size_t position);
     void finish();
 
@@ -43,6 +46,7 @@ private:
     std::vector<int32_t> _researchData;
     std::shared_ptr<model::player::PlayerColor> _playerColor;
     OneShotListeners _oneShots;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace tavimore::display::navigation::screens::game::updaters::handlers

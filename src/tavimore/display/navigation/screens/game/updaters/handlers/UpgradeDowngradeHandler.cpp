@@ -96,12 +96,12 @@ void UpgradeDowngradeHandler::next(std::size_t position) {
                              [this, position] { next(position + 1); });
         ui->upgradeShip(
             part->name(), shipType, slot,
-            [this, color] {
-                if (!_updater) return;
+            [this, life = alive(), color] {
+                if (life.expired() || !_updater) return;
                 if (auto* u = uiOf(*_updater)) u->updateShipPanel(color, true, true, false);
             },
-            [this, color, shipType, part, slot] {
-                if (!_updater) return;
+            [this, life = alive(), color, shipType, part, slot] {
+                if (life.expired() || !_updater) return;
                 auto c = _updater->uiGameModel();
                 auto r = _updater->gameRules();
                 if (!c || !r) return;
@@ -113,8 +113,8 @@ void UpgradeDowngradeHandler::next(std::size_t position) {
     }
     _oneShots.listenOnce(uiNode, events::UIControllerDowngradeEvent::ANIMATION_FINISHED,
                          [this, position] { next(position + 1); });
-    ui->downgradeShip(shipType, slot, [this, color, shipType, slot] {
-        if (!_updater) return;
+    ui->downgradeShip(shipType, slot, [this, life = alive(), color, shipType, slot] {
+        if (life.expired() || !_updater) return;
         auto c = _updater->uiGameModel();
         auto r = _updater->gameRules();
         if (!c || !r) return;

@@ -41,12 +41,16 @@ public:
     }
 
 private:
+    // The controllers' flights may run their steps after this handler is
+    // gone (a teardown completes them at once): they hold this weakly.
+    std::weak_ptr<int> alive() const { return _life; }
     void next(std::size_t position);
     void finish();
 
     PlayerUpdaterNode* _updater;
     std::vector<std::shared_ptr<logic::request::action::upgrade::ShipUpgradeInfo>> _upgradeData;
     OneShotListeners _oneShots;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace tavimore::display::navigation::screens::game::updaters::handlers
