@@ -59,6 +59,7 @@
 #include "quandrel/arbiter/ArbiterPlayerEvent.h"
 #include "quandrel/arbiter/player/PlayerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/action/ExploreRequest.h"
@@ -830,6 +831,49 @@ TEST(PlayerUpdaterReplays, EveryKindOfComputerAnswerIsReplayedWithItsLineAndItsT
         EXPECT_LE(released, c.held + 6) << c.kind;
         EXPECT_EQ(r.updater->uiGameModel(), nullptr) << c.kind;
         EXPECT_EQ(fingerprint(r.game.root->gameModel()), before) << c.kind;
+    }
+}
+
+TEST(PlayerUpdaterReplays, AKeptAncientShipJoinsTheDiscoverysHexAfterItsPopupAndPointsAddNothing) {
+    for (bool kept : {true, false}) {
+        Replays r(kMidGame);
+        ASSERT_NE(r.current, nullptr);
+        Board board(r);
+        ASSERT_NE(board.own, kNoHex);
+        ASSERT_GE(board.ancientShip, 0);
+        auto live = r.game.root->gameModel();
+        // The discovery being resolved lies in the player's hex.
+        live->setCurrentHexIdxWithDiscovery(board.own);
+        const auto& cruiser = *tavimore::model::ship::ShipType::Cruiser();
+        auto cruisers = [&](const tavimore::model::GameModelNode& model) {
+            return model.boardModel()->hexModelForIndex(board.own)->sector()->shipsPerPlayerAndType(*board.color,
+                                                                                                   cruiser);
+        };
+        const int32_t before = cruisers(*live);
+        std::vector<std::string> seen;
+        auto popups = r.updater->popupControllerNode();
+        auto boardNode = r.updater->boardController();
+        popups->addEventListener(events::PopupControllerEvent::SHOW,
+                                 Listener::keyed(&seen, 1, [&] { seen.push_back("popup shown"); }));
+        popups->addEventListener(events::PopupControllerEvent::HIDE,
+                                 Listener::keyed(&seen, 2, [&] { seen.push_back("popup hidden"); }));
+        boardNode->addEventListener(events::BoardControllerEvent::BUILD_STARTED, Listener::keyed(&seen, 3, [&] {
+                                        seen.push_back("cruisers " + std::to_string(cruisers(*r.updater->uiGameModel())));
+                                    }));
+        auto discovery = std::make_shared<req::discovery::DiscoveryRequest>(board.ancientShip);
+        discovery->setGetDiscovery(kept);
+        answerFromSeat(r, discovery);
+        r.runUntilReleased();
+        popups->removeEventListener(events::PopupControllerEvent::SHOW, Listener::keyed(&seen, 1, [] {}));
+        popups->removeEventListener(events::PopupControllerEvent::HIDE, Listener::keyed(&seen, 2, [] {}));
+        boardNode->removeEventListener(events::BoardControllerEvent::BUILD_STARTED, Listener::keyed(&seen, 3, [] {}));
+        EXPECT_FALSE(r.held()) << kept;
+        EXPECT_EQ(r.line, r.name(*r.current) + " is examining the discovery...") << kept;
+        std::vector<std::string> expected{"popup shown", "popup hidden"};
+        if (kept) expected.push_back("cruisers " + std::to_string(before + 1));
+        EXPECT_EQ(seen, expected) << kept;
+        EXPECT_EQ(cruisers(*live), before) << kept;
+        EXPECT_EQ(r.updater->uiGameModel(), nullptr) << kept;
     }
 }
 
