@@ -21,6 +21,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/MoveHandler.h"
 #include "tavimore/logic/request/action/InfluenceRequest.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
@@ -875,6 +876,45 @@ TEST(PlayerUpdaterReplays, AKeptAncientShipJoinsTheDiscoverysHexAfterItsPopupAnd
         EXPECT_EQ(cruisers(*live), before) << kept;
         EXPECT_EQ(r.updater->uiGameModel(), nullptr) << kept;
     }
+}
+
+TEST(PlayerUpdaterReplays, AMovedShipLeavesItsHexOnTheCloneAndArrivesAtTheEndOfItsRoute) {
+    Replays r(kMidGame);
+    ASSERT_NE(r.current, nullptr);
+    Board board(r);
+    ASSERT_NE(board.moveTo, kNoHex);
+    auto live = r.game.root->gameModel();
+    const auto& interceptor = *tavimore::model::ship::ShipType::Interceptor();
+    auto ships = [&](const tavimore::model::GameModelNode& model, int32_t hex) {
+        return model.boardModel()->hexModelForIndex(hex)->sector()->shipsPerPlayerAndType(*board.color, interceptor);
+    };
+    const int32_t atSource = ships(*live, board.moveFrom);
+    const int32_t atDestination = ships(*live, board.moveTo);
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    auto boardNode = r.updater->boardController();
+    auto record = [&] {
+        auto clone = r.updater->uiGameModel();
+        seen.emplace_back(ships(*clone, board.moveFrom), ships(*clone, board.moveTo));
+    };
+    boardNode->addEventListener(events::BoardControllerEvent::SHIP_MOVE_STARTED, Listener::keyed(&seen, 1, record));
+    boardNode->addEventListener(events::BoardControllerEvent::SHIP_MOVE_FINISHED, Listener::keyed(&seen, 2, record));
+    auto move = std::make_shared<action::MoveRequest>(3);
+    move->addMove(tavimore::model::ship::ShipType::Interceptor(), board.moveFrom, board.moveTo, false);
+    answerFromSeat(r, move);
+    const auto& planned = r.updater->moveHandler()->moveData();
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_EQ(planned[0].routeIdxes.front(), board.moveFrom);
+    EXPECT_EQ(planned[0].routeIdxes.back(), board.moveTo);
+    r.runUntilReleased();
+    boardNode->removeEventListener(events::BoardControllerEvent::SHIP_MOVE_STARTED, Listener::keyed(&seen, 1, [] {}));
+    boardNode->removeEventListener(events::BoardControllerEvent::SHIP_MOVE_FINISHED, Listener::keyed(&seen, 2, [] {}));
+    // Moved on the clone before the flight; the live board is the state's.
+    const std::pair<int32_t, int32_t> moved{atSource - 1, atDestination + 1};
+    EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{moved, moved}));
+    EXPECT_EQ(ships(*live, board.moveFrom), atSource);
+    EXPECT_EQ(ships(*live, board.moveTo), atDestination);
+    EXPECT_EQ(r.line, r.name(*r.current) + " is relocating fleets...");
+    EXPECT_FALSE(r.held());
 }
 
 }  // namespace
