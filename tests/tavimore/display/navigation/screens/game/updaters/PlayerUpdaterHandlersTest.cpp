@@ -1,6 +1,7 @@
-// The replays of the answers that only name what a seat did: a computer
-// seat's trade or diplomacy answer in a local game on the real game screen,
-// its line on the real action bar and its timings on the juggler's clock.
+// The replays of the computer seats' answers in a local game on the real
+// game screen, held at a seat while each replay runs: what each shows on
+// the UI clone, its line on the real action bar and its timings on the
+// juggler's clock, and that the live model is left to the answer's state.
 #include <gtest/gtest.h>
 
 #include <limits>
