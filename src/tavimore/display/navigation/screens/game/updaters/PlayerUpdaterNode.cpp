@@ -31,6 +31,16 @@
 #include "tavimore/display/navigation/screens/game/controllers/IUIController.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/ActionBarControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/BuildHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ColonizationHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/DiplomacyHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/DiscoveryHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ExploreHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/InfluenceHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/MoveHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/ResearchHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/TradeHandler.h"
+#include "tavimore/display/navigation/screens/game/updaters/handlers/UpgradeDowngradeHandler.h"
 #include "tavimore/display/util/TextCase.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/logic/GameRulesNode.h"
@@ -166,6 +176,16 @@ void PlayerUpdaterNode::onNodePropertiesChanged(bool allSet) {
                               Listener::of(this, &PlayerUpdaterNode::onWillSwitchState));
     _listenedArbiter = arbiter;
     _readyFlag = std::make_shared<bool>(true);
+    _tradeHandler = std::make_unique<handlers::TradeHandler>(*this);
+    _diplomacyHandler = std::make_unique<handlers::DiplomacyHandler>(*this);
+    _influenceHandler = std::make_unique<handlers::InfluenceHandler>(*this);
+    _colonizationHandler = std::make_unique<handlers::ColonizationHandler>(*this);
+    _buildHandler = std::make_unique<handlers::BuildHandler>(*this);
+    _researchHandler = std::make_unique<handlers::ResearchHandler>(*this);
+    _moveHandler = std::make_unique<handlers::MoveHandler>(*this);
+    _exploreHandler = std::make_unique<handlers::ExploreHandler>(*this);
+    _upgradeDowngradeHandler = std::make_unique<handlers::UpgradeDowngradeHandler>(*this);
+    _discoveryHandler = std::make_unique<handlers::DiscoveryHandler>(*this);
     _ready = true;
 }
 
@@ -174,6 +194,26 @@ void PlayerUpdaterNode::tearDown() {
     if (_readyFlag) *_readyFlag = false;
     _readyFlag.reset();
     _oneShots.clear();
+    if (_tradeHandler) _tradeHandler->dispose();
+    if (_diplomacyHandler) _diplomacyHandler->dispose();
+    _tradeHandler.reset();
+    _diplomacyHandler.reset();
+    if (_influenceHandler) _influenceHandler->dispose();
+    _influenceHandler.reset();
+    if (_colonizationHandler) _colonizationHandler->dispose();
+    _colonizationHandler.reset();
+    if (_buildHandler) _buildHandler->dispose();
+    _buildHandler.reset();
+    if (_researchHandler) _researchHandler->dispose();
+    _researchHandler.reset();
+    if (_moveHandler) _moveHandler->dispose();
+    _moveHandler.reset();
+    if (_exploreHandler) _exploreHandler->dispose();
+    _exploreHandler.reset();
+    if (_upgradeDowngradeHandler) _upgradeDowngradeHandler->dispose();
+    _upgradeDowngradeHandler.reset();
+    if (_discoveryHandler) _discoveryHandler->dispose();
+    _discoveryHandler.reset();
     if (auto arbiter = _listenedArbiter.lock()) {
         arbiter->removeEventListener(ArbiterPlayerEvent::WILL_PROCESS_REQUEST,
                                      Listener::identity(this, &PlayerUpdaterNode::onWillProcessRequest));
@@ -450,7 +490,72 @@ void PlayerUpdaterNode::onDidProcessRequest(ArbiterPlayerEvent& event) {
     if (dynamic_cast<const req::action::DiplomacyRequest*>(raw)) return replayAnswer(Replay::DiplomacyProposal, answer);
 }
 
-void PlayerUpdaterNode::replayAnswer(Replay, const RequestPtr&) {}
+void PlayerUpdaterNode::replayAnswer(Replay replay, const RequestPtr& answer) {
+    // The rules are the one reference the updater may lack; the replays that
+    // apply steps on the clone show nothing without them.
+    const bool rules = gameRules() != nullptr;
+    switch (replay) {
+        case Replay::Trade:
+            if (_tradeHandler) _tradeHandler->animate(static_cast<const req::action::TradeRequest&>(*answer));
+            return;
+        case Replay::DiplomacyProposal:
+            if (_diplomacyHandler)
+                _diplomacyHandler->animateProposal(static_cast<const req::action::DiplomacyRequest&>(*answer));
+            return;
+        case Replay::DiplomacyReply:
+            if (_diplomacyHandler)
+                _diplomacyHandler->animateReply(static_cast<const req::action::DiplomacyReplyRequest&>(*answer));
+            return;
+        case Replay::Influence:
+            if (_influenceHandler)
+                _influenceHandler->animateInfluence(static_cast<const req::action::InfluenceRequest&>(*answer));
+            return;
+        case Replay::TakeControl:
+            if (_influenceHandler)
+                _influenceHandler->animateTakeControl(static_cast<const req::combat::TakeControlRequest&>(*answer));
+            return;
+        case Replay::Bankruptcy:
+            if (_influenceHandler)
+                _influenceHandler->animateBankruptcy(static_cast<const req::upkeep::BankruptcyRequest&>(*answer));
+            return;
+        case Replay::Build:
+            if (_buildHandler && rules) _buildHandler->animate(static_cast<const req::action::BuildRequest&>(*answer));
+            return;
+        case Replay::Research:
+            if (_researchHandler && rules)
+                _researchHandler->animate(static_cast<const req::action::ResearchRequest&>(*answer));
+            return;
+        case Replay::Colonization:
+            if (_colonizationHandler && rules)
+                _colonizationHandler->animate(static_cast<const req::action::ColonizeRequest&>(*answer));
+            return;
+        case Replay::Move:
+            if (_moveHandler && rules) _moveHandler->animate(static_cast<const req::action::MoveRequest&>(*answer));
+            return;
+        case Replay::Explore:
+            if (_exploreHandler && rules)
+                _exploreHandler->animate(std::static_pointer_cast<req::action::ExploreRequest>(answer));
+            return;
+        case Replay::Upgrade:
+            if (_upgradeDowngradeHandler && rules)
+                _upgradeDowngradeHandler->animateUpgrade(static_cast<const req::action::UpgradeRequest&>(*answer));
+            return;
+        case Replay::DiscoveryPopup:
+            if (_discoveryHandler && rules)
+                _discoveryHandler->animatePopup(static_cast<const req::discovery::DiscoveryRequest&>(*answer));
+            return;
+        case Replay::DiscoveryUpgrade:
+            if (_discoveryHandler && rules)
+                _discoveryHandler->animateUpgrade(
+                    static_cast<const req::discovery::ChooseShipPartFromDiscoveryRequest&>(*answer));
+            return;
+        case Replay::DiscoveryResearch:
+            if (_discoveryHandler && rules)
+                _discoveryHandler->animateResearch(
+                    static_cast<const req::discovery::ChooseTechnologyFromDiscoveryRequest&>(*answer));
+            return;
+    }
+}
 
 void PlayerUpdaterNode::onWillSwitchState(ArbiterStateEvent& event) {
     const auto& current = event.currentState();

@@ -63,6 +63,19 @@ class IPopupController;
 class IUIController;
 }  // namespace tavimore::display::navigation::screens::game::controllers
 
+namespace tavimore::display::navigation::screens::game::updaters::handlers {
+class BuildHandler;
+class ColonizationHandler;
+class DiplomacyHandler;
+class DiscoveryHandler;
+class ExploreHandler;
+class InfluenceHandler;
+class MoveHandler;
+class ResearchHandler;
+class TradeHandler;
+class UpgradeDowngradeHandler;
+}  // namespace tavimore::display::navigation::screens::game::updaters::handlers
+
 namespace tavimore::display::navigation::screens::game::updaters {
 
 // Shows who is playing ("AIUpdaterNode" among the root's "Updaters"): when
@@ -173,13 +186,27 @@ public:
     static std::shared_ptr<logic::player::TavimorePlayerNode> toTavimorePlayer(
         const std::shared_ptr<quandrel::arbiter::player::PlayerNode>& seat);
 
+    // The replays' handlers, made at the set-up (null before it and after
+    // the teardown).
+    handlers::TradeHandler* tradeHandler() const noexcept { return _tradeHandler.get(); }
+    handlers::DiplomacyHandler* diplomacyHandler() const noexcept { return _diplomacyHandler.get(); }
+    handlers::InfluenceHandler* influenceHandler() const noexcept { return _influenceHandler.get(); }
+    handlers::ColonizationHandler* colonizationHandler() const noexcept { return _colonizationHandler.get(); }
+    handlers::BuildHandler* buildHandler() const noexcept { return _buildHandler.get(); }
+    handlers::ResearchHandler* researchHandler() const noexcept { return _researchHandler.get(); }
+    handlers::MoveHandler* moveHandler() const noexcept { return _moveHandler.get(); }
+    handlers::ExploreHandler* exploreHandler() const noexcept { return _exploreHandler.get(); }
+    handlers::UpgradeDowngradeHandler* upgradeDowngradeHandler() const noexcept {
+        return _upgradeDowngradeHandler.get();
+    }
+    handlers::DiscoveryHandler* discoveryHandler() const noexcept { return _discoveryHandler.get(); }
+
     // The set-up's handler; only the framework calls it.
     void onNodePropertiesChanged(bool allSet);
 
 protected:
     // The replay of a computer or remote seat's answer, before the state
-    // applies it to the live model. Nothing is replayed in this build: the
-    // engine goes straight on.
+    // applies it to the live model.
     virtual void replayAnswer(Replay replay, const RequestPtr& answer);
 
 private:
@@ -215,6 +242,16 @@ private:
     // Delayed calls of an older set-up do nothing.
     std::shared_ptr<bool> _readyFlag;
     OneShotListeners _oneShots;
+    std::unique_ptr<handlers::TradeHandler> _tradeHandler;
+    std::unique_ptr<handlers::DiplomacyHandler> _diplomacyHandler;
+    std::unique_ptr<handlers::InfluenceHandler> _influenceHandler;
+    std::unique_ptr<handlers::ColonizationHandler> _colonizationHandler;
+    std::unique_ptr<handlers::BuildHandler> _buildHandler;
+    std::unique_ptr<handlers::ResearchHandler> _researchHandler;
+    std::unique_ptr<handlers::MoveHandler> _moveHandler;
+    std::unique_ptr<handlers::ExploreHandler> _exploreHandler;
+    std::unique_ptr<handlers::UpgradeDowngradeHandler> _upgradeDowngradeHandler;
+    std::unique_ptr<handlers::DiscoveryHandler> _discoveryHandler;
     bool _enabled = false;
     bool _ready = false;
     bool _isThinkingVisible = false;

@@ -38,7 +38,7 @@ TEST(BattleOnScreenScreenshot, TheBattleUpdaterOpensTheBattleLayerOverTheBattleH
         game.locale->loadBundle("en_US", bundle);
     }
     game.scene->addObject(runtime::Value(updatertest::screenArt()), "AssetManager");
-    game.scene->addNode(Node::create<quandrel::tween::JugglerNode>());
+    updatertest::addSteppedJuggler(*game.scene);
     auto navigator = Node::create<quandrel::core::ContainerNode>("TavimoreScreenNavigator");
     game.scene->addNode(navigator);
 

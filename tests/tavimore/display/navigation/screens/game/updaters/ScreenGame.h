@@ -13,7 +13,10 @@
 
 #include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/core/ContainerNode.h"
+#include "quandrel/core/SceneNode.h"
+#include "quandrel/game/GameLoopNode.h"
 #include "quandrel/tween/JugglerNode.h"
+#include "quandrel/tween/JugglerStepActionNode.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Trace.h"
 #include "support/ScratchFolder.h"
@@ -99,6 +102,16 @@ protected:
     }
 };
 
+// The scene's "Juggler" as the application has it: stepped by a game loop
+// on every scene step, so the delayed calls made on it fall due.
+inline void addSteppedJuggler(quandrel::core::SceneNode& scene) {
+    auto loop = quandrel::core::Node::create<quandrel::game::GameLoopNode>();
+    scene.addNode(loop);
+    auto juggler = quandrel::core::Node::create<quandrel::tween::JugglerNode>();
+    loop->addNode(juggler->stepAction());
+    scene.addNode(juggler);
+}
+
 struct ScreenGame {
     using Kind = tavimore::display::navigation::screens::game::controllers::PopupControllerNode::Kind;
 
@@ -107,7 +120,7 @@ struct ScreenGame {
         for (const char* bundle : {"game_ui", "action_bar_ui", "battle_ui", "ship_ui", "resource_ui", "species_ui"}) {
             nav.texts->loadBundle("en_US", bundle);
         }
-        nav.scene->addNode(quandrel::core::Node::create<quandrel::tween::JugglerNode>());
+        addSteppedJuggler(*nav.scene);
         auto audio = nav.audio;
         nav.navigator->setScreenFactory("GameFinishedScreen", [this, audio](const runtime::Value&) {
             ++finishedScreens;
@@ -143,7 +156,8 @@ struct ScreenGame {
         return p && p->currentPopupHandler() && p->currentPopupHandler() == p->handler(kind);
     }
     // One frame; a popup that is fully shown is closed, as the player's
-    // touch or button would, unless `keepOpen` says otherwise.
+    // touch or button would, unless `keepOpen` says otherwise. The discovery
+    // popup of a replay has no touch or button: its replay closes it.
     void frame(double dt = 0.1) {
         nav.frame(dt);
         nav.advance(dt);
@@ -155,7 +169,7 @@ struct ScreenGame {
                                 quandrel::event::Listener::keyed(this, [this] { popupShown = true; }));
         }
         const auto& current = p->currentPopupHandler();
-        if (popupShown && current && !(keepOpen && keepOpen())) {
+        if (popupShown && current && !showing(Kind::Discovery) && !(keepOpen && keepOpen())) {
             popupShown = false;
             current->hidePopup(true);
         }

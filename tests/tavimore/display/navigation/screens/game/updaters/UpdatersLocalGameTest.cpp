@@ -104,17 +104,24 @@ TEST(UpdatersLocalGame, ComputerSeatsPlayToTheFinishedScreenAndEveryHoldIsReleas
 
     // Every hold is released: the engine runs again after each, and the
     // count never goes below 0 (a resume without its pause throws).
+    // The other seats' answers are replayed on the UI clone on the way.
+    int clones = 0;
+    auto uiClones = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(game.root->getNodeByName("UIClones"));
+    ASSERT_NE(uiClones, nullptr);
     int pausedFrames = 0;
     int runningFrames = 0;
     int frames = 0;
     for (; frames < 60000 && game.finishedScreens == 0; ++frames) {
         game.frame();
         ++(arbiter.pausedCount() > 0 ? pausedFrames : runningFrames);
+        if (uiClones->nodeCount() > 0) ++clones;
     }
     EXPECT_EQ(game.finishedScreens, 1) << "frames " << frames << ", round " << game.root->gameModel()->currentRound();
     EXPECT_TRUE(game.screen->gameFinished());
     EXPECT_EQ(arbiter.pausedCount(), 0);
     EXPECT_GT(pausedFrames, 100);
+    EXPECT_GT(clones, 100);
+    EXPECT_EQ(uiClones->nodeCount(), 0);
     EXPECT_GT(runningFrames, 0);
     EXPECT_EQ(ungatedPopups, 0);
     // The random seats overspend and go bankrupt in the second round's upkeep.
