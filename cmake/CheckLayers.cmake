@@ -8,6 +8,12 @@
 # Files of one layer may include each other; a layer may include any layer
 # below it, never one above.
 #
+# The display engine's core stands as layers of its own: the notices and
+# their dispatcher; the rendering (the renderer and the render state, which
+# reaches the textures and the quad batches of its queue through interfaces
+# it declares); the textures; the display list; the input (touches, gestures
+# and the notices that carry them). The rest of the engine stands on them.
+#
 # The game's packages stand as layers of their own: the rules (the rules
 # node, its helpers and comparators), the requests, the states, the answer
 # check (which replays requests through the states' choices), the seats, the
@@ -22,6 +28,11 @@
 set(LAYERS
   "runtime: runtime"
   "orvik: orvik"
+  "engine notices: engine/notice"
+  "engine rendering: engine/render"
+  "engine textures: engine/texture"
+  "engine display list: engine/displaylist"
+  "engine input: engine/input"
   "engine: engine"
   "engine skeleton: engine/skeleton"
   "quandrel core: quandrel"

@@ -1,8 +1,8 @@
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 
-namespace engine::notice {
+namespace engine::input {
 
-input::Touch* TouchNotice::touch(const displaylist::DisplayObject& object) const noexcept {
+Touch* TouchNotice::touch(const displaylist::DisplayObject& object) const noexcept {
     for (const auto& t : _touches) {
         if (t->isTouching(object)) {
             return t.get();
@@ -11,7 +11,7 @@ input::Touch* TouchNotice::touch(const displaylist::DisplayObject& object) const
     return nullptr;
 }
 
-input::Touch* TouchNotice::touch(const displaylist::DisplayObject& object, input::TouchPhase phase) const noexcept {
+Touch* TouchNotice::touch(const displaylist::DisplayObject& object, TouchPhase phase) const noexcept {
     for (const auto& t : _touches) {
         if (t->phase() == phase && t->isTouching(object)) {
             return t.get();
@@ -20,4 +20,4 @@ input::Touch* TouchNotice::touch(const displaylist::DisplayObject& object, input
     return nullptr;
 }
 
-}  // namespace engine::notice
+}  // namespace engine::input

@@ -7,19 +7,19 @@ namespace engine::displaylist {
 class DisplayObject;
 }
 
-namespace engine::notice {
+namespace engine::input {
 
 // "mouseWheel": sent, bubbling, to the object under the mouse when its wheel
 // (or a touchpad's two-finger scroll) turns. Deltas count wheel notches
 // (fractions from precise devices): a positive deltaY turned the wheel away
 // from the user, which scrolls a page towards its top; a positive deltaX
 // scrolls towards the right. The position is in stage space.
-class WheelNotice : public Notice {
+class WheelNotice : public notice::Notice {
 public:
     static constexpr const char* MOUSE_WHEEL = "mouseWheel";
 
     WheelNotice(double stageX, double stageY, double deltaX, double deltaY)
-        : Notice(MOUSE_WHEEL, true), _x(stageX), _y(stageY), _deltaX(deltaX), _deltaY(deltaY) {}
+        : notice::Notice(MOUSE_WHEEL, true), _x(stageX), _y(stageY), _deltaX(deltaX), _deltaY(deltaY) {}
 
     double stageX() const noexcept { return _x; }
     double stageY() const noexcept { return _y; }
@@ -35,4 +35,4 @@ private:
     double _deltaY;
 };
 
-}  // namespace engine::notice
+}  // namespace engine::input

@@ -5,23 +5,23 @@
 #include "engine/input/Key.h"
 #include "engine/notice/Notice.h"
 
-namespace engine::notice {
+namespace engine::input {
 
 // Text typed while text input is on ("textInput", UTF-8), or a key pressed ("keyDown").
-class TextInputNotice : public Notice {
+class TextInputNotice : public notice::Notice {
 public:
     static constexpr const char* TEXT_INPUT = "textInput";
     static constexpr const char* KEY_DOWN = "keyDown";
 
-    explicit TextInputNotice(std::string text) : Notice(TEXT_INPUT), _text(std::move(text)) {}
-    explicit TextInputNotice(input::Key key) : Notice(KEY_DOWN), _key(key) {}
+    explicit TextInputNotice(std::string text) : notice::Notice(TEXT_INPUT), _text(std::move(text)) {}
+    explicit TextInputNotice(Key key) : notice::Notice(KEY_DOWN), _key(key) {}
 
     const std::string& text() const noexcept { return _text; }
-    input::Key key() const noexcept { return _key; }
+    Key key() const noexcept { return _key; }
 
 private:
     std::string _text;
-    input::Key _key = input::Key::Other;
+    Key _key = Key::Other;
 };
 
-}  // namespace engine::notice
+}  // namespace engine::input
