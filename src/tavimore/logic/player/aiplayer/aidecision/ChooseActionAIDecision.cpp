@@ -19,9 +19,9 @@
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AITradeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/action/AIUpgradeStrategy.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/discovery/AIDiscoveryStrategy.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/CommonDecisionTree.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTree.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/CommonDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/DecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/DecisionTreeFactory.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
@@ -59,9 +59,9 @@ ChooseActionAIDecision::ChooseActionAIDecision(AIShipSetFactoryPtr aiShipSetFact
 
 ChooseActionAIDecision::~ChooseActionAIDecision() = default;
 
-std::shared_ptr<decisiontree::DecisionTree> ChooseActionAIDecision::decisionTreeForPlayerModel(
+std::shared_ptr<decisiontree::trees::DecisionTree> ChooseActionAIDecision::decisionTreeForPlayerModel(
     const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig) {
-    return decisiontree::DecisionTreeFactory().decisionTreeForPlayerModel(playerModel, _aiShipSetFactory,
+    return decisiontree::trees::DecisionTreeFactory().decisionTreeForPlayerModel(playerModel, _aiShipSetFactory,
                                                                           _aiUpgradeScheduleFactory, aiConfig);
 }
 

@@ -10,7 +10,7 @@ namespace tavimore::model::player::aiplayer::aidecision {
 class AIShipSetFactory;
 class AIUpgradeScheduleFactory;
 }  // namespace tavimore::model::player::aiplayer::aidecision
-namespace tavimore::logic::player::aiplayer::aidecision::decisiontree {
+namespace tavimore::logic::player::aiplayer::aidecision::decisiontree::trees {
 class DecisionTree;
 }
 
@@ -55,7 +55,7 @@ protected:
     // The graph the seat walks: the tree factory's for its phase and
     // species, given the decision's two factories. Tests give a graph of
     // their own.
-    virtual std::shared_ptr<decisiontree::DecisionTree> decisionTreeForPlayerModel(
+    virtual std::shared_ptr<decisiontree::trees::DecisionTree> decisionTreeForPlayerModel(
         const model::player::PlayerModelPtr& playerModel, const AIConfig& aiConfig);
 
 private:

@@ -68,7 +68,7 @@ using strategy_test_support::modelText;
 using tavimore::logic::player::aiplayer::aidecision::AIConfig;
 using tavimore::logic::player::aiplayer::aidecision::ChooseActionAIDecision;
 using tavimore::logic::player::aiplayer::aidecision::aistrategy::AIStrategyFactory;
-using tavimore::logic::player::aiplayer::aidecision::decisiontree::DecisionTree;
+using tavimore::logic::player::aiplayer::aidecision::decisiontree::trees::DecisionTree;
 using tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition::AICondition;
 using tavimore::model::ResourceType;
 using tavimore::model::player::AICharacter;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/FlowDataKeys.h"
 
 namespace tavimore::logic::player::aiplayer::aidecision::decisiontree {
 
@@ -34,23 +34,23 @@ FlowData::~FlowData() = default;
 const std::vector<const std::string*>& FlowData::keyNames() {
     static_assert(kOrbitalsLimit + 1 == kKeyCount);
     static const std::vector<const std::string*> names = {
-        &DecisionTreeFactory::reservedResources(),
-        &DecisionTreeFactory::researchPlan(),
-        &DecisionTreeFactory::potentialInfluencesToUse(),
-        &DecisionTreeFactory::playerColorsInContact(),
-        &DecisionTreeFactory::shipsToBuild(),
-        &DecisionTreeFactory::availableMustHaveTechnologyNames(),
-        &DecisionTreeFactory::foundUpgradeLevels(),
-        &DecisionTreeFactory::foundShipUnits(),
-        &DecisionTreeFactory::hexModelsForFight(),
-        &DecisionTreeFactory::battleForecasts(),
-        &DecisionTreeFactory::placesToBuild(),
-        &DecisionTreeFactory::entireBuildSchedule(),
-        &DecisionTreeFactory::spaceStructuresToBuild(),
-        &DecisionTreeFactory::allRouteMaps(),
-        &DecisionTreeFactory::reservedMoves(),
-        &DecisionTreeFactory::reservedShips(),
-        &DecisionTreeFactory::orbitalsLimit(),
+        &FlowDataKeys::reservedResources(),
+        &FlowDataKeys::researchPlan(),
+        &FlowDataKeys::potentialInfluencesToUse(),
+        &FlowDataKeys::playerColorsInContact(),
+        &FlowDataKeys::shipsToBuild(),
+        &FlowDataKeys::availableMustHaveTechnologyNames(),
+        &FlowDataKeys::foundUpgradeLevels(),
+        &FlowDataKeys::foundShipUnits(),
+        &FlowDataKeys::hexModelsForFight(),
+        &FlowDataKeys::battleForecasts(),
+        &FlowDataKeys::placesToBuild(),
+        &FlowDataKeys::entireBuildSchedule(),
+        &FlowDataKeys::spaceStructuresToBuild(),
+        &FlowDataKeys::allRouteMaps(),
+        &FlowDataKeys::reservedMoves(),
+        &FlowDataKeys::reservedShips(),
+        &FlowDataKeys::orbitalsLimit(),
     };
     return names;
 }

@@ -9,7 +9,7 @@
 #include "quandrel/core/Node.h"
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/AIVerdict.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/DecisionTree.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/FlowData.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AICondition.h"
 #include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
@@ -23,7 +23,7 @@ namespace decision_tree_test_support {
 using tavimore::logic::player::aiplayer::aidecision::AIConfig;
 using tavimore::logic::player::aiplayer::aidecision::decisiontree::AIVerdict;
 using tavimore::logic::player::aiplayer::aidecision::decisiontree::AIVerdictPtr;
-using tavimore::logic::player::aiplayer::aidecision::decisiontree::DecisionTree;
+using tavimore::logic::player::aiplayer::aidecision::decisiontree::trees::DecisionTree;
 using tavimore::logic::player::aiplayer::aidecision::decisiontree::DecisionTreeNode;
 using tavimore::logic::player::aiplayer::aidecision::decisiontree::DecisionTreeNodePtr;
 using tavimore::logic::player::aiplayer::aidecision::decisiontree::FlowData;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "orvik/collection/ArrayList.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/DecisionTreeFactory.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/FlowData.h"
 #include "tavimore/logic/request/action/build/BuildingShipInfo.h"
 #include "tavimore/model/board/HexModel.h"
 
-using tavimore::logic::player::aiplayer::aidecision::decisiontree::DecisionTreeFactory;
+using tavimore::logic::player::aiplayer::aidecision::decisiontree::trees::DecisionTreeFactory;
 using tavimore::logic::player::aiplayer::aidecision::decisiontree::FlowData;
 using Keys = std::vector<std::string>;
 

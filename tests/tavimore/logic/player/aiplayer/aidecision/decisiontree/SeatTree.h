@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/CommonDecisionTree.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/CommonDecisionTree.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/DecisionTreeFactory.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/player/AICharacter.h"
@@ -19,8 +19,8 @@
 
 namespace seat_tree {
 
-using tavimore::logic::player::aiplayer::aidecision::decisiontree::CommonDecisionTreePtr;
-using tavimore::logic::player::aiplayer::aidecision::decisiontree::DecisionTreeFactory;
+using tavimore::logic::player::aiplayer::aidecision::decisiontree::trees::CommonDecisionTreePtr;
+using tavimore::logic::player::aiplayer::aidecision::decisiontree::trees::DecisionTreeFactory;
 using tavimore::model::GamePhaseType;
 using tavimore::model::player::AICharacter;
 using tavimore::model::player::PlayerColor;

@@ -7,7 +7,7 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/FlowDataKeys.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AIConditionSupport.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/OfferedAction.h"
 #include "tavimore/logic/request/action/build/BuildingSpaceStructureInfo.h"
@@ -47,7 +47,7 @@ void EnoughBuildForSpaceStructuresAICondition::evaluate() {
     int32_t count = build->buildFactor();
     if (schedule) count = std::max(0, count - schedule->size());
     if (_spaceStructureType == model::structure::SpaceStructureType::Orbital() &&
-        data.contains(DecisionTreeFactory::orbitalsLimit())) {
+        data.contains(FlowDataKeys::orbitalsLimit())) {
         count = std::min(count, data.orbitalsLimit());
     }
 

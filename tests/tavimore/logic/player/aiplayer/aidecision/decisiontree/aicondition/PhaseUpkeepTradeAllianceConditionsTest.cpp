@@ -9,7 +9,7 @@
 
 #include "quandrel/core/Node.h"
 #include "tavimore/logic/StandardGameRules.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/DecisionTreeFactory.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanAllianceAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanDoWithoutTradeAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/IsActionPhaseAICondition.h"
@@ -26,7 +26,7 @@ using namespace logic_test_support::scenario;
 using namespace economy_condition_test_support;
 using logic_test_support::AIScenario;
 using tavimore::logic::player::aiplayer::aidecision::AIConfig;
-using tavimore::logic::player::aiplayer::aidecision::decisiontree::DecisionTreeFactory;
+using tavimore::logic::player::aiplayer::aidecision::decisiontree::trees::DecisionTreeFactory;
 namespace aicondition = tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition;
 using aicondition::CanAllianceAICondition;
 using aicondition::IsActionPhaseAICondition;

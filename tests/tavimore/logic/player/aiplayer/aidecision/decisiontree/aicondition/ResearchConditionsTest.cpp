@@ -12,7 +12,7 @@
 #include "orvik/collection/iterator/Iterator.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/player/aiplayer/aidecision/aistrategy/research/AIChooseTechnologyStrategy.h"
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/DecisionTreeFactory.h"
+#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/trees/DecisionTreeFactory.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AvailableMustHaveTechnologiesAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/AvailableTechnologiesAICondition.h"
 #include "tavimore/logic/player/aiplayer/aidecision/decisiontree/aicondition/CanResearchAICondition.h"
@@ -30,7 +30,7 @@ using namespace economy_condition_test_support;
 using logic_test_support::AIScenario;
 using tavimore::logic::player::aiplayer::aidecision::AIConfig;
 using tavimore::logic::player::aiplayer::aidecision::aistrategy::research::AIChooseTechnologyStrategy;
-using tavimore::logic::player::aiplayer::aidecision::decisiontree::DecisionTreeFactory;
+using tavimore::logic::player::aiplayer::aidecision::decisiontree::trees::DecisionTreeFactory;
 namespace aicondition = tavimore::logic::player::aiplayer::aidecision::decisiontree::aicondition;
 using aicondition::AvailableMustHaveTechnologiesAICondition;
 using aicondition::AvailableTechnologiesAICondition;
