@@ -1,5 +1,5 @@
 # Fails when a file under SOURCE_DIR includes a header of a layer above its
-# own. Run as a script:
+# own, or closes a cycle between the packages of one layer. Run as a script:
 #   cmake -DSOURCE_DIR=<src folder> [-DSTAMP=<file written on success>] -P CheckLayers.cmake
 #
 # The layers, bottom up, each a name and one or more folders. A file belongs
@@ -22,9 +22,10 @@
 # achievements, then the computer opponents: the AI helper (with the
 # configuration every AI computation works on; it reaches the simulator
 # through an interface it declares), the decision trees with their
-# conditions, in three packages bottom up: the graphs' nodes and flow data,
-# the conditions, the trees built of them (the conditions reach a seat's technology chooser, a strategy, through an
-# interface they declare), the strategies, the decisions, the concurrency
+# conditions in three packages bottom up: the graphs' nodes and flow data,
+# the conditions, the trees built of them (the conditions reach a seat's
+# technology chooser, a strategy, through an interface they declare); the
+# strategies, the decisions, the concurrency
 # that runs them (it makes its sandbox root and worker program by their
 # registered names) and the computer seats; then the game roots with the
 # simulator, which builds a simulation root.

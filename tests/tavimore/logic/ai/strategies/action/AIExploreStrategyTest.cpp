@@ -35,7 +35,7 @@
 namespace {
 
 namespace action = tavimore::logic::ai::strategies::action;
-namespace species = action::species;
+namespace species = tavimore::logic::ai::strategies::species;
 using namespace explore_test_support;
 using namespace logic_test_support::scenario;
 using action::AIExploreStrategy;
