@@ -1,12 +1,20 @@
 # Fails when a file under SOURCE_DIR includes a header of a layer above its
-# own. Run as a script:
+# own, or closes a cycle between the packages of one layer. Run as a script:
 #   cmake -DSOURCE_DIR=<src folder> [-DSTAMP=<file written on success>] -P CheckLayers.cmake
 #
 # The layers, bottom up, each a name and one or more folders. A file belongs
 # to the layer of the longest folder below SOURCE_DIR that is listed; a file
 # in no listed folder is an error, so a new top folder must be placed here.
-# Files of one layer may include each other; a layer may include any layer
-# below it, never one above.
+# A layer may include any layer below it, never one above. The folders one
+# layer lists are its packages: files of one package include each other
+# freely, but between the packages of one layer includes go one way only (a
+# cycle between them is an error too).
+#
+# The display engine's core stands as layers of its own: the notices and
+# their dispatcher; the rendering (the renderer and the render state, which
+# reaches the textures and the quad batches of its queue through interfaces
+# it declares); the textures; the display list; the input (touches, gestures
+# and the notices that carry them). The rest of the engine stands on them.
 #
 # The game's packages stand as layers of their own: the rules (the rules
 # node, its helpers and comparators), the requests, the states, the answer
@@ -14,14 +22,23 @@
 # achievements, then the computer opponents: the AI helper (with the
 # configuration every AI computation works on; it reaches the simulator
 # through an interface it declares), the decision trees with their
-# conditions (they reach a seat's technology chooser, a strategy, through an
-# interface they declare), the strategies, the decisions, the concurrency
+# conditions in three packages bottom up: the graphs' nodes and flow data,
+# the conditions, the trees built of them (the conditions reach a seat's
+# technology chooser, a strategy, through an interface they declare); the
+# strategies, the decisions, the concurrency
 # that runs them (it makes its sandbox root and worker program by their
 # registered names) and the computer seats; then the game roots with the
 # simulator, which builds a simulation root.
+cmake_policy(SET CMP0057 NEW)
+
 set(LAYERS
   "runtime: runtime"
   "orvik: orvik"
+  "engine notices: engine/notice"
+  "engine rendering: engine/render"
+  "engine textures: engine/texture"
+  "engine display list: engine/displaylist"
+  "engine input: engine/input"
   "engine: engine"
   "engine skeleton: engine/skeleton"
   "quandrel core: quandrel"
@@ -35,12 +52,12 @@ set(LAYERS
   "answer check: tavimore/logic/request/check"
   "game seats: tavimore/logic/player"
   "achievements: tavimore/logic/achievements"
-  "AI helper: tavimore/logic/player/aiplayer/aihelper"
-  "AI trees: tavimore/logic/player/aiplayer/aidecision/decisiontree"
-  "AI strategies: tavimore/logic/player/aiplayer/aidecision/aistrategy"
-  "AI decisions: tavimore/logic/player/aiplayer/aidecision"
+  "AI helper: tavimore/logic/ai/helper"
+  "AI trees: tavimore/logic/ai/graph tavimore/logic/ai/conditions tavimore/logic/ai/trees"
+  "AI strategies: tavimore/logic/ai/strategies"
+  "AI decisions: tavimore/logic/ai/decisions"
   "concurrency: tavimore/concurrency"
-  "computer seats: tavimore/logic/player/aiplayer"
+  "computer seats: tavimore/logic/ai/seats"
   "game updaters: tavimore/display/navigation/screens/game/updaters"
   "game roots: tavimore tavimore/logic/gamesimulator"
   "notifications: tavimore/notifications"
@@ -70,9 +87,11 @@ endforeach()
 list(LENGTH folders folder_count)
 math(EXPR last_folder "${folder_count} - 1")
 
-# The index in LAYERS of the layer of `path` (relative to SOURCE_DIR), or -1.
-function(layer_of path out)
+# The index in LAYERS of the layer of `path` (relative to SOURCE_DIR), or -1,
+# and the index of its package (the longest listed folder it lies in).
+function(layer_of path out package_out)
   set(best -1)
+  set(best_folder -1)
   set(best_length 0)
   foreach(i RANGE ${last_folder})
     list(GET folders ${i} folder)
@@ -80,17 +99,41 @@ function(layer_of path out)
     string(SUBSTRING "${path}" 0 ${length} head)
     if(head STREQUAL "${folder}/" AND length GREATER best_length)
       list(GET folder_layers ${i} best)
+      set(best_folder ${i})
       set(best_length ${length})
     endif()
   endforeach()
   set(${out} ${best} PARENT_SCOPE)
+  set(${package_out} ${best_folder} PARENT_SCOPE)
+endfunction()
+
+# Whether package `to` is reached from package `from` along the includes
+# between packages of one layer.
+function(package_reaches from to out)
+  set(seen ${from})
+  set(work ${from})
+  while(work)
+    list(POP_FRONT work current)
+    foreach(next IN LISTS package_next_${current})
+      if(next EQUAL to)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+      if(NOT next IN_LIST seen)
+        list(APPEND seen ${next})
+        list(APPEND work ${next})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 list(SORT files)
 set(faults)
+set(package_edges)
 foreach(file IN LISTS files)
-  layer_of("${file}" own)
+  layer_of("${file}" own own_package)
   if(own EQUAL -1)
     list(APPEND faults "${file} is in no layer (add its folder to cmake/CheckLayers.cmake)")
     continue()
@@ -107,12 +150,35 @@ foreach(file IN LISTS files)
       # Not one of ours (a library's header).
       continue()
     endif()
-    layer_of("${included}" theirs)
+    layer_of("${included}" theirs their_package)
     if(theirs GREATER own)
       list(GET layer_names ${theirs} their_name)
       list(APPEND faults "${file} (${own_name}) includes ${included} (${their_name}, a layer above)")
+    elseif(theirs EQUAL own AND NOT their_package EQUAL own_package)
+      # The first include that makes each edge between two packages names it.
+      if(NOT "${own_package}>${their_package}" IN_LIST package_edges)
+        list(APPEND package_edges "${own_package}>${their_package}")
+        list(APPEND package_next_${own_package} ${their_package})
+        set(package_edge_${own_package}_${their_package} "${file} includes ${included}")
+      endif()
     endif()
   endforeach()
+endforeach()
+
+# An edge between two packages of one layer closes a cycle when the package
+# it reaches reaches back.
+foreach(edge IN LISTS package_edges)
+  string(REPLACE ">" ";" ends "${edge}")
+  list(GET ends 0 from)
+  list(GET ends 1 to)
+  package_reaches(${to} ${from} back)
+  if(back)
+    list(GET folders ${from} from_folder)
+    list(GET folders ${to} to_folder)
+    list(GET folder_layers ${from} layer)
+    list(GET layer_names ${layer} layer_name)
+    list(APPEND faults "${package_edge_${from}_${to}} (${layer_name}: ${from_folder} -> ${to_folder}, which includes it back)")
+  endif()
 endforeach()
 
 if(faults)

@@ -10,7 +10,7 @@
 #include "orvik/collection/TypedList.h"
 #include "orvik/random/Random.h"
 #include "tavimore/logic/gamesimulator/GameSimulator.h"
-#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+#include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/logic/support/BattleScenario.h"
 #include "tavimore/model/combat/Fleet.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+#include "tavimore/logic/ai/helper/AIHelperNode.h"
 
 namespace tavimore {
 
@@ -14,7 +14,7 @@ ORVIK_DEFINE_CLASS(AIGameRootNode, "com.veltrane::AIGameRootNode", GameRootNode,
 
 AIGameRootNode::AIGameRootNode(model::CataloguePtr catalogue)
     : GameRootNode(std::move(catalogue)),
-      _aiHelper(Node::create<logic::player::aiplayer::aihelper::AIHelperNode>("AIHelperNode")) {
+      _aiHelper(Node::create<logic::ai::helper::AIHelperNode>("AIHelperNode")) {
     addNode(_aiHelper);
 }
 

@@ -5,7 +5,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/GameRootNode.h"
 
-namespace tavimore::logic::player::aiplayer::aihelper {
+namespace tavimore::logic::ai::helper {
 class AIHelperNode;
 }
 
@@ -22,10 +22,10 @@ public:
     explicit AIGameRootNode(model::CataloguePtr catalogue = nullptr);
     ~AIGameRootNode() override;
 
-    const std::shared_ptr<logic::player::aiplayer::aihelper::AIHelperNode>& aiHelper() const noexcept {
+    const std::shared_ptr<logic::ai::helper::AIHelperNode>& aiHelper() const noexcept {
         return _aiHelper;
     }
-    void setAIHelper(std::shared_ptr<logic::player::aiplayer::aihelper::AIHelperNode> aiHelper) noexcept {
+    void setAIHelper(std::shared_ptr<logic::ai::helper::AIHelperNode> aiHelper) noexcept {
         _aiHelper = std::move(aiHelper);
     }
 
@@ -38,7 +38,7 @@ protected:
     void setupPlayers(quandrel::arbiter::player::PlayerContainerNode& players) override;
 
 private:
-    std::shared_ptr<logic::player::aiplayer::aihelper::AIHelperNode> _aiHelper;
+    std::shared_ptr<logic::ai::helper::AIHelperNode> _aiHelper;
 };
 
 using AIGameRootNodePtr = std::shared_ptr<AIGameRootNode>;

@@ -15,7 +15,7 @@
 namespace tavimore {
 
 using concurrency::ConcurrencyWorkerNode;
-using logic::player::aiplayer::aidecision::AIDecision;
+using logic::ai::decisions::AIDecision;
 using quandrel::concurrency::SharingMode;
 using quandrel::core::Node;
 using runtime::Value;

@@ -4,7 +4,7 @@
 
 #include "quandrel/concurrency/BackgroundProcess.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
+#include "tavimore/logic/ai/decisions/AIDecision.h"
 
 namespace tavimore::model {
 class GameModelNode;
@@ -48,7 +48,7 @@ private:
     void forgetJob();
 
     std::shared_ptr<model::GameModelNode> _gameModel;
-    logic::player::aiplayer::aidecision::AIDecisionPtr _aiDecision;
+    logic::ai::decisions::AIDecisionPtr _aiDecision;
     std::shared_ptr<model::player::PlayerColor> _playerColor;
 };
 

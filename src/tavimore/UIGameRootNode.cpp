@@ -30,7 +30,7 @@
 #include "tavimore/logic/player/TavimorePlayerNode.h"
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
-#include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
+#include "tavimore/logic/ai/seats/AIPlayerNode.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/state/game/GameStateNode.h"
@@ -281,7 +281,7 @@ UIGameRootNode::SeatPtr UIGameRootNode::setupHumanPlayer(const PlayerModelPtr& p
 }
 
 UIGameRootNode::SeatPtr UIGameRootNode::setupAIPlayer(const PlayerModelPtr& playerModel) {
-    return Node::create<logic::player::aiplayer::AIPlayerNode>(playerModel, _aiShipSetFactory,
+    return Node::create<logic::ai::seats::AIPlayerNode>(playerModel, _aiShipSetFactory,
                                                                _aiUpgradeScheduleFactory);
 }
 

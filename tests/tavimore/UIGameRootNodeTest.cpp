@@ -30,7 +30,7 @@
 #include "tavimore/concurrency/ConcurrencyProviderNode.h"
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
-#include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
+#include "tavimore/logic/ai/seats/AIPlayerNode.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/player/auto/AutoPlayerProxyNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
@@ -571,7 +571,7 @@ TEST_F(UIGameRootNodeTest, ComputerRowsAreComputerSeatsThatPlayAndSave) {
     for (const auto& proxy : root->players()->nodes()) {
         ASSERT_NE(std::dynamic_pointer_cast<tavimore::logic::player::TavimoreRequestPlaybackProxyNode>(proxy), nullptr);
         auto seat = innerSeat(dynamic_cast<const quandrel::core::ContainerNode&>(*proxy));
-        ASSERT_NE(std::dynamic_pointer_cast<tavimore::logic::player::aiplayer::AIPlayerNode>(seat), nullptr);
+        ASSERT_NE(std::dynamic_pointer_cast<tavimore::logic::ai::seats::AIPlayerNode>(seat), nullptr);
         EXPECT_EQ(seat->name(), proxy->name());
     }
     root->arbiter()->resumeExecution();

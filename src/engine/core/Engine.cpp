@@ -7,7 +7,7 @@
 #include "engine/notice/Notice.h"
 #include "engine/notice/ResizeNotice.h"
 #include "engine/notice/KeyCodeNotice.h"
-#include "engine/notice/TextInputNotice.h"
+#include "engine/input/TextInputNotice.h"
 #include "engine/input/TouchProcessor.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/Renderer.h"
@@ -53,7 +53,7 @@ Engine::Engine(std::shared_ptr<platform::Platform> platform, RootFactory rootFac
     _stage->setFocusHandler([this](bool wanted) { _platform->setTextInputActive(wanted); });
     // Typing goes to the focused object while it is on the stage.
     auto forward = [this](notice::Notice& n) {
-        auto* typed = dynamic_cast<notice::TextInputNotice*>(&n);
+        auto* typed = dynamic_cast<input::TextInputNotice*>(&n);
         auto focus = _stage->focus();
         if (!focus) {
             // The focused object is gone: nobody wants text any more.
@@ -67,11 +67,11 @@ Engine::Engine(std::shared_ptr<platform::Platform> platform, RootFactory rootFac
             _stage->setFocus(nullptr);
             return;
         }
-        notice::TextInputNotice copy = *typed;
+        input::TextInputNotice copy = *typed;
         focus->dispatchNotice(copy);
     };
-    _textListener = _platform->addNoticeListener(notice::TextInputNotice::TEXT_INPUT, forward);
-    _keyListener = _platform->addNoticeListener(notice::TextInputNotice::KEY_DOWN, forward);
+    _textListener = _platform->addNoticeListener(input::TextInputNotice::TEXT_INPUT, forward);
+    _keyListener = _platform->addNoticeListener(input::TextInputNotice::KEY_DOWN, forward);
     // Key codes go to the stage, whatever has the focus: the board's keys listen there.
     auto toStage = [this](notice::Notice& n) {
         if (auto* key = dynamic_cast<notice::KeyCodeNotice*>(&n)) {

@@ -16,7 +16,9 @@
 
 namespace engine::displaylist {
 
-ORVIK_DEFINE_CLASS(QuadBatch, "engine.displaylist::QuadBatch", DisplayObject)
+// The render state makes the batches of its queue by this name.
+ORVIK_DEFINE_CLASS(QuadBatch, "engine.displaylist::QuadBatch", DisplayObject,
+                   .creator([] { return runtime::ObjectPtr(std::make_shared<QuadBatch>()); }))
 
 using render::QuadVertex;
 
@@ -67,6 +69,30 @@ bool QuadBatch::isStateChange(const texture::Texture* texture, render::TextureSm
         return true;
     }
     return blendMode != this->blendMode();
+}
+
+bool QuadBatch::needsFreshBatch(const texture::Texture* texture, render::TextureSmoothing smoothing,
+                                render::BlendMode blendMode, int32_t numQuads) const noexcept {
+    return isStateChange(texture, smoothing, blendMode, numQuads);
+}
+
+bool QuadBatch::needsFreshBatchFor(const QuadBatch& source, render::BlendMode blendMode) const noexcept {
+    return isStateChange(source.texture(), source.smoothing(), blendMode, source.numQuads());
+}
+
+void QuadBatch::queueQuad(const Quad& quad, double parentAlpha, const texture::Texture* texture,
+                          render::TextureSmoothing smoothing, const runtime::geom::Matrix& matrix,
+                          render::BlendMode blendMode) {
+    addQuad(quad, parentAlpha, texture, smoothing, &matrix, blendMode);
+}
+
+void QuadBatch::queueBatch(const QuadBatch& source, double parentAlpha, const runtime::geom::Matrix& matrix,
+                           render::BlendMode blendMode) {
+    addQuadBatch(source, parentAlpha, &matrix, blendMode);
+}
+
+void QuadBatch::drawQueued(render::RenderState& state) {
+    renderCustom(state, runtime::geom::Matrix(), 1, blendMode());
 }
 
 void QuadBatch::adopt(const texture::Texture* texture, render::TextureSmoothing smoothing,

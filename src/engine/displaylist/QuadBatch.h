@@ -8,6 +8,7 @@
 #include "engine/displaylist/DisplayObject.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/QuadVertex.h"
+#include "engine/render/QueuedBatch.h"
 #include "engine/render/TextureSmoothing.h"
 
 namespace engine::texture {
@@ -31,10 +32,10 @@ class Quad;
 // The vertex data goes to the GPU when it changed and at the first drawing
 // in a new graphics context. As a display object the batch draws in its own
 // call; a batchable one merges into the render state's queue instead.
-class QuadBatch : public DisplayObject {
+class QuadBatch : public DisplayObject, public render::QueuedBatch {
     ORVIK_CLASS(QuadBatch)
 public:
-    static constexpr int32_t kMaxQuads = 16383;
+    static constexpr int32_t kMaxQuads = render::QueuedBatch::kMaxQuads;
 
     QuadBatch();
     ~QuadBatch() override;
@@ -108,6 +109,18 @@ public:
 
 private:
     friend class render::RenderState;
+    // The render state's queue.
+    int32_t queuedQuads() const noexcept override { return _numQuads; }
+    bool needsFreshBatch(const texture::Texture* texture, render::TextureSmoothing smoothing,
+                         render::BlendMode blendMode, int32_t numQuads) const noexcept override;
+    bool needsFreshBatchFor(const QuadBatch& source, render::BlendMode blendMode) const noexcept override;
+    void queueQuad(const Quad& quad, double parentAlpha, const texture::Texture* texture,
+                   render::TextureSmoothing smoothing, const runtime::geom::Matrix& matrix,
+                   render::BlendMode blendMode) override;
+    void queueBatch(const QuadBatch& source, double parentAlpha, const runtime::geom::Matrix& matrix,
+                    render::BlendMode blendMode) override;
+    void drawQueued(render::RenderState& state) override;
+    void clearQueued() noexcept override { reset(); }
     void adopt(const texture::Texture* texture, render::TextureSmoothing smoothing, render::BlendMode blendMode);
     void checkRoom(int32_t numQuads) const;
     void appendQuadVertices(const Quad& quad, double alpha, const runtime::geom::Matrix& m);

@@ -5,7 +5,7 @@
 
 #include "engine/displaylist/DisplayObject.h"
 #include "engine/input/TouchesManager.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "runtime/error/ArgumentError.h"
 
 namespace engine::input {
@@ -19,8 +19,8 @@ GestureRecognizer::GestureRecognizer(const std::shared_ptr<displaylist::DisplayO
         manager->add(*this);
         return;
     }
-    _listener = target->addNoticeListener(notice::TouchNotice::TOUCH, [this](notice::Notice& n) {
-        if (auto* touch = dynamic_cast<notice::TouchNotice*>(&n)) {
+    _listener = target->addNoticeListener(input::TouchNotice::TOUCH, [this](notice::Notice& n) {
+        if (auto* touch = dynamic_cast<input::TouchNotice*>(&n)) {
             onTouch(*touch);
         }
     });
@@ -85,7 +85,7 @@ void GestureRecognizer::setState(State state) {
     }
 }
 
-void GestureRecognizer::onTouch(notice::TouchNotice& n) {
+void GestureRecognizer::onTouch(input::TouchNotice& n) {
     auto target = _target.lock();
     if (!target || !_enabled) {
         return;

@@ -14,7 +14,7 @@ namespace engine::displaylist {
 class DisplayObject;
 }
 
-namespace engine::notice {
+namespace engine::input {
 class TouchNotice;
 }
 
@@ -89,7 +89,7 @@ protected:
 
 private:
     friend class TouchesManager;
-    void onTouch(notice::TouchNotice& notice);
+    void onTouch(input::TouchNotice& notice);
     // One changed touch: a touch that begins is followed when the filter
     // and touchBegan take it; the others only when followed.
     void takeTouch(const Touch& touch);

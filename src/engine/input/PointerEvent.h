@@ -8,7 +8,7 @@ namespace engine::input {
 // (id 0) going down, moving while down, or going up, at a point in window
 // units. The engine turns these into touches on the display list. A turn of
 // the mouse wheel (`Wheel`, at the mouse's place) carries its notches in
-// deltaX and deltaY (see notice::WheelNotice) and touches nothing.
+// deltaX and deltaY (see input::WheelNotice) and touches nothing.
 struct PointerEvent {
     enum class Kind : uint8_t { Down, Move, Up, Wheel };
     Kind kind = Kind::Down;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/displaylist/Stage.h"
-#include "engine/notice/WheelNotice.h"
+#include "engine/input/WheelNotice.h"
 
 namespace engine::input {
 
@@ -24,7 +24,7 @@ void TouchProcessor::send(const std::shared_ptr<Touch>& touch) {
     }
     // A listener may cause another touch notice (a nested dispatch of its own).
     if (_sending) {
-        notice::TouchNotice fresh;
+        input::TouchNotice fresh;
         fresh._touches.push_back(touch);
         target->dispatchNotice(fresh);
         return;
@@ -51,7 +51,7 @@ void TouchProcessor::sendWheel(double x, double y, double deltaX, double deltaY)
         return;
     }
     std::shared_ptr<runtime::Object> keep = hit->self();
-    notice::WheelNotice wheel(x, y, deltaX, deltaY);
+    input::WheelNotice wheel(x, y, deltaX, deltaY);
     hit->dispatchNotice(wheel);
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/input/PointerEvent.h"
 #include "engine/input/Touch.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "runtime/geom/Rectangle.h"
 
 namespace engine::displaylist {
@@ -19,9 +19,9 @@ namespace engine::input {
 // the order they happened: a pointer going down is hit-tested on the stage
 // (for touch: invisible and untouchable objects are passed over; the stage
 // itself takes what meets nothing) and keeps that target; every change then
-// sends a "touch" notice (notice::TouchNotice), bubbling from the target.
+// sends a "touch" notice (input::TouchNotice), bubbling from the target.
 // Without multitouch only the first pointer down counts until it goes up.
-// A wheel turn goes, as a bubbling "mouseWheel" notice (notice::WheelNotice),
+// A wheel turn goes, as a bubbling "mouseWheel" notice (input::WheelNotice),
 // to the object hit at the mouse's place.
 class TouchProcessor {
 public:
@@ -54,7 +54,7 @@ private:
     displaylist::Stage& _stage;
     std::vector<std::shared_ptr<Touch>> _touches;
     std::vector<Tap> _taps;
-    notice::TouchNotice _notice;
+    input::TouchNotice _notice;
     bool _sending = false;
     bool _multitouch = false;
     double _multiTapTime = 0.3;

@@ -3,7 +3,7 @@
 #include "engine/notice/Notice.h"
 #include "engine/notice/ResizeNotice.h"
 #include "engine/notice/KeyCodeNotice.h"
-#include "engine/notice/TextInputNotice.h"
+#include "engine/input/TextInputNotice.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/IllegalOperationError.h"
 
@@ -26,12 +26,12 @@ void Platform::takePointerEvents(std::vector<input::PointerEvent>& out) {
 }
 
 void Platform::sendText(std::string text) {
-    notice::TextInputNotice n(std::move(text));
+    input::TextInputNotice n(std::move(text));
     dispatchNotice(n);
 }
 
 void Platform::sendKey(input::Key key) {
-    notice::TextInputNotice n(key);
+    input::TextInputNotice n(key);
     dispatchNotice(n);
 }
 

@@ -24,7 +24,7 @@ namespace engine::platform {
 // Notices on the platform: "activate" and "deactivate" (only on a change),
 // "resize" (an notice::ResizeNotice, when the size or the scale factor
 // changes), "exiting" (once, when the application is asked to end), and
-// "textInput" and "keyDown" (notice::TextInputNotice), "keyCodeDown" and
+// "textInput" and "keyDown" (input::TextInputNotice), "keyCodeDown" and
 // "keyCodeUp" (notice::KeyCodeNotice, the board's keys). Pointer changes
 // (mouse and fingers) are queued for the engine, which takes them at the
 // start of each frame.

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/displaylist/Quad.h"
-#include "engine/displaylist/QuadBatch.h"
+#include "engine/render/GpuTexture.h"
 #include "engine/render/MissingContextError.h"
+#include "engine/render/QueuedBatch.h"
 #include "engine/render/Renderer.h"
-#include "engine/texture/ConcreteTexture.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/ClassRegistry.h"
 #include "runtime/error/IllegalOperationError.h"
 
 namespace engine::render {
-
-using displaylist::QuadBatch;
 
 namespace {
 
@@ -58,6 +57,16 @@ ProgramSource meshSource(bool textured) {
     return s;
 }
 
+// The display list's quad batch, a layer above, by its registered name.
+std::shared_ptr<QueuedBatch> makeBatch() {
+    auto batch = std::dynamic_pointer_cast<QueuedBatch>(
+        runtime::ClassRegistry::instance().get("engine.displaylist::QuadBatch").create());
+    if (!batch) {
+        throw runtime::error::IllegalOperationError("the quad batch is no batch of the render state's queue");
+    }
+    return batch;
+}
+
 const char* const kProgramNames[6] = {"engine.quad", "engine.quad", "engine.image.untinted", "engine.image",
                                       "engine.mesh", "engine.mesh.textured"};
 
@@ -66,7 +75,7 @@ const char* const kProgramNames[6] = {"engine.quad", "engine.quad", "engine.imag
 RenderState::RenderState(Renderer& renderer) : _renderer(renderer) {
     _matrices.reserve(32);
     _clips.reserve(8);
-    _queue.push_back(std::make_shared<QuadBatch>());
+    _queue.push_back(makeBatch());
 }
 
 RenderState::~RenderState() = default;
@@ -83,7 +92,7 @@ void RenderState::nextFrame(double stageWidth, double stageHeight, const PixelRe
     _blendMode = BlendMode::Normal;
     _clips.clear();
     for (size_t i = 0; i <= _current && i < _queue.size(); ++i) {
-        _queue[i]->reset();
+        _queue[i]->clearQueued();
     }
     _current = 0;
 }
@@ -173,40 +182,40 @@ const StencilState& RenderState::stencil() const noexcept {
 
 void RenderState::batchQuad(const displaylist::Quad& quad, double parentAlpha, const texture::Texture* texture,
                             TextureSmoothing smoothing) {
-    QuadBatch* batch = _queue[_current].get();
-    if (batch->isStateChange(texture, smoothing, _blendMode, 1)) {
+    QueuedBatch* batch = _queue[_current].get();
+    if (batch->needsFreshBatch(texture, smoothing, _blendMode, 1)) {
         finishQuadBatch();
         batch = _queue[_current].get();
     }
-    batch->addQuad(quad, parentAlpha, texture, smoothing, &_modelview, _blendMode);
+    batch->queueQuad(quad, parentAlpha, texture, smoothing, _modelview, _blendMode);
 }
 
 void RenderState::batchQuadBatch(const displaylist::QuadBatch& source, double parentAlpha) {
-    QuadBatch* batch = _queue[_current].get();
-    if (batch->isStateChange(source.texture(), source.smoothing(), _blendMode, source.numQuads())) {
+    QueuedBatch* batch = _queue[_current].get();
+    if (batch->needsFreshBatchFor(source, _blendMode)) {
         finishQuadBatch();
         batch = _queue[_current].get();
     }
-    batch->addQuadBatch(source, parentAlpha, &_modelview, _blendMode);
+    batch->queueBatch(source, parentAlpha, _modelview, _blendMode);
 }
 
 void RenderState::finishQuadBatch() {
-    QuadBatch& batch = *_queue[_current];
-    if (batch.numQuads() == 0) {
+    QueuedBatch& batch = *_queue[_current];
+    if (batch.queuedQuads() == 0) {
         return;
     }
     if (_renderer.hasContext()) {
-        batch.renderCustom(*this, runtime::geom::Matrix(), 1, batch.blendMode());
+        batch.drawQueued(*this);
     }
     ++_current;
     if (_current == _queue.size()) {
-        _queue.push_back(std::make_shared<QuadBatch>());
+        _queue.push_back(makeBatch());
     }
-    _queue[_current]->reset();
+    _queue[_current]->clearQueued();
 }
 
 int32_t RenderState::queuedQuads() const noexcept {
-    return _queue[_current]->numQuads();
+    return _queue[_current]->queuedQuads();
 }
 
 void RenderState::refreshPrograms() {
@@ -241,8 +250,8 @@ ProgramId RenderState::meshProgram(bool textured) {
 
 const GpuHandle& RenderState::quadIndexBuffer() {
     if (!_quadIndices.isValidIn(_renderer)) {
-        std::vector<uint16_t> indices(static_cast<size_t>(QuadBatch::kMaxQuads) * 6);
-        for (size_t q = 0; q < static_cast<size_t>(QuadBatch::kMaxQuads); ++q) {
+        std::vector<uint16_t> indices(static_cast<size_t>(QueuedBatch::kMaxQuads) * 6);
+        for (size_t q = 0; q < static_cast<size_t>(QueuedBatch::kMaxQuads); ++q) {
             uint16_t base = static_cast<uint16_t>(q * 4);
             uint16_t* i = indices.data() + q * 6;
             i[0] = base;
@@ -258,7 +267,7 @@ const GpuHandle& RenderState::quadIndexBuffer() {
     return _quadIndices;
 }
 
-void RenderState::drawQuads(const GpuHandle& vertexBuffer, int32_t numQuads, const texture::ConcreteTexture* texture,
+void RenderState::drawQuads(const GpuHandle& vertexBuffer, int32_t numQuads, const GpuTexture* texture,
                             TextureSmoothing smoothing, bool tinted, const runtime::geom::Matrix& modelview,
                             double alpha, BlendMode blendMode) {
     if (numQuads <= 0 || !_renderer.hasContext()) {

@@ -28,6 +28,8 @@ class Texture;
 
 namespace engine::render {
 
+class GpuTexture;
+class QueuedBatch;
 class Renderer;
 
 // What a frame's drawing carries while it walks the display tree: the
@@ -99,7 +101,7 @@ public:
 
     // Draws quads of a vertex buffer in the quad layout (the engine's quad
     // programs; a quad batch's own drawing).
-    void drawQuads(const GpuHandle& vertexBuffer, int32_t numQuads, const texture::ConcreteTexture* texture,
+    void drawQuads(const GpuHandle& vertexBuffer, int32_t numQuads, const GpuTexture* texture,
                    TextureSmoothing smoothing, bool tinted, const runtime::geom::Matrix& modelview, double alpha,
                    BlendMode blendMode);
     // A drawing of its own (a custom program with its own buffers): draws the
@@ -133,7 +135,7 @@ private:
     double _stageWidth = 0;
     double _stageHeight = 0;
     PixelRect _viewport;
-    std::vector<std::shared_ptr<displaylist::QuadBatch>> _queue;
+    std::vector<std::shared_ptr<QueuedBatch>> _queue;
     size_t _current = 0;
     GpuHandle _quadIndices;
     uint64_t _programSerial = 0;

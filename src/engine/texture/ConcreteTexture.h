@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/GpuHandle.h"
+#include "engine/render/GpuTexture.h"
 #include "engine/texture/Bitmap.h"
 #include "engine/texture/Texture.h"
 
@@ -20,7 +21,7 @@ namespace engine::texture {
 // platform replaced the context. The pixels for that are kept, or read again
 // through a loader (a file texture reads its file again), so that only one
 // copy sits in memory while the GPU has its own.
-class ConcreteTexture : public Texture {
+class ConcreteTexture : public Texture, public render::GpuTexture {
     ORVIK_CLASS(ConcreteTexture)
 public:
     // Gives the pixels again, for a new GPU copy.
@@ -47,13 +48,13 @@ public:
     double textureScale() const noexcept { return _scale; }
     bool mipMaps() const noexcept { return _mipMaps; }
     // Whether coordinates beyond 0 … 1 repeat the texture (power-of-two sizes only; clamped otherwise).
-    bool repeat() const noexcept { return _repeat; }
+    bool repeat() const noexcept override { return _repeat; }
     void setRepeat(bool value) noexcept { _repeat = value; }
     const std::string& label() const noexcept { return _label; }
 
     // The GPU copy in the renderer's current context, made when missing. An
     // illegal-operation error after dispose; an IO error when a loader fails.
-    const render::GpuHandle& gpuHandle(render::Renderer& renderer) const;
+    const render::GpuHandle& gpuHandle(render::Renderer& renderer) const override;
     // Frees the GPU copy and the pixels; the texture cannot be drawn any more.
     void dispose() noexcept;
     bool isDisposed() const noexcept { return _disposed; }

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 
@@ -46,8 +46,8 @@ const char* Button::stateName(State state) noexcept {
 }
 
 void Button::listen() {
-    addNoticeListener(notice::TouchNotice::TOUCH, [this](notice::Notice& n) {
-        auto* touches = dynamic_cast<notice::TouchNotice*>(&n);
+    addNoticeListener(input::TouchNotice::TOUCH, [this](notice::Notice& n) {
+        auto* touches = dynamic_cast<input::TouchNotice*>(&n);
         if (!touches || _state == State::Disabled) {
             return;
         }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "engine/render/RenderState.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
@@ -21,7 +21,7 @@ constexpr double kDragThreshold = 10;
 }  // namespace
 
 ListView::ListView(double width, double height) : _width(width), _height(height) {
-    addNoticeListener(notice::TouchNotice::TOUCH, [this](notice::Notice& n) { onTouch(n); });
+    addNoticeListener(input::TouchNotice::TOUCH, [this](notice::Notice& n) { onTouch(n); });
 }
 
 ListView::~ListView() = default;
@@ -230,7 +230,7 @@ void ListView::render(render::RenderState& state, double parentAlpha) {
 }
 
 void ListView::onTouch(notice::Notice& n) {
-    auto* touches = dynamic_cast<notice::TouchNotice*>(&n);
+    auto* touches = dynamic_cast<input::TouchNotice*>(&n);
     if (!touches) {
         return;
     }

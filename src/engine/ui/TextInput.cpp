@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/displaylist/Stage.h"
-#include "engine/notice/TextInputNotice.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TextInputNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "runtime/ClassBuilder.h"
 
 namespace engine::ui {
@@ -38,9 +38,9 @@ TextInput::TextInput(double width, double height, text::BitmapFontPtr font, uint
     _caret->setVisible(false);
     _caret->setTouchable(false);
     addChild(_caret);
-    addNoticeListener(notice::TouchNotice::TOUCH, [this](notice::Notice& n) { onTouch(n); });
-    addNoticeListener(notice::TextInputNotice::TEXT_INPUT, [this](notice::Notice& n) { onTyped(n); });
-    addNoticeListener(notice::TextInputNotice::KEY_DOWN, [this](notice::Notice& n) { onTyped(n); });
+    addNoticeListener(input::TouchNotice::TOUCH, [this](notice::Notice& n) { onTouch(n); });
+    addNoticeListener(input::TextInputNotice::TEXT_INPUT, [this](notice::Notice& n) { onTyped(n); });
+    addNoticeListener(input::TextInputNotice::KEY_DOWN, [this](notice::Notice& n) { onTyped(n); });
     update();
 }
 
@@ -115,7 +115,7 @@ void TextInput::update() {
 }
 
 void TextInput::onTouch(notice::Notice& n) {
-    auto* touches = dynamic_cast<notice::TouchNotice*>(&n);
+    auto* touches = dynamic_cast<input::TouchNotice*>(&n);
     if (!touches) {
         return;
     }
@@ -130,11 +130,11 @@ void TextInput::onTouch(notice::Notice& n) {
 }
 
 void TextInput::onTyped(notice::Notice& n) {
-    auto* typed = dynamic_cast<notice::TextInputNotice*>(&n);
+    auto* typed = dynamic_cast<input::TextInputNotice*>(&n);
     if (!typed || !_editable) {
         return;
     }
-    if (n.type() == notice::TextInputNotice::TEXT_INPUT) {
+    if (n.type() == input::TextInputNotice::TEXT_INPUT) {
         std::string add;
         int32_t room = _maxChars > 0 ? _maxChars - countChars(_text) : std::numeric_limits<int32_t>::max();
         const std::string& t = typed->text();

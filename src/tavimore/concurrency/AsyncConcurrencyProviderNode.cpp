@@ -14,7 +14,7 @@
 
 namespace tavimore::concurrency {
 
-using logic::player::aiplayer::aidecision::AIDecisionPtr;
+using logic::ai::decisions::AIDecisionPtr;
 using quandrel::core::Node;
 using quandrel::event::Event;
 using quandrel::event::Listener;

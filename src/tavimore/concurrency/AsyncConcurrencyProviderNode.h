@@ -36,7 +36,7 @@ public:
     ~AsyncConcurrencyProviderNode() override;
 
     void cloneGameModel(const std::shared_ptr<model::GameModelNode>& gameModel) override;
-    void startSimulation(const logic::player::aiplayer::aidecision::AIDecisionPtr& aiDecision,
+    void startSimulation(const logic::ai::decisions::AIDecisionPtr& aiDecision,
                          const std::shared_ptr<model::player::PlayerColor>& playerColor) override;
 
     const std::shared_ptr<ConcurrencyWorkerNode>& workerNode() const noexcept { return _workerNode; }
@@ -62,7 +62,7 @@ private:
     bool _awaitingReply = false;
     // The job's inputs, kept for the in-place fallback until the job ends.
     std::shared_ptr<model::GameModelNode> _jobModel;
-    logic::player::aiplayer::aidecision::AIDecisionPtr _jobDecision;
+    logic::ai::decisions::AIDecisionPtr _jobDecision;
     std::shared_ptr<model::player::PlayerColor> _jobColor;
 };
 

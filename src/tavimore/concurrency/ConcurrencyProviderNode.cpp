@@ -11,15 +11,15 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/StandardGameRules.h"
-#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
-#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+#include "tavimore/logic/ai/helper/AIConfig.h"
+#include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/model/GameModelNode.h"
 
 namespace tavimore::concurrency {
 
 using logic::RulesSupport;
-using logic::player::aiplayer::aidecision::AIConfig;
-using logic::player::aiplayer::aidecision::AIDecisionPtr;
+using logic::ai::helper::AIConfig;
+using logic::ai::decisions::AIDecisionPtr;
 using quandrel::core::Node;
 
 ORVIK_DEFINE_CLASS(ConcurrencyProviderNode, "com.veltrane.concurrency::ConcurrencyProviderNode",
@@ -76,7 +76,7 @@ void ConcurrencyProviderNode::computeInPlace(const AIDecisionPtr& aiDecision,
     auto& decision = RulesSupport::present(aiDecision);
     auto gameModel = _innerRoot->getNodeByClass<model::GameModelNode>();
     auto gameRules = _innerRoot->getNodeByClass<logic::GameRulesNode>();
-    auto aiHelper = _innerRoot->getNodeByClass<logic::player::aiplayer::aihelper::AIHelperNode>();
+    auto aiHelper = _innerRoot->getNodeByClass<logic::ai::helper::AIHelperNode>();
     if (!gameModel || !gameRules || !aiHelper) RulesSupport::throwNullReference();
     auto player = RulesSupport::playerModelFor(playerColor, *gameModel);
     decision.compute(player, AIConfig(gameModel, gameRules, aiHelper));

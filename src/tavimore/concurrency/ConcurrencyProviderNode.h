@@ -5,7 +5,7 @@
 
 #include "quandrel/core/ContainerNode.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
+#include "tavimore/logic/ai/decisions/AIDecision.h"
 
 namespace tavimore::model {
 class GameModelNode;
@@ -34,7 +34,7 @@ class ConcurrencyProviderEvent;
 class ConcurrencyProviderNode : public quandrel::core::ContainerNode {
     ORVIK_CLASS(ConcurrencyProviderNode)
 public:
-    using Requests = logic::player::aiplayer::aidecision::AIDecision::Requests;
+    using Requests = logic::ai::decisions::AIDecision::Requests;
 
     explicit ConcurrencyProviderNode(std::string name = "ConcurrencyProvider");
     ~ConcurrencyProviderNode() override;
@@ -51,13 +51,13 @@ public:
     // colour's player on the copy and dispatches the finished event. The
     // null-reference type error without a decision or a copy; the decision's
     // own errors pass through (computedRequests then stays empty).
-    virtual void startSimulation(const logic::player::aiplayer::aidecision::AIDecisionPtr& aiDecision,
+    virtual void startSimulation(const logic::ai::decisions::AIDecisionPtr& aiDecision,
                                  const std::shared_ptr<model::player::PlayerColor>& playerColor);
 
 protected:
     void setInitialized(bool initialized) noexcept { _initialized = initialized; }
     // The in-place computation, for subclasses that fall back to it.
-    void computeInPlace(const logic::player::aiplayer::aidecision::AIDecisionPtr& aiDecision,
+    void computeInPlace(const logic::ai::decisions::AIDecisionPtr& aiDecision,
                         const std::shared_ptr<model::player::PlayerColor>& playerColor);
     void dispatchInitialized();
     void dispatchFinished();

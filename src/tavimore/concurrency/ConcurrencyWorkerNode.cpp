@@ -55,7 +55,7 @@ void ConcurrencyWorkerNode::sendGameModel(const std::shared_ptr<model::GameModel
     sendCommand(GAME_MODEL_COMMAND_ID, Value(gameModel));
 }
 
-void ConcurrencyWorkerNode::sendAIDecision(const logic::player::aiplayer::aidecision::AIDecisionPtr& aiDecision) {
+void ConcurrencyWorkerNode::sendAIDecision(const logic::ai::decisions::AIDecisionPtr& aiDecision) {
     sendCommand(AI_DECISION_COMMAND_ID, Value(aiDecision));
 }
 

@@ -6,7 +6,7 @@
 
 #include "quandrel/concurrency/WorkerNode.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aidecision/AIDecision.h"
+#include "tavimore/logic/ai/decisions/AIDecision.h"
 
 namespace runtime {
 class ClassInfo;
@@ -49,7 +49,7 @@ public:
 
     // Errors of the channel and the object stream pass through.
     void sendGameModel(const std::shared_ptr<model::GameModelNode>& gameModel);
-    void sendAIDecision(const logic::player::aiplayer::aidecision::AIDecisionPtr& aiDecision);
+    void sendAIDecision(const logic::ai::decisions::AIDecisionPtr& aiDecision);
     void sendPlayerColor(const std::shared_ptr<model::player::PlayerColor>& playerColor);
 
     // Terminates the worker program when it runs (its end is reported later).

@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/input/Touch.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "orvik/collection/HashSet.h"
 #include "runtime/Array.h"
 #include "runtime/ClassBuilder.h"
@@ -97,7 +97,7 @@ GameListItemRenderer::GameListItemRenderer(bool cancelable, std::shared_ptr<cons
             ChallengeNotice canceled(CANCELED_EVENT, _data);
             dispatchNotice(canceled);
         });
-        _cancel->addNoticeListener(engine::notice::TouchNotice::TOUCH,
+        _cancel->addNoticeListener(engine::input::TouchNotice::TOUCH,
                                    [](engine::notice::Notice& notice) { notice.stopPropagation(); });
     }
     _title = PopupParts::text(*_assets, TITLE_FONT, 10, TITLE_HEIGHT, "", PopupParts::WHITE,
@@ -121,8 +121,8 @@ GameListItemRenderer::GameListItemRenderer(bool cancelable, std::shared_ptr<cons
         _symbols[static_cast<size_t>(i)] = symbol;
         _content->addChild(symbol);
     }
-    addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& notice) {
-        auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&notice);
+    addNoticeListener(engine::input::TouchNotice::TOUCH, [this](engine::notice::Notice& notice) {
+        auto* touches = dynamic_cast<engine::input::TouchNotice*>(&notice);
         if (touches && touches->touch(*this, engine::input::TouchPhase::Began)) onTouchBegan();
     });
     addNoticeListener(engine::ui::Button::TRIGGERED, [this](engine::notice::Notice& notice) {

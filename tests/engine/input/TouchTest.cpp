@@ -8,8 +8,8 @@
 #include "engine/displaylist/Sprite.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/TouchProcessor.h"
-#include "engine/notice/TouchNotice.h"
-#include "engine/notice/WheelNotice.h"
+#include "engine/input/TouchNotice.h"
+#include "engine/input/WheelNotice.h"
 #include "engine/support/TouchTestSupport.h"
 #include "runtime/error/ArgumentError.h"
 #include "support/ExpectError.h"
@@ -22,8 +22,8 @@ using engine::input::PanRecognizer;
 using engine::input::TapRecognizer;
 using engine::input::TouchPhase;
 using engine::notice::Notice;
-using engine::notice::TouchNotice;
-using engine::notice::WheelNotice;
+using engine::input::TouchNotice;
+using engine::input::WheelNotice;
 using enginetest::TouchScene;
 
 namespace {

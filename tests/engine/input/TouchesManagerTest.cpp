@@ -10,7 +10,7 @@
 #include "engine/displaylist/Sprite.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/TouchesManager.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "engine/support/TouchTestSupport.h"
 
 using engine::displaylist::DisplayObject;
@@ -29,8 +29,8 @@ public:
     explicit StageInput(DisplayObject& stage) : _stage(stage) {}
     void setTouchesManager(TouchesManager* manager) override { _manager = manager; }
     void init() override {
-        _listener = _stage.addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
-            for (const auto& touch : static_cast<engine::notice::TouchNotice&>(n).touches()) {
+        _listener = _stage.addNoticeListener(engine::input::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
+            for (const auto& touch : static_cast<engine::input::TouchNotice&>(n).touches()) {
                 if (!_manager) return;
                 if (touch->phase() == TouchPhase::Began) _manager->onTouchBegin(touch, touch->target());
                 if (touch->phase() == TouchPhase::Moved) _manager->onTouchMove(touch);

@@ -30,10 +30,10 @@
 #include "tavimore/concurrency/ConcurrencyProviderNode.h"
 #include "tavimore/concurrency/ConcurrencyWorkerNode.h"
 #include "tavimore/logic/GameRulesNode.h"
-#include "tavimore/logic/player/aiplayer/aidecision/CleanupPopulationAIDecision.h"
-#include "tavimore/logic/player/aiplayer/aidecision/DiplomacyReplyAIDecision.h"
-#include "tavimore/logic/player/aiplayer/aidecision/DiscoveryAIDecision.h"
-#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+#include "tavimore/logic/ai/decisions/CleanupPopulationAIDecision.h"
+#include "tavimore/logic/ai/decisions/DiplomacyReplyAIDecision.h"
+#include "tavimore/logic/ai/decisions/DiscoveryAIDecision.h"
+#include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelNode.h"
@@ -56,11 +56,11 @@ using tavimore::concurrency::AsyncConcurrencyProviderNode;
 using tavimore::concurrency::ConcurrencyProviderEvent;
 using tavimore::concurrency::ConcurrencyProviderNode;
 using tavimore::concurrency::ConcurrencyWorkerNode;
-using tavimore::logic::player::aiplayer::aidecision::AIDecision;
-using tavimore::logic::player::aiplayer::aidecision::AIDecisionPtr;
-using tavimore::logic::player::aiplayer::aidecision::CleanupPopulationAIDecision;
-using tavimore::logic::player::aiplayer::aidecision::DiplomacyReplyAIDecision;
-using tavimore::logic::player::aiplayer::aidecision::DiscoveryAIDecision;
+using tavimore::logic::ai::decisions::AIDecision;
+using tavimore::logic::ai::decisions::AIDecisionPtr;
+using tavimore::logic::ai::decisions::CleanupPopulationAIDecision;
+using tavimore::logic::ai::decisions::DiplomacyReplyAIDecision;
+using tavimore::logic::ai::decisions::DiscoveryAIDecision;
 using tavimore::model::player::PlayerColor;
 using Requests = ConcurrencyProviderNode::Requests;
 
@@ -75,7 +75,7 @@ public:
     MainThreadOnlyDecision() = default;
     explicit MainThreadOnlyDecision(int32_t count) : DiscoveryAIDecision(count) {}
     void compute(const tavimore::model::player::PlayerModelPtr& player,
-                 const tavimore::logic::player::aiplayer::aidecision::AIConfig& config) override {
+                 const tavimore::logic::ai::helper::AIConfig& config) override {
         if (quandrel::concurrency::WorkerContext::current()) throw runtime::error::RangeError("no thinking here");
         DiscoveryAIDecision::compute(player, config);
     }
@@ -282,7 +282,7 @@ TEST(ConcurrencyProviderNode, InPlaceAnswersBeforeReturningWithTheDecisionsReque
         models += std::dynamic_pointer_cast<tavimore::model::GameModelNode>(node) != nullptr;
         rules += std::dynamic_pointer_cast<tavimore::logic::GameRulesNode>(node) != nullptr;
         helpers +=
-            std::dynamic_pointer_cast<tavimore::logic::player::aiplayer::aihelper::AIHelperNode>(node) != nullptr;
+            std::dynamic_pointer_cast<tavimore::logic::ai::helper::AIHelperNode>(node) != nullptr;
     }
     EXPECT_EQ(models, 1);
     EXPECT_EQ(rules, 1);

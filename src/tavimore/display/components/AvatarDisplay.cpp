@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/AssetStore.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "engine/ui/SliceImage.h"
 #include "orvik/util/DiacriticsRemove.h"
 #include "runtime/ClassBuilder.h"
@@ -160,7 +160,7 @@ std::shared_ptr<PanelButton> AvatarDisplay::addInfoButton(uint32_t color, engine
                         std::trunc(_layout.height - button->buttonHeight() / 2) - 1);
     // A touch on the info button is its own: a button wrapping the whole card
     // never sees it, nor the info button's (bubbling) trigger.
-    for (const char* type : {engine::notice::TouchNotice::TOUCH, engine::ui::Button::TRIGGERED}) {
+    for (const char* type : {engine::input::TouchNotice::TOUCH, engine::ui::Button::TRIGGERED}) {
         button->addNoticeListener(type, [](engine::notice::Notice& notice) { notice.stopPropagation(); });
     }
     addChild(button);

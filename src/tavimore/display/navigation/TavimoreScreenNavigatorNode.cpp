@@ -7,7 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
-#include "engine/notice/TextInputNotice.h"
+#include "engine/input/TextInputNotice.h"
 #include "engine/platform/Platform.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/core/SceneStepEvent.h"
@@ -300,9 +300,9 @@ void TavimoreScreenNavigatorNode::listenToBackKey() {
     std::shared_ptr<engine::core::Engine> engine = plugin->engine();
     _platform = engine->platform();
     std::weak_ptr<engine::displaylist::Stage> stage = engine->stage();
-    _keyListener = _platform->addNoticeListener(engine::notice::TextInputNotice::KEY_DOWN,
+    _keyListener = _platform->addNoticeListener(engine::input::TextInputNotice::KEY_DOWN,
                                                 [this, stage](engine::notice::Notice& n) {
-                                                    auto* key = dynamic_cast<engine::notice::TextInputNotice*>(&n);
+                                                    auto* key = dynamic_cast<engine::input::TextInputNotice*>(&n);
                                                     if (!key) return;
                                                     auto s = stage.lock();
                                                     handleKeyDown(key->key(), s && s->focus() != nullptr);

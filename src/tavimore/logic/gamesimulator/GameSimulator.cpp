@@ -14,7 +14,7 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/gamesimulator/SimulationCatalogues.h"
-#include "tavimore/logic/player/aiplayer/aihelper/ISimulator.h"
+#include "tavimore/logic/ai/helper/ISimulator.h"
 #include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
 #include "tavimore/logic/state/game/phase/action/ExploreStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/BattleStateNode.h"
@@ -43,7 +43,7 @@ namespace {
 
 // The AI helper's simulations, which it reaches through its interface: the
 // helper stands below the simulator.
-class HelperSimulator final : public player::aiplayer::aihelper::ISimulator {
+class HelperSimulator final : public ai::helper::ISimulator {
 public:
     void simulateBattles(const HexModelPtr& hexModel, const PlayerColorPtr& attackerColor, int32_t battleCount,
                          int32_t& attackerWin, int32_t& attackerLost, bool ignorePlanetAttack, const AIConfig& aiConfig,
@@ -66,7 +66,7 @@ public:
 const HelperSimulator helperSimulator;
 
 struct HelperSimulatorInstaller {
-    HelperSimulatorInstaller() { player::aiplayer::aihelper::ISimulator::install(helperSimulator); }
+    HelperSimulatorInstaller() { ai::helper::ISimulator::install(helperSimulator); }
 } const helperSimulatorInstaller;
 
 model::CataloguePtr catalogueFor(GameSimulator::RuleData ruleData) {

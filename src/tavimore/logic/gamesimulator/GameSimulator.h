@@ -6,7 +6,7 @@
 #include "orvik/collection/TypedList.h"
 #include "quandrel/core/SceneNode.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
+#include "tavimore/logic/ai/helper/AIConfig.h"
 #include "tavimore/model/Catalogue.h"
 
 namespace orvik::random {
@@ -61,7 +61,7 @@ namespace tavimore::logic::gamesimulator {
 class GameSimulator : public quandrel::core::SceneNode {
     ORVIK_CLASS(GameSimulator)
 public:
-    using AIConfig = player::aiplayer::aidecision::AIConfig;
+    using AIConfig = ai::helper::AIConfig;
     using HexModelPtr = std::shared_ptr<model::board::HexModel>;
     using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
     using RequestList = orvik::collection::TypedList<quandrel::arbiter::request::Request>;

@@ -11,7 +11,7 @@
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchesManager.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "engine/support/TouchTestSupport.h"
 #include "runtime/error/ArgumentError.h"
 #include "support/ExpectError.h"
@@ -122,7 +122,7 @@ TEST(GestureAdapters, AGestureSeesOnlyTheTouchesThatHitItsOwnObject) {
 
 TEST(GestureAdapters, AListenerThatStopsTheTouchNoticeKeepsNothingFromTheGestures) {
     GestureScene g;
-    g.button->addNoticeListener(engine::notice::TouchNotice::TOUCH,
+    g.button->addNoticeListener(engine::input::TouchNotice::TOUCH,
                                 [](engine::notice::Notice& n) { n.stopImmediatePropagation(); });
     TapRecognizer onButton(g.button);
     int taps = 0;

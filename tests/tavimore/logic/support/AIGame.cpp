@@ -98,7 +98,7 @@ AIGame::AIGame(const std::vector<Seat>& seatSpecs, double seed, bool worker)
     auto shipSets = std::make_shared<tavimore::model::player::aiplayer::aidecision::AIShipSetFactory>();
     auto schedules = std::make_shared<tavimore::model::player::aiplayer::aidecision::AIUpgradeScheduleFactory>();
     for (const auto& player : *model->playerModels()) {
-        auto seat = Node::create<tavimore::logic::player::aiplayer::AIPlayerNode>(player, shipSets, schedules);
+        auto seat = Node::create<tavimore::logic::ai::seats::AIPlayerNode>(player, shipSets, schedules);
         seats.push_back(seat);
         players->registerPlayer(
             tavimore::logic::player::TavimoreRequestPlaybackProxyNode::wrapSeat(recorder, seat, false));

@@ -11,7 +11,7 @@
 #include "quandrel/core/SceneNode.h"
 #include "tavimore/concurrency/ConcurrencyProviderNode.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
-#include "tavimore/logic/player/aiplayer/AIPlayerNode.h"
+#include "tavimore/logic/ai/seats/AIPlayerNode.h"
 #include "tavimore/logic/state/game/GameStateNode.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/GameModelNode.h"
@@ -76,7 +76,7 @@ public:
     std::shared_ptr<quandrel::arbiter::ArbiterNode> arbiter;
     tavimore::model::GameModelNodePtr model;
     std::shared_ptr<tavimore::logic::state::game::GameStateNode> gameState;
-    std::vector<std::shared_ptr<tavimore::logic::player::aiplayer::AIPlayerNode>> seats;
+    std::vector<std::shared_ptr<tavimore::logic::ai::seats::AIPlayerNode>> seats;
 
 private:
     void runWorkerGame();

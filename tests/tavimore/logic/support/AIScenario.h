@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tavimore/logic/StandardGameRules.h"
-#include "tavimore/logic/player/aiplayer/aihelper/AIConfig.h"
-#include "tavimore/logic/player/aiplayer/aihelper/AIHelperNode.h"
+#include "tavimore/logic/ai/helper/AIConfig.h"
+#include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/logic/support/SectorScenario.h"
 #include "tavimore/model/GameModelTestSupport.h"
 #include "tavimore/model/GamePhaseType.h"
@@ -36,8 +36,8 @@ public:
     using Place = scenario::Place;
     using PlayerColorPtr = std::shared_ptr<tavimore::model::player::PlayerColor>;
     using ResourceTypePtr = std::shared_ptr<tavimore::model::ResourceType>;
-    using AIConfig = tavimore::logic::player::aiplayer::aidecision::AIConfig;
-    using AIHelperNode = tavimore::logic::player::aiplayer::aihelper::AIHelperNode;
+    using AIConfig = tavimore::logic::ai::helper::AIConfig;
+    using AIHelperNode = tavimore::logic::ai::helper::AIHelperNode;
 
     // A tile as printed: its number, wormhole edges (before rotation),
     // planets (each a list of places), victory points and discovery.

@@ -9,8 +9,8 @@
 
 #include "engine/displaylist/Stage.h"
 #include "engine/notice/EnterFrameNotice.h"
-#include "engine/notice/TouchNotice.h"
-#include "engine/notice/WheelNotice.h"
+#include "engine/input/TouchNotice.h"
+#include "engine/input/WheelNotice.h"
 #include "engine/render/RenderState.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Trace.h"
@@ -63,8 +63,8 @@ HtmlWebView::HtmlWebView(HtmlFolder folder, std::shared_ptr<const HtmlFonts> fon
       _bar(kBarWidth, kBarLeast, kBarColor) {
     _bar.setAlpha(kBarAlpha);
     _context.load_master_stylesheet(HtmlStyles::master());
-    addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) { onTouch(n); });
-    addNoticeListener(engine::notice::WheelNotice::MOUSE_WHEEL, [this](engine::notice::Notice& n) { onWheel(n); });
+    addNoticeListener(engine::input::TouchNotice::TOUCH, [this](engine::notice::Notice& n) { onTouch(n); });
+    addNoticeListener(engine::input::WheelNotice::MOUSE_WHEEL, [this](engine::notice::Notice& n) { onWheel(n); });
     addNoticeListener(engine::notice::Notice::ENTER_FRAME, [this](engine::notice::Notice& n) { onFrame(n); });
 }
 
@@ -427,7 +427,7 @@ void HtmlWebView::follow(const std::string& href) {
 }
 
 void HtmlWebView::onTouch(engine::notice::Notice& n) {
-    auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&n);
+    auto* touches = dynamic_cast<engine::input::TouchNotice*>(&n);
     engine::input::Touch* touch = touches ? touches->touch(*this) : nullptr;
     if (!touch) {
         return;
@@ -481,7 +481,7 @@ void HtmlWebView::onTouch(engine::notice::Notice& n) {
 }
 
 void HtmlWebView::onWheel(engine::notice::Notice& n) {
-    auto* wheel = dynamic_cast<engine::notice::WheelNotice*>(&n);
+    auto* wheel = dynamic_cast<engine::input::WheelNotice*>(&n);
     if (!wheel) {
         return;
     }

@@ -6,7 +6,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/input/Touch.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/Error.h"
@@ -215,8 +215,8 @@ void PopupVisibilityHandler::stopWaiting() {
 
 void PopupVisibilityHandler::armTapToClose() {
     disarmTapToClose();
-    _tapListener = _display->addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
-        auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&n);
+    _tapListener = _display->addNoticeListener(engine::input::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
+        auto* touches = dynamic_cast<engine::input::TouchNotice*>(&n);
         if (!touches || !_display || !touches->touch(*_display, engine::input::TouchPhase::Ended)) {
             return;
         }

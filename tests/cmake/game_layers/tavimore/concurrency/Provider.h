@@ -1,4 +1,4 @@
 #pragma once
-#include "tavimore/logic/player/aiplayer/aihelper/Helper.h"
+#include "tavimore/logic/ai/helper/Helper.h"
 // The concurrency that makes a game root closes the cycle roots <-> concurrency.
 #include "tavimore/Root.h"

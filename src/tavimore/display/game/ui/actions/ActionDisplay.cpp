@@ -1,7 +1,7 @@
 #include "tavimore/display/game/ui/actions/ActionDisplay.h"
 
 #include "engine/displaylist/Image.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/SliceImage.h"
 #include "runtime/ClassBuilder.h"
@@ -27,8 +27,8 @@ ActionDisplay::ActionDisplay(double width, engine::texture::TexturePtr backgroun
         throw runtime::error::ArgumentError("backgroundTexture must not be null");
     }
     setBackgroundImage(makeBackground(std::move(backgroundTexture), width + LEFT_MARGIN + RIGHT_MARGIN));
-    addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
-        if (auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&n)) {
+    addNoticeListener(engine::input::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
+        if (auto* touches = dynamic_cast<engine::input::TouchNotice*>(&n)) {
             onTouched(*touches);
         }
     });
@@ -78,7 +78,7 @@ void ActionDisplay::batchContents(MultiQuadBatch& batch) {
     batchSlices(batch, *_backgroundImage, _enabled ? 1 : 0.5, BlendMode::Normal);
 }
 
-void ActionDisplay::onTouched(engine::notice::TouchNotice& notice) {
+void ActionDisplay::onTouched(engine::input::TouchNotice& notice) {
     if (!_enabled) {
         _pressed = false;
         return;

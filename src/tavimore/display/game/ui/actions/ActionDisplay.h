@@ -11,7 +11,7 @@
 namespace engine::displaylist {
 class Image;
 }
-namespace engine::notice {
+namespace engine::input {
 class TouchNotice;
 }
 namespace engine::text {
@@ -82,7 +82,7 @@ protected:
     void batchContents(components::MultiQuadBatch& batch) override;
     double pressedAlpha() const noexcept { return !_enabled || _pressed ? 0.4 : 1; }
     // The press rule above; the slider replaces it.
-    virtual void onTouched(engine::notice::TouchNotice& notice);
+    virtual void onTouched(engine::input::TouchNotice& notice);
     // Stores the flag and rebatches on a change.
     void setPressed(bool value);
     // Only stores it.

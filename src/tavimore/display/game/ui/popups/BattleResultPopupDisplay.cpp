@@ -8,7 +8,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Image.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "engine/render/RenderState.h"
 #include "engine/ui/SliceImage.h"
 #include "runtime/ClassBuilder.h"
@@ -208,7 +208,7 @@ void BattleResultPopupDisplay::buildRightPanel(const locale::LocaleService& text
 void BattleResultPopupDisplay::watchShowButton() {
     // The kit's buttons know no long press: the hold is timed here, on the
     // main clock, from the moment the button goes down.
-    _showButton->addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice&) {
+    _showButton->addNoticeListener(engine::input::TouchNotice::TOUCH, [this](engine::notice::Notice&) {
         const bool down = _showButton->state() == engine::ui::Button::State::Down;
         if (down == _showDown) return;
         _showDown = down;

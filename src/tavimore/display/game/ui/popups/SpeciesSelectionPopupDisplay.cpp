@@ -6,7 +6,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Quad.h"
 #include "engine/input/Touch.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/game/ui/popups/MenuPopupParts.h"
 #include "tavimore/display/game/ui/popups/PopupNotice.h"
@@ -90,7 +90,7 @@ SpeciesSelectionPopupDisplay::SpeciesSelectionPopupDisplay(
     _content->addChild(marker);
     _marker = marker;
 
-    _viewport->addNoticeListener(engine::notice::TouchNotice::TOUCH,
+    _viewport->addNoticeListener(engine::input::TouchNotice::TOUCH,
                                  [this](engine::notice::Notice& n) { onTouch(n); });
 }
 
@@ -104,7 +104,7 @@ void SpeciesSelectionPopupDisplay::setVerticalScrollPosition(double position) {
 }
 
 void SpeciesSelectionPopupDisplay::onTouch(engine::notice::Notice& notice) {
-    auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&notice);
+    auto* touches = dynamic_cast<engine::input::TouchNotice*>(&notice);
     if (!touches) return;
     engine::input::Touch* touch = touches->touch(*_viewport);
     if (!touch) return;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "engine/ui/SliceImage.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
 #include "tavimore/display/support/ActionBarScene.h"
@@ -134,7 +134,7 @@ TEST(ActionDisplay, DisabledItemsNeverTrigger) {
     s.bar->addActionDisplay(item);
     s.frame();
     int heardAbove = 0;
-    s.root->addNoticeListener(engine::notice::TouchNotice::TOUCH, [&](engine::notice::Notice&) { ++heardAbove; });
+    s.root->addNoticeListener(engine::input::TouchNotice::TOUCH, [&](engine::notice::Notice&) { ++heardAbove; });
     const double x = item->x() + 20;
     s.down(x, 10);
     s.up(x, 10);

@@ -73,6 +73,6 @@ void InfoActionDisplay::batchContents(components::MultiQuadBatch& batch) {
     batchSymbols(batch);
 }
 
-void InfoActionDisplay::onTouched(engine::notice::TouchNotice&) {}
+void InfoActionDisplay::onTouched(engine::input::TouchNotice&) {}
 
 }  // namespace tavimore::display::game::ui::actions::info

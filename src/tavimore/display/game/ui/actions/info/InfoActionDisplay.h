@@ -48,7 +48,7 @@ public:
 
 protected:
     void batchContents(components::MultiQuadBatch& batch) override;
-    void onTouched(engine::notice::TouchNotice& notice) override;
+    void onTouched(engine::input::TouchNotice& notice) override;
 
 private:
     void addPair(const engine::texture::TexturePtr& background, const engine::texture::TexturePtr& symbol,

@@ -1,6 +1,6 @@
 #include "tavimore/display/game/ui/actions/sliders/SliderActionDisplay.h"
 
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/SliceImage.h"
 #include "runtime/ClassBuilder.h"
@@ -40,7 +40,7 @@ void SliderActionDisplay::batchContents(components::MultiQuadBatch& batch) {
     batchText(batch, *_label, pressedAlpha(), pressed() ? BlendMode::Normal : BlendMode::Add);
 }
 
-void SliderActionDisplay::onTouched(engine::notice::TouchNotice& notice) {
+void SliderActionDisplay::onTouched(engine::input::TouchNotice& notice) {
     const bool wasPressed = pressed();
     engine::input::Touch* touch = notice.touch(*this);
     if (!touch) {

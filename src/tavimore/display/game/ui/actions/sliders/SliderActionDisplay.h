@@ -42,7 +42,7 @@ public:
 
 protected:
     void batchContents(components::MultiQuadBatch& batch) override;
-    void onTouched(engine::notice::TouchNotice& notice) override;
+    void onTouched(engine::input::TouchNotice& notice) override;
 
 private:
     void updateLook();

@@ -4,7 +4,7 @@
 
 #include "engine/displaylist/DisplayObject.h"
 #include "engine/input/Touch.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IRoundOrderPanel.h"
 #include "tavimore/model/GameModelNode.h"
@@ -22,7 +22,7 @@ using model::player::PlayerColor;
 BoardRoundOrderTouchHandler::BoardRoundOrderTouchHandler(BoardControllerNode& controller, IRoundOrderPanel& panel)
     : _controller(&controller), _panel(&panel), _display(panel.touchDisplay()) {
     if (_display) {
-        _listener = _display->addNoticeListener(engine::notice::TouchNotice::TOUCH,
+        _listener = _display->addNoticeListener(engine::input::TouchNotice::TOUCH,
                                                 [this](engine::notice::Notice& n) { onTouch(n); });
     }
 }
@@ -39,7 +39,7 @@ void BoardRoundOrderTouchHandler::dispose() {
 }
 
 void BoardRoundOrderTouchHandler::onTouch(engine::notice::Notice& notice) {
-    auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&notice);
+    auto* touches = dynamic_cast<engine::input::TouchNotice*>(&notice);
     if (!touches || !_display) return;
     for (const auto& touch : touches->touches()) {
         if (touch->phase() == TouchPhase::Began && _touchId < 0) {

@@ -6,7 +6,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/input/Touch.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "quandrel/event/Listener.h"
 #include "runtime/error/Error.h"
 #include "tavimore/display/game/ui/PopupDisplay.h"
@@ -213,8 +213,8 @@ void PopupVisibilityHandler::waitFor(const char* type, std::function<void()> act
 
 void PopupVisibilityHandler::armUserClose() {
     disarmUserClose();
-    _closeListener = _uiLayer->addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
-        auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&n);
+    _closeListener = _uiLayer->addNoticeListener(engine::input::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
+        auto* touches = dynamic_cast<engine::input::TouchNotice*>(&n);
         if (!touches || !_uiLayer || !touches->touch(*_uiLayer, engine::input::TouchPhase::Ended)) {
             return;
         }

@@ -9,7 +9,7 @@
 #include "engine/displaylist/DisplayObject.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Touch.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
 #include "tavimore/display/game/board/base/HexDisplay.h"
@@ -71,8 +71,8 @@ public:
         _doubleTapGesture->addNoticeListener(GestureNotice::RECOGNIZED,
                                              [this](engine::notice::Notice&) { cancelPending(); });
         _touchListener =
-            _target->addNoticeListener(engine::notice::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
-                auto* touches = dynamic_cast<engine::notice::TouchNotice*>(&n);
+            _target->addNoticeListener(engine::input::TouchNotice::TOUCH, [this](engine::notice::Notice& n) {
+                auto* touches = dynamic_cast<engine::input::TouchNotice*>(&n);
                 if (touches && !_pending->isComplete() && touches->touch(*_target, engine::input::TouchPhase::Began)) {
                     cancelPending();
                 }

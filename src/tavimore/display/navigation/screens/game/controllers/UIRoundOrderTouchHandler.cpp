@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/input/Touch.h"
-#include "engine/notice/TouchNotice.h"
+#include "engine/input/TouchNotice.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/game/ui/round/RoundOrderDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
@@ -26,7 +26,7 @@ UIRoundOrderTouchHandler::UIRoundOrderTouchHandler(
       _uiLayer(std::move(uiLayer)),
       _selectedEvent(
           std::make_shared<event::UIControllerPlayerInfoEvent>(event::UIControllerPlayerInfoEvent::SELECTED)) {
-    _listener = _panel->addNoticeListener(engine::notice::TouchNotice::TOUCH,
+    _listener = _panel->addNoticeListener(engine::input::TouchNotice::TOUCH,
                                           [this](engine::notice::Notice& n) { onTouch(n); });
 }
 
@@ -34,7 +34,7 @@ UIRoundOrderTouchHandler::~UIRoundOrderTouchHandler() { dispose(); }
 
 void UIRoundOrderTouchHandler::onTouch(engine::notice::Notice& notice) {
     if (!_panel) return;
-    auto* touch = static_cast<engine::notice::TouchNotice&>(notice).touch(*_panel);
+    auto* touch = static_cast<engine::input::TouchNotice&>(notice).touch(*_panel);
     if (!touch) return;
     const auto location = touch->location(_panel.get());
     switch (touch->phase()) {

@@ -5,7 +5,7 @@
 #include "engine/displaylist/DisplayObject.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/PinchRecognizer.h"
-#include "engine/notice/WheelNotice.h"
+#include "engine/input/WheelNotice.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IGameScreenSprite.h"
 
@@ -42,8 +42,8 @@ void ZoomHandler::start() {
         onDoubleTap(at.x, at.y);
     });
     _wheelTarget = target;
-    _wheelListener = target->addNoticeListener(engine::notice::WheelNotice::MOUSE_WHEEL, [this](engine::notice::Notice& n) {
-        if (auto* wheel = dynamic_cast<engine::notice::WheelNotice*>(&n)) {
+    _wheelListener = target->addNoticeListener(engine::input::WheelNotice::MOUSE_WHEEL, [this](engine::notice::Notice& n) {
+        if (auto* wheel = dynamic_cast<engine::input::WheelNotice*>(&n)) {
             onWheel(wheel->stageX(), wheel->stageY(), wheel->deltaY());
         }
     });

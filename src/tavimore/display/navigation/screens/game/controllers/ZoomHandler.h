@@ -62,7 +62,7 @@ public:
     bool zoomingOut() const noexcept { return zooming() && _targetValue == 0; }
 
     void onKey(int32_t keyCode, bool down);
-    // A wheel turn at a stage point, in notches (engine::notice::WheelNotice).
+    // A wheel turn at a stage point, in notches (engine::input::WheelNotice).
     void onWheel(double stageX, double stageY, double notches);
     // A pinch change at a stage point with its scale step.
     void onPinch(double stageX, double stageY, double scale);

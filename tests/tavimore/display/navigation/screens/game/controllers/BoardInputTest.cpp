@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/notice/WheelNotice.h"
+#include "engine/input/WheelNotice.h"
 #include "runtime/error/IllegalOperationError.h"
 #include "tavimore/display/game/board/base/HexExplorationStatsDisplay.h"
 #include "tavimore/display/game/board/base/HexExplorationStatsLayerDisplay.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/displaylist/QuadBatch.h"

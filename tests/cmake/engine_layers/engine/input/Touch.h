@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/displaylist/QuadBatch.h"
+#include "engine/notice/Notice.h"

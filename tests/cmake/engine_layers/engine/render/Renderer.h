@@ -1,0 +1,3 @@
+#pragma once
+
+#include "engine/notice/Notice.h"

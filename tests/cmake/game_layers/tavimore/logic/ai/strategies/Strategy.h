@@ -1,0 +1,2 @@
+#pragma once
+#include "tavimore/logic/ai/graph/Condition.h"

@@ -1,2 +1,0 @@
-#pragma once
-#include "tavimore/logic/player/aiplayer/aidecision/decisiontree/Condition.h"
