@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvik/memory/RecyclingAllocator.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/reference/GlobalReference.h"
 #include "quandrel/reference/LocalReference.h"
@@ -42,6 +43,9 @@ struct ClassReferenceData {
     std::vector<ReferenceHandlerData> handlers;
 };
 
+// The references live in recycled blocks: every state of the turn engine
+// brings a few and drops them when it goes.
+//
 // Per thread, like everything a scene keeps: the worker's scene registers
 // its own kinds and reads its own class data.
 std::map<std::string, ReferenceKind>& kinds() {
@@ -52,15 +56,18 @@ std::map<std::string, ReferenceKind>& kinds() {
         };
         add(LocalReference::staticClass(), LocalReference::TAG_NAME,
             [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::make_shared<LocalReference>(n, p, a, std::move(s));
+                return std::allocate_shared<LocalReference>(orvik::memory::RecyclingAllocator<LocalReference>(), n, p, a,
+                                                  std::move(s));
             });
         add(GlobalReference::staticClass(), GlobalReference::TAG_NAME,
             [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::make_shared<GlobalReference>(n, p, a, std::move(s));
+                return std::allocate_shared<GlobalReference>(orvik::memory::RecyclingAllocator<GlobalReference>(), n, p, a,
+                                                  std::move(s));
             });
         add(ObjectReference::staticClass(), ObjectReference::TAG_NAME,
             [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::make_shared<ObjectReference>(n, p, a, std::move(s));
+                return std::allocate_shared<ObjectReference>(orvik::memory::RecyclingAllocator<ObjectReference>(), n, p, a,
+                                                  std::move(s));
             });
         return m;
     }();
