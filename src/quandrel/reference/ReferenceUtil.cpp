@@ -43,9 +43,13 @@ struct ClassReferenceData {
     std::vector<ReferenceHandlerData> handlers;
 };
 
-// The references live in recycled blocks: every state of the turn engine
+// A reference of kind R in a recycled block: every state of the turn engine
 // brings a few and drops them when it goes.
-//
+template <class R>
+ReferencePtr made(Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) {
+    return std::allocate_shared<R>(orvik::memory::RecyclingAllocator<R>(), n, p, a, std::move(s));
+}
+
 // Per thread, like everything a scene keeps: the worker's scene registers
 // its own kinds and reads its own class data.
 std::map<std::string, ReferenceKind>& kinds() {
@@ -54,21 +58,9 @@ std::map<std::string, ReferenceKind>& kinds() {
         auto add = [&m](const runtime::ClassInfo& c, const char* tag, ReferenceUtil::Factory f) {
             m[tag] = ReferenceKind{&c, std::move(f)};
         };
-        add(LocalReference::staticClass(), LocalReference::TAG_NAME,
-            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::allocate_shared<LocalReference>(orvik::memory::RecyclingAllocator<LocalReference>(), n, p, a,
-                                                  std::move(s));
-            });
-        add(GlobalReference::staticClass(), GlobalReference::TAG_NAME,
-            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::allocate_shared<GlobalReference>(orvik::memory::RecyclingAllocator<GlobalReference>(), n, p, a,
-                                                  std::move(s));
-            });
-        add(ObjectReference::staticClass(), ObjectReference::TAG_NAME,
-            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::allocate_shared<ObjectReference>(orvik::memory::RecyclingAllocator<ObjectReference>(), n, p, a,
-                                                  std::move(s));
-            });
+        add(LocalReference::staticClass(), LocalReference::TAG_NAME, &made<LocalReference>);
+        add(GlobalReference::staticClass(), GlobalReference::TAG_NAME, &made<GlobalReference>);
+        add(ObjectReference::staticClass(), ObjectReference::TAG_NAME, &made<ObjectReference>);
         return m;
     }();
     return map;
