@@ -1,6 +1,7 @@
 #include "quandrel/reference/ReferenceUtil.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,24 @@ std::map<std::string, ReferenceKind>& kinds() {
 std::map<const runtime::ClassInfo*, std::shared_ptr<const ClassReferenceData>>& classData() {
     thread_local std::map<const runtime::ClassInfo*, std::shared_ptr<const ClassReferenceData>> map;
     return map;
+}
+
+// Whether the node's references may follow its entering and leaving the
+// scene through one listener per event type: global references only, on a
+// node that is not a container (no reference of its own can target it
+// through its children) and has no change handlers (no code of its own runs
+// between their steps and listens on it meanwhile).
+bool sharesSelfListening(const Node& node, const ClassReferenceData& data) {
+    if (node.asContainer() || !data.handlers.empty() || data.references.size() < 2 ||
+        data.references.size() > GlobalReference::SharedSelfListening::MAX_REFERENCES) {
+        return false;
+    }
+    for (const ReferenceData& r : data.references) {
+        if (r.kind->clazz != &GlobalReference::staticClass()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool isBlank(char c) noexcept {
@@ -154,6 +173,10 @@ void ReferenceUtil::injectReferences(Node& node) {
     if (!data->references.empty()) {
         node._hasReferenceList = true;
         node._references.reserve(data->references.size());
+        std::optional<GlobalReference::SharedSelfListening> shared;
+        if (sharesSelfListening(node, *data)) {
+            shared.emplace(node);
+        }
         for (const ReferenceData& r : data->references) {
             node._references.push_back(r.kind->factory(node, r.propertyName, r.referencePath, r.setter));
         }
