@@ -146,13 +146,14 @@ PendingSelfGroup& pendingSelfGroup() {
 
 }  // namespace
 
-GlobalReference::SharedSelfListening::SharedSelfListening(Node& node) {
+GlobalReference::SharedSelfListening::SharedSelfListening(Node& node)
+    : _outerNode(pendingSelfGroup().node), _outerGroup(std::move(pendingSelfGroup().group)) {
     pendingSelfGroup() =
         PendingSelfGroup{&node, std::allocate_shared<SelfGroup>(orvik::memory::RecyclingAllocator<SelfGroup>(), node)};
 }
 
 GlobalReference::SharedSelfListening::~SharedSelfListening() {
-    pendingSelfGroup() = PendingSelfGroup{};
+    pendingSelfGroup() = PendingSelfGroup{_outerNode, std::move(_outerGroup)};
 }
 
 GlobalReference::GlobalReference(Node& referencing, std::string propertyName, const std::string& path,

@@ -59,6 +59,11 @@ public:
         ~SharedSelfListening();
         SharedSelfListening(const SharedSelfListening&) = delete;
         SharedSelfListening& operator=(const SharedSelfListening&) = delete;
+
+    private:
+        // The one this one stands in for while it lives (none outside the making of another node).
+        const core::Node* _outerNode;
+        std::shared_ptr<void> _outerGroup;
     };
 
 private:
