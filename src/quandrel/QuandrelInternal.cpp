@@ -12,12 +12,13 @@ namespace quandrel {
 
 void QuandrelInternal::addReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
                                                  event::Listener listener) {
-    dispatcher.addReferenceEventListener(type, std::move(listener));
+    // Straight to the map: references start and stop listening on every move of their node.
+    event::EventDispatcher::addTo(dispatcher._referenceEventListeners, type, std::move(listener));
 }
 
 void QuandrelInternal::removeReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
                                                     const event::Listener& listener) {
-    dispatcher.removeReferenceEventListener(type, listener);
+    event::EventDispatcher::removeFrom(dispatcher._referenceEventListeners, type, listener);
 }
 
 bool QuandrelInternal::isBeingRemoved(const core::Node& node) noexcept {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
+#include <vector>
 
+#include "orvik/memory/RecyclingAllocator.h"
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/Error.h"
@@ -49,6 +52,78 @@ private:
     BubbleChain _chain;
 };
 
+// The item vectors of dropped listener lists, kept with their room per
+// thread: every state of the turn engine brings a few lists of its own and
+// drops them when it goes.
+template <class Items>
+class ItemRoom {
+public:
+    static Items take() {
+        if (Pool* pool = instance(); pool && !pool->kept.empty()) {
+            Items items = std::move(pool->kept.back());
+            pool->kept.pop_back();
+            return items;
+        }
+        Items items;
+        // Room for the few listeners a node's references keep on one type.
+        items.reserve(4);
+        return items;
+    }
+    static void give(Items& items) noexcept {
+        items.clear();
+        Pool* pool = instance();
+        if (!pool || items.capacity() == 0 || items.capacity() > kLargest || pool->kept.size() >= kKept) {
+            return;
+        }
+        try {
+            pool->kept.push_back(std::move(items));
+        } catch (...) {
+            // Not kept: the vector frees its room itself.
+        }
+    }
+
+private:
+    static constexpr size_t kKept = 1024;
+    static constexpr size_t kLargest = 16;
+    struct Pool {
+        std::vector<Items> kept;
+        ~Pool() { gone() = true; }
+    };
+    static bool& gone() noexcept {
+        thread_local bool flag = false;
+        return flag;
+    }
+    static Pool* instance() noexcept {
+        if (gone()) {
+            return nullptr;
+        }
+        thread_local Pool pool;
+        return &pool;
+    }
+};
+
+// Listener lists live in recycled blocks and hand their item vectors back
+// when they go.
+template <class T>
+class ListAllocator : public orvik::memory::RecyclingAllocator<T> {
+public:
+    template <class U>
+    struct rebind {
+        using other = ListAllocator<U>;
+    };
+    ListAllocator() noexcept = default;
+    template <class U>
+    ListAllocator(const ListAllocator<U>&) noexcept {}
+
+    template <class U>
+    void destroy(U* object) noexcept {
+        if constexpr (requires { object->items; object->busy; }) {
+            ItemRoom<std::remove_reference_t<decltype(object->items)>>::give(object->items);
+        }
+        object->~U();
+    }
+};
+
 struct DispatchDepth {
     explicit DispatchDepth(int32_t& depth) noexcept : _depth(depth) { ++_depth; }
     ~DispatchDepth() { --_depth; }
@@ -90,9 +165,8 @@ void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener 
         list.items.push_back(ListenerEntry{std::move(listener)});
         return;
     }
-    auto list = std::make_shared<ListenerList>();
-    // Room for the few listeners a node's references keep on one type.
-    list->items.reserve(4);
+    auto list = std::allocate_shared<ListenerList>(ListAllocator<ListenerList>());
+    list->items = ItemRoom<std::vector<ListenerEntry>>::take();
     list->items.push_back(ListenerEntry{std::move(listener)});
     if (map.empty()) {
         map.reserve(4);

@@ -1,10 +1,12 @@
 #include "quandrel/reference/GlobalReference.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 
+#include "orvik/memory/RecyclingAllocator.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
@@ -43,17 +45,151 @@ struct GlobalReference::ParsedPath {
     mutable Node* found = nullptr;
 };
 
+// The one listener per event type through which the global references of a
+// node follow its entering and leaving the scene. Its members are the
+// references listening, in the order in which they started; a delivery calls
+// those that listened when it began, as a delivery over their own listeners
+// would (one that stops listening meanwhile is still called, one that starts
+// is not).
+class GlobalReference::SelfGroup {
+public:
+    static constexpr size_t MAX_MEMBERS = SharedSelfListening::MAX_REFERENCES;
+
+    explicit SelfGroup(Node& node)
+        : _node(&node), _owner(static_cast<const runtime::Object&>(node).weak_from_this()) {}
+
+    void join(int32_t kind, GlobalReference* member) {
+        Members& members = _listening[static_cast<size_t>(kind)];
+        for (size_t i = 0; i < members.count; ++i) {
+            if (members.items[i] == member) {
+                return;
+            }
+        }
+        if (members.count == members.items.size()) {
+            // Never more members than references of the node.
+            return;
+        }
+        if (members.count == 0) {
+            if (kind == ADDED) {
+                QuandrelInternal::addReferenceEventListener(
+                    *_node, addedToSceneType(), event::Listener::guarded(this, &SelfGroup::onAddedToScene, _owner));
+            } else {
+                QuandrelInternal::addReferenceEventListener(
+                    *_node, removedFromSceneType(),
+                    event::Listener::guarded(this, &SelfGroup::onRemovedFromScene, _owner));
+            }
+        }
+        members.items[members.count++] = member;
+    }
+
+    void leave(int32_t kind, GlobalReference* member) {
+        Members& members = _listening[static_cast<size_t>(kind)];
+        auto* end = members.items.begin() + members.count;
+        auto* found = std::find(members.items.begin(), end, member);
+        if (found == end) {
+            return;
+        }
+        std::copy(found + 1, end, found);
+        if (--members.count != 0) {
+            return;
+        }
+        if (kind == ADDED) {
+            QuandrelInternal::removeReferenceEventListener(
+                *_node, addedToSceneType(), event::Listener::identity(this, &SelfGroup::onAddedToScene));
+        } else {
+            QuandrelInternal::removeReferenceEventListener(
+                *_node, removedFromSceneType(), event::Listener::identity(this, &SelfGroup::onRemovedFromScene));
+        }
+    }
+
+    static constexpr int32_t ADDED = 0;
+    static constexpr int32_t REMOVED = 1;
+
+private:
+    void onAddedToScene(Event& event) { deliver(ADDED, event); }
+    void onRemovedFromScene(Event& event) { deliver(REMOVED, event); }
+
+    void deliver(int32_t kind, Event& event) {
+        const Members called = _listening[static_cast<size_t>(kind)];
+        for (size_t i = 0; i < called.count; ++i) {
+            if (kind == ADDED) {
+                called.items[i]->onAddedToScene(event);
+            } else {
+                called.items[i]->onRemovedFromScene(event);
+            }
+        }
+    }
+
+    struct Members {
+        std::array<GlobalReference*, MAX_MEMBERS> items{};
+        size_t count = 0;
+    };
+
+    Node* _node;
+    std::weak_ptr<const runtime::Object> _owner;
+    std::array<Members, 2> _listening;
+};
+
+namespace {
+
+// The group that the global references made for a node join, while the
+// framework makes them.
+struct PendingSelfGroup {
+    const Node* node = nullptr;
+    std::shared_ptr<void> group;
+};
+
+PendingSelfGroup& pendingSelfGroup() {
+    thread_local PendingSelfGroup pending;
+    return pending;
+}
+
+}  // namespace
+
+GlobalReference::SharedSelfListening::SharedSelfListening(Node& node)
+    : _outerNode(pendingSelfGroup().node), _outerGroup(std::move(pendingSelfGroup().group)) {
+    pendingSelfGroup() =
+        PendingSelfGroup{&node, std::allocate_shared<SelfGroup>(orvik::memory::RecyclingAllocator<SelfGroup>(), node)};
+}
+
+GlobalReference::SharedSelfListening::~SharedSelfListening() {
+    pendingSelfGroup() = PendingSelfGroup{_outerNode, std::move(_outerGroup)};
+}
+
 GlobalReference::GlobalReference(Node& referencing, std::string propertyName, const std::string& path,
                                  PropertySetter setter)
     : NodeReference(referencing, std::move(propertyName), std::string(), std::move(setter)),
       _parsed(parsedPath(path)) {
     _path = _parsed->path;
     useCompiledPath(_parsed->segments);
+    if (const PendingSelfGroup& pending = pendingSelfGroup(); pending.node == &referencing) {
+        _selfGroup = std::static_pointer_cast<SelfGroup>(pending.group);
+    }
 
     if (!referencing.sceneNode()) {
-        listen(referencing, addedToSceneType(), &GlobalReference::onAddedToScene);
+        listenSelf(SelfGroup::ADDED);
     } else {
         enterScene();
+    }
+}
+
+void GlobalReference::listenSelf(int32_t kind) {
+    if (_selfGroup) {
+        _selfGroup->join(kind, this);
+    } else if (kind == SelfGroup::ADDED) {
+        listen(referencing(), addedToSceneType(), &GlobalReference::onAddedToScene);
+    } else {
+        listen(referencing(), removedFromSceneType(), &GlobalReference::onRemovedFromScene);
+    }
+}
+
+void GlobalReference::unlistenSelf(int32_t kind) {
+    if (_selfGroup) {
+        _selfGroup->leave(kind, this);
+    } else if (kind == SelfGroup::ADDED) {
+        unlisten(referencing(), addedToSceneType(), &GlobalReference::onAddedToScene);
+    } else {
+        unlisten(referencing(), removedFromSceneType(), &GlobalReference::onRemovedFromScene);
     }
 }
 
@@ -210,7 +346,7 @@ void GlobalReference::waitOnScene(SceneNode& scene) {
 
 void GlobalReference::enterScene() {
     Node& self = referencing();
-    listen(self, removedFromSceneType(), &GlobalReference::onRemovedFromScene);
+    listenSelf(SelfGroup::REMOVED);
     SceneNode* scene = self.sceneNode();
     if (!scene) {
         return;
@@ -224,7 +360,7 @@ void GlobalReference::enterScene() {
 }
 
 void GlobalReference::onAddedToScene(Event&) {
-    unlisten(referencing(), addedToSceneType(), &GlobalReference::onAddedToScene);
+    unlistenSelf(SelfGroup::ADDED);
     enterScene();
 }
 
@@ -267,8 +403,7 @@ void GlobalReference::onReferencedRemovedFromScene(Event& event) {
 }
 
 void GlobalReference::onRemovedFromScene(Event&) {
-    Node& self = referencing();
-    unlisten(self, removedFromSceneType(), &GlobalReference::onRemovedFromScene);
+    unlistenSelf(SelfGroup::REMOVED);
     // Only a waiting reference listens on its scene (waitOnScene sets the
     // flag, whoever stops the listening clears it).
     if (SceneNode* scene = _waitingOnScene ? _scene.get() : nullptr) {
@@ -282,13 +417,12 @@ void GlobalReference::onRemovedFromScene(Event&) {
         }
         setReferenced(nullptr);
     }
-    listen(self, addedToSceneType(), &GlobalReference::onAddedToScene);
+    listenSelf(SelfGroup::ADDED);
 }
 
 void GlobalReference::dispose() {
-    Node& self = referencing();
-    unlisten(self, addedToSceneType(), &GlobalReference::onAddedToScene);
-    unlisten(self, removedFromSceneType(), &GlobalReference::onRemovedFromScene);
+    unlistenSelf(SelfGroup::ADDED);
+    unlistenSelf(SelfGroup::REMOVED);
     if (SceneNode* scene = _scene.get()) {
         unlisten(*scene, addedToParentType(), &GlobalReference::onNodeAddedToScene);
     }

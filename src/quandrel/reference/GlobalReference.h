@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "quandrel/reference/NodeReference.h"
@@ -40,7 +42,32 @@ public:
     core::Node* findReferencedNode(core::ContainerNode& container, core::Node* nodeToIgnore = nullptr) override;
     void dispose() override;
 
+    // While one lives on this thread, the global references made for `node`
+    // follow its entering and leaving the scene through one listener of the
+    // node per event type in place of one each. The framework opens it around
+    // the making of a node's references when the node is not a container, has
+    // no change handlers and declares global references only: those
+    // references then start and stop listening on the node together, one
+    // right after the other, so the shared listener stands where theirs would
+    // have stood and calls them in the order in which they started listening.
+    class SharedSelfListening {
+    public:
+        // The most references of one node that share listening.
+        static constexpr size_t MAX_REFERENCES = 8;
+
+        explicit SharedSelfListening(core::Node& node);
+        ~SharedSelfListening();
+        SharedSelfListening(const SharedSelfListening&) = delete;
+        SharedSelfListening& operator=(const SharedSelfListening&) = delete;
+
+    private:
+        // The one this one stands in for while it lives (none outside the making of another node).
+        const core::Node* _outerNode;
+        std::shared_ptr<void> _outerGroup;
+    };
+
 private:
+    class SelfGroup;
     struct ParsedPath;
     // The path parsed once per thread: every node of a class declares the
     // same few paths, and a simulated battle makes states by the thousand.
@@ -56,6 +83,11 @@ private:
     void setTarget(core::Node* target);
     void waitOnScene(core::SceneNode& scene);
 
+    // Listening for the referencing node's entering (0) or leaving (1) the
+    // scene, alone or through the node's group.
+    void listenSelf(int32_t kind);
+    void unlistenSelf(int32_t kind);
+
     void onAddedToScene(event::Event& event);
     void onNodeAddedToScene(event::Event& event);
     void onReferencedRemovedFromScene(event::Event& event);
@@ -64,6 +96,7 @@ private:
     std::shared_ptr<const ParsedPath> _parsed;
     Link<core::SceneNode> _scene;
     bool _waitingOnScene = false;
+    std::shared_ptr<SelfGroup> _selfGroup;
 };
 
 }  // namespace quandrel::reference

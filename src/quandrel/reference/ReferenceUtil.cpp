@@ -1,9 +1,11 @@
 #include "quandrel/reference/ReferenceUtil.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "orvik/memory/RecyclingAllocator.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/reference/GlobalReference.h"
 #include "quandrel/reference/LocalReference.h"
@@ -42,6 +44,13 @@ struct ClassReferenceData {
     std::vector<ReferenceHandlerData> handlers;
 };
 
+// A reference of kind R in a recycled block: every state of the turn engine
+// brings a few and drops them when it goes.
+template <class R>
+ReferencePtr made(Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) {
+    return std::allocate_shared<R>(orvik::memory::RecyclingAllocator<R>(), n, p, a, std::move(s));
+}
+
 // Per thread, like everything a scene keeps: the worker's scene registers
 // its own kinds and reads its own class data.
 std::map<std::string, ReferenceKind>& kinds() {
@@ -50,18 +59,9 @@ std::map<std::string, ReferenceKind>& kinds() {
         auto add = [&m](const runtime::ClassInfo& c, const char* tag, ReferenceUtil::Factory f) {
             m[tag] = ReferenceKind{&c, std::move(f)};
         };
-        add(LocalReference::staticClass(), LocalReference::TAG_NAME,
-            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::make_shared<LocalReference>(n, p, a, std::move(s));
-            });
-        add(GlobalReference::staticClass(), GlobalReference::TAG_NAME,
-            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::make_shared<GlobalReference>(n, p, a, std::move(s));
-            });
-        add(ObjectReference::staticClass(), ObjectReference::TAG_NAME,
-            [](Node& n, const std::string& p, const std::string& a, Reference::PropertySetter s) -> ReferencePtr {
-                return std::make_shared<ObjectReference>(n, p, a, std::move(s));
-            });
+        add(LocalReference::staticClass(), LocalReference::TAG_NAME, &made<LocalReference>);
+        add(GlobalReference::staticClass(), GlobalReference::TAG_NAME, &made<GlobalReference>);
+        add(ObjectReference::staticClass(), ObjectReference::TAG_NAME, &made<ObjectReference>);
         return m;
     }();
     return map;
@@ -72,6 +72,24 @@ std::map<std::string, ReferenceKind>& kinds() {
 std::map<const runtime::ClassInfo*, std::shared_ptr<const ClassReferenceData>>& classData() {
     thread_local std::map<const runtime::ClassInfo*, std::shared_ptr<const ClassReferenceData>> map;
     return map;
+}
+
+// Whether the node's references may follow its entering and leaving the
+// scene through one listener per event type: global references only, on a
+// node that is not a container (no reference of its own can target it
+// through its children) and has no change handlers (no code of its own runs
+// between their steps and listens on it meanwhile).
+bool sharesSelfListening(const Node& node, const ClassReferenceData& data) {
+    if (node.asContainer() || !data.handlers.empty() || data.references.size() < 2 ||
+        data.references.size() > GlobalReference::SharedSelfListening::MAX_REFERENCES) {
+        return false;
+    }
+    for (const ReferenceData& r : data.references) {
+        if (r.kind->clazz != &GlobalReference::staticClass()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool isBlank(char c) noexcept {
@@ -155,6 +173,10 @@ void ReferenceUtil::injectReferences(Node& node) {
     if (!data->references.empty()) {
         node._hasReferenceList = true;
         node._references.reserve(data->references.size());
+        std::optional<GlobalReference::SharedSelfListening> shared;
+        if (sharesSelfListening(node, *data)) {
+            shared.emplace(node);
+        }
         for (const ReferenceData& r : data->references) {
             node._references.push_back(r.kind->factory(node, r.propertyName, r.referencePath, r.setter));
         }
