@@ -320,7 +320,7 @@ void TavimoreScreenNavigatorNode::stopListeningToBackKey() {
 template <class H>
 H& TavimoreScreenNavigatorNode::handler(const std::shared_ptr<H>& h) const {
     if (!h) {
-        throw runtime::error::TypeError("Error #1009: Cannot access a property or method of a null object reference.");
+        throw runtime::error::TypeError::nullReference();
     }
     return *h;
 }

@@ -89,13 +89,13 @@ void BoardUpdaterNode::stopListening() {
 
 controllers::BoardControllerNode& BoardUpdaterNode::board() const {
     auto board = _boardController.lock();
-    if (!board) throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    if (!board) throw runtime::error::TypeError::nullReference();
     return *board;
 }
 
 quandrel::arbiter::ArbiterNode& BoardUpdaterNode::arbiter() const {
     auto arbiter = _arbiter.lock();
-    if (!arbiter) throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    if (!arbiter) throw runtime::error::TypeError::nullReference();
     return *arbiter;
 }
 

@@ -123,7 +123,7 @@ constexpr const char* kCloneKey = "gm";
 constexpr const char* GAME_FINISHED_SCREEN = "GameFinishedScreen";
 
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 // The seat behind the automatic-combat and playback proxies.

@@ -63,7 +63,7 @@ bool is(const std::shared_ptr<quandrel::arbiter::state::StateNode>& state) {
 }
 
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 
 template <class I>

@@ -21,7 +21,7 @@ namespace build = logic::request::action::build;
 
 namespace {
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace tavimore::display::navigation::screens::game::updaters::handlers {
 
 namespace {
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 }  // namespace
 

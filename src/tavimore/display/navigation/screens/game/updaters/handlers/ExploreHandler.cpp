@@ -27,7 +27,7 @@ using model::board::sector::Sector;
 
 namespace {
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 }  // namespace
 

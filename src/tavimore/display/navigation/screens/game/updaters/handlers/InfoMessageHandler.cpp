@@ -10,7 +10,7 @@ namespace tavimore::display::navigation::screens::game::updaters::handlers {
 namespace events = controllers::event;
 
 PlayerUpdaterNode& InfoMessageHandler::updater() const {
-    if (!_updater) throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    if (!_updater) throw runtime::error::TypeError::nullReference();
     return *_updater;
 }
 
@@ -29,7 +29,7 @@ void InfoMessageHandler::showMessage(const std::string& messageID, const std::ve
                                      const ColorPtr& secondPlayerColor) {
     auto& owner = updater();
     auto arbiter = owner.arbiter();
-    if (!arbiter) throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    if (!arbiter) throw runtime::error::TypeError::nullReference();
     arbiter->pauseExecution();
     auto bar = owner.actionBarControllerNode();
     // Listening before the call that leads to the notice, so one sent at

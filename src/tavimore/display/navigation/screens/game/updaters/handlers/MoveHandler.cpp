@@ -23,7 +23,7 @@ namespace events = controllers::event;
 
 namespace {
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 }  // namespace
 

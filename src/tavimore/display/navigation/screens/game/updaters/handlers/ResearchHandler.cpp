@@ -21,7 +21,7 @@ namespace events = controllers::event;
 
 namespace {
 [[noreturn]] void nullReference() {
-    throw runtime::error::TypeError("Cannot access a property or method of a null object reference.");
+    throw runtime::error::TypeError::nullReference();
 }
 controllers::IUIController* uiOf(const PlayerUpdaterNode& updater) {
     return dynamic_cast<controllers::IUIController*>(updater.uiControllerNode().get());
