@@ -47,8 +47,10 @@ public:
         auto [p, ec] = std::from_chars(s, end, d);
         return ec == std::errc() && p == end && Double(d);
     }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return count() && _d.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return _d.Key(s, n, copy); }
+    bool String(const char* s, rapidjson::SizeType n, bool copy) {
+        return count() && wholeText(s, n) && _d.String(s, n, copy);
+    }
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return wholeText(s, n) && _d.Key(s, n, copy); }
     bool StartObject() { return enter() && _d.StartObject(); }
     bool EndObject(rapidjson::SizeType n) {
         --_depth;
@@ -63,6 +65,18 @@ public:
     const char* fault() const { return _fault; }
 
 private:
+    // The reader checks the bytes it is given, not what an escape decodes
+    // to: a lone "\uDC00"..."\uDFFF" comes out as a surrogate's bytes, text
+    // that no reader (ours included) takes back.
+    bool wholeText(const char* s, rapidjson::SizeType n) {
+        for (rapidjson::SizeType i = 0; i + 1 < n; ++i) {
+            if (static_cast<unsigned char>(s[i]) == 0xED && static_cast<unsigned char>(s[i + 1]) >= 0xA0) {
+                _fault = "a text holds a lone surrogate";
+                return false;
+            }
+        }
+        return true;
+    }
     bool count() {
         if (++_values > WireMessage::kMaxValues) {
             _fault = "too many values";

@@ -32,4 +32,21 @@ TEST(WireMessage, NumbersOutOfRangeAreRefused) {
     EXPECT_THROW(WireMessage::parse(R"({"n":1e400})", 100), runtime::error::Error);
 }
 
+// A lone low surrogate escape decodes to bytes no reader takes back (the
+// fuzzer found it in a key); a pair is text like any other.
+TEST(WireMessage, ALoneSurrogateEscapeIsRefusedAndAPairIsKept) {
+    for (const std::string text : {R"({"t\uDDDD":1})", R"({"t":"a\uDC00b"})", R"({"t":["\uDFFF"]})"}) {
+        SCOPED_TRACE(text);
+        try {
+            WireMessage::parse(text, 100);
+            ADD_FAILURE() << "taken";
+        } catch (const runtime::error::Error& error) {
+            EXPECT_EQ(error.message(), "malformed message: a text holds a lone surrogate");
+        }
+    }
+    const std::string written = again(R"({"t":"\uD83D\uDE00"})");
+    EXPECT_EQ(again(written), written);
+    EXPECT_EQ(WireMessage::parse(written, 100).string("t"), "\xF0\x9F\x98\x80");
+}
+
 }  // namespace
