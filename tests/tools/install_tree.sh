@@ -52,10 +52,14 @@ done
 
 # The installed program from an unrelated folder, with a fresh storage and
 # configuration folder and no asset folder named: it must find its own.
+# Under the sanitizers leaks go unchecked here: the system's GL driver is
+# unloaded at exit and leaves allocations the leak checker cannot name (the
+# test suites check the game's own code for leaks).
 mkdir -p "$scratch/home" "$scratch/data" "$scratch/config" "$scratch/cwd"
 out=$scratch/out.log
 (cd "$scratch/cwd" && exec env -u TAVIMORE_ASSET_FOLDER HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" \
    XDG_CONFIG_HOME="$scratch/config" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
    "$prefix/bin/tavimore" >"$out" 2>&1) &
 pid=$!
 # Start-up ends with the count of what it loaded; a sanitizer build is slow.
