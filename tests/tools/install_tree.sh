@@ -84,4 +84,19 @@ grep -q "assets from $share\$" "$out" || fail "the installed program did not rea
 ! grep -q 'cannot be copied\|no folder' "$out" || fail "the installed program could not copy its pages"
 [ -f "$scratch/data/tavimore/html/credits.html" ] || fail "the installed program did not copy its pages"
 ! ls "$scratch/data/tavimore"/crash_*.log >/dev/null 2>&1 || fail "the installed program wrote a crash log"
+
+# Without a GPU context (here Mesa finds no driver) the program opens no black
+# window: it says why in the terminal and in a crash log, and ends.
+mkdir -p "$scratch/data2"
+status=0
+(cd "$scratch/cwd" && exec env HOME="$scratch/home" XDG_DATA_HOME="$scratch/data2" XDG_CONFIG_HOME="$scratch/config" \
+   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_DRIVERS_PATH=/nonexistent-gl-drivers \
+   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout 60 "$prefix/bin/tavimore" >"$out" 2>&1) || status=$?
+cat "$out"
+[ "$status" = 1 ] || fail "without a GPU context the program ended with $status, not 1"
+grep -q '^tavimore: Error: cannot make the GPU context (OpenGL ES 2.0) of the window: ' "$out" ||
+  fail "without a GPU context the program did not say so"
+logs=("$scratch/data2/tavimore"/crash_*.log)
+[ -f "${logs[0]}" ] || fail "without a GPU context the program wrote no crash log"
+grep -q 'cannot make the GPU context' "${logs[0]}" || fail "the crash log does not name the GPU context"
 echo "install tree: installed and started from $share"
