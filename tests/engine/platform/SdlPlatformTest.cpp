@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <memory>
 #include <optional>
 #include <string>
@@ -201,6 +204,11 @@ TEST(SdlPlatform, AWindowWithoutAGpuContextIsRefusedWithTheReason) {
     SdlPlatform::Options options;
     options.width = 320;
     options.height = 200;
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa keeps a block of its failed start-up and is unloaded before the
+    // leak check can name it: not the platform's to free.
+    __lsan::ScopedDisabler mesaFailedStartUp;
+#endif
     try {
         SdlPlatform platform(options);
         if (!platform.hasGraphics()) FAIL() << "a window without a GPU context was opened";
