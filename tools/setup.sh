@@ -24,6 +24,8 @@ packages=(
   liblitehtml-dev
   # The art is SVG, rendered into the atlases at build time by rsvg-convert.
   librsvg2-bin
+  # The install tree's test checks the desktop entry with desktop-file-validate.
+  desktop-file-utils
   # Online play: the secure WebSocket of the client library and the game
   # server (Boost.Beast, OpenSSL), the server's storage (SQLite embedded,
   # PostgreSQL's client library), its password hashes (Argon2), and the

@@ -44,6 +44,8 @@ struct SdlPlatform::Impl {
     SDL_GLContext context = nullptr;
     std::unique_ptr<render::Renderer> backend;
     bool videoStarted = false;
+    // The context is gone and could not be made again: nothing more can be drawn.
+    bool graphicsLost = false;
     bool focused = true;
     bool minimized = false;
     uint64_t frequency = 1;
@@ -111,12 +113,23 @@ SdlPlatform::SdlPlatform(const Options& options) {
         int h = options.height > 0 ? options.height : 800;
         _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                          flags | SDL_WINDOW_OPENGL);
+        // A window without GL shows nothing: only invisible ones may go without
+        // (headless runs, and SDL's "dummy" driver, which has no GL at all).
+        const bool drawsWithoutGl = options.headless || _impl->driver == "dummy";
         if (!_impl->window) {
+            const std::string why = SDL_GetError();
+            if (!drawsWithoutGl) {
+                throw runtime::error::Error("cannot make the GPU context (OpenGL ES 2.0) of the window: " + why);
+            }
             // A driver without GL (dummy) still runs frames.
             _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                              h, flags);
         } else {
             _impl->context = SDL_GL_CreateContext(_impl->window);
+            if (!_impl->context && !drawsWithoutGl) {
+                throw runtime::error::Error(std::string("cannot make the GPU context (OpenGL ES 2.0) of the window: ") +
+                                            SDL_GetError());
+            }
         }
         if (!_impl->window) {
             throw runtime::error::Error(std::string("cannot open the window: ") + SDL_GetError());
@@ -154,6 +167,10 @@ bool SdlPlatform::hasGraphics() const noexcept {
     return _impl->context != nullptr;
 }
 
+bool SdlPlatform::graphicsLost() const noexcept {
+    return _impl->graphicsLost;
+}
+
 render::Renderer& SdlPlatform::renderer() {
     return *_impl->backend;
 }
@@ -177,7 +194,9 @@ void SdlPlatform::recreateGraphicsContext() {
     SDL_GL_DeleteContext(_impl->context);
     _impl->context = SDL_GL_CreateContext(_impl->window);
     if (!_impl->context) {
-        throw runtime::error::Error(std::string("cannot make a new GL context: ") + SDL_GetError());
+        _impl->graphicsLost = true;
+        throw runtime::error::Error(std::string("the GPU context was lost and no new one could be made: ") +
+                                    SDL_GetError());
     }
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
     SDL_GL_SetSwapInterval(_impl->options.vsync ? 1 : 0);
@@ -313,9 +332,13 @@ void SdlPlatform::handle(const void* sdlEvent) {
         case SDL_RENDER_DEVICE_RESET:
             // SDL made a new GL context after the old one was lost (Android).
             if (_impl->context) {
-                if (SDL_GLContext current = SDL_GL_GetCurrentContext()) {
-                    _impl->context = current;
+                SDL_GLContext current = SDL_GL_GetCurrentContext();
+                if (!current) {
+                    _impl->graphicsLost = true;
+                    throw runtime::error::Error(std::string("the GPU context was lost and no new one could be made: ") +
+                                                SDL_GetError());
                 }
+                _impl->context = current;
                 _impl->backend->contextRecreated();
             }
             break;

@@ -37,8 +37,9 @@ public:
 
     // A plain error when SDL cannot start a video driver or open the window,
     // and outside headless mode when there is no display (unless
-    // SDL_VIDEODRIVER names the invisible driver SDL fell back to); an
-    // illegal-operation error when another SDL platform exists.
+    // SDL_VIDEODRIVER names the invisible driver SDL fell back to) or when
+    // the window gets no GPU context (unless the driver is "dummy", which
+    // has none); an illegal-operation error when another SDL platform exists.
     explicit SdlPlatform(const Options& options);
     ~SdlPlatform() override;
 
@@ -46,6 +47,9 @@ public:
     const std::string& videoDriver() const noexcept;
     // Whether a GL context was made (otherwise frames are counted, not drawn).
     bool hasGraphics() const noexcept;
+    // Whether the GPU context was lost and no new one could be made (the
+    // error that said so has been thrown): the program cannot go on drawing.
+    bool graphicsLost() const noexcept;
 
     // One pass of the loop: the pending notices (waiting for one while no
     // frames are wanted), then one frame when frames are wanted. False once
@@ -58,7 +62,8 @@ public:
     // SDL's text input events (and the soft keyboard where there is one).
     void setTextInputActive(bool active) override;
     // Replaces the GPU context by a new one, as a device loss does (the
-    // renderer then sends "contextCreated"); nothing without GL.
+    // renderer then sends "contextCreated"); nothing without GL. A plain
+    // error when no new one can be made (graphicsLost() is then true).
     void recreateGraphicsContext();
     void present() override;
     void restartFrameClock() override;

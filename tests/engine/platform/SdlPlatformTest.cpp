@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,4 +167,81 @@ TEST(SdlPlatform, BoardKeysGoDownAndUpOnTheStageWithTheirCodes) {
     ASSERT_TRUE(platform->runOnce());
     platform->setTextInputActive(false);
     EXPECT_EQ(keys, (std::vector<std::string>{"16 down", "16 up", "87 up"}));
+}
+
+namespace {
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (_old) {
+            setenv(_name.c_str(), _old->c_str(), 1);
+        } else {
+            unsetenv(_name.c_str());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string _name;
+    std::optional<std::string> _old;
+};
+
+}  // namespace
+
+// A window that gets no GPU context would stay black: outside headless mode
+// the platform refuses to start and says why (here Mesa finds no driver).
+TEST(SdlPlatform, AWindowWithoutAGpuContextIsRefusedWithTheReason) {
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+    ScopedEnvironment noGlDrivers("LIBGL_DRIVERS_PATH", "/nonexistent-gl-drivers");
+    ScopedEnvironment noSoftware("LIBGL_ALWAYS_SOFTWARE", "0");
+    SdlPlatform::Options options;
+    options.width = 320;
+    options.height = 200;
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa keeps a block of its failed start-up and is unloaded before the
+    // leak check can name it: not the platform's to free.
+    __lsan::ScopedDisabler mesaFailedStartUp;
+#endif
+    try {
+        SdlPlatform platform(options);
+        if (!platform.hasGraphics()) FAIL() << "a window without a GPU context was opened";
+        GTEST_SKIP() << "the GL driver loaded without its driver folder";
+    } catch (const runtime::error::Error& e) {
+        EXPECT_NE(e.message().find("cannot make the GPU context (OpenGL ES 2.0) of the window: "), std::string::npos)
+            << e.message();
+    }
+}
+
+// A lost context that SDL could not make again leaves nothing to draw with:
+// the next pass throws the reason, and the platform says it is lost for good.
+TEST(SdlPlatform, AContextLostForGoodIsReportedAndRemembered) {
+    std::string why;
+    auto platform = headless(why);
+    if (!platform) {
+        GTEST_SKIP() << "SDL cannot start a headless video driver: " << why;
+    }
+    if (!platform->hasGraphics()) {
+        GTEST_SKIP() << "the dummy driver has no GPU context to lose";
+    }
+    EXPECT_FALSE(platform->graphicsLost());
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GL_MakeCurrent(window, nullptr);
+    SDL_Event ev{};
+    ev.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&ev);
+    try {
+        platform->runOnce();
+        FAIL() << "a lost context went unreported";
+    } catch (const runtime::error::Error& e) {
+        EXPECT_NE(e.message().find("the GPU context was lost and no new one could be made"), std::string::npos)
+            << e.message();
+    }
+    EXPECT_TRUE(platform->graphicsLost());
 }
