@@ -22,6 +22,7 @@
 #include "runtime/Value.h"
 #include "support/ScratchFolder.h"
 #include "tavimore/StorageFolder.h"
+#include "tavimore/TavimoreAudioManager.h"
 #include "tavimore/UIGameRootNode.h"
 #include "tavimore/menus/MenuApp.h"
 #include "tavimore/menus/PlayMenuScreenNode.h"
@@ -30,6 +31,32 @@
 #include "tavimore/menus/SetupLocalGameScreenNode.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/player/AICharacter.h"
+#include "engine/animation/AnimationClock.h"
+#include "engine/support/PixelTestSupport.h"
+#include "quandrel/QuandrelInternal.h"
+#include "quandrel/arbiter/AsyncArbiterNode.h"
+#include "quandrel/core/ContainerNode.h"
+#include "quandrel/event/Listener.h"
+#include "tavimore/PlayerRow.h"
+#include "tavimore/display/game/ui/UILayerDisplay.h"
+#include "tavimore/display/navigation/screens/game/GameScreenNode.h"
+#include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
+#include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
+#include "tavimore/display/navigation/screens/game/updaters/ScreenGame.h"
+#include "tavimore/display/support/GameScreenArt.h"
+#include "tavimore/display/support/MidGameHud.h"
+#include "tavimore/logic/support/LocalGame.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexModel.h"
+#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/player/PlayerModel.h"
 
 namespace {
 
@@ -108,9 +135,154 @@ public:
     std::unique_ptr<MenuApp> app;
 };
 
+
+namespace controllers = tavimore::display::navigation::screens::game::controllers;
+using tavimore::PlayerRow;
+using tavimore::model::player::PlayerColor;
+
+void loadGameTexts(logic_test_support::LocalGameScene& game) {
+    for (const char* bundle : {"game_ui", "action_bar_ui", "battle_ui", "ship_ui", "resource_ui"}) {
+        game.locale->loadBundle("en_US", bundle);
+    }
+}
+
+std::vector<PlayerRow> threeComputerSeats() {
+    return {
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::First(), "terran_republic", AICharacter::Beginner()},
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::Second(), "vedeviz", AICharacter::Beginner()},
+        PlayerRow{PlayerRow::AI, std::nullopt, PlayerColor::Third(), "rerudo", AICharacter::Beginner()},
+    };
+}
+
+// A three-seat local game at its opening on the game screen: the starfield,
+// the board as the board controller draws it, the HUD with every panel
+// refreshed and the action bar's line while the first seat thinks.
+engine::texture::Bitmap drawGameScreen(Size size) {
+    enginetest::PixelScene pixels(size.width, size.height, 0x000000);
+    if (!pixels.available()) throw std::runtime_error(pixels.why());
+    displaytest::setPulsePhase(2.5);
+    logic_test_support::LocalGameScene game;
+    loadGameTexts(game);
+    game.scene->addObject(runtime::Value(displaytest::gameScreenArt()), "AssetManager");
+    auto navigator = Node::create<quandrel::core::ContainerNode>("TavimoreScreenNavigator");
+    game.scene->addNode(navigator);
+    auto root = Node::create<tavimore::UIGameRootNode>(1, false, tavimore::UIGameRootNode::GameOptions{},
+                                                       game.storage());
+    root->setSeed(4242);
+    root->playerData() = threeComputerSeats();
+    root->savePlayerData();
+    game.add(root);
+
+    auto gameScreen = Node::create<tavimore::display::navigation::screens::game::GameScreenNode>();
+    gameScreen->setStarSeed(11);
+    navigator->addNode(gameScreen);
+    auto sprite = gameScreen->gameSprite();
+    gameScreen->setUpDisplay(size.width, size.height);
+    gameScreen->activate(false);
+    auto& clock = engine::animation::AnimationClock::main();
+    clock.advanceTime(1);
+    auto container = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
+    if (!container) throw std::runtime_error("the game screen has no controllers");
+    container->getNodeByClass<controllers::PopupControllerNode>()->hideNewRoundPopup(false);
+    clock.advanceTime(3);
+    // Held at the opening: the gallery draws, the computer seats do not play on.
+    root->arbiter()->pauseExecution();
+    auto board = container->getNodeByClass<controllers::BoardControllerNode>();
+    auto bar = container->getNodeByClass<controllers::ActionBarControllerNode>();
+    auto ui = container->getNodeByClass<controllers::UIControllerNode>();
+    for (const auto& hex : *root->gameModel()->boardModel()->hexModels()) {
+        board->updateHex(std::dynamic_pointer_cast<tavimore::model::board::HexModel>(hex)->idx());
+    }
+    board->updateEntireGrid();
+    ui->updateAvailableActions();
+    ui->updateRoundOrder();
+    ui->updateResourcesAndInfluence();
+    ui->updateResearchPanel();
+    ui->updateTechnologyPanel();
+    ui->updateDiplomacyPanel();
+    ui->updateShipPanel();
+    auto hud = sprite->uiLayer();
+    hud->setResearchTrackVisibility(0);
+    hud->setTechnologyTrackVisibility(0);
+    hud->setDiplomacyTrackVisibility(0);
+    hud->setShipsPanelVisibility(0);
+    sprite->setSmallLayersVisibility(0);
+    board->focusOnHex(0, false, true);
+    auto model = root->gameModel();
+    auto current = model->playerModelForColor(model->currentPlayerColor());
+    const std::string name = game.locale->getString("species_ui", current->species()->name());
+    bar->updateBasicInfoAction("PLAYER_IS_THINKING_TEMPLATE", {runtime::Value(name)}, current->color());
+    pixels.root->addChild(sprite);
+    engine::texture::Bitmap drawn = pixels.capture();
+    pixels.root->removeChildren();
+    navigator->removeNode(gameScreen);
+    root->arbiter()->resumeExecution();
+    return drawn;
+}
+
+// The first battle of a three-seat game of computer seats, played on until
+// the battle updater opens it: the camera on the battle hex, the battle
+// layer faded in over the board.
+engine::texture::Bitmap drawBattle(Size size) {
+    using quandrel::event::Listener;
+    enginetest::PixelScene pixels(size.width, size.height, 0x000000);
+    if (!pixels.available()) throw std::runtime_error(pixels.why());
+    displaytest::setPulsePhase(2.5);
+    logic_test_support::LocalGameScene game;
+    loadGameTexts(game);
+    game.scene->addObject(runtime::Value(updatertest::screenArt()), "AssetManager");
+    updatertest::addSteppedJuggler(*game.scene);
+    auto navigator = Node::create<quandrel::core::ContainerNode>("TavimoreScreenNavigator");
+    game.scene->addNode(navigator);
+    auto root = Node::create<updatertest::PeopleRoot>(game.storage());
+    root->setSeed(4242);
+    root->playerData() = threeComputerSeats();
+    root->savePlayerData();
+    game.add(root);
+    auto screen = Node::create<updatertest::BuiltArtGameScreen>();
+    screen->setStarSeed(11);
+    navigator->addNode(screen);
+    auto sprite = screen->gameSprite();
+    screen->setUpDisplay(size.width, size.height);
+    screen->activate(false);
+    pixels.root->addChild(sprite);
+    auto container = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
+    auto popups = container->getNodeByClass<controllers::PopupControllerNode>();
+    auto battle = container->getNodeByClass<controllers::BattleControllerNode>();
+    bool popupShown = false;
+    bool battleShown = false;
+    int key = 0;
+    popups->addEventListener(controllers::event::PopupControllerEvent::SHOW,
+                             Listener::keyed(&key, [&] { popupShown = true; }));
+    battle->addEventListener(controllers::event::BattleControllerEvent::SHOWN,
+                             Listener::keyed(&key, [&] { battleShown = true; }));
+    auto& clock = engine::animation::AnimationClock::main();
+    for (int frame = 0; frame < 20000 && !battleShown; ++frame) {
+        quandrel::QuandrelInternal::step(*game.scene, 0.1);
+        clock.advanceTime(0.1);
+        if (popupShown && popups->currentPopupHandler()) {
+            popupShown = false;
+            popups->currentPopupHandler()->hidePopup(true);
+        }
+    }
+    popups->removeEventListener(controllers::event::PopupControllerEvent::SHOW, Listener::keyed(&key, [] {}));
+    battle->removeEventListener(controllers::event::BattleControllerEvent::SHOWN, Listener::keyed(&key, [] {}));
+    if (!battleShown) throw std::runtime_error("no battle came in 2000 s of play");
+    engine::texture::Bitmap drawn = pixels.capture();
+    pixels.root->removeChildren();
+    navigator->removeNode(screen);
+    return drawn;
+}
+
 struct Screen {
     const char* name;
+    // A menu screen shown on the running program, or a picture drawn on a
+    // window of its own (the game screen's scenes).
     std::function<void(Stage&)> show;
+    std::function<engine::texture::Bitmap(Size)> draw;
+
+    Screen(const char* n, std::function<void(Stage&)> s) : name(n), show(std::move(s)) {}
+    Screen(const char* n, engine::texture::Bitmap (*d)(Size)) : name(n), draw(d) {}
 };
 
 std::vector<Screen> screens() {
@@ -142,6 +314,8 @@ std::vector<Screen> screens() {
              s.push(s.app->navigator().createScreen(ScreenNames::SPECIES_VIEWER_SCREEN,
                                                     runtime::Value(Species::Duduz())));
          }},
+        {"game_screen", drawGameScreen},
+        {"battle", drawBattle},
         {"game_finished",
          [](Stage& s) {
              auto setup = s.setUpWithSeats();
@@ -202,17 +376,21 @@ int main(int argc, char** argv) {
                 (out / (std::string(screen.name) + "_" + std::to_string(size.width) + "x" +
                         std::to_string(size.height) + ".png"))
                     .string();
-            std::string why;
-            auto platform = enginetest::headlessPlatform(size.width, size.height, why, 60);
-            if (!platform || !platform->hasGraphics()) {
-                std::fprintf(stderr, "tavimore_gallery: no offscreen GL window: %s\n", why.c_str());
-                return 1;
-            }
             try {
-                Stage stage(size, platform);
-                if (!stage.start()) throw std::runtime_error("the program never started");
-                screen.show(stage);
-                engine::texture::PngCodec::writeFile(file, stage.capture());
+                if (screen.draw) {
+                    engine::texture::PngCodec::writeFile(file, screen.draw(size));
+                } else {
+                    std::string why;
+                    auto platform = enginetest::headlessPlatform(size.width, size.height, why, 60);
+                    if (!platform || !platform->hasGraphics()) {
+                        std::fprintf(stderr, "tavimore_gallery: no offscreen GL window: %s\n", why.c_str());
+                        return 1;
+                    }
+                    Stage stage(size, platform);
+                    if (!stage.start()) throw std::runtime_error("the program never started");
+                    screen.show(stage);
+                    engine::texture::PngCodec::writeFile(file, stage.capture());
+                }
                 ++drawn;
                 if (check && !drawsSomething(engine::texture::PngCodec::readFile(file))) {
                     std::fprintf(stderr, "tavimore_gallery: %s is blank\n", file.c_str());
