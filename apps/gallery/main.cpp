@@ -66,6 +66,8 @@ using tavimore::menus::SetupLocalGameScreenNode;
 using tavimore::model::Species;
 using tavimore::model::player::AICharacter;
 
+namespace controllers = tavimore::display::navigation::screens::game::controllers;
+
 struct Size {
     int32_t width;
     int32_t height;
@@ -77,7 +79,7 @@ public:
     Stage(Size size, std::shared_ptr<engine::platform::SdlPlatform> platform)
         : sdl(std::move(platform)),
           app(std::make_unique<MenuApp>(tavimore::StorageFolder(scratch.path() / "storage"), size.width, size.height,
-                                        sdl)) {}
+                                        sdl, true)) {}
     ~Stage() { app.reset(); }
 
     bool start() {
@@ -130,13 +132,28 @@ public:
         return setup;
     }
 
+    // The set-up's game started: the real game screen with the opening's
+    // new-round popup, the seats held at their first decision.
+    void startGame() {
+        auto setup = setUpWithSeats();
+        setup->onStart();
+        app->settle();
+        app->frames(120);
+    }
+    std::shared_ptr<quandrel::core::ContainerNode> controllers() const {
+        auto root = app->gameRoot();
+        if (!root) throw std::runtime_error("no game root");
+        auto c = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
+        if (!c) throw std::runtime_error("the game screen has no controllers");
+        return c;
+    }
+
     tavimore::test::ScratchFolder scratch{"tavimore-gallery"};
     std::shared_ptr<engine::platform::SdlPlatform> sdl;
     std::unique_ptr<MenuApp> app;
 };
 
 
-namespace controllers = tavimore::display::navigation::screens::game::controllers;
 using tavimore::PlayerRow;
 using tavimore::model::player::PlayerColor;
 
@@ -314,7 +331,14 @@ std::vector<Screen> screens() {
              s.push(s.app->navigator().createScreen(ScreenNames::SPECIES_VIEWER_SCREEN,
                                                     runtime::Value(Species::Duduz())));
          }},
-        {"game_screen", drawGameScreen},
+        {"game_screen_new_round", [](Stage& s) { s.startGame(); }},
+        {"game_screen",
+         [](Stage& s) {
+             s.startGame();
+             s.controllers()->getNodeByClass<controllers::PopupControllerNode>()->hideNewRoundPopup(false);
+             s.app->settle();
+         }},
+        {"game_screen_opening_1x", drawGameScreen},
         {"battle", drawBattle},
         {"game_finished",
          [](Stage& s) {

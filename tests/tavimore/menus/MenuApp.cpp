@@ -41,7 +41,7 @@ std::shared_ptr<tavimore::TutorialUIGameRootNode> TestGameRoots::createTutorialR
 }
 
 MenuApp::MenuApp(const tavimore::StorageFolder& storage, double width, double height,
-                 std::shared_ptr<engine::platform::Platform> given)
+                 std::shared_ptr<engine::platform::Platform> given, bool realGameScreens)
     : roots(std::make_shared<TestGameRoots>(storage)) {
     _previousSink = runtime::Trace::setSink([this](std::string_view line) { trace.emplace_back(line); });
     if (given) {
@@ -59,7 +59,7 @@ MenuApp::MenuApp(const tavimore::StorageFolder& storage, double width, double he
     o.screenHeight = height;
     o.operatingSystem = "Linux";
     o.gameRoots = roots;
-    o.registerScreens = [](Navigator& navigator) {
+    if (!realGameScreens) o.registerScreens = [](Navigator& navigator) {
         for (const char* name : {tavimore::menus::ScreenNames::GAME_SCREEN,
                                  tavimore::menus::ScreenNames::TUTORIAL_GAME_SCREEN}) {
             navigator.setScreenFactory(name, [](const runtime::Value&) {
