@@ -57,6 +57,10 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
+#include "tavimore/model/board/sector/Planet.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/ship/ShipType.h"
+#include "tavimore/model/ResourceType.h"
 
 namespace {
 
@@ -146,6 +150,41 @@ public:
         auto c = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
         if (!c) throw std::runtime_error("the game screen has no controllers");
         return c;
+    }
+
+    // The game started, its new-round popup closed, and `show` given the
+    // popup controller, the model and the person's seat with a fleet of two
+    // interceptors and a cruiser and 8 materials in the first sector of the
+    // board (its hex index).
+    using PopupShow = std::function<void(controllers::PopupControllerNode&, tavimore::model::GameModelNode&,
+                                         tavimore::model::player::PlayerModel&, int32_t hex)>;
+    void showPopup(const PopupShow& show) {
+        startGame();
+        auto popups = controllers()->getNodeByClass<controllers::PopupControllerNode>();
+        popups->hideNewRoundPopup(false);
+        app->settle();
+        auto model = app->gameRoot()->gameModel();
+        auto& seat = *model->playerModels()->at(0);
+        int32_t hex = -1;
+        for (const auto& h : *model->boardModel()->hexModels()) {
+            if (h->sector() && h->sector()->planets()->size() > 0) {
+                hex = h->idx();
+                const auto& color = *seat.color();
+                h->sector()->setShips(2, color, *tavimore::model::ship::ShipType::Interceptor());
+                h->sector()->setShips(1, color, *tavimore::model::ship::ShipType::Cruiser());
+                break;
+            }
+        }
+        seat.setResources(8, *tavimore::model::ResourceType::Materials());
+        show(*popups, *model, seat, hex);
+        app->settle();
+    }
+    static std::shared_ptr<tavimore::model::board::sector::Sector> sectorAt(tavimore::model::GameModelNode& model,
+                                                                           int32_t hex) {
+        for (const auto& h : *model.boardModel()->hexModels()) {
+            if (h->idx() == hex) return h->sector();
+        }
+        throw std::runtime_error("no sector at hex " + std::to_string(hex));
     }
 
     tavimore::test::ScratchFolder scratch{"tavimore-gallery"};
@@ -339,6 +378,39 @@ std::vector<Screen> screens() {
              s.app->settle();
          }},
         {"game_screen_opening_1x", drawGameScreen},
+        {"popup_exchange",
+         [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t) { p.showExchangeResourcesPopup(false); }); }},
+        {"popup_colonization",
+         [](Stage& s) {
+             s.showPopup([](auto& p, auto& model, auto&, int32_t hex) {
+                 auto sector = Stage::sectorAt(model, hex);
+                 p.showPlanetColonizationPopup(false, sector->sectorNumber(), sector->planets()->at(0), true, true,
+                                               true);
+             });
+         }},
+        {"popup_diplomacy",
+         [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t) { p.showProposeDiplomacyPopup(false); }); }},
+        {"popup_build",
+         [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t hex) { p.showBuildPopup(false, hex); }); }},
+        {"popup_move",
+         [](Stage& s) {
+             s.showPopup([](auto& p, auto&, auto& seat, int32_t hex) { p.showMoveShipPopup(false, seat.color(), hex); });
+         }},
+        {"popup_explore",
+         [](Stage& s) {
+             s.showPopup([](auto& p, auto& model, auto&, int32_t) {
+                 const auto& outer = model.outerSectors();
+                 p.showExplorePopup(false, {outer->at(0)->sectorNumber(), outer->at(1)->sectorNumber()});
+             });
+         }},
+        {"popup_discovery",
+         [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t) { p.showDiscoveryPopup(false, 0); }); }},
+        {"popup_fleet",
+         [](Stage& s) {
+             s.showPopup([](auto& p, auto&, auto& seat, int32_t hex) {
+                 p.showPlayerFleetInfoPopup(false, hex, seat.color());
+             });
+         }},
         {"battle", drawBattle},
         {"game_finished",
          [](Stage& s) {
