@@ -26,6 +26,7 @@
 #include "tavimore/UIGameRootNode.h"
 #include "tavimore/menus/MenuApp.h"
 #include "tavimore/menus/PlayMenuScreenNode.h"
+#include "tavimore/menus/RulesMenuScreenNode.h"
 #include "tavimore/menus/ScreenNames.h"
 #include "tavimore/menus/SettingsMenuScreenNode.h"
 #include "tavimore/menus/SetupLocalGameScreenNode.h"
@@ -358,6 +359,18 @@ std::vector<Screen> screens() {
              s.push(Node::create<tavimore::menus::SettingsMenuScreenNode>(s.uiScale(), s.uiAssetScale(),
                                                                            s.app->main->audioManager()));
          }},
+        {"rules_menu", [](Stage& s) { s.push(s.app->navigator().createScreen(ScreenNames::RULES_MENU_SCREEN)); }},
+        {"tutorial_page",
+         [](Stage& s) {
+             // The tutorial's game screen with its first page, as the rules menu starts it.
+             auto rules = s.push(std::dynamic_pointer_cast<tavimore::menus::RulesMenuScreenNode>(
+                 s.app->navigator().createScreen(ScreenNames::RULES_MENU_SCREEN)));
+             if (!rules) throw std::runtime_error("the rules menu is no rules menu");
+             rules->startTutorial();
+             s.app->settle();
+             s.app->frames(120);
+         }},
+        {"credits", [](Stage& s) { s.push(s.app->navigator().createScreen(ScreenNames::CREDITS_SCREEN)); }},
         {"setup_local_game", [](Stage& s) { s.setUpWithSeats(); }},
         {"game_options",
          [](Stage& s) {
