@@ -25,8 +25,9 @@ std::shared_ptr<tavimore::display::navigation::screens::BaseScreenSprite> FakeGa
     return std::make_shared<tavimore::display::navigation::screens::BaseScreenSprite>(assetManager(), localeService());
 }
 
-std::shared_ptr<tavimore::UIGameRootNode> TestGameRoots::createLocalRoot(double, const GameOptions& options) {
-    auto root = quandrel::core::Node::create<logic_test_support::RandomSeatRoot>(storage(), options);
+std::shared_ptr<tavimore::UIGameRootNode> TestGameRoots::createLocalRoot(double uiScale, const GameOptions& options) {
+    // The program's scale, so that a real game screen draws its HUD as the program does.
+    auto root = quandrel::core::Node::create<logic_test_support::RandomSeatRoot>(storage(), options, nullptr, uiScale);
     root->halt = halt;
     made.push_back(root);
     return root;
