@@ -39,14 +39,10 @@
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/event/Listener.h"
 #include "tavimore/PlayerRow.h"
-#include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/navigation/screens/game/GameScreenNode.h"
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
-#include "tavimore/display/navigation/screens/game/controllers/ActionBarControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
-#include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
-#include "tavimore/display/navigation/screens/game/controllers/UIControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/updaters/ScreenGame.h"
@@ -211,75 +207,10 @@ std::vector<PlayerRow> threeComputerSeats() {
     };
 }
 
-// A three-seat local game at its opening on the game screen: the starfield,
-// the board as the board controller draws it, the HUD with every panel
-// refreshed and the action bar's line while the first seat thinks.
-engine::texture::Bitmap drawGameScreen(Size size) {
-    enginetest::PixelScene pixels(size.width, size.height, 0x000000);
-    if (!pixels.available()) throw std::runtime_error(pixels.why());
-    displaytest::setPulsePhase(2.5);
-    logic_test_support::LocalGameScene game;
-    loadGameTexts(game);
-    game.scene->addObject(runtime::Value(displaytest::gameScreenArt()), "AssetManager");
-    auto navigator = Node::create<quandrel::core::ContainerNode>("TavimoreScreenNavigator");
-    game.scene->addNode(navigator);
-    auto root = Node::create<tavimore::UIGameRootNode>(1, false, tavimore::UIGameRootNode::GameOptions{},
-                                                       game.storage());
-    root->setSeed(4242);
-    root->playerData() = threeComputerSeats();
-    root->savePlayerData();
-    game.add(root);
-
-    auto gameScreen = Node::create<tavimore::display::navigation::screens::game::GameScreenNode>();
-    gameScreen->setStarSeed(11);
-    navigator->addNode(gameScreen);
-    auto sprite = gameScreen->gameSprite();
-    gameScreen->setUpDisplay(size.width, size.height);
-    gameScreen->activate(false);
-    auto& clock = engine::animation::AnimationClock::main();
-    clock.advanceTime(1);
-    auto container = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(root->getNodeByName("Controllers"));
-    if (!container) throw std::runtime_error("the game screen has no controllers");
-    container->getNodeByClass<controllers::PopupControllerNode>()->hideNewRoundPopup(false);
-    clock.advanceTime(3);
-    // Held at the opening: the gallery draws, the computer seats do not play on.
-    root->arbiter()->pauseExecution();
-    auto board = container->getNodeByClass<controllers::BoardControllerNode>();
-    auto bar = container->getNodeByClass<controllers::ActionBarControllerNode>();
-    auto ui = container->getNodeByClass<controllers::UIControllerNode>();
-    for (const auto& hex : *root->gameModel()->boardModel()->hexModels()) {
-        board->updateHex(std::dynamic_pointer_cast<tavimore::model::board::HexModel>(hex)->idx());
-    }
-    board->updateEntireGrid();
-    ui->updateAvailableActions();
-    ui->updateRoundOrder();
-    ui->updateResourcesAndInfluence();
-    ui->updateResearchPanel();
-    ui->updateTechnologyPanel();
-    ui->updateDiplomacyPanel();
-    ui->updateShipPanel();
-    auto hud = sprite->uiLayer();
-    hud->setResearchTrackVisibility(0);
-    hud->setTechnologyTrackVisibility(0);
-    hud->setDiplomacyTrackVisibility(0);
-    hud->setShipsPanelVisibility(0);
-    sprite->setSmallLayersVisibility(0);
-    board->focusOnHex(0, false, true);
-    auto model = root->gameModel();
-    auto current = model->playerModelForColor(model->currentPlayerColor());
-    const std::string name = game.locale->getString("species_ui", current->species()->name());
-    bar->updateBasicInfoAction("PLAYER_IS_THINKING_TEMPLATE", {runtime::Value(name)}, current->color());
-    pixels.root->addChild(sprite);
-    engine::texture::Bitmap drawn = pixels.capture();
-    pixels.root->removeChildren();
-    navigator->removeNode(gameScreen);
-    root->arbiter()->resumeExecution();
-    return drawn;
-}
-
-// The first battle of a three-seat game of computer seats, played on until
+// The first battle of a three-seat game of random seats, played on until
 // the battle updater opens it: the camera on the battle hex, the battle
-// layer faded in over the board.
+// layer faded in over the board. Drawn on the battle tests' scene: the
+// HUD's scale 1 and the 1x art at every size.
 engine::texture::Bitmap drawBattle(Size size) {
     using quandrel::event::Listener;
     enginetest::PixelScene pixels(size.width, size.height, 0x000000);
@@ -390,7 +321,6 @@ std::vector<Screen> screens() {
              s.controllers()->getNodeByClass<controllers::PopupControllerNode>()->hideNewRoundPopup(false);
              s.app->settle();
          }},
-        {"game_screen_opening_1x", drawGameScreen},
         {"popup_exchange",
          [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t) { p.showExchangeResourcesPopup(false); }); }},
         {"popup_colonization",
