@@ -25,8 +25,9 @@ std::shared_ptr<tavimore::display::navigation::screens::BaseScreenSprite> FakeGa
     return std::make_shared<tavimore::display::navigation::screens::BaseScreenSprite>(assetManager(), localeService());
 }
 
-std::shared_ptr<tavimore::UIGameRootNode> TestGameRoots::createLocalRoot(double, const GameOptions& options) {
-    auto root = quandrel::core::Node::create<logic_test_support::RandomSeatRoot>(storage(), options);
+std::shared_ptr<tavimore::UIGameRootNode> TestGameRoots::createLocalRoot(double uiScale, const GameOptions& options) {
+    // The program's scale, so that a real game screen draws its HUD as the program does.
+    auto root = quandrel::core::Node::create<logic_test_support::RandomSeatRoot>(storage(), options, nullptr, uiScale);
     root->halt = halt;
     made.push_back(root);
     return root;
@@ -41,7 +42,7 @@ std::shared_ptr<tavimore::TutorialUIGameRootNode> TestGameRoots::createTutorialR
 }
 
 MenuApp::MenuApp(const tavimore::StorageFolder& storage, double width, double height,
-                 std::shared_ptr<engine::platform::Platform> given)
+                 std::shared_ptr<engine::platform::Platform> given, bool realGameScreens)
     : roots(std::make_shared<TestGameRoots>(storage)) {
     _previousSink = runtime::Trace::setSink([this](std::string_view line) { trace.emplace_back(line); });
     if (given) {
@@ -59,7 +60,7 @@ MenuApp::MenuApp(const tavimore::StorageFolder& storage, double width, double he
     o.screenHeight = height;
     o.operatingSystem = "Linux";
     o.gameRoots = roots;
-    o.registerScreens = [](Navigator& navigator) {
+    if (!realGameScreens) o.registerScreens = [](Navigator& navigator) {
         for (const char* name : {tavimore::menus::ScreenNames::GAME_SCREEN,
                                  tavimore::menus::ScreenNames::TUTORIAL_GAME_SCREEN}) {
             navigator.setScreenFactory(name, [](const runtime::Value&) {

@@ -57,12 +57,13 @@ public:
 };
 
 // The program started on a window of memory from the built assets, with a
-// storage folder given by the test, the fake game screens registered and
-// the test game roots. Traces are kept in `trace`.
+// storage folder given by the test, the fake game screens registered (or,
+// with `realGameScreens`, the program's own) and the test game roots.
+// Traces are kept in `trace`.
 class MenuApp {
 public:
     explicit MenuApp(const tavimore::StorageFolder& storage, double width = 1024, double height = 768,
-                     std::shared_ptr<engine::platform::Platform> platform = nullptr);
+                     std::shared_ptr<engine::platform::Platform> platform = nullptr, bool realGameScreens = false);
     ~MenuApp();
 
     // Frames until the program runs (false when it never got there).

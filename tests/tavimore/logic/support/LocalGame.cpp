@@ -43,8 +43,8 @@ runtime::Value HaltingSeat::processRequest() {
 }
 
 RandomSeatRoot::RandomSeatRoot(tavimore::StorageFolder storage, const GameOptions& options,
-                               tavimore::model::CataloguePtr catalogue)
-    : UIGameRootNode(1, false, options, std::move(storage), std::move(catalogue)) {}
+                               tavimore::model::CataloguePtr catalogue, double uiScale)
+    : UIGameRootNode(uiScale, false, options, std::move(storage), std::move(catalogue)) {}
 
 RandomSeatRoot::~RandomSeatRoot() = default;
 
@@ -58,7 +58,7 @@ RandomSeatRoot::SeatPtr RandomSeatRoot::setupAIPlayer(const PlayerModelPtr& play
 }
 
 std::shared_ptr<tavimore::UIGameRootNode> RandomSeatRoot::createFreshRoot() const {
-    return Node::create<RandomSeatRoot>(storageFolder());
+    return Node::create<RandomSeatRoot>(storageFolder(), GameOptions{}, nullptr, uiScale());
 }
 
 RandomSeatTutorialRoot::RandomSeatTutorialRoot(tavimore::StorageFolder storage)

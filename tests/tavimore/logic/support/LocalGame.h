@@ -44,7 +44,7 @@ class RandomSeatRoot : public tavimore::UIGameRootNode {
     ORVIK_CLASS(RandomSeatRoot)
 public:
     explicit RandomSeatRoot(tavimore::StorageFolder storage, const GameOptions& options = {},
-                            tavimore::model::CataloguePtr catalogue = nullptr);
+                            tavimore::model::CataloguePtr catalogue = nullptr, double uiScale = 1);
     ~RandomSeatRoot() override;
 
     std::shared_ptr<Halt> halt = std::make_shared<Halt>();
