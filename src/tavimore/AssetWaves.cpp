@@ -46,6 +46,7 @@ std::vector<Queued> AssetWaves::wave(int number, const fs::path& assetFolder, do
                                      double uiAssetScale) {
     const fs::path game = scaleFolder(assetFolder, gameScale);
     const fs::path ui = scaleFolder(assetFolder, uiAssetScale);
+    const fs::path pages = scaleFolder(assetFolder / "pages", uiAssetScale);
     auto at = [](const fs::path& folder, const std::string& file,
                  engine::audio::SoundKind kind = engine::audio::SoundKind::Effect) {
         return Queued{(folder / file).string(), kind, {}, 1};
@@ -56,7 +57,9 @@ std::vector<Queued> AssetWaves::wave(int number, const fs::path& assetFolder, do
             // the fonts' own files (wave 3) only name their glyph regions.
             return {at(game, "Background.atlas"), at(ui, "Battle.atlas"), at(ui, "Menu.atlas")};
         case 2:
-            return {at(game, "Game.atlas"), at(ui, "UI.atlas")};
+            // The pages' fonts (the manual, the tutorial, the credits) are
+            // drawn by our own HTML view, so they load with the UI's scale.
+            return {at(game, "Game.atlas"), at(ui, "UI.atlas"), at(pages, "Pages.atlas")};
         case 3: {
             std::vector<Queued> entries;
             for (const char* font : {"board_hero_glow_11pt", "board_hero_glow_14pt", "board_hero_glow_18pt"}) {
@@ -68,6 +71,12 @@ std::vector<Queued> AssetWaves::wave(int number, const fs::path& assetFolder, do
                   "hero_glow_9pt", "hero_glow_11pt", "hero_glow_14pt", "hero_glow_16pt", "hero_glow_18pt",
                   "hero_glow_30pt"}) {
                 entries.push_back(at(ui, std::string(font) + ".font"));
+            }
+            for (const char* font :
+                 {"page_sans_13pt", "page_sans_15pt", "page_sans_bold_13pt", "page_sans_bold_15pt",
+                  "page_sans_bold_18pt", "page_sans_bold_italic_15pt", "page_sans_italic_15pt",
+                  "page_serif_bold_22pt", "page_serif_bold_28pt"}) {
+                entries.push_back(at(pages, std::string(font) + ".font"));
             }
             entries.push_back(at(assetFolder, "skeletons"));
             entries.push_back(at(assetFolder, "sound/default"));

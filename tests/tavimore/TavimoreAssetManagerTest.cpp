@@ -166,6 +166,7 @@ TEST(AssetWavesTest, TheWavesListTheAtlasesThenThoseOnTheirPagesThenFontsAndSoun
     tavimore::test::ScratchFolder scratch;
     const fs::path root = scratch.path();
     for (const char* scale : {"1x", "1.4x", "2x"}) fs::create_directories(root / scale);
+    for (const char* scale : {"1x", "2x"}) fs::create_directories(root / "pages" / scale);
     auto paths = [&](int wave) {
         std::vector<std::string> out;
         for (const auto& entry : AssetWaves::wave(wave, root, 2, 1.4)) {
@@ -174,13 +175,16 @@ TEST(AssetWavesTest, TheWavesListTheAtlasesThenThoseOnTheirPagesThenFontsAndSoun
         return out;
     };
     EXPECT_EQ(paths(1), (std::vector<std::string>{"2x/Background.atlas", "1.4x/Battle.atlas", "1.4x/Menu.atlas"}));
-    EXPECT_EQ(paths(2), (std::vector<std::string>{"2x/Game.atlas", "1.4x/UI.atlas"}));
+    // The pages have no 1.4x folder of their own: the nearest larger one.
+    EXPECT_EQ(paths(2), (std::vector<std::string>{"2x/Game.atlas", "1.4x/UI.atlas", "pages/2x/Pages.atlas"}));
     const auto third = paths(3);
-    ASSERT_EQ(third.size(), 22U);
+    ASSERT_EQ(third.size(), 31U);
     EXPECT_EQ(third[0], "2x/board_hero_glow_11pt.font");
     EXPECT_EQ(third[3], "1.4x/tavimore_18pt.font");
     EXPECT_EQ(third[18], "1.4x/hero_glow_30pt.font");
-    EXPECT_EQ((std::vector<std::string>(third.begin() + 19, third.end())),
+    EXPECT_EQ(third[19], "pages/2x/page_sans_13pt.font");
+    EXPECT_EQ(third[27], "pages/2x/page_serif_bold_28pt.font");
+    EXPECT_EQ((std::vector<std::string>(third.begin() + 28, third.end())),
               (std::vector<std::string>{"skeletons", "sound/default", "music/default"}));
     EXPECT_EQ(AssetWaves::wave(3, root, 2, 1.4).back().soundKind, SoundKind::Music);
     EXPECT_ERROR(AssetWaves::wave(4, root, 1, 1), runtime::error::RangeError, "there is no asset wave 4");
@@ -190,7 +194,8 @@ TEST(AssetWavesTest, TheWavesListTheAtlasesThenThoseOnTheirPagesThenFontsAndSoun
     std::ofstream(root / "2x" / "Game.atlas") << "";
     AssetWaves::enqueue(2, assets, root, 2, 1.4, missing);
     EXPECT_EQ(assets.queued(), 1U);
-    EXPECT_EQ(missing, (std::vector<std::string>{(root / "1.4x" / "UI.atlas").string()}));
+    EXPECT_EQ(missing, (std::vector<std::string>{(root / "1.4x" / "UI.atlas").string(),
+                                                 (root / "pages" / "2x" / "Pages.atlas").string()}));
 }
 
 }  // namespace
