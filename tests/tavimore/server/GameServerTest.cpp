@@ -123,7 +123,10 @@ TEST_F(GameServerTest, EverySocialKindSignsInThroughTheProvider) {
     auto c = client();
     // Forged, expired and other kinds' tokens are refused.
     std::string forged = server.token("FB", "x", "X");
-    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    // Not the last character: its low bits may be the encoding's padding,
+    // which one in sixteen tokens would leave the signature unchanged.
+    char& c5 = forged[forged.size() - 5];
+    c5 = c5 == 'A' ? 'B' : 'A';
     EXPECT_EQ(errorText(socialSignIn(*c, "FB", forged)), R"({"accessToken":"NOTAUTHENTICATED"})");
     EXPECT_EQ(errorText(socialSignIn(*c, "FB", server.token("FB", "x", "X", {}, "", -1000))),
               R"({"accessToken":"NOTAUTHENTICATED"})");
