@@ -149,7 +149,7 @@ BENCHMARK(BM_LateGameZoomCrossFadeOnSoftwareGL)->Arg(0)->Arg(1)->Unit(benchmark:
 
 // Every frame of the reveal counts here, the first one (which builds the
 // popup) too: "worst_frame_ms" is the longest; "revealFrame_ms" the
-// longest of the frames after the first.
+// longest of the frames after the first, "cpu_all_threads_ms" theirs.
 void BM_LateGameHudPopupRevealOnSoftwareGL(benchmark::State& state) {
     auto s = onSoftwareGL(state);
     if (!s) return;
@@ -165,8 +165,8 @@ void BM_LateGameHudPopupRevealOnSoftwareGL(benchmark::State& state) {
         }
         later.time([&s] { s->frame(); });
     }
-    worst.ms = std::max(worst.ms, later.ms);
-    worst.report(state);
+    later.report(state);
+    state.counters["worst_frame_ms"] = std::max(worst.ms, later.ms);
     state.counters["revealFrame_ms"] = later.ms;
     state.counters["drawCalls"] = s->engine->lastDrawCalls();
 }

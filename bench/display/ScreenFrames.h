@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -56,17 +57,35 @@ inline void drawFrame(engine::platform::Platform& platform) {
 }
 
 // The longest of the frames it timed (wall time: the rasteriser runs on
-// threads of its own), against the goal of 16 ms, a frame at 60 Hz.
+// threads of its own), against the goal of 16 ms, a frame at 60 Hz; and the
+// mean CPU time of a frame over all the program's threads, the work the
+// rasteriser's threads share, which the machine's other load does not
+// lengthen the way it lengthens the wall time.
 struct WorstFrame {
     double ms = 0;
+    double cpuMs = 0;
+    int64_t frames = 0;
 
     template <class Frame>
     void time(Frame&& frame) {
+        const double cpuStart = processCpuMs();
         const auto start = std::chrono::steady_clock::now();
         frame();
         ms = std::max(ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpuMs += processCpuMs() - cpuStart;
+        ++frames;
     }
-    void report(benchmark::State& state) const { state.counters["worst_frame_ms"] = ms; }
+    void report(benchmark::State& state) const {
+        state.counters["worst_frame_ms"] = ms;
+        state.counters["cpu_all_threads_ms"] = frames ? cpuMs / static_cast<double>(frames) : 0;
+    }
+
+private:
+    static double processCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
 };
 
 }  // namespace benchdisplay
