@@ -22,9 +22,9 @@ class SqliteConnection;
 // has queued up as one transaction, each write in a savepoint of its own, so
 // a burst of writes costs one sync of the log while each still succeeds or
 // fails alone; a write returns (or hears, when queued) only after its
-// commit is on disk. Reads use a
-// small pool of connections of their own. The log is copied back into the
-// database file by a thread of its own, off the commits' path.
+// commit is on disk, and queued writes hear in the order queued. Reads use
+// a small pool of connections of their own. The log is copied back into
+// the database file by a thread of its own, off the commits' path.
 class SqliteDatabase : public SqlDatabase {
 public:
     // Opens (creating) the file; the runtime error "database: ..." when it
