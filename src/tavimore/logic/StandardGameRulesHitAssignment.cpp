@@ -496,7 +496,7 @@ std::vector<int32_t> StandardGameRules::sortAscendingHitIndexes(const std::vecto
                                                                 const Ptr<GameModel>& gameModel) {
     comparator::HitByValueComparator byValue(gameModel);
     std::vector<int32_t> sorted = hitIndexes;
-    CollectionUtil::sortVector(sorted, [&](int32_t a, int32_t b) { return byValue.compare(a, b); });
+    sortFew(sorted, [&](int32_t a, int32_t b) { return byValue.compare(a, b); });
     return sorted;
 }
 
@@ -524,7 +524,7 @@ std::vector<int32_t> StandardGameRules::sortHitIndexesByDamagesDescending(const 
                                                                           const Ptr<GameModel>& gameModel) {
     comparator::HitByWeaponDamagesComparator byDamages(gameModel);
     std::vector<int32_t> sorted = hitIndexes;
-    CollectionUtil::sortVector(sorted, [&](int32_t a, int32_t b) { return byDamages.compare(a, b); });
+    sortFew(sorted, [&](int32_t a, int32_t b) { return byDamages.compare(a, b); });
     return sorted;
 }
 
