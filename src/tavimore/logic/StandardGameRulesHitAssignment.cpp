@@ -2,6 +2,7 @@
 #include "tavimore/logic/StandardGameRules.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,15 @@ GameRulesNode::Ptr<GameRulesNode::Ship> designOf(const FleetUnit& unit, const Ga
 // passes ask again and again.
 class HitTable {
 public:
+    struct Entry {
+        int32_t hitIndex;
+        const GameRulesNode::Ship* design;
+        bool hits;
+    };
+
     HitTable(GameRulesNode& rules, const model::combat::HitList& hits,
-             const GameRulesNode::Ptr<GameRulesNode::GameModel>& gameModel)
-        : _rules(rules), _hits(hits), _gameModel(gameModel) {}
+             const GameRulesNode::Ptr<GameRulesNode::GameModel>& gameModel, std::vector<Entry>& entries)
+        : _rules(rules), _hits(hits), _gameModel(gameModel), _entries(entries) {}
 
     bool hits(int32_t hitIndex, const GameRulesNode::Ptr<GameRulesNode::Ship>& design) {
         for (const Entry& entry : _entries) {
@@ -73,16 +80,10 @@ public:
     }
 
 private:
-    struct Entry {
-        int32_t hitIndex;
-        const GameRulesNode::Ship* design;
-        bool hits;
-    };
-
     GameRulesNode& _rules;
     const model::combat::HitList& _hits;
     const GameRulesNode::Ptr<GameRulesNode::GameModel>& _gameModel;
-    std::vector<Entry> _entries;
+    std::vector<Entry>& _entries;
 };
 
 // One unit of the working copy of the fleet shot at: what the assignment
@@ -125,6 +126,91 @@ int32_t bySize(const WorkUnit& a, const WorkUnit& b) {
     return byHullLeft(a, b);
 }
 
+// The short sort of the assignment's few units and dice: the insertion
+// pass by which the project's sort orders a run of up to eight elements
+// (stable, an element moving left only past elements that compare strictly
+// after it), done in place; longer lists go to the project's sort itself.
+template <class T, class Compare>
+void sortFew(std::vector<T>& items, Compare compare) {
+    constexpr size_t kRun = 8;
+    if (items.size() > kRun) {
+        CollectionUtil::sortVector(items, compare);
+        return;
+    }
+    for (size_t i = 1; i < items.size(); ++i) {
+        T x = std::move(items[i]);
+        size_t j = i;
+        while (j > 0 && compare(items[j - 1], x) > 0) {
+            items[j] = std::move(items[j - 1]);
+            --j;
+        }
+        items[j] = std::move(x);
+    }
+}
+
+struct FleetSource {
+    const FleetUnit* unit;
+    int32_t id;
+};
+
+// The room of one assignment, kept per thread and lent to one call at a
+// time: the battle assigns hundreds of salvos per estimate, each over a few
+// tiny lists.
+struct AssignmentRoom {
+    std::vector<int32_t> dice;
+    std::vector<int32_t> setAside;
+    std::vector<int32_t> buckets;
+    std::vector<uint32_t> order;
+    std::vector<FleetSource> inserted;
+    std::vector<WorkUnit> units;
+    std::vector<WorkUnit*> biggestFirst;
+    std::vector<WorkUnit*> restOrder;
+    std::vector<HitTable::Entry> entries;
+
+    void clear() noexcept {
+        dice.clear();
+        setAside.clear();
+        buckets.clear();
+        order.clear();
+        inserted.clear();
+        units.clear();
+        biggestFirst.clear();
+        restOrder.clear();
+        entries.clear();
+    }
+};
+
+class RoomLease {
+public:
+    RoomLease() {
+        auto& pool = rooms();
+        if (pool.empty()) {
+            _room = std::make_unique<AssignmentRoom>();
+        } else {
+            _room = std::move(pool.back());
+            pool.pop_back();
+        }
+    }
+    ~RoomLease() {
+        _room->clear();
+        try {
+            rooms().push_back(std::move(_room));
+        } catch (...) {
+            // Not kept: the room frees itself.
+        }
+    }
+    RoomLease(const RoomLease&) = delete;
+    RoomLease& operator=(const RoomLease&) = delete;
+    AssignmentRoom& room() noexcept { return *_room; }
+
+private:
+    static std::vector<std::unique_ptr<AssignmentRoom>>& rooms() {
+        thread_local std::vector<std::unique_ptr<AssignmentRoom>> pool;
+        return pool;
+    }
+    std::unique_ptr<AssignmentRoom> _room;
+};
+
 // The working copy of a fleet: its units in the order a new fleet copied
 // from it would walk them. Such a copy puts the units, in the source's
 // order, into a new unit map, whose walk goes bucket by bucket, each chain
@@ -132,23 +218,21 @@ int32_t bySize(const WorkUnit& a, const WorkUnit& b) {
 // from the buckets alone, and a bigger copy asks a map made the same way.
 class WorkFleet {
 public:
-    WorkFleet(const model::combat::Fleet& fleet, const GameRulesNode::GameModel& model) : _model(model), _owner(fleet.ownerColor()) {
-        struct Source {
-            const FleetUnit* unit;
-            int32_t id;
-        };
-        std::vector<Source> inserted;
+    WorkFleet(const model::combat::Fleet& fleet, const GameRulesNode::GameModel& model, AssignmentRoom& room)
+        : _model(model), _owner(fleet.ownerColor()), _units(room.units) {
+        std::vector<FleetSource>& inserted = room.inserted;
         fleet.forEachFleetUnit([&](const FleetUnit& unit) {
             // A second unit under one id takes the first one's place, as in a map.
             auto same = std::find_if(inserted.begin(), inserted.end(),
-                                     [&](const Source& s) { return s.id == unit.ID(); });
+                                     [&](const FleetSource& s) { return s.id == unit.ID(); });
             if (same != inserted.end()) {
                 same->unit = &unit;
             } else {
                 inserted.push_back({&unit, unit.ID()});
             }
         });
-        std::vector<uint32_t> order = copyOrder(inserted.size(), [&](size_t i) { return inserted[i].id; });
+        std::vector<uint32_t>& order = room.order;
+        copyOrder(inserted.size(), [&](size_t i) { return inserted[i].id; }, order, room.buckets);
         _units.reserve(order.size());
         for (uint32_t i : order) {
             const FleetUnit& unit = *inserted[i].unit;
@@ -185,43 +269,40 @@ public:
         return nullptr;
     }
 
-    // The units still in the copy, in its order, sorted stably by compare.
+    // Into alive: the units still in the copy, in its order, sorted stably by compare.
     template <class Compare>
-    std::vector<WorkUnit*> sortedAlive(Compare compare) {
-        std::vector<WorkUnit*> alive;
+    void sortedAlive(Compare compare, std::vector<WorkUnit*>& alive) {
+        alive.clear();
         for (WorkUnit& unit : _units) {
             if (unit.alive) alive.push_back(&unit);
         }
-        CollectionUtil::sortVector(alive, [&](const WorkUnit* a, const WorkUnit* b) { return compare(*a, *b); });
-        return alive;
+        sortFew(alive, [&](const WorkUnit* a, const WorkUnit* b) { return compare(*a, *b); });
     }
 
 private:
     template <class IdAt>
-    static std::vector<uint32_t> copyOrder(size_t n, IdAt idAt) {
+    static void copyOrder(size_t n, IdAt idAt, std::vector<uint32_t>& order, std::vector<int32_t>& buckets) {
         using orvik::collection::HashMap;
-        std::vector<uint32_t> order;
         order.reserve(n);
         const auto threshold = static_cast<size_t>(HashMap::DEFAULT_INITIAL_CAPACITY * HashMap::DEFAULT_LOAD_FACTOR);
         if (n <= threshold) {
-            std::vector<int32_t> buckets(n);
+            buckets.resize(n);
             for (size_t i = 0; i < n; ++i) {
                 buckets[i] = HashMap::indexFor(HashMap::hash(orvik::object::ObjectUtil::hashCode(runtime::Value(idAt(i)))),
                                                HashMap::DEFAULT_INITIAL_CAPACITY);
             }
             for (size_t i = n; i-- > 0;) order.push_back(static_cast<uint32_t>(i));
-            CollectionUtil::sortVector(order, [&](uint32_t a, uint32_t b) { return buckets[a] - buckets[b]; });
-            return order;
+            sortFew(order, [&](uint32_t a, uint32_t b) { return buckets[a] - buckets[b]; });
+            return;
         }
         auto map = TypedMap<int32_t, int32_t>::create();
         for (size_t i = 0; i < n; ++i) map->set(idAt(i), static_cast<int32_t>(i));
         map->forEach([&](const int32_t&, const int32_t& i) { order.push_back(static_cast<uint32_t>(i)); });
-        return order;
     }
 
     const GameRulesNode::GameModel& _model;
     const GameRulesNode::Ptr<model::player::PlayerColor>& _owner;
-    std::vector<WorkUnit> _units;
+    std::vector<WorkUnit>& _units;
 };
 
 void eraseDie(std::vector<int32_t>& dice, int32_t hitIndex) {
@@ -239,7 +320,9 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
     const Fleet& fleet = RulesSupport::present(fleetTarget);
     auto result = TypedMap<int32_t, int32_t>::create();
 
-    std::vector<int32_t> dice;
+    RoomLease lease;
+    AssignmentRoom& room = lease.room();
+    std::vector<int32_t>& dice = room.dice;
     dice.reserve(static_cast<size_t>(hitIndexes.size()));
     for (int32_t i = 0; i < hitIndexes.size(); ++i) dice.push_back(ModelUtil::intAt(hitIndexes, i));
     bool hasEarlier = lastAssignedHits && !lastAssignedHits->isEmpty();
@@ -247,7 +330,7 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
         lastAssignedHits->forEach([&](const int32_t& hitIndex, const int32_t&) { eraseDie(dice, hitIndex); });
     }
     // The copy of the fleet shot at: nothing here changes the real one.
-    WorkFleet copy(fleet, model);
+    WorkFleet copy(fleet, model, room);
     if (hasEarlier) {
         // The earlier dice land first, in the map's order.
         lastAssignedHits->forEach([&](const int32_t& hitIndex, const int32_t& unitID) {
@@ -262,14 +345,18 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
         });
     }
     bool anyDice = !dice.empty();
-    dice = sortAscendingHitIndexes(dice, gameModel);
+    {
+        const std::vector<int32_t> sorted = sortAscendingHitIndexes(dice, gameModel);
+        dice.assign(sorted.begin(), sorted.end());
+    }
     copy.resolveDesigns();
 
-    HitTable table(*this, hits, gameModel);
-    std::vector<WorkUnit*> biggestFirst = copy.sortedAlive(bySize);
+    HitTable table(*this, hits, gameModel, room.entries);
+    std::vector<WorkUnit*>& biggestFirst = room.biggestFirst;
+    copy.sortedAlive(bySize, biggestFirst);
 
     // Kill pass: the lowest dice that together destroy a unit, biggest unit first.
-    std::vector<int32_t> setAside;
+    std::vector<int32_t>& setAside = room.setAside;
     for (auto target = biggestFirst.begin(); target != biggestFirst.end() && !dice.empty();) {
         WorkUnit& unit = **target;
         setAside.clear();
@@ -298,7 +385,8 @@ auto StandardGameRules::autoAssignHitsWithHitIndexes(const ArrayList& hitIndexes
 
     // Rest pass: each unit in turn takes every die left that can hit it.
     if (anyDice) {
-        std::vector<WorkUnit*> restOrder = isAncientsMethod ? std::move(biggestFirst) : copy.sortedAlive(byHullLeft);
+        std::vector<WorkUnit*>& restOrder = isAncientsMethod ? biggestFirst : room.restOrder;
+        if (!isAncientsMethod) copy.sortedAlive(byHullLeft, restOrder);
         for (const WorkUnit* unit : restOrder) {
             for (auto die = dice.begin(); die != dice.end();) {
                 if (table.hits(*die, unit->design)) {
@@ -408,7 +496,7 @@ std::vector<int32_t> StandardGameRules::sortAscendingHitIndexes(const std::vecto
                                                                 const Ptr<GameModel>& gameModel) {
     comparator::HitByValueComparator byValue(gameModel);
     std::vector<int32_t> sorted = hitIndexes;
-    CollectionUtil::sortVector(sorted, [&](int32_t a, int32_t b) { return byValue.compare(a, b); });
+    sortFew(sorted, [&](int32_t a, int32_t b) { return byValue.compare(a, b); });
     return sorted;
 }
 
@@ -436,7 +524,7 @@ std::vector<int32_t> StandardGameRules::sortHitIndexesByDamagesDescending(const 
                                                                           const Ptr<GameModel>& gameModel) {
     comparator::HitByWeaponDamagesComparator byDamages(gameModel);
     std::vector<int32_t> sorted = hitIndexes;
-    CollectionUtil::sortVector(sorted, [&](int32_t a, int32_t b) { return byDamages.compare(a, b); });
+    sortFew(sorted, [&](int32_t a, int32_t b) { return byDamages.compare(a, b); });
     return sorted;
 }
 

@@ -6,10 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "orvik/collection/CollectionUtil.h"
 #include "orvik/collection/TypedMap.h"
 #include "orvik/random/Random.h"
 #include "quandrel/core/Node.h"
 #include "tavimore/logic/comparator/FleetUnitBySizeComparator.h"
+#include "tavimore/logic/comparator/HitByValueComparator.h"
+#include "tavimore/logic/comparator/HitByWeaponDamagesComparator.h"
 #include "tavimore/logic/comparator/OccupiedPlanetBySizeComparator.h"
 #include "tavimore/logic/rules/RulesTestSupport.h"
 #include "tavimore/logic/support/BattleScenario.h"
@@ -121,6 +124,13 @@ public:
         }
         return result;
     }
+};
+
+// The rules' two dice sorts, open to the test.
+class SortingRules : public tavimore::logic::StandardGameRules {
+public:
+    using StandardGameRules::sortAscendingHitIndexes;
+    using StandardGameRules::sortHitIndexesByDamagesDescending;
 };
 
 // Second's fleet is shot at by dice recorded in the game's hit list.
@@ -324,6 +334,29 @@ TEST_F(HitAssignmentRulesTest, TheComparatorsOrderBySizeAndHullLeft) {
     EXPECT_EQ(OccupiedPlanetBySizeComparator::priorityWithAutoassignPlanet(
                   tavimore::model::board::sector::Orbital()),
               4);
+}
+
+TEST_F(HitAssignmentRulesTest, TheDiceSortsKeepTiesInTheirOrderAtEveryLength) {
+    auto rules = quandrel::core::Node::create<SortingRules>();
+    orvik::random::Random random(77);
+    using orvik::collection::CollectionUtil;
+    tavimore::logic::comparator::HitByValueComparator byValue(game.model);
+    tavimore::logic::comparator::HitByWeaponDamagesComparator byDamages(game.model);
+    // Short salvos are sorted in place, longer ones by the project's sort: both agree with it.
+    for (int32_t length : {0, 1, 2, 5, 8, 9, 13}) {
+        std::vector<int32_t> dice;
+        for (int32_t i = 0; i < length; ++i) {
+            auto weapon = cannon(random.nextIntegerInRange(1, 2));
+            dice.push_back(game.model->hits()->recordHit(
+                std::make_shared<Hit>(makeShip({weapon}), 1, hex, weapon, random.nextIntegerInRange(1, 3))));
+        }
+        std::vector<int32_t> ascending = dice;
+        CollectionUtil::sortVector(ascending, [&](int32_t a, int32_t b) { return byValue.compare(a, b); });
+        std::vector<int32_t> descending = dice;
+        CollectionUtil::sortVector(descending, [&](int32_t a, int32_t b) { return byDamages.compare(a, b); });
+        EXPECT_EQ(rules->sortAscendingHitIndexes(dice, game.model), ascending) << length << " dice";
+        EXPECT_EQ(rules->sortHitIndexesByDamagesDescending(dice, game.model), descending) << length << " dice";
+    }
 }
 
 }  // namespace
