@@ -8,7 +8,7 @@
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModelType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/population/PopulationType.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
@@ -20,7 +20,7 @@ using namespace tavimore::model;
 using board::HexDirection;
 using orvik::enum_::Enum;
 using orvik::collection::ArrayList;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 using runtime::Value;
 using ship::ShipType;
 

@@ -34,9 +34,9 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameOption.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/ResearchTrack.h"
 #include "tavimore/model/research/technology/Technology.h"
@@ -49,7 +49,7 @@
 using quandrel::core::Node;
 using tavimore::PlayerRow;
 using tavimore::logic::player::human::HumanPlayerNode;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace action = tavimore::logic::player::human::plugin::action;
 namespace events = tavimore::display::navigation::screens::game::controllers::event;

@@ -35,14 +35,14 @@
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 using quandrel::core::Node;
 using tavimore::PlayerRow;
 using tavimore::logic::player::human::HumanPlayerNode;
 using tavimore::model::board::HexDirection;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 namespace action = tavimore::logic::player::human::plugin::action;
 using Explore = action::HumanPlayerExploreActionRequestPluginNode;
 

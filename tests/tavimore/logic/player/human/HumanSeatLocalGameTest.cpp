@@ -26,13 +26,13 @@
 #include "tavimore/model/GameOption.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 using quandrel::core::Node;
 using tavimore::PlayerRow;
 using tavimore::logic::player::human::HumanPlayerNode;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 namespace action = tavimore::logic::player::human::plugin::action;
 
 namespace {

@@ -22,7 +22,7 @@
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 

@@ -11,6 +11,7 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/ai/conditions/CanExploreAICondition.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
@@ -18,7 +19,6 @@
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/species/SpeciesFactory.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
@@ -31,7 +31,7 @@ using model::board::HexModel;
 using model::board::HexModelType;
 using model::board::sector::Sector;
 using model::board::sector::SectorFactory;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::player::PlayerModelPtr;
 using request::action::ExploreRequest;
 

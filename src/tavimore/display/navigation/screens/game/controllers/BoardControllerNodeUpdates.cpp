@@ -18,6 +18,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/BoardModel.h"
@@ -27,7 +28,6 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationType.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -49,7 +49,7 @@ using model::board::sector::Orbital;
 using model::board::sector::Planet;
 using model::board::sector::PopulationPlace;
 using model::board::sector::Sector;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::population::PopulationType;
 using model::ship::ShipType;
 

@@ -74,7 +74,7 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/population/PopulationTrack.h"

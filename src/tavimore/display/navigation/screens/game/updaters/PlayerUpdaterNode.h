@@ -39,9 +39,9 @@ class LocaleService;
 }
 namespace tavimore::model {
 class GameModelNode;
+class PlayerColor;
 }
 namespace tavimore::model::player {
-class PlayerColor;
 class PlayerModel;
 }  // namespace tavimore::model::player
 namespace tavimore::logic {
@@ -108,7 +108,7 @@ public:
     static constexpr const char* HAS_FINISHED_TURN_TEXT = "PLAYER_HAS_FINISHED_TURN_TEMPLATE";
     static constexpr const char* ACTION_BAR_GONE = "WARNING: _actionBarController is null";
 
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using RequestPtr = std::shared_ptr<quandrel::arbiter::request::Request>;
 
     // The replay of one kind of answer of a computer or remote seat, in the

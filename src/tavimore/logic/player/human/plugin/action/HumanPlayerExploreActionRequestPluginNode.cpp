@@ -26,13 +26,13 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/HexModelType.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 
@@ -169,7 +169,7 @@ model::GameModelNode& HumanPlayerExploreActionRequestPluginNode::clone() const {
     return RulesSupport::present(requireHumanPlayer().uiGameModel());
 }
 
-const std::shared_ptr<model::player::PlayerColor>& HumanPlayerExploreActionRequestPluginNode::color() const {
+const std::shared_ptr<model::PlayerColor>& HumanPlayerExploreActionRequestPluginNode::color() const {
     return RulesSupport::present(requireHumanPlayer().playerModel()).color();
 }
 
@@ -250,7 +250,7 @@ bool HumanPlayerExploreActionRequestPluginNode::isSelectedHexControllable() cons
     auto sector = selectedSector();
     if (!sector) return false;
     if (sector->ownerColor() != color() && !hasFreeDisc()) return false;
-    if (sector->allShipsPerPlayer(*model::player::PlayerColor::Ancient()) == 0) return true;
+    if (sector->allShipsPerPlayer(*model::PlayerColor::Ancient()) == 0) return true;
     return requireGameRules().canPlayerStandWithAncientOnSector(color(), sector, requireHumanPlayer().uiGameModel());
 }
 

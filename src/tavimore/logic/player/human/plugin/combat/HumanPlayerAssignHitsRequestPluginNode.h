@@ -20,7 +20,7 @@ namespace tavimore::model::combat {
 class Fleet;
 class FleetUnit;
 }  // namespace tavimore::model::combat
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -45,7 +45,7 @@ class HumanPlayerAssignHitsRequestPluginNode : public HumanPlayerPluginNode {
     ORVIK_CLASS(HumanPlayerAssignHitsRequestPluginNode)
 public:
     static constexpr const char* NAME = "HumanPlayerAssignHitsRequestPluginNode";
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;
     using HitTable = std::map<int32_t, std::vector<int32_t>>;
 

@@ -16,7 +16,7 @@ class Event;
 namespace tavimore::logic::request::combat {
 class AssignPlanetHitsRequest;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -32,7 +32,7 @@ class HumanPlayerAssignPlanetHitsRequestPluginNode : public HumanPlayerPluginNod
     ORVIK_CLASS(HumanPlayerAssignPlanetHitsRequestPluginNode)
 public:
     static constexpr const char* NAME = "HumanPlayerAssignPlanetHitsRequestPluginNode";
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using HitTable = std::map<int32_t, std::vector<int32_t>>;
 
     explicit HumanPlayerAssignPlanetHitsRequestPluginNode(std::string name = NAME);

@@ -50,7 +50,7 @@
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/trade/TradeAttribute.h"
@@ -83,7 +83,7 @@ namespace {
 using quandrel::event::Listener;
 using tavimore::PlayerRow;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using updatertest::ScreenGame;
 namespace game = tavimore::display::navigation::screens::game;
 namespace events = game::controllers::event;

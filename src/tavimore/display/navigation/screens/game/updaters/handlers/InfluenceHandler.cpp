@@ -13,10 +13,10 @@
 #include "tavimore/logic/request/combat/TakeControlRequest.h"
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::display::navigation::screens::game::updaters::handlers {
