@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/RemovedInfluenceData.h"
 
 namespace tavimore::model {

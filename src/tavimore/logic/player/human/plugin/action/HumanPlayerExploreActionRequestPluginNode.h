@@ -8,7 +8,7 @@
 
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
 namespace tavimore::model {
 class GameModelNode;
