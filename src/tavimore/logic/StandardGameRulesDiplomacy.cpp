@@ -155,7 +155,7 @@ auto StandardGameRules::possiblePlayerColorsToAlliance(const Ptr<PlayerColor>& p
         if (!sector || sector->ownerColor() != playerColor) continue;
         auto hex = board.hexModelForSectorNumber(sector->sectorNumber());
         if (!hex) continue;
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             auto neighbour = hex->hexModelForDirection(*direction);
             if (!neighbour || !neighbour->sector()) continue;
             const auto& other = neighbour->sector()->ownerColor();

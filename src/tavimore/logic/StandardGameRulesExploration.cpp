@@ -129,7 +129,7 @@ auto StandardGameRules::hexModelsToExploreFromHexModel(const Ptr<HexModel>& hexM
                                                        const Ptr<GameModel>& gameModel) -> TypedListPtr<HexModel> {
     const HexModel& from = RulesSupport::present(hexModel);
     TypedListPtr<HexModel> result;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (!canExploreFromHexModel(hexModel, direction, playerColor, gameModel)) continue;
         if (!result) result = TypedList<HexModel>::create();
         result->add(from.hexModelForDirection(*direction));
@@ -141,7 +141,7 @@ auto StandardGameRules::hexIdxsToExploreFromHexIdx(int32_t hexIdx, const Ptr<Pla
                                                    const Ptr<GameModel>& gameModel) -> ArrayListPtr {
     auto hex = hexAt(hexIdx, RulesSupport::present(gameModel));
     ArrayListPtr result;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (!canExploreFromHexModel(hex, direction, playerColor, gameModel)) continue;
         if (!result) result = ArrayList::create();
         result->add(Value(hex->hexModelForDirection(*direction)->idx()));

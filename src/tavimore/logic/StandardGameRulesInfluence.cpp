@@ -209,7 +209,7 @@ auto StandardGameRules::hexesToInfluenceByPlayerColor(const Ptr<PlayerColor>& pl
         auto hex = hexOfSector(*sector, model);
         bool hasShips = sector->allShipsPerPlayer(color) > 0;
         if (sector->ownerColor() == playerColor || hasShips) {
-            for (const auto& direction : model::board::HexDirection::allHexDirection()) {
+            for (const auto& direction : model::board::HexDirection::all()) {
                 auto neighbour = hex->hexModelForDirection(*direction);
                 if (!neighbour || !neighbour->sector() || neighbour->sector()->ownerColor()) continue;
                 if (!othersLeaveFree(neighbour)) continue;

@@ -22,7 +22,7 @@ TEST(GameRulesBoardQuestionsTest, TheRulesNodeAnswersTheBoardControllersQuestion
     const auto& first = tavimore::model::PlayerColor::First();
     for (const auto& sector : *game.model->boardModel()->sectors()) {
         auto s = std::dynamic_pointer_cast<tavimore::model::board::sector::Sector>(sector);
-        for (const auto& d : tavimore::model::board::HexDirection::allHexDirection()) {
+        for (const auto& d : tavimore::model::board::HexDirection::all()) {
             EXPECT_EQ(board->isConnectionWithSector(s, d, first, game.model),
                       game.rules->isConnectionWithSector(s, d, first, game.model));
         }

@@ -49,7 +49,7 @@ inline void fillTile(tavimore::display::game::board::base::HexDisplay& tile,
         std::shared_ptr<ResourceType> type = accepted.size() == 1 ? accepted.at(0) : nullptr;
         tile.addPlanet(type, *typeOf(*places.at(0)), places.size() > 1 ? typeOf(*places.at(1)) : nullptr);
     }
-    for (const auto& direction : board::HexDirection::allHexDirection()) {
+    for (const auto& direction : board::HexDirection::all()) {
         if (sector.isWormHoleForHexDirection(*direction)) tile.addWormholeImage(*direction)->setActive(true);
     }
     tile.setVictoryPoints(sector.victoryPoints());

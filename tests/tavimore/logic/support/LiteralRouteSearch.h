@@ -52,7 +52,7 @@ public:
             for (const auto& path : frontier) {
                 const HexPtr& last = path.back();
                 if (!ignorePinned && stopsMove(rules, *last, playerColor, gameModel)) continue;
-                for (const auto& direction : tavimore::model::board::HexDirection::allHexDirection()) {
+                for (const auto& direction : tavimore::model::board::HexDirection::all()) {
                     if (!rules.isConnectionWithSector(last->sector(), direction, playerColor, gameModel)) continue;
                     auto neighbour = last->hexModelForDirection(*direction);
                     if (!neighbour || !neighbour->sector()) continue;

@@ -88,7 +88,7 @@ auto AIHelperNode::neighborHexModels(const Ptr<PlayerModel>& playerModel, bool o
     auto hexes = playerOwnedHexModelsForPlayerModel(playerModel, aiConfig);
     for (const auto& hex : *hexes) {
         const Sector& own = *hex->sector();
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             auto next = hex->hexModelForDirection(*direction);
             if (!next || !next->sector()) continue;
             const Sector& other = *next->sector();

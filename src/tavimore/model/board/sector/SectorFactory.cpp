@@ -144,7 +144,7 @@ std::shared_ptr<Sector> makeSector(const PrintedTile& printedTile) {
         planets->add(std::make_shared<Planet>(places));
     }
     auto wormholes = TypedList<HexDirection>::create(static_cast<int32_t>(printedTile.wormholes.size()));
-    for (Edge edge : printedTile.wormholes) wormholes->add(HexDirection::allHexDirection()[edge]);
+    for (Edge edge : printedTile.wormholes) wormholes->add(HexDirection::all()[edge]);
     auto sector = std::make_shared<Sector>();
     sector->initialize(printedTile.number, printedTile.victoryPoints, printedTile.isArtifact, printedTile.isDiscovery,
                        *planets, *wormholes);

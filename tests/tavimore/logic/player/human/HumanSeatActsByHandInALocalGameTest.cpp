@@ -132,7 +132,7 @@ void exploreByHand(double seed, bool expectControl) {
                 case Explore::Step::Turning: {
                     // One drag, turned on until the sector joins.
                     explore->onHexRotationBegan();
-                    for (const auto& turn : HexDirection::allHexDirection()) {
+                    for (const auto& turn : HexDirection::all()) {
                         explore->onHexRotationChanged(turn);
                         if (explore->isSelectedHexConnected()) break;
                     }

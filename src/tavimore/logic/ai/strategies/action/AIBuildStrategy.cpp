@@ -192,7 +192,7 @@ void AIBuildStrategy::hexModelsAdjacentWithAlliedPlayerCalculate(const model::pl
     auto& rules = RulesSupport::present(aiConfig.gameRules());
     auto owned = helperOf(aiConfig).playerOwnedHexModelsForPlayerModel(playerModel, aiConfig);
     for (const auto& hex : *owned) {
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             if (!rules.isConnectionWithSector(hex->sector(), direction, color, aiConfig.gameModel())) continue;
             auto next = hex->hexModelForDirection(*direction);
             const auto& owner = RulesSupport::present(RulesSupport::present(next).sector()).ownerColor();

@@ -222,7 +222,7 @@ auto AIExploreStrategy::hexDirectionForSectorToExploreCore(const SectorPtr& sect
     for (const auto& rotation : *connected) {
         tile.setDirection(rotation);
         double score = 0;
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             if (!tile.isWormHoleForHexDirection(*direction)) continue;
             auto neighbour = hex.hexModelForDirection(*direction);
             if (!neighbour) continue;
@@ -274,7 +274,7 @@ auto AIExploreStrategy::hexDirectionsToExploreFromHexModel(const HexModelPtr& he
     RulesSupport::present(sector);
     const auto& color = RulesSupport::present(playerModel).color();
     auto& rules = RulesSupport::present(aiConfig.gameRules());
-    const auto& directions = HexDirection::allHexDirection();
+    const auto& directions = HexDirection::all();
 
     // Whether the seat could explore this hex from each neighbour, judged
     // with the hex empty and the tile still in its ring's stack.
@@ -310,7 +310,7 @@ int32_t AIExploreStrategy::playerSectorsCountConnectedWithGDCSForPlayerColor(
     if (!centre || !centre->sector()) return 0;
     auto& rules = RulesSupport::present(aiConfig.gameRules());
     int32_t count = 0;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = centre->hexModelForDirection(*direction);
         if (!neighbour || !neighbour->sector() || neighbour->sector()->ownerColor() != playerColor) continue;
         if (rules.isConnectionWithSector(centre->sector(), direction, playerColor, aiConfig.gameModel())) ++count;

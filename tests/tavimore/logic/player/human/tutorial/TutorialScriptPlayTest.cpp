@@ -299,7 +299,7 @@ private:
                 return true;
             case Step::Turning:
                 explore.onHexRotationBegan();
-                for (const auto& turn : HexDirection::allHexDirection()) {
+                for (const auto& turn : HexDirection::all()) {
                     explore.onHexRotationChanged(turn);
                     if (explore.isSelectedHexConnected()) break;
                 }

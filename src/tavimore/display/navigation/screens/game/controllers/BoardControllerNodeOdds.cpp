@@ -106,7 +106,7 @@ void BoardControllerNode::updateExplorationStats(const Idxes* idxes, const Color
         for (int32_t s = 0; s < sectors.size(); ++s) {
             auto hex = board.hexModelForSectorNumber(sectors.getAs<Sector>(s)->sectorNumber());
             if (!hex) continue;
-            for (const auto& direction : HexDirection::allHexDirection()) {
+            for (const auto& direction : HexDirection::all()) {
                 if (_rules->canExploreFromHexModel(hex, direction, color, model)) {
                     _scratchIdxSet.insert(
                         HexModel::idxWithColumnAndRow(hex->column() + direction->col, hex->row() + direction->row));

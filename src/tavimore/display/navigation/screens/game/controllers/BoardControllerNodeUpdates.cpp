@@ -219,7 +219,7 @@ void BoardControllerNode::updateHex(int32_t idx, const ColorPtr& playerColor, bo
         }
     }
     if (updateWormholes) {
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             if (!sector->isWormHoleForHexDirection(*direction)) {
                 for (HexDisplay* display : both) removeAndDispose(display->getWormholeImage(*direction));
                 continue;
@@ -236,7 +236,7 @@ void BoardControllerNode::updateHex(int32_t idx, const ColorPtr& playerColor, bo
 
 void BoardControllerNode::setEdge(HexGridDisplay& grid, int32_t col, int32_t row, int32_t direction, bool shown,
                                   double alpha) {
-    auto edge = grid.getEdge(col, row, *HexDirection::allHexDirection()[static_cast<size_t>(direction)]);
+    auto edge = grid.getEdge(col, row, *HexDirection::all()[static_cast<size_t>(direction)]);
     if (!edge) return;
     edge->setVisible(shown);
     if (shown) edge->setAlpha(alpha);
@@ -245,7 +245,7 @@ void BoardControllerNode::setEdge(HexGridDisplay& grid, int32_t col, int32_t row
 void BoardControllerNode::applyEdgeRule(int32_t col, int32_t row, int32_t direction, const ColorPtr& color) {
     auto model = activeGameModel();
     const auto& board = *model->boardModel();
-    const auto& d = HexDirection::allHexDirection()[static_cast<size_t>(direction)];
+    const auto& d = HexDirection::all()[static_cast<size_t>(direction)];
     auto hex = board.hexModelForRowAndColumn(row, col);
     auto neighbour = board.hexModelForRowAndColumn(row + d->row, col + d->col);
     const bool own = hex && hex->sector();
@@ -287,7 +287,7 @@ void BoardControllerNode::updateEntireGrid(const ColorPtr& playerColor) {
         for (int32_t d = 0; d < 6; ++d) {
             const int64_t key = static_cast<int64_t>(hex->idx()) * 10 + d;
             if (!_scratchEdgeKeys.insert(key).second) continue;
-            const auto& direction = HexDirection::allHexDirection()[static_cast<size_t>(d)];
+            const auto& direction = HexDirection::all()[static_cast<size_t>(d)];
             auto neighbour = board.hexModelForRowAndColumn(hex->row() + direction->row, hex->column() + direction->col);
             if (neighbour) {
                 const int64_t other = static_cast<int64_t>(neighbour->idx()) * 10 + direction->invert()->index();

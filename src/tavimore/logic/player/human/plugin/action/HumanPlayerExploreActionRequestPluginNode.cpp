@@ -221,7 +221,7 @@ std::vector<int32_t> HumanPlayerExploreActionRequestPluginNode::createIdxesToExp
     for (int32_t i = 0; i < sectors.size(); ++i) {
         auto hex = board.hexModelForSectorNumber(model::ModelUtil::requiredAt(sectors, i)->sectorNumber());
         if (!hex) continue;
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             if (!rules.canExploreFromHexModel(hex, direction, color(), model)) continue;
             idxes.insert(HexModel::idxWithColumnAndRow(hex->column() + direction->col, hex->row() + direction->row));
         }
@@ -236,7 +236,7 @@ bool HumanPlayerExploreActionRequestPluginNode::isSelectedHexConnected() const {
     if (!sector) return false;
     auto model = requireHumanPlayer().uiGameModel();
     GameRulesNode& rules = requireGameRules();
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (!rules.isConnectionWithSector(sector, direction, color(), model)) continue;
         auto neighbour = hex->hexModelForDirection(*direction);
         if (!neighbour) continue;
@@ -526,7 +526,7 @@ void HumanPlayerExploreActionRequestPluginNode::updateWormholes(int32_t idx) {
     const auto& hexes = RulesSupport::present(clone().boardModel());
     const int32_t column = HexModel::columnWithIdx(idx);
     const int32_t row = HexModel::rowWithIdx(idx);
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         const int32_t neighbour = HexModel::idxWithColumnAndRow(column + direction->col, row + direction->row);
         if (hexes.hexModelForIndex(neighbour)) board->updateHex(neighbour, nullptr, false, false, true, false);
     }

@@ -560,7 +560,7 @@ int32_t scriptMove(const std::shared_ptr<tavimore::model::GameModelNode>& model,
     auto targets = rules.hexModelsToExploreFromHexModel(model->boardModel()->hexModelForIndex(from), color, model);
     for (int32_t t = 0; targets && t < targets->size(); ++t) {
         const int32_t target = targets->at(t)->idx();
-        for (const auto& direction : tavimore::model::board::HexDirection::allHexDirection()) {
+        for (const auto& direction : tavimore::model::board::HexDirection::all()) {
             auto trial = copyOf(model);
             apply(trial, target, direction);
             auto reach = rules.destinationHexesForMoveShipType(interceptor, 2, from, color, trial);

@@ -125,7 +125,7 @@ void ExploreHandler::place(const logic::request::action::ExploreRequest& answer)
     board->updateGridAt(hex, color);
     auto placed = clone->boardModel() ? clone->boardModel()->hexModelForIndex(hex) : nullptr;
     if (!placed) return;
-    for (const auto& direction : model::board::HexDirection::allHexDirection()) {
+    for (const auto& direction : model::board::HexDirection::all()) {
         auto neighbour =
             clone->boardModel()->hexModelForRowAndColumn(placed->row() + direction->row, placed->column() + direction->col);
         if (neighbour) board->updateHex(neighbour->idx(), color, false, false, true, false);
