@@ -162,6 +162,9 @@ public:
     // clone while it exists.
     void cloneGameModel();
     void removeClonedGameModel();
+    // The opening every replay shares: the engine paused, the live model
+    // cloned, and the clone's current player (an error when it has none).
+    std::shared_ptr<model::player::PlayerModel> beginReplay();
     // One status line on the action bar: the bar slides out, takes it and
     // slides back in, and the game waits until it is in view.
     void showActionBar(const std::string& textID, const std::vector<runtime::Value>& textParams = {},

@@ -55,14 +55,7 @@ void DiscoveryHandler::dispose() {
 
 std::shared_ptr<model::PlayerColor> DiscoveryHandler::begin(const char* textID) {
     auto& owner = *_updater;
-    auto arbiter = owner.arbiter();
-    if (!arbiter) nullReference();
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
-    auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
+    auto player = owner.beginReplay();
     _playerColor = player->color();
     owner.showActionBar(textID, {runtime::Value(owner.getProcessedPlayerName(*player))}, _playerColor);
     return _playerColor;

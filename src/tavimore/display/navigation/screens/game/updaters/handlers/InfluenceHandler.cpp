@@ -70,15 +70,9 @@ void InfluenceHandler::animateBankruptcy(const logic::request::upkeep::Bankruptc
 
 void InfluenceHandler::replay() {
     auto& owner = updater();
-    auto arbiter = owner.arbiter();
     auto board = owner.boardController();
-    if (!arbiter || !board) nullReference();
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
-    auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
+    if (!owner.arbiter() || !board) nullReference();
+    auto player = owner.beginReplay();
     _playerColor = player->color();
     owner.showActionBar(INFLUENCING_TEXT, {runtime::Value(owner.getProcessedPlayerName(*player))}, _playerColor);
     // Only the queued hexes stay bright; a hex queued twice (put on and
