@@ -15,9 +15,10 @@
 # only as well: `model/board` may include `model/player` or the reverse, not
 # both. A folder's own files are the common ground of its subfolders: they
 # may include any subfolder and be included by any, and an include through
-# them is no edge between the subfolders. The layers in TANGLED_LAYERS still
-# hold such cycles and are left out of this part of the check until they are
-# broken; a layer not named there is checked.
+# them is no edge between the subfolders. The subfolders of the folders in
+# TANGLED_FOLDERS still include each other both ways and are left out of
+# this part of the check until the cycles are broken; every other folder,
+# and every folder below those, is checked.
 #
 # The display engine's core stands as layers of its own: the notices and
 # their dispatcher; the rendering (the renderer and the render state, which
@@ -75,10 +76,14 @@ set(LAYERS
   "game server: tavimore/server"
 )
 
-set(TANGLED_LAYERS
-  "orvik"
-  "quandrel core"
-  "game display"
+set(TANGLED_FOLDERS
+  orvik
+  orvik/geom/shapes
+  quandrel
+  quandrel/arbiter
+  tavimore/display
+  tavimore/display/game
+  tavimore/display/game/battle
 )
 
 if(NOT SOURCE_DIR)
@@ -228,11 +233,13 @@ foreach(file IN LISTS files)
         list(APPEND package_next_${own_package} ${their_package})
         set(package_edge_${own_package}_${their_package} "${file} includes ${included}")
       endif()
-    elseif(theirs EQUAL own AND NOT own_name IN_LIST TANGLED_LAYERS)
+    elseif(theirs EQUAL own)
       get_filename_component(own_folder "${file}" DIRECTORY)
       get_filename_component(their_folder "${included}" DIRECTORY)
       sibling_folders("${own_folder}" "${their_folder}" from_folder to_folder)
-      if(from_folder AND NOT "${from_folder}>${to_folder}" IN_LIST folder_edges)
+      get_filename_component(common_folder "${from_folder}" DIRECTORY)
+      if(from_folder AND NOT common_folder IN_LIST TANGLED_FOLDERS
+         AND NOT "${from_folder}>${to_folder}" IN_LIST folder_edges)
         list(APPEND folder_edges "${from_folder}>${to_folder}")
         list(APPEND folder_next_${from_folder} "${to_folder}")
         set(folder_edge_${from_folder}>${to_folder} "${file} includes ${included} (${own_name}: ${from_folder} -> ${to_folder}, which includes it back)")
