@@ -39,6 +39,7 @@ void MoveHandler::animate(const logic::request::action::MoveRequest& moveRequest
     auto rules = owner.gameRules();
     if (!owner.arbiter() || !owner.boardController() || !rules) nullReference();
     auto player = owner.beginReplay();
+    auto clone = owner.uiGameModel();
     const auto color = player->color();
     _moveData.clear();
     // A reaction's move is no action of the list: then the moves the
