@@ -5,7 +5,10 @@
 // latter on a throw-away cluster, skipped without PostgreSQL's server).
 // Goal: p99 under 20 ms at 2,000 requests per second on one process.
 // The server's data goes under TMPDIR: on a shared disk the answers' tail is
-// mostly the disk's sync stalls, which TMPDIR=/dev/shm leaves out.
+// mostly the disk's sync stalls, which TMPDIR=/dev/shm leaves out. On a
+// machine busy with other work the tail is the wait for a processor
+// (server_runqueue_ms_per_request): run it in a session of its own with a
+// raised priority to see the server's own.
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +26,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <mutex>
+#include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -88,6 +92,18 @@ struct Server {
             if (i >= 12) ticks += std::stod(field);
         }
         return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    }
+    // Time the process's threads spent runnable without a processor, in seconds.
+    double runQueueSeconds() const {
+        double waited = 0;
+        std::error_code ec;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+            std::ifstream in(task.path() / "schedstat");
+            double running = 0;
+            double waiting = 0;
+            if (in >> running >> waiting) waited += waiting / 1e9;
+        }
+        return waited;
     }
     // VmRSS and VmHWM in MiB.
     std::pair<double, double> memory() const {
@@ -342,11 +358,13 @@ void runLoad(benchmark::State& state, const std::string& database) {
     std::thread pacing([&] { pacer.run(); });
     const auto start = std::chrono::steady_clock::now();
     const double cpuBefore = server.cpuSeconds();
+    const double waitBefore = server.runQueueSeconds();
     for (auto _ : state) {
         std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
     }
     running = false;
     const double cpu = server.cpuSeconds() - cpuBefore;
+    const double waited = server.runQueueSeconds() - waitBefore;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     work.reset();
     pacer.stop();
@@ -375,6 +393,7 @@ void runLoad(benchmark::State& state, const std::string& database) {
     // The server's CPU over the window, all threads: per request and in cores.
     state.counters["server_cpu_us_per_request"] = sorted.empty() ? 0.0 : 1e6 * cpu / static_cast<double>(sorted.size());
     state.counters["server_cores"] = cpu / seconds;
+    state.counters["server_runqueue_ms_per_request"] = sorted.empty() ? 0.0 : 1e3 * waited / static_cast<double>(sorted.size());
     state.counters["server_rss_MiB"] = rss;
     state.counters["server_peak_MiB"] = peak;
     state.counters["answer_errors"] = static_cast<double>(errors);

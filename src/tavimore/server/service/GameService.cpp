@@ -35,6 +35,8 @@ uint64_t fnv(const std::string& text) {
 
 // The challenge a request changes, when it changes one: those run on the
 // challenge's lane, one at a time; questions that only read go anywhere.
+// The id is the one the request's handler changes: a log event's lies in
+// its attributes, whatever else the sender put beside them.
 std::optional<std::string> challengeOf(const backend::protocol::WireMessage& request) {
     const std::string kind = request.string(wire::KIND).value_or("");
     if (kind == wire::GET_CHALLENGE) return std::nullopt;
@@ -42,11 +44,12 @@ std::optional<std::string> challengeOf(const backend::protocol::WireMessage& req
         const std::string key = request.string(wire::EVENT_KEY).value_or("");
         if (key == "nextPlayer" || key == "isInLobbyByName" || key == "isOnlineByName") return std::nullopt;
     }
-    if (auto id = request.string(wire::CHALLENGE_INSTANCE_ID)) return id;
-    if (const rapidjson::Value* attributes = request.member(wire::ATTRIBUTES)) {
+    if (kind == wire::LOG_EVENT) {
+        const rapidjson::Value* attributes = request.member(wire::ATTRIBUTES);
+        if (!attributes || !attributes->IsObject()) return std::nullopt;
         return backend::protocol::stringMember(*attributes, wire::CHALLENGE_INSTANCE_ID);
     }
-    return std::nullopt;
+    return request.string(wire::CHALLENGE_INSTANCE_ID);
 }
 
 }  // namespace
@@ -69,6 +72,7 @@ GameService::GameService(store::SqlDatabase& database, std::vector<std::shared_p
     for (int i = 0; i < (_options.challengeLanes < 1 ? 1 : _options.challengeLanes); ++i) {
         _lanes.push_back(std::make_unique<WorkLane>(1));
         _referees.push_back(std::make_unique<RefereeCache>());
+        _holds.push_back(std::make_unique<ChallengeHolds>());
         _lanes.back()->post([cache = _referees.back().get()] { bindReferees(cache); });
     }
     _general = std::make_unique<WorkLane>(_options.generalThreads);
@@ -86,6 +90,11 @@ void GameService::stop() {
     for (auto& lane : _lanes) {
         lane->post([] { bindReferees(nullptr); });
         lane->stop();
+    }
+    {
+        // Their reports come from the database's thread and touch the lanes.
+        std::unique_lock<std::mutex> lock(_savesMutex);
+        _savesDone.wait(lock, [this] { return _saves == 0; });
     }
     _database.listen({});
     try {
@@ -168,24 +177,145 @@ void GameService::dispatch(const std::shared_ptr<Client>& client) {
     text.clear();
     std::optional<std::string> challenge;
     if (parsed->request) challenge = challengeOf(*parsed->request);
-    WorkLane& lane = challenge ? *_lanes[fnv(*challenge) % _lanes.size()] : *_general;
-    lane.post([this, client, parsed] {
-        run(client, *parsed);
-        {
-            std::lock_guard<std::mutex> lock(client->mutex);
-            if (!client->pending.empty()) client->pending.pop_front();
-        }
-        dispatch(client);
-    });
+    if (!challenge) {
+        _general->post([this, client, parsed] {
+            run(client, *parsed);
+            next(client);
+        });
+        return;
+    }
+    const size_t lane = fnv(*challenge) % _lanes.size();
+    _lanes[lane]->post([this, lane, id = *challenge, client, parsed] { runOnLane(lane, id, client, parsed, 0); });
+}
+
+void GameService::next(const std::shared_ptr<Client>& client) {
+    {
+        std::lock_guard<std::mutex> lock(client->mutex);
+        if (!client->pending.empty()) client->pending.pop_front();
+    }
+    dispatch(client);
 }
 
 void GameService::run(const std::shared_ptr<Client>& client, const Parsed& parsed) {
     Reply reply;
+    prepare(*client, parsed, reply);
+    if (reply.save) saveNow(reply);
+    finish(client, reply);
+}
+
+void GameService::runOnLane(size_t lane, const std::string& challenge, const std::shared_ptr<Client>& client,
+                            const std::shared_ptr<const Parsed>& parsed, int attempt) {
+    ChallengeHolds& holds = *_holds.at(lane);
+    if (holds.saving.count(challenge) != 0) {
+        holds.waiting[challenge].push_back(
+            [this, lane, challenge, client, parsed] { runOnLane(lane, challenge, client, parsed, 0); });
+        return;
+    }
+    auto reply = std::make_shared<Reply>();
+    prepare(*client, *parsed, *reply);
+    if (reply->save && reply->saving == challenge) {
+        holds.saving.insert(challenge);
+        {
+            std::lock_guard<std::mutex> lock(_savesMutex);
+            ++_saves;
+        }
+        auto save = std::move(reply->save);
+        reply->save = nullptr;
+        _database.writeThen(std::move(save), [this, lane, challenge, client, parsed, attempt, reply](std::exception_ptr error) {
+            saved(lane, challenge, client, parsed, attempt, reply, error);
+        });
+        return;
+    }
+    // A change of another challenge than the lane's is waited for.
+    if (reply->save) saveNow(*reply);
+    finish(client, *reply);
+    next(client);
+}
+
+void GameService::saveNow(Reply& reply) {
+    try {
+        _database.write(reply.save);
+    } catch (...) {
+        failedSave(reply, std::current_exception());
+        if (onLane()) forgetReferee(reply.saving);
+    }
+    reply.save = nullptr;
+}
+
+void GameService::failedSave(Reply& reply, std::exception_ptr error) {
+    reply.pushes.clear();
+    reply.notices.clear();
+    try {
+        std::rethrow_exception(error);
+    } catch (const Conflict&) {
+        fail(reply, wire::CHALLENGE_INSTANCE_ID, "the challenge is changing too fast, try again");
+        return;
+    } catch (const runtime::error::Error& e) {
+        _log.line("request-failed", "challenge=" + reply.saving + " error=" + e.message());
+    } catch (...) {
+        _log.line("request-failed", "challenge=" + reply.saving);
+    }
+    fail(reply, "server", "the request could not be carried out");
+}
+
+void GameService::saved(size_t lane, const std::string& challenge, const std::shared_ptr<Client>& client,
+                        const std::shared_ptr<const Parsed>& parsed, int attempt, const std::shared_ptr<Reply>& reply,
+                        std::exception_ptr error) {
+    bool conflict = false;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Conflict&) {
+            conflict = true;
+        } catch (...) {
+            // Any other failure is answered below.
+        }
+    }
+    if (conflict && attempt + 1 < kMostAttempts) {
+        // Another process changed the challenge first: the request runs again
+        // on what it left, before the requests that waited for it.
+        _lanes.at(lane)->post([this, lane, challenge, client, parsed, attempt] {
+            forgetReferee(challenge);
+            _holds.at(lane)->saving.erase(challenge);
+            runOnLane(lane, challenge, client, parsed, attempt + 1);
+            release(lane, challenge);
+        });
+    } else {
+        if (error) failedSave(*reply, error);
+        // The response goes out as soon as its commit is in, from here.
+        respond(client, *reply);
+        const bool failed = static_cast<bool>(error);
+        _lanes.at(lane)->post([this, lane, challenge, client, reply, failed] {
+            // The lane's referee went ahead of a change that is not stored.
+            if (failed) forgetReferee(challenge);
+            _holds.at(lane)->saving.erase(challenge);
+            release(lane, challenge);
+            notify(*reply);
+            next(client);
+        });
+    }
+    std::lock_guard<std::mutex> lock(_savesMutex);
+    if (--_saves == 0) _savesDone.notify_all();
+}
+
+void GameService::release(size_t lane, const std::string& challenge) {
+    ChallengeHolds& holds = *_holds.at(lane);
+    auto found = holds.waiting.find(challenge);
+    if (found == holds.waiting.end()) return;
+    // Each may start a commit of its own: the rest wait for that one.
+    while (!found->second.empty() && holds.saving.count(challenge) == 0) {
+        auto work = std::move(found->second.front());
+        found->second.pop_front();
+        work();
+    }
+    if (found->second.empty()) holds.waiting.erase(found);
+}
+
+void GameService::prepare(Client& client, const Parsed& parsed, Reply& reply) {
     reply.response.set(wire::TYPE, wire::RESPONSE);
     if (!parsed.request) {
         reply.response.set(wire::KIND, "malformed");
         fail(reply, "message", parsed.error);
-        client->connection->send(reply.response.toJSONString());
         return;
     }
     const WireMessage& request = *parsed.request;
@@ -197,16 +327,16 @@ void GameService::run(const std::shared_ptr<Client>& client, const Parsed& parse
         fail(reply, "message", "a request needs \"type\": \"request\", an \"id\" and a \"kind\"");
     } else {
         try {
-            handle(*client, request, reply);
+            handle(client, request, reply);
         } catch (const runtime::error::Error& error) {
             // A fault of ours or of the database: nothing was committed.
             _log.line("request-failed", "kind=" + *kind + " error=" + error.message());
             reply.pushes.clear();
             reply.notices.clear();
+            reply.save = nullptr;
             fail(reply, "server", "the request could not be carried out");
         }
     }
-    finish(client, reply);
 }
 
 void GameService::handle(Client& client, const WireMessage& request, Reply& reply) {
@@ -246,8 +376,16 @@ void GameService::handle(Client& client, const WireMessage& request, Reply& repl
 }
 
 void GameService::finish(const std::shared_ptr<Client>& client, Reply& reply) {
+    respond(client, reply);
+    notify(reply);
+}
+
+void GameService::respond(const std::shared_ptr<Client>& client, Reply& reply) {
     client->connection->send(reply.response.toJSONString());
     for (const Outgoing& push : reply.pushes) deliver(push);
+}
+
+void GameService::notify(Reply& reply) {
     for (const auto& notice : reply.notices) {
         const std::string& player = notice[0];
         if (!clientsOf(player).empty()) continue;

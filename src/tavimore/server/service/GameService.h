@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@ class ChallengeScript;
 class PushSender;
 class ServerLog;
 class WorkLane;
+struct ChallengeHolds;
 struct RefereeCache;
 
 // The game back-end's protocol, served to every connection that passed the
@@ -50,7 +52,10 @@ struct RefereeCache;
 // Threads: a connection's requests run one after the other, in order.
 // Requests about a challenge run on the work lane of that challenge, one
 // at a time per challenge (its referee lives there); others on a pool of
-// their own. Each change is one durable write; its pushes go out after it.
+// their own. Each change is one durable write; its response and pushes go
+// out after it. The lane does not wait for the commit: it goes on with
+// other challenges and holds the challenge's later requests until the
+// commit is in, so many lanes' changes share one sync of the disk.
 class GameService : public net::WebSocketServer::Handler {
 public:
     using Clock = std::function<int64_t()>;
@@ -87,6 +92,8 @@ public:
 
     // Error keys of responses.
     static constexpr const char* NOT_AUTHORIZED = "NOTAUTHORIZED";
+    // Runs of a change whose challenge other processes keep changing first.
+    static constexpr int kMostAttempts = 4;
 
     struct Client;
     struct Request;
@@ -103,6 +110,9 @@ private:
         std::vector<Outgoing> pushes;
         // Offline notices: (player, kind, challenge).
         std::vector<std::array<std::string, 3>> notices;
+        // A change's write left for the lane to queue, and its challenge.
+        std::function<void(store::SqlConnection&)> save;
+        std::string saving;
     };
 
     // A client's message as read once: the request, or why it does not read.
@@ -111,9 +121,28 @@ private:
         std::string error;
     };
     void dispatch(const std::shared_ptr<Client>& client);
+    // The client's message is done: its next one.
+    void next(const std::shared_ptr<Client>& client);
     void run(const std::shared_ptr<Client>& client, const Parsed& parsed);
+    void prepare(Client& client, const Parsed& parsed, Reply& reply);
+    // On the challenge's lane: held while a change of it is being committed;
+    // `attempt` counts the runs again after another process changed it first.
+    void runOnLane(size_t lane, const std::string& challenge, const std::shared_ptr<Client>& client,
+                   const std::shared_ptr<const Parsed>& parsed, int attempt);
+    // On the database's thread, once the queued write of the reply is in or failed.
+    void saved(size_t lane, const std::string& challenge, const std::shared_ptr<Client>& client,
+               const std::shared_ptr<const Parsed>& parsed, int attempt, const std::shared_ptr<Reply>& reply,
+               std::exception_ptr error);
+    // Runs the requests that waited for the challenge's commit, on its lane.
+    void release(size_t lane, const std::string& challenge);
+    // Saves the reply's change on this thread, or turns the reply into the failure.
+    void saveNow(Reply& reply);
+    void failedSave(Reply& reply, std::exception_ptr error);
     void handle(Client& client, const WireMessage& request, Reply& reply);
     void finish(const std::shared_ptr<Client>& client, Reply& reply);
+    // The response and the pushes, then the offline notices (which read).
+    void respond(const std::shared_ptr<Client>& client, Reply& reply);
+    void notify(Reply& reply);
     void deliver(const Outgoing& push);
     void onPublished(const std::string& text);
     void publishAll(store::SqlConnection& c, const std::vector<Outgoing>& pushes);
@@ -154,6 +183,9 @@ private:
     void challengeChat(Client& client, const std::string& id, const rapidjson::Value& attributes, Reply& reply);
     void finishChallenge(Client& client, const std::string& id, const rapidjson::Value& attributes, Reply& reply);
 
+    // Thrown inside a change's write when another process changed the row first.
+    struct Conflict {};
+
     // Shared by the challenge handlers.
     // What a change writes besides the challenge's row.
     struct Staged {
@@ -172,6 +204,9 @@ private:
                      rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& a);
     std::string scriptMessage(const std::string& code, WireMessage& data);
     RefereeCache& referees();
+    // Whether this thread is a challenge lane's (with its referees).
+    static bool onLane();
+    static void forgetReferee(const std::string& id);
     // Binds the calling lane thread to its cache; null empties it first, while
     // the thread's scene machinery still stands.
     static void bindReferees(RefereeCache* cache);
@@ -200,6 +235,11 @@ private:
 
     std::vector<std::unique_ptr<WorkLane>> _lanes;
     std::vector<std::unique_ptr<RefereeCache>> _referees;
+    std::vector<std::unique_ptr<ChallengeHolds>> _holds;
+    // Queued writes not yet reported back (stop waits for them).
+    std::mutex _savesMutex;
+    std::condition_variable _savesDone;
+    int64_t _saves = 0;
     std::unique_ptr<WorkLane> _general;
     std::atomic<bool> _stopped{false};
 };

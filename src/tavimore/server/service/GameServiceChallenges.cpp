@@ -29,9 +29,6 @@ constexpr const char* kPrivate = "privateChallenge4";
 constexpr int64_t kMostLifeMs = 400ll * 24 * 3600 * 1000;
 constexpr int32_t kMostListed = 50;
 
-// Thrown inside a write to roll it back.
-struct Conflict {};
-
 bool isAccepted(const ChallengeRow& row, const std::string& playerId) {
     return std::find(row.accepted.begin(), row.accepted.end(), playerId) != row.accepted.end();
 }
@@ -52,7 +49,7 @@ bool GameService::changeChallenge(const std::string& id, Reply& reply, const Cha
         fail(reply, wire::CHALLENGE_INSTANCE_ID, "INVALID");
         return false;
     }
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         const size_t pushes = reply.pushes.size();
         const size_t notices = reply.notices.size();
         std::optional<ChallengeRow> row;
@@ -78,6 +75,21 @@ bool GameService::changeChallenge(const std::string& id, Reply& reply, const Cha
         }
         row->script = script->text();
         const bool playersChanged = row->accepted != readAccepted;
+        reply.saving = id;
+        if (onLane() && _database.queuesWrites()) {
+            // The lane holds the challenge's next requests until this is in,
+            // so it queues the write and goes on; a conflict with another
+            // process runs the request again on the lane.
+            std::vector<Outgoing> published(reply.pushes.begin() + static_cast<std::ptrdiff_t>(pushes), reply.pushes.end());
+            reply.save = [this, saving = std::move(*row), playersChanged, staged = std::move(staged),
+                          published = std::move(published)](SqlConnection& c) {
+                if (!GameStore::updateChallenge(c, saving, playersChanged)) throw Conflict{};
+                GameStore::appendRequests(c, saving.id, staged.answers);
+                for (const store::ChatLine& line : staged.chat) GameStore::addChat(c, saving.id, line, 100);
+                publishAll(c, published);
+            };
+            return true;
+        }
         try {
             _database.write([&](SqlConnection& c) {
                 if (!GameStore::updateChallenge(c, *row, playersChanged)) throw Conflict{};

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "tavimore/server/game/GameDocuments.h"
@@ -51,6 +53,14 @@ struct RefereeCache {
         slot.referee = std::move(referee);
         slot.used = ++clock;
     }
+};
+
+// The challenges of one lane whose change is being committed, with the
+// requests about them that came meanwhile: those run in order once the
+// commit is in, as they must read what it wrote. Used on the lane only.
+struct ChallengeHolds {
+    std::set<std::string> saving;
+    std::map<std::string, std::deque<std::function<void()>>> waiting;
 };
 
 }  // namespace tavimore::server::service

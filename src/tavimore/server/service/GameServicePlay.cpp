@@ -53,6 +53,14 @@ RefereeCache& GameService::referees() {
     return *tLaneReferees;
 }
 
+bool GameService::onLane() {
+    return tLaneReferees != nullptr;
+}
+
+void GameService::forgetReferee(const std::string& id) {
+    if (tLaneReferees) tLaneReferees->slots.erase(id);
+}
+
 void GameService::bindReferees(RefereeCache* cache) {
     if (!cache && tLaneReferees) tLaneReferees->slots.clear();
     tLaneReferees = cache;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <utility>
 
@@ -117,6 +118,9 @@ PostgresDatabase::PostgresDatabase(std::string conninfo, int poolSize)
     : _conninfo(std::move(conninfo)), _poolSize(poolSize < 1 ? 1 : poolSize) {
     // Fails early when the server cannot be reached.
     giveBack(take());
+    // Half the pool at most, so that reads always find a connection.
+    const int committers = _poolSize / 2 < 1 ? 1 : (_poolSize / 2 > 8 ? 8 : _poolSize / 2);
+    for (int i = 0; i < committers; ++i) _committers.emplace_back([this] { commitLoop(); });
 }
 
 PostgresDatabase::~PostgresDatabase() {
@@ -124,6 +128,16 @@ PostgresDatabase::~PostgresDatabase() {
 }
 
 void PostgresDatabase::close() {
+    {
+        // The queued writes run first.
+        std::lock_guard<std::mutex> lock(_commitMutex);
+        _commitStopping = true;
+    }
+    _commitQueued.notify_all();
+    for (auto& committer : _committers) {
+        if (committer.joinable()) committer.join();
+    }
+    _committers.clear();
     {
         std::lock_guard<std::mutex> lock(_mutex);
         if (_closing) return;
@@ -206,6 +220,46 @@ void PostgresDatabase::write(const Work& work) {
         throw;
     }
     giveBack(std::move(connection));
+}
+
+void PostgresDatabase::writeThen(Work work, Done done) {
+    bool queued = false;
+    {
+        std::lock_guard<std::mutex> lock(_commitMutex);
+        if (!_commitStopping) {
+            _commits.emplace_back(std::move(work), std::move(done));
+            queued = true;
+        }
+    }
+    if (!queued) {
+        done(std::make_exception_ptr(runtime::error::Error("database: closed")));
+        return;
+    }
+    _commitQueued.notify_one();
+}
+
+void PostgresDatabase::commitLoop() {
+    while (true) {
+        std::pair<Work, Done> job;
+        {
+            std::unique_lock<std::mutex> lock(_commitMutex);
+            _commitQueued.wait(lock, [this] { return _commitStopping || !_commits.empty(); });
+            if (_commits.empty()) return;
+            job = std::move(_commits.front());
+            _commits.pop_front();
+        }
+        std::exception_ptr error;
+        try {
+            write(job.first);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        try {
+            job.second(error);
+        } catch (...) {
+            // A caller's continuation must not end a committer.
+        }
+    }
 }
 
 void PostgresDatabase::publish(SqlConnection& connection, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,9 @@ class PostgresConnection;
 // published texts travel by NOTIFY on the channel "tavimore" and reach
 // every listening process once the write commits; a text too long for a
 // notification waits in the table "outbox" and the notification names it.
+// Queued writes run on a few committer threads of their own, each an
+// ordinary transaction on a pooled connection, so that the commits of many
+// lanes overlap.
 class PostgresDatabase : public SqlDatabase {
 public:
     // `conninfo` is a libpq connection string ("host=... dbname=..."); it is
@@ -30,6 +34,8 @@ public:
 
     void read(const Work& work) override;
     void write(const Work& work) override;
+    void writeThen(Work work, Done done) override;
+    bool queuesWrites() const noexcept override { return true; }
     void publish(SqlConnection& connection, const std::string& text) override;
     void listen(Listener listener) override;
     bool shared() const noexcept override { return true; }
@@ -39,6 +45,7 @@ private:
     std::unique_ptr<PostgresConnection> take();
     void giveBack(std::unique_ptr<PostgresConnection> connection);
     void listenLoop();
+    void commitLoop();
 
     std::string _conninfo;
     int _poolSize;
@@ -50,6 +57,11 @@ private:
     Listener _listener;
     std::atomic<bool> _stopListening{false};
     std::thread _listenThread;
+    std::mutex _commitMutex;
+    std::condition_variable _commitQueued;
+    std::deque<std::pair<Work, Done>> _commits;
+    bool _commitStopping = false;
+    std::vector<std::thread> _committers;
 };
 
 }  // namespace tavimore::server::store

@@ -120,7 +120,7 @@ private:
 
 struct SqliteDatabase::Job {
     Work work;
-    std::promise<void> done;
+    Done done;
 };
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path file) : _file(std::move(file)) {
@@ -210,16 +210,34 @@ void SqliteDatabase::giveBack(std::unique_ptr<SqliteConnection> reader) {
 }
 
 void SqliteDatabase::write(const Work& work) {
+    auto committed = std::make_shared<std::promise<void>>();
+    std::future<void> done = committed->get_future();
+    writeThen(work, [committed](std::exception_ptr error) {
+        if (error) {
+            committed->set_exception(error);
+        } else {
+            committed->set_value();
+        }
+    });
+    done.get();
+}
+
+void SqliteDatabase::writeThen(Work work, Done done) {
     auto job = std::make_shared<Job>();
-    job->work = work;
-    std::future<void> done = job->done.get_future();
+    job->work = std::move(work);
+    job->done = std::move(done);
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_closing) throw runtime::error::Error("database: closed");
-        _jobs.push_back(job);
+        if (!_closing) {
+            _jobs.push_back(job);
+            job.reset();
+        }
+    }
+    if (job) {
+        job->done(std::make_exception_ptr(runtime::error::Error("database: closed")));
+        return;
     }
     _queued.notify_one();
-    done.get();
 }
 
 void SqliteDatabase::publish(SqlConnection&, const std::string& text) {
@@ -303,12 +321,10 @@ void SqliteDatabase::writerLoop() {
             }
         }
         for (size_t i = 0; i < batch.size(); ++i) {
-            if (commitError) {
-                batch[i]->done.set_exception(commitError);
-            } else if (errors[i]) {
-                batch[i]->done.set_exception(errors[i]);
-            } else {
-                batch[i]->done.set_value();
+            try {
+                batch[i]->done(commitError ? commitError : errors[i]);
+            } catch (...) {
+                // A caller's continuation must not stop the writer for everybody.
             }
         }
         if (commitError) continue;

@@ -21,9 +21,10 @@ class SqliteConnection;
 // refuses a second). Writes go to one writer thread that commits whatever
 // has queued up as one transaction, each write in a savepoint of its own, so
 // a burst of writes costs one sync of the log while each still succeeds or
-// fails alone; a write returns only after its commit is on disk. Reads use a
-// small pool of connections of their own. The log is copied back into the
-// database file by a thread of its own, off the commits' path.
+// fails alone; a write returns (or hears, when queued) only after its
+// commit is on disk, and queued writes hear in the order queued. Reads use
+// a small pool of connections of their own. The log is copied back into
+// the database file by a thread of its own, off the commits' path.
 class SqliteDatabase : public SqlDatabase {
 public:
     // Opens (creating) the file; the runtime error "database: ..." when it
@@ -33,6 +34,8 @@ public:
 
     void read(const Work& work) override;
     void write(const Work& work) override;
+    void writeThen(Work work, Done done) override;
+    bool queuesWrites() const noexcept override { return true; }
     void publish(SqlConnection& connection, const std::string& text) override;
     void listen(Listener listener) override;
     bool shared() const noexcept override { return false; }

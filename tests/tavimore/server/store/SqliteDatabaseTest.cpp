@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,6 +99,63 @@ TEST_F(SqliteDatabaseTest, AFailedWriteChangesNothingAndOthersCommit) {
                  runtime::error::Error);
     database.write([](SqlConnection& c) { c.query("INSERT INTO t (id, body) VALUES (3, 'c')", {}); });
     EXPECT_EQ(count(database), 2);
+}
+
+// Writes queued from one thread without waiting: each hears once, in the
+// order queued, only when its commit is in (a read then sees it); the one
+// that fails hears its error and changes nothing; a closed database refuses.
+TEST_F(SqliteDatabaseTest, QueuedWritesHearOfTheirCommitInOrder) {
+    constexpr int kWrites = 200;
+    constexpr int kFailing = 77;
+    {
+        SqliteDatabase database(file());
+        database.write([](SqlConnection& c) { c.script("CREATE TABLE t (id INTEGER PRIMARY KEY, body TEXT NOT NULL);"); });
+        std::mutex mutex;
+        std::condition_variable allHeard;
+        std::vector<int> heard;
+        std::vector<int> failed;
+        std::vector<int> unseen;
+        for (int i = 0; i < kWrites; ++i) {
+            database.writeThen(
+                [i](SqlConnection& c) {
+                    c.query("INSERT INTO t (id, body) VALUES ($1, 'x')", {int64_t{i}});
+                    if (i == kFailing) c.query("INSERT INTO t (id, body) VALUES ($1, 'again')", {int64_t{i}});
+                },
+                [&, i](std::exception_ptr error) {
+                    // The read runs on a reader of its own, never the writer's thread's.
+                    int64_t seen = -1;
+                    database.read([&](SqlConnection& c) {
+                        seen = c.query("SELECT COUNT(*) FROM t WHERE id = $1", {int64_t{i}}).integer(0, 0);
+                    });
+                    std::lock_guard<std::mutex> lock(mutex);
+                    heard.push_back(i);
+                    if (error) failed.push_back(i);
+                    if (seen != (error ? 0 : 1)) unseen.push_back(i);
+                    if (heard.size() == kWrites) allHeard.notify_all();
+                });
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        allHeard.wait(lock, [&] { return heard.size() == kWrites; });
+        std::vector<int> queued;
+        for (int i = 0; i < kWrites; ++i) queued.push_back(i);
+        EXPECT_EQ(heard, queued);
+        EXPECT_EQ(failed, std::vector<int>{kFailing});
+        EXPECT_TRUE(unseen.empty());
+        lock.unlock();
+        database.close();
+        std::string refusal;
+        database.writeThen([](SqlConnection&) {},
+                           [&](std::exception_ptr error) {
+                               try {
+                                   if (error) std::rethrow_exception(error);
+                               } catch (const runtime::error::Error& e) {
+                                   refusal = e.message();
+                               }
+                           });
+        EXPECT_EQ(refusal, "database: closed");
+    }
+    SqliteDatabase reopened(file());
+    EXPECT_EQ(count(reopened), kWrites - 1);
 }
 
 }  // namespace

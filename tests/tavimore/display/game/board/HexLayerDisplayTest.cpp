@@ -164,13 +164,45 @@ TEST(HexLayerDisplay, OverlayVisibilityGivesTheOverlaysAlphaWithoutInvalidating)
     EXPECT_FALSE(layer->contentsValid());
 }
 
-// The cut-outs mark the stencil, the overlay is drawn where unmarked, the
-// cut-outs unmark it: the stencil is left as it was found.
+// The cut-outs mark the stencil, the overlay is drawn where unmarked and
+// unmarks the fragments it leaves out: the stencil is left as it was found,
+// in two draws.
 TEST(HexLayerDisplay, TheOverlayIsDrawnThroughTheCutOutsStencil) {
     auto layer = layerOf(*HexSize::Normal(), 3);
     layer->addHexDisplay(0, 0, 1, 0);
     layer->addHexOverlayCutoutDisplay(0, 0);
     layer->addHexOverlayCutoutDisplay(1, 0);
+    layer->setOverlayVisibility(1);
+    enginetest::RecordedFrame frame(1024, 768);
+    frame.draw(*layer);
+    EXPECT_EQ(stencilLog(frame.renderer),
+              (std::vector<std::string>{"stencil equal ref=0 pass=incrementSaturate fail=keep",
+                                        "stencil notEqual ref=1 pass=keep fail=decrementSaturate", "stencil off"}));
+    const auto& draws = frame.renderer.draws();
+    const int overlay = overlayDraw(frame.renderer);
+    ASSERT_GE(overlay, 1);
+    ASSERT_EQ(draws.size(), static_cast<size_t>(overlay + 1));
+    // Two cut-outs of two halves each, drawn at alpha 0 before the overlay.
+    EXPECT_EQ(draws[static_cast<size_t>(overlay - 1)].triangles, 8);
+    EXPECT_EQ(draws[static_cast<size_t>(overlay - 1)].alpha, 0.0f);
+    EXPECT_EQ(draws[static_cast<size_t>(overlay)].stencil.function, engine::render::StencilFunction::NotEqual);
+    EXPECT_EQ(draws[static_cast<size_t>(overlay)].colors[0], 0x000000B3u);
+    EXPECT_EQ(draws[static_cast<size_t>(overlay)].alpha, 1.0f);
+    EXPECT_EQ(frame.renderer.stencil(), engine::render::StencilState());
+
+    // Without cut-outs the overlay covers everything, no stencil involved.
+    layer->removeAllCutoutDisplays();
+    frame.draw(*layer);
+    EXPECT_TRUE(stencilLog(frame.renderer).empty());
+    EXPECT_GE(overlayDraw(frame.renderer), 0);
+}
+
+// A cut-out of a cell off the board lies beyond the overlay, which cannot
+// unmark it: the cut-outs are drawn again to unmark the stencil.
+TEST(HexLayerDisplay, ACutOutBeyondTheOverlayIsUnmarkedByAThirdDraw) {
+    auto layer = layerOf(*HexSize::Small(), 2);
+    layer->addHexOverlayCutoutDisplay(0, 0);
+    layer->addHexOverlayCutoutDisplay(40, 0);
     layer->setOverlayVisibility(1);
     enginetest::RecordedFrame frame(1024, 768);
     frame.draw(*layer);
@@ -182,21 +214,7 @@ TEST(HexLayerDisplay, TheOverlayIsDrawnThroughTheCutOutsStencil) {
     const int overlay = overlayDraw(frame.renderer);
     ASSERT_GE(overlay, 1);
     ASSERT_EQ(draws.size(), static_cast<size_t>(overlay + 2));
-    // Two cut-outs of two halves each, drawn at alpha 0 before and after the overlay.
-    for (int i : {overlay - 1, overlay + 1}) {
-        EXPECT_EQ(draws[static_cast<size_t>(i)].triangles, 8);
-        EXPECT_EQ(draws[static_cast<size_t>(i)].alpha, 0.0f);
-    }
-    EXPECT_EQ(draws[static_cast<size_t>(overlay)].stencil.function, engine::render::StencilFunction::NotEqual);
-    EXPECT_EQ(draws[static_cast<size_t>(overlay)].colors[0], 0x000000B3u);
-    EXPECT_EQ(draws[static_cast<size_t>(overlay)].alpha, 1.0f);
-    EXPECT_EQ(frame.renderer.stencil(), engine::render::StencilState());
-
-    // Without cut-outs the overlay covers everything, no stencil involved.
-    layer->removeAllCutoutDisplays();
-    frame.draw(*layer);
-    EXPECT_TRUE(stencilLog(frame.renderer).empty());
-    EXPECT_GE(overlayDraw(frame.renderer), 0);
+    for (int i : {overlay - 1, overlay + 1}) EXPECT_EQ(draws[static_cast<size_t>(i)].alpha, 0.0f);
 }
 
 TEST(HexLayerDisplay, NoStencilWithoutAContext) {
@@ -269,5 +287,33 @@ TEST(HexLayerDisplayPixels, TheOverlayDarkensAllButTheCutOuts) {
     EXPECT_NEAR(static_cast<double>(red(c.x, c.y + h)), 255 * 0.3, 2);
     EXPECT_NEAR(static_cast<double>(red(c.x + 1.5 * HexSize::Small()->edgeLength, c.y)), 255 * 0.3, 2);
     EXPECT_NEAR(static_cast<double>(red(2, 2)), 255 * 0.3, 2);
+    EXPECT_EQ(scene.renderer().stencil(), engine::render::StencilState());
+}
+
+// Both stacks of the zoom's cross-fade in one frame: the second layer's
+// overlay darkens the first one's cut-out, which the first left unmarked,
+// and keeps its own cut-out bright.
+TEST(HexLayerDisplayPixels, ALayerDrawnAfterAnotherSeesNoneOfItsCutOuts) {
+    enginetest::PixelScene scene(420, 440, 0x000000);
+    if (!scene.available()) GTEST_SKIP() << scene.why();
+    auto first = layerOf(*HexSize::Small(), 2);
+    auto second = layerOf(*HexSize::Small(), 2);
+    scene.root->addChild(std::make_shared<engine::displaylist::Quad>(420, 440, 0xFFFFFF));
+    scene.root->addChild(first);
+    scene.root->addChild(second);
+    first->addHexOverlayCutoutDisplay(0, 0);
+    second->addHexOverlayCutoutDisplay(0, -1);
+    first->setOverlayVisibility(1);
+    second->setOverlayVisibility(1);
+    engine::texture::Bitmap drawn = scene.capture();
+    auto red = [&](double x, double y) {
+        return (drawn.pixel(static_cast<int32_t>(x), static_cast<int32_t>(y)) >> 24) & 0xFF;
+    };
+    runtime::geom::Point c;
+    first->getHexCenter(0, 0, c);
+    const double h = HexSize::Small()->height;
+    EXPECT_NEAR(static_cast<double>(red(c.x, c.y)), 255 * 0.3, 2);
+    EXPECT_NEAR(static_cast<double>(red(c.x, c.y - h)), 255 * 0.3, 2);
+    EXPECT_NEAR(static_cast<double>(red(c.x, c.y + h)), 255 * 0.3 * 0.3, 2);
     EXPECT_EQ(scene.renderer().stencil(), engine::render::StencilState());
 }

@@ -61,13 +61,14 @@ engine::displaylist::ImagePtr halfHexagon(const engine::texture::TexturePtr& tex
     return quad;
 }
 
-StencilState stencil(StencilFunction function, uint8_t reference, StencilAction pass) {
+StencilState stencil(StencilFunction function, uint8_t reference, StencilAction pass,
+                     StencilAction fail = StencilAction::Keep) {
     StencilState s;
     s.enabled = true;
     s.function = function;
     s.reference = reference;
     s.pass = pass;
-    s.fail = StencilAction::Keep;
+    s.fail = fail;
     return s;
 }
 
@@ -248,11 +249,18 @@ void HexLayerDisplay::onRemovedFromParent(engine::notice::Notice& notice) {
 }
 
 void HexLayerDisplay::fillCutoutBatch() {
+    const runtime::geom::Point top = _overlayImage->vertexPosition(0), bottom = _overlayImage->vertexPosition(3);
+    _overlayCoversCutouts = true;
     for (const auto& [key, cutout] : _cutouts) {
         for (const auto& child : cutout->children()) {
             const auto& quad = static_cast<const Image&>(*child);
             const runtime::geom::Matrix m = quad.transformationMatrix().then(cutout->transformationMatrix());
             _cutoutBatch.addQuad(quad, nullptr, 1, TextureSmoothing::Bilinear, &m, BlendMode::Normal);
+            for (int32_t v = 0; v < 4; ++v) {
+                const runtime::geom::Point p = quad.vertexPosition(v);
+                const double x = m.transformX(p.x, p.y), y = m.transformY(p.x, p.y);
+                if (x < top.x || y < top.y || x > bottom.x || y > bottom.y) _overlayCoversCutouts = false;
+            }
         }
     }
 }
@@ -290,17 +298,20 @@ void HexLayerDisplay::renderOverlay(engine::render::RenderState& state, double a
         state.setStencil(stencil(StencilFunction::Equal, 0, StencilAction::IncrementSaturate));
         _cutoutBatch.render(state, 0);
         state.finishQuadBatch();
-        state.setStencil(stencil(StencilFunction::NotEqual, 1, StencilAction::Keep));
+        // Where the overlay covers the cut-outs, the fragments it leaves out
+        // (the marked ones) unmark the stencil in the same draw.
+        state.setStencil(stencil(StencilFunction::NotEqual, 1, StencilAction::Keep,
+                                 _overlayCoversCutouts ? StencilAction::DecrementSaturate : StencilAction::Keep));
     }
     state.setBlendMode(BlendMode::Normal);
     state.batchQuad(*_overlayImage, alpha, _cutoutTexture.get(), TextureSmoothing::Bilinear);
     state.finishQuadBatch();
-    if (stencilled) {
+    if (stencilled && !_overlayCoversCutouts) {
         state.setStencil(stencil(StencilFunction::Equal, 1, StencilAction::DecrementSaturate));
         _cutoutBatch.render(state, 0);
         state.finishQuadBatch();
-        state.setStencil(before);
     }
+    if (stencilled) state.setStencil(before);
     state.setBlendMode(blendBefore);
 }
 

@@ -28,8 +28,10 @@ namespace tavimore::display::game::board::base {
 // The overlay darkens everything drawn before it (the layers beneath, the
 // background, this layer's own content) over the layer and half of each
 // margin around it, except inside the cut-out hexagons: the cut-outs mark
-// the stencil, the overlay is drawn where the stencil is unmarked, and the
-// cut-outs unmark it again, so the stencil is left as found. Without a GPU
+// the stencil, the overlay is drawn where the stencil is unmarked and
+// unmarks it where it is not drawn, so the stencil is left as found in two
+// draws, not three (a cut-out beyond the overlay's quad, which only a cell
+// off the board makes, is unmarked by a third draw). Without a GPU
 // context the stencil steps are skipped. With `overlayPlanets` false the
 // planets marked to render above the overlay, and the upper batch, are
 // drawn after it.
@@ -107,6 +109,8 @@ private:
     components::MultiQuadBatch _upperLayerBatch;
     components::MultiQuadBatch _uiLayerBatch;
     components::MultiQuadBatch _cutoutBatch;
+    // Whether the overlay's quad covers every cut-out of the batch.
+    bool _overlayCoversCutouts = true;
     engine::texture::TexturePtr _cutoutTexture;
     engine::displaylist::ImagePtr _overlayImage;
     double _overlayVisibility = 0;
