@@ -1,5 +1,6 @@
 # Fails when a file under SOURCE_DIR includes a header of a layer above its
-# own, or closes a cycle between the packages of one layer. Run as a script:
+# own, or closes a cycle between the packages of one layer or between the
+# subfolders of one folder. Run as a script:
 #   cmake -DSOURCE_DIR=<src folder> [-DSTAMP=<file written on success>] -P CheckLayers.cmake
 #
 # The layers, bottom up, each a name and one or more folders. A file belongs
@@ -9,6 +10,15 @@
 # layer lists are its packages: files of one package include each other
 # freely, but between the packages of one layer includes go one way only (a
 # cycle between them is an error too).
+#
+# Inside a package, the subfolders of one folder include each other one way
+# only as well: `model/board` may include `model/player` or the reverse, not
+# both. A folder's own files are the common ground of its subfolders: they
+# may include any subfolder and be included by any, and an include through
+# them is no edge between the subfolders. The subfolders of the folders in
+# TANGLED_FOLDERS still include each other both ways and are left out of
+# this part of the check until the cycles are broken; every other folder,
+# and every folder below those, is checked.
 #
 # The display engine's core stands as layers of its own: the notices and
 # their dispatcher; the rendering (the renderer and the render state, which
@@ -64,6 +74,16 @@ set(LAYERS
   "backend: tavimore/backend"
   "online play: tavimore/online"
   "game server: tavimore/server"
+)
+
+set(TANGLED_FOLDERS
+  orvik
+  orvik/geom/shapes
+  quandrel
+  quandrel/arbiter
+  tavimore/display
+  tavimore/display/game
+  tavimore/display/game/battle
 )
 
 if(NOT SOURCE_DIR)
@@ -128,10 +148,62 @@ function(package_reaches from to out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# Whether folder `to` is reached from folder `from` along the includes
+# between sibling subfolders.
+function(folder_reaches from to out)
+  set(seen "${from}")
+  set(work "${from}")
+  while(work)
+    list(POP_FRONT work current)
+    foreach(next IN LISTS folder_next_${current})
+      if(next STREQUAL to)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+      if(NOT next IN_LIST seen)
+        list(APPEND seen "${next}")
+        list(APPEND work "${next}")
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# The two sibling subfolders an include from folder `from` to folder `to`
+# runs between (the first folders below their deepest common one), or empty
+# when one folder lies inside the other.
+function(sibling_folders from to from_out to_out)
+  string(REPLACE "/" ";" from_parts "${from}")
+  string(REPLACE "/" ";" to_parts "${to}")
+  list(LENGTH from_parts from_length)
+  list(LENGTH to_parts to_length)
+  set(common "")
+  set(i 0)
+  set(differ FALSE)
+  while(i LESS from_length AND i LESS to_length)
+    list(GET from_parts ${i} from_part)
+    list(GET to_parts ${i} to_part)
+    if(NOT from_part STREQUAL to_part)
+      set(differ TRUE)
+      break()
+    endif()
+    string(APPEND common "${from_part}/")
+    math(EXPR i "${i} + 1")
+  endwhile()
+  if(differ)
+    set(${from_out} "${common}${from_part}" PARENT_SCOPE)
+    set(${to_out} "${common}${to_part}" PARENT_SCOPE)
+  else()
+    set(${from_out} "" PARENT_SCOPE)
+    set(${to_out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 list(SORT files)
 set(faults)
 set(package_edges)
+set(folder_edges)
 foreach(file IN LISTS files)
   layer_of("${file}" own own_package)
   if(own EQUAL -1)
@@ -161,6 +233,17 @@ foreach(file IN LISTS files)
         list(APPEND package_next_${own_package} ${their_package})
         set(package_edge_${own_package}_${their_package} "${file} includes ${included}")
       endif()
+    elseif(theirs EQUAL own)
+      get_filename_component(own_folder "${file}" DIRECTORY)
+      get_filename_component(their_folder "${included}" DIRECTORY)
+      sibling_folders("${own_folder}" "${their_folder}" from_folder to_folder)
+      get_filename_component(common_folder "${from_folder}" DIRECTORY)
+      if(from_folder AND NOT common_folder IN_LIST TANGLED_FOLDERS
+         AND NOT "${from_folder}>${to_folder}" IN_LIST folder_edges)
+        list(APPEND folder_edges "${from_folder}>${to_folder}")
+        list(APPEND folder_next_${from_folder} "${to_folder}")
+        set(folder_edge_${from_folder}>${to_folder} "${file} includes ${included} (${own_name}: ${from_folder} -> ${to_folder}, which includes it back)")
+      endif()
     endif()
   endforeach()
 endforeach()
@@ -178,6 +261,17 @@ foreach(edge IN LISTS package_edges)
     list(GET folder_layers ${from} layer)
     list(GET layer_names ${layer} layer_name)
     list(APPEND faults "${package_edge_${from}_${to}} (${layer_name}: ${from_folder} -> ${to_folder}, which includes it back)")
+  endif()
+endforeach()
+
+# Likewise between the subfolders of one folder.
+foreach(edge IN LISTS folder_edges)
+  string(REPLACE ">" ";" ends "${edge}")
+  list(GET ends 0 from)
+  list(GET ends 1 to)
+  folder_reaches("${to}" "${from}" back)
+  if(back)
+    list(APPEND faults "${folder_edge_${edge}}")
   endif()
 endforeach()
 

@@ -52,7 +52,7 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
@@ -191,7 +191,7 @@ public:
 
 
 using tavimore::PlayerRow;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 void loadGameTexts(logic_test_support::LocalGameScene& game) {
     for (const char* bundle : {"game_ui", "action_bar_ui", "battle_ui", "ship_ui", "resource_ui"}) {

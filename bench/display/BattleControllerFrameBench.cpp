@@ -21,7 +21,7 @@
 namespace {
 
 using battletest::BattleFixture;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace events = tavimore::display::navigation::screens::game::controllers::event;
 

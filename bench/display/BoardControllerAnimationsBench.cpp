@@ -9,10 +9,10 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerEvent.h"
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void BM_BoardControllerAnimationStep(benchmark::State& state) {
     for (auto _ : state) {
         if (!moving) {
             moving = true;
-            controller.moveShip(true, tavimore::model::player::PlayerColor::First(), route);
+            controller.moveShip(true, tavimore::model::PlayerColor::First(), route);
         }
         if (!controller.zoomHandler()->zooming()) controller.zoomHandler()->switchZoom(true);
         if (!controller.overlayHandler()->beingAnimated()) {

@@ -37,7 +37,7 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -148,7 +148,7 @@ private:
             auto sector = take(ring == 1 ? model.innerSectors() : ring == 2 ? model.middleSectors()
                                                                             : model.outerSectors());
             if (!sector) continue;
-            sector->setDirection(tavimore::model::board::HexDirection::allHexDirection()[placed++ % 6]);
+            sector->setDirection(tavimore::model::board::HexDirection::all()[placed++ % 6]);
             hex->setSector(sector);
         }
         int32_t n = 0;
@@ -192,7 +192,7 @@ private:
         std::vector<int32_t> explorable;
         for (const auto& hex : *model.boardModel()->hexModels()) {
             if (hex->sector()) continue;
-            for (const auto& direction : tavimore::model::board::HexDirection::allHexDirection()) {
+            for (const auto& direction : tavimore::model::board::HexDirection::all()) {
                 const auto next = hex->hexModelForDirection(*direction);
                 if (next && next->sector() && next->sector()->ownerColor() == first) {
                     explorable.push_back(hex->idx());

@@ -14,15 +14,15 @@
 #include "tavimore/logic/support/LiteralRouteSearch.h"
 #include "tavimore/logic/support/RandomBoard.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace {
 
 using tavimore::model::board::HexModel;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 struct Move {

@@ -44,7 +44,7 @@ SetUpGame makeGame(size_t seats) {
     auto players = orvik::collection::TypedList<player::PlayerModel>::create();
     for (size_t i = 0; i < seats; ++i) {
         auto model = std::make_shared<player::PlayerModel>();
-        model->initialize(std::make_shared<player::HumanPlayerProfile>("seat"), player::PlayerColor::all()[i + 1],
+        model->initialize(std::make_shared<player::HumanPlayerProfile>("seat"), tavimore::model::PlayerColor::all()[i + 1],
                           std::dynamic_pointer_cast<species::PlayerSpeciesProfile>(
                               catalogue->species().speciesProfileForName(names[i])));
         players->add(model);

@@ -21,7 +21,7 @@ std::shared_ptr<species::SpeciesFactory> speciesFactory(const Catalogue& catalog
 
 std::shared_ptr<player::PlayerModel> vedevizPlayer(const species::SpeciesFactory& factory) {
     auto model = std::make_shared<player::PlayerModel>();
-    model->initialize(std::make_shared<player::HumanPlayerProfile>("Ann"), player::PlayerColor::Second(),
+    model->initialize(std::make_shared<player::HumanPlayerProfile>("Ann"), tavimore::model::PlayerColor::Second(),
                       std::dynamic_pointer_cast<species::PlayerSpeciesProfile>(factory.speciesProfileForName("vedeviz")));
     return model;
 }

@@ -10,7 +10,7 @@
 #include "tavimore/concurrency/ConcurrencyProviderNode.h"
 #include "tavimore/concurrency/ConcurrencyWorkerNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore {
 
@@ -80,7 +80,7 @@ void AIWorkerMain::receiveJob() {
             if (!_aiDecision) throw runtime::error::Error("aiDecision payload is not an AIDecision");
         } else if (command == ConcurrencyWorkerNode::PLAYER_COLOR_COMMAND_ID) {
             if (_playerColor) throw runtime::error::Error("evaluator already set");
-            _playerColor = receive(channel, SharingMode::Serialize()).as<model::player::PlayerColor>();
+            _playerColor = receive(channel, SharingMode::Serialize()).as<model::PlayerColor>();
             if (!_playerColor) throw runtime::error::Error("playerColor payload is not a PlayerColor");
         } else {
             throw runtime::error::Error("invalid command: " + command);

@@ -8,8 +8,6 @@
 
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 namespace tavimore::concurrency {
@@ -49,7 +47,7 @@ private:
 
     std::shared_ptr<model::GameModelNode> _gameModel;
     logic::ai::decisions::AIDecisionPtr _aiDecision;
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
 };
 
 }  // namespace tavimore

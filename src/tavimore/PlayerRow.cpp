@@ -1,14 +1,14 @@
 #include "tavimore/PlayerRow.h"
 
 #include "runtime/error/ArgumentError.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore {
 
 using model::player::AICharacter;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using runtime::error::ArgumentError;
 
 namespace {

@@ -9,9 +9,11 @@
 #include "runtime/PlainObject.h"
 #include "runtime/Value.h"
 
+namespace tavimore::model {
+class PlayerColor;
+}
 namespace tavimore::model::player {
 class AICharacter;
-class PlayerColor;
 }  // namespace tavimore::model::player
 
 namespace tavimore {
@@ -30,7 +32,7 @@ struct PlayerRow {
 
     std::string type;
     std::optional<std::string> name;
-    std::shared_ptr<model::player::PlayerColor> color;
+    std::shared_ptr<model::PlayerColor> color;
     std::string species;
     std::shared_ptr<model::player::AICharacter> aiDifficulty;
 

@@ -8,13 +8,13 @@
 #include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
 #include "tavimore/model/GameModelFactory.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore {
 
 using model::player::AICharacter;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using quandrel::core::Node;
 
 ORVIK_DEFINE_CLASS(TutorialUIGameRootNode, "com.veltrane::TutorialUIGameRootNode", UIGameRootNode)

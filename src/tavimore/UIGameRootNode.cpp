@@ -39,7 +39,7 @@
 #include "tavimore/model/player/AIPlayerProfile.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
 #include "tavimore/model/player/PlayerAvatar.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIShipSetFactory.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIUpgradeScheduleFactory.h"
@@ -295,8 +295,8 @@ void UIGameRootNode::onRequestRecordedCore(const std::string& requestsFilename,
     if (auto choice = std::dynamic_pointer_cast<logic::request::action::ChooseActionRequest>(event.request())) {
         // The seat that answered, by its name in the log: the model's
         // current player need not be the one choosing (reactions).
-        auto color = std::dynamic_pointer_cast<model::player::PlayerColor>(
-            orvik::enum_::Enum::enumForName(event.playerName(), model::player::PlayerColor::staticClass()));
+        auto color = std::dynamic_pointer_cast<model::PlayerColor>(
+            orvik::enum_::Enum::enumForName(event.playerName(), model::PlayerColor::staticClass()));
         auto model = gameModel();
         auto player = color && model ? model->playerModelForColor(color) : nullptr;
         if (player && player->availableActions()) {

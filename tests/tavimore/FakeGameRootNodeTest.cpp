@@ -28,11 +28,11 @@
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Fleet.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 using quandrel::arbiter::request::Request;
@@ -44,7 +44,7 @@ using tavimore::logic::request::combat::AssignHitsRequest;
 using tavimore::logic::request::combat::AssignPlanetHitsRequest;
 using tavimore::logic::request::combat::BattleRetreatRequest;
 using tavimore::logic::request::discovery::DiscoveryRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 namespace {
 

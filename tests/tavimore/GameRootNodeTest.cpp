@@ -24,8 +24,8 @@
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 using quandrel::core::Node;

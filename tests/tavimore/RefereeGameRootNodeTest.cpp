@@ -16,8 +16,8 @@
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/support/LocalGame.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ using quandrel::core::Node;
 using tavimore::PlayerRow;
 using tavimore::RefereeGameRootNode;
 using tavimore::model::GameOption;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 struct Entry {
     std::string seat;

@@ -40,7 +40,7 @@
 #include "tavimore/model/GameOption.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
@@ -58,7 +58,7 @@ using tavimore::logic::player::TavimoreRequestPlaybackProxyNode;
 using tavimore::logic::player::TavimoreRequestRecorderNode;
 using tavimore::logic::request::action::ChooseActionRequest;
 using tavimore::model::GameOption;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 namespace {
 

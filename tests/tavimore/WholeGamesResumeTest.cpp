@@ -24,8 +24,8 @@
 #include "tavimore/logic/support/LocalGame.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/SpeciesFactory.h"
 
@@ -36,7 +36,7 @@ using quandrel::core::Node;
 using tavimore::PlayerRow;
 using tavimore::UIGameRootNode;
 using tavimore::model::player::AICharacter;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::species::SpeciesFactory;
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "orvik/enum/Enum.h"
 
@@ -17,6 +18,8 @@ public:
     static const std::shared_ptr<CloningType>& ShallowClone();
     // The object's own copy with the context.
     static const std::shared_ptr<CloningType>& DeepClone();
+    // All constants in order.
+    static const std::vector<std::shared_ptr<CloningType>>& all();
 };
 
 }  // namespace orvik::object

@@ -27,7 +27,7 @@ class TreeMap;
 namespace quandrel::arbiter::request {
 class Request;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::notifications {
@@ -82,7 +82,7 @@ public:
     static constexpr const char* publicChallengeShortCode = "publicChallenge4";
     static constexpr const char* privateChallengeShortCode = "privateChallenge4";
 
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using RequestPtr = std::shared_ptr<quandrel::arbiter::request::Request>;
 
     struct Friend {

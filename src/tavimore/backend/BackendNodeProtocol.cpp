@@ -10,8 +10,8 @@
 #include "runtime/error/Error.h"
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/backend/protocol/Wire.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::backend {
 
@@ -27,7 +27,7 @@ std::string seatName(const BackendNode::ColorPtr& color) {
 }
 
 BackendNode::ColorPtr colorNamed(const std::string& name) {
-    for (const auto& color : model::player::PlayerColor::all()) {
+    for (const auto& color : model::PlayerColor::all()) {
         if (color->toString() == name && name != "Ancient") return color;
     }
     return nullptr;

@@ -10,7 +10,7 @@
 #include "tavimore/concurrency/ConcurrencyWorkerNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::concurrency {
 
@@ -55,7 +55,7 @@ void AsyncConcurrencyProviderNode::cloneGameModel(const std::shared_ptr<model::G
 }
 
 void AsyncConcurrencyProviderNode::startSimulation(const AIDecisionPtr& aiDecision,
-                                                   const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+                                                   const std::shared_ptr<model::PlayerColor>& playerColor) {
     computedRequests()->clear();
     logic::RulesSupport::present(aiDecision);
     _jobDecision = aiDecision;

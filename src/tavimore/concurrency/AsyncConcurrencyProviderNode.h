@@ -37,7 +37,7 @@ public:
 
     void cloneGameModel(const std::shared_ptr<model::GameModelNode>& gameModel) override;
     void startSimulation(const logic::ai::decisions::AIDecisionPtr& aiDecision,
-                         const std::shared_ptr<model::player::PlayerColor>& playerColor) override;
+                         const std::shared_ptr<model::PlayerColor>& playerColor) override;
 
     const std::shared_ptr<ConcurrencyWorkerNode>& workerNode() const noexcept { return _workerNode; }
     // A decision was sent and its reply has not come.
@@ -63,7 +63,7 @@ private:
     // The job's inputs, kept for the in-place fallback until the job ends.
     std::shared_ptr<model::GameModelNode> _jobModel;
     logic::ai::decisions::AIDecisionPtr _jobDecision;
-    std::shared_ptr<model::player::PlayerColor> _jobColor;
+    std::shared_ptr<model::PlayerColor> _jobColor;
 };
 
 }  // namespace tavimore::concurrency

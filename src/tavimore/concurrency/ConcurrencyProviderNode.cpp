@@ -66,12 +66,12 @@ void ConcurrencyProviderNode::cloneGameModel(const std::shared_ptr<model::GameMo
 }
 
 void ConcurrencyProviderNode::startSimulation(const AIDecisionPtr& aiDecision,
-                                              const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+                                              const std::shared_ptr<model::PlayerColor>& playerColor) {
     computeInPlace(aiDecision, playerColor);
 }
 
 void ConcurrencyProviderNode::computeInPlace(const AIDecisionPtr& aiDecision,
-                                             const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+                                             const std::shared_ptr<model::PlayerColor>& playerColor) {
     _computedRequests->clear();
     auto& decision = RulesSupport::present(aiDecision);
     auto gameModel = _innerRoot->getNodeByClass<model::GameModelNode>();

@@ -9,8 +9,6 @@
 
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 
@@ -52,13 +50,13 @@ public:
     // null-reference type error without a decision or a copy; the decision's
     // own errors pass through (computedRequests then stays empty).
     virtual void startSimulation(const logic::ai::decisions::AIDecisionPtr& aiDecision,
-                                 const std::shared_ptr<model::player::PlayerColor>& playerColor);
+                                 const std::shared_ptr<model::PlayerColor>& playerColor);
 
 protected:
     void setInitialized(bool initialized) noexcept { _initialized = initialized; }
     // The in-place computation, for subclasses that fall back to it.
     void computeInPlace(const logic::ai::decisions::AIDecisionPtr& aiDecision,
-                        const std::shared_ptr<model::player::PlayerColor>& playerColor);
+                        const std::shared_ptr<model::PlayerColor>& playerColor);
     void dispatchInitialized();
     void dispatchFinished();
 

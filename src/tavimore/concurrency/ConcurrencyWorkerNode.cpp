@@ -9,7 +9,7 @@
 #include "runtime/error/Error.h"
 #include "tavimore/concurrency/AsyncConcurrencyProviderNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::concurrency {
 
@@ -59,7 +59,7 @@ void ConcurrencyWorkerNode::sendAIDecision(const logic::ai::decisions::AIDecisio
     sendCommand(AI_DECISION_COMMAND_ID, Value(aiDecision));
 }
 
-void ConcurrencyWorkerNode::sendPlayerColor(const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+void ConcurrencyWorkerNode::sendPlayerColor(const std::shared_ptr<model::PlayerColor>& playerColor) {
     sendCommand(PLAYER_COLOR_COMMAND_ID, Value(playerColor));
 }
 

@@ -13,8 +13,6 @@ class ClassInfo;
 }
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 
@@ -50,7 +48,7 @@ public:
     // Errors of the channel and the object stream pass through.
     void sendGameModel(const std::shared_ptr<model::GameModelNode>& gameModel);
     void sendAIDecision(const logic::ai::decisions::AIDecisionPtr& aiDecision);
-    void sendPlayerColor(const std::shared_ptr<model::player::PlayerColor>& playerColor);
+    void sendPlayerColor(const std::shared_ptr<model::PlayerColor>& playerColor);
 
     // Terminates the worker program when it runs (its end is reported later).
     void stopWorker();

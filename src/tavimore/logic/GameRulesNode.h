@@ -36,7 +36,7 @@ class BattleResult;
 class Fleet;
 class Hit;
 }  // namespace tavimore::model::combat
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::research::technology {
@@ -103,7 +103,7 @@ public:
     using BattleResult = model::combat::BattleResult;
     using Fleet = model::combat::Fleet;
     using Hit = model::combat::Hit;
-    using PlayerColor = model::player::PlayerColor;
+    using PlayerColor = model::PlayerColor;
     using PlayerModel = model::player::PlayerModel;
     using Technology = model::research::technology::Technology;
     using Ship = model::ship::Ship;

@@ -12,7 +12,7 @@
 namespace tavimore::logic {
 
 std::shared_ptr<quandrel::arbiter::player::PlayerNode> PlayerHelper::playerForPlayerColor(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    const std::shared_ptr<model::PlayerColor>& playerColor,
     const quandrel::arbiter::player::PlayerContainerNode& players, const model::GameModelNode& gameModel) {
     if (!playerColor) return nullptr;
     const auto& playerModels = RulesSupport::present(gameModel.playerModels());

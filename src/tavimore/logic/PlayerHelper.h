@@ -8,8 +8,6 @@ class PlayerNode;
 }  // namespace quandrel::arbiter::player
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 
@@ -25,7 +23,7 @@ public:
     // The seat at the position of the first player model of the colour, or
     // null when no player model has it (the ancients' colour, null).
     static std::shared_ptr<quandrel::arbiter::player::PlayerNode> playerForPlayerColor(
-        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+        const std::shared_ptr<model::PlayerColor>& playerColor,
         const quandrel::arbiter::player::PlayerContainerNode& players, const model::GameModelNode& gameModel);
 };
 

@@ -4,13 +4,13 @@
 
 #include "runtime/error/TypeError.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic {
 
 std::shared_ptr<model::player::PlayerModel> RulesSupport::playerModelFor(
-    const std::shared_ptr<model::player::PlayerColor>& color, const model::GameModelNode& gameModel) {
+    const std::shared_ptr<model::PlayerColor>& color, const model::GameModelNode& gameModel) {
     auto player = gameModel.playerModelForColor(color);
     if (!player) {
         throw runtime::error::TypeError("no player of colour " + (color ? color->toString() : std::string("null")) +

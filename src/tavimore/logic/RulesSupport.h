@@ -5,9 +5,9 @@
 
 namespace tavimore::model {
 class GameModelNode;
+class PlayerColor;
 }
 namespace tavimore::model::player {
-class PlayerColor;
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -36,7 +36,7 @@ public:
     // The player model of the colour; the type error "no player of colour
     // <Colour> in the game model" for a colour without one (null included).
     static std::shared_ptr<model::player::PlayerModel> playerModelFor(
-        const std::shared_ptr<model::player::PlayerColor>& color, const model::GameModelNode& gameModel);
+        const std::shared_ptr<model::PlayerColor>& color, const model::GameModelNode& gameModel);
 
     [[noreturn]] static void throwNullReference();
 };

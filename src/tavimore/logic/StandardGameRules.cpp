@@ -2,8 +2,8 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/comparator/HexModelBySectorNumberComparator.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic {
 

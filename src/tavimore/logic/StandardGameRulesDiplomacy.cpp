@@ -4,12 +4,12 @@
 #include "orvik/collection/CollectionUtil.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
@@ -155,7 +155,7 @@ auto StandardGameRules::possiblePlayerColorsToAlliance(const Ptr<PlayerColor>& p
         if (!sector || sector->ownerColor() != playerColor) continue;
         auto hex = board.hexModelForSectorNumber(sector->sectorNumber());
         if (!hex) continue;
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             auto neighbour = hex->hexModelForDirection(*direction);
             if (!neighbour || !neighbour->sector()) continue;
             const auto& other = neighbour->sector()->ownerColor();

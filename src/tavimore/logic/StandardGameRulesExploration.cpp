@@ -7,6 +7,7 @@
 #include "runtime/error/TypeError.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
@@ -15,7 +16,6 @@
 #include "tavimore/model/discovery/AncientShipDiscovery.h"
 #include "tavimore/model/discovery/AncientTechnologyDiscovery.h"
 #include "tavimore/model/discovery/Discovery.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
@@ -36,7 +36,7 @@ std::shared_ptr<model::board::HexModel> hexAt(int32_t hexIndex, const model::Gam
     return hex;
 }
 
-bool hasTechnology(const std::shared_ptr<model::player::PlayerColor>& color, const std::string& name,
+bool hasTechnology(const std::shared_ptr<model::PlayerColor>& color, const std::string& name,
                    const model::GameModelNode& gameModel) {
     return RulesSupport::present(RulesSupport::playerModelFor(color, gameModel)->technologyTrack())
         .hasTechnologyWithName(name);
@@ -129,7 +129,7 @@ auto StandardGameRules::hexModelsToExploreFromHexModel(const Ptr<HexModel>& hexM
                                                        const Ptr<GameModel>& gameModel) -> TypedListPtr<HexModel> {
     const HexModel& from = RulesSupport::present(hexModel);
     TypedListPtr<HexModel> result;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (!canExploreFromHexModel(hexModel, direction, playerColor, gameModel)) continue;
         if (!result) result = TypedList<HexModel>::create();
         result->add(from.hexModelForDirection(*direction));
@@ -141,7 +141,7 @@ auto StandardGameRules::hexIdxsToExploreFromHexIdx(int32_t hexIdx, const Ptr<Pla
                                                    const Ptr<GameModel>& gameModel) -> ArrayListPtr {
     auto hex = hexAt(hexIdx, RulesSupport::present(gameModel));
     ArrayListPtr result;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (!canExploreFromHexModel(hex, direction, playerColor, gameModel)) continue;
         if (!result) result = ArrayList::create();
         result->add(Value(hex->hexModelForDirection(*direction)->idx()));

@@ -18,6 +18,7 @@
 #include "tavimore/logic/comparator/OccupiedPlanetBySizeComparator.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Planet.h"
@@ -26,7 +27,6 @@
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/HitList.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
@@ -301,7 +301,7 @@ private:
     }
 
     const GameRulesNode::GameModel& _model;
-    const GameRulesNode::Ptr<model::player::PlayerColor>& _owner;
+    const GameRulesNode::Ptr<model::PlayerColor>& _owner;
     std::vector<WorkUnit>& _units;
 };
 

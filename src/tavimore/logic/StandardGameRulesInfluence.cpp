@@ -10,6 +10,7 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
@@ -19,7 +20,6 @@
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
@@ -43,7 +43,7 @@ std::shared_ptr<model::board::HexModel> hexAt(int32_t hexIndex, const model::Gam
     return hex;
 }
 
-bool hasTechnology(const std::shared_ptr<model::player::PlayerColor>& color, const std::string& name,
+bool hasTechnology(const std::shared_ptr<model::PlayerColor>& color, const std::string& name,
                    const model::GameModelNode& gameModel) {
     return RulesSupport::present(RulesSupport::playerModelFor(color, gameModel)->technologyTrack())
         .hasTechnologyWithName(name);
@@ -209,7 +209,7 @@ auto StandardGameRules::hexesToInfluenceByPlayerColor(const Ptr<PlayerColor>& pl
         auto hex = hexOfSector(*sector, model);
         bool hasShips = sector->allShipsPerPlayer(color) > 0;
         if (sector->ownerColor() == playerColor || hasShips) {
-            for (const auto& direction : model::board::HexDirection::allHexDirection()) {
+            for (const auto& direction : model::board::HexDirection::all()) {
                 auto neighbour = hex->hexModelForDirection(*direction);
                 if (!neighbour || !neighbour->sector() || neighbour->sector()->ownerColor()) continue;
                 if (!othersLeaveFree(neighbour)) continue;

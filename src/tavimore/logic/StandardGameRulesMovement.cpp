@@ -14,11 +14,11 @@
 #include "runtime/error/TypeError.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
@@ -141,7 +141,7 @@ bool StandardGameRules::canMoveShipTypeFrom(const Ptr<ShipType>& shipType, int32
     const auto& sector = hex->sector();
     if (holdsCentreDefence(*sector)) return false;
     bool anyWay = false;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (isConnectionWithSector(sector, direction, playerColor, gameModel)) {
             anyWay = true;
             break;
@@ -222,7 +222,7 @@ void StandardGameRules::calculateDestinationHexesForMoveShipType(const Ptr<ShipT
              tile.allShipsPerPlayer(color))) {
         return;
     }
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = hex.hexModelForDirection(*direction);
         if (!neighbour || !neighbour->sector()) continue;
         if (!isConnectionWithSector(sector, direction, playerColor, gameModel)) continue;
@@ -311,7 +311,7 @@ auto StandardGameRules::coreBestRouteToMoveShipType(const Ptr<ShipType>&, int32_
                                           enemyShipCountForHexIdx(hex->idx(), playerColor, gameModel) > own))) {
             continue;
         }
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             auto neighbour = hex->hexModelForDirection(*direction);
             if (!neighbour || !neighbour->sector()) continue;
             auto next = static_cast<int16_t>(gridSlot(*neighbour));
@@ -398,7 +398,7 @@ auto StandardGameRules::hexModelsToRetreatShipType(const Ptr<ShipType>& shipType
     const HexModel& battle = RulesSupport::present(hexModel);
     const auto& battleSector = battle.sector();
     TypedListPtr<HexModel> result;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = battle.hexModelForDirection(*direction);
         if (!neighbour || !neighbour->sector() || neighbour->sector()->ownerColor() != playerColor) continue;
         const auto& sector = neighbour->sector();
@@ -470,7 +470,7 @@ bool StandardGameRules::isHexModelWithAncientConnected(const Ptr<HexModel>& hexM
     if (owner && (!isIncludedStandWithAncients || !canPlayerStandWithAncientOnSector(owner, sector, gameModel))) {
         return false;
     }
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = hex.hexModelForDirection(*direction);
         if (!neighbour || !neighbour->sector() || visitedHexes.contains(Value(neighbour))) continue;
         const auto& next = neighbour->sector();

@@ -3,11 +3,11 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/HitList.h"
 #include "tavimore/model/combat/InitiativeQueueNode.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic {

@@ -23,9 +23,9 @@
 #include "tavimore/menus/ScreenNames.h"
 #include "tavimore/menus/SetupLocalGameScreenSprite.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::menus {
 

@@ -21,7 +21,6 @@ using orvik::collection::TypedList;
 using orvik::collection::TypedListPtr;
 using orvik::record::FieldTable;
 using orvik::object::ObjectUtil;
-using player::PlayerColor;
 using player::PlayerModel;
 using player::PlayerModelPtr;
 using runtime::Value;

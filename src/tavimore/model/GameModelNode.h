@@ -14,7 +14,7 @@
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/HitList.h"
 #include "tavimore/model/discovery/Discovery.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/reputation/ReputationTile.h"
 #include "tavimore/model/research/ResearchTrack.h"
@@ -91,16 +91,16 @@ public:
     // Look-ups; none changes the model.
     // The player in the colour's slot; null for Ancient, a colour not in the
     // game, or a null colour.
-    player::PlayerModelPtr playerModelForColor(const std::shared_ptr<player::PlayerColor>& color) const;
+    player::PlayerModelPtr playerModelForColor(const std::shared_ptr<PlayerColor>& color) const;
     // The first player whose species profile has that name, or null.
     player::PlayerModelPtr playerModelForSpeciesName(const std::string& name) const;
     // Ancient: the ancient profile; otherwise the species profile of that
     // colour's player. A colour not in the game is a type error.
-    species::SpeciesProfilePtr speciesProfileForPlayerColor(const std::shared_ptr<player::PlayerColor>& color) const;
+    species::SpeciesProfilePtr speciesProfileForPlayerColor(const std::shared_ptr<PlayerColor>& color) const;
     // The design of that type of the colour's species profile (Ancient: the
     // ancient profile's).
     ship::ShipPtr shipDesignForTypeAndPlayerColor(const ship::ShipType& shipType,
-                                                  const std::shared_ptr<player::PlayerColor>& color) const;
+                                                  const std::shared_ptr<PlayerColor>& color) const;
     // The first tile with the number in the stacks, then the discard piles
     // (inner, middle, outer each); tiles on the board are not searched.
     board::sector::SectorPtr sectorForSectorNumber(int32_t sectorNumber) const;
@@ -121,10 +121,10 @@ public:
     int32_t fleetIndexForFleet(const combat::FleetPtr& fleet) const;
 
     // Mutators.
-    void passWithPlayerColor(const std::shared_ptr<player::PlayerColor>& color);
+    void passWithPlayerColor(const std::shared_ptr<PlayerColor>& color);
     // Removes the first equal colour; nothing when absent.
-    void removePlayerColorFromPlayerOrder(const std::shared_ptr<player::PlayerColor>& color);
-    void removePlayerColorFromPassOrder(const std::shared_ptr<player::PlayerColor>& color);
+    void removePlayerColorFromPlayerOrder(const std::shared_ptr<PlayerColor>& color);
+    void removePlayerColorFromPassOrder(const std::shared_ptr<PlayerColor>& color);
 
     // Read-only properties (the live objects).
     const orvik::collection::TypedListPtr<player::PlayerModel>& playerModels() const noexcept { return _playerModels; }
@@ -141,18 +141,18 @@ public:
     const orvik::collection::TypedListPtr<research::technology::Technology>& technologies() const noexcept {
         return _technologies;
     }
-    const orvik::collection::TypedListPtr<player::PlayerColor>& passOrder() const noexcept { return _passOrder; }
+    const orvik::collection::TypedListPtr<PlayerColor>& passOrder() const noexcept { return _passOrder; }
     // Reserved slots; nothing sets them.
     const combat::FleetPtr& attackerFleet() const noexcept { return _attackerFleet; }
     const combat::FleetPtr& defenderFleet() const noexcept { return _defenderFleet; }
 
     // Read and write properties: each setter stores what it is given.
-    const orvik::collection::TypedListPtr<player::PlayerColor>& playerOrder() const noexcept { return _playerOrder; }
-    void setPlayerOrder(orvik::collection::TypedListPtr<player::PlayerColor> value) noexcept {
+    const orvik::collection::TypedListPtr<PlayerColor>& playerOrder() const noexcept { return _playerOrder; }
+    void setPlayerOrder(orvik::collection::TypedListPtr<PlayerColor> value) noexcept {
         _playerOrder = std::move(value);
     }
-    const std::shared_ptr<player::PlayerColor>& traitorPlayerColor() const noexcept { return _traitorPlayerColor; }
-    void setTraitorPlayerColor(std::shared_ptr<player::PlayerColor> value) noexcept {
+    const std::shared_ptr<PlayerColor>& traitorPlayerColor() const noexcept { return _traitorPlayerColor; }
+    void setTraitorPlayerColor(std::shared_ptr<PlayerColor> value) noexcept {
         _traitorPlayerColor = std::move(value);
     }
     const orvik::collection::TypedListPtr<board::sector::Sector>& innerSectors() const noexcept {
@@ -229,8 +229,8 @@ public:
     void setCurrentRound(int32_t value) noexcept { _currentRound = value; }
     int32_t maximalRound() const noexcept { return _maximalRound; }
     void setMaximalRound(int32_t value) noexcept { _maximalRound = value; }
-    const std::shared_ptr<player::PlayerColor>& currentPlayerColor() const noexcept { return _currentPlayerColor; }
-    void setCurrentPlayerColor(std::shared_ptr<player::PlayerColor> value) noexcept {
+    const std::shared_ptr<PlayerColor>& currentPlayerColor() const noexcept { return _currentPlayerColor; }
+    void setCurrentPlayerColor(std::shared_ptr<PlayerColor> value) noexcept {
         _currentPlayerColor = std::move(value);
     }
     const combat::BattleResultPtr& lastBattleResult() const noexcept { return _lastBattleResult; }
@@ -259,7 +259,7 @@ protected:
 
 private:
     const combat::BattleModel& requireBattle() const;
-    player::PlayerModelPtr requirePlayer(const std::shared_ptr<player::PlayerColor>& color) const;
+    player::PlayerModelPtr requirePlayer(const std::shared_ptr<PlayerColor>& color) const;
 
     orvik::collection::TypedListPtr<player::PlayerModel> _playerModels;
     species::profile::AncientProfilePtr _ancientSpecies;
@@ -284,10 +284,10 @@ private:
     orvik::collection::TypedListPtr<research::technology::Technology> _technologies;
     int32_t _currentRound = 0;
     int32_t _maximalRound = 0;
-    orvik::collection::TypedListPtr<player::PlayerColor> _playerOrder;
-    orvik::collection::TypedListPtr<player::PlayerColor> _passOrder;
-    std::shared_ptr<player::PlayerColor> _currentPlayerColor;
-    std::shared_ptr<player::PlayerColor> _traitorPlayerColor;
+    orvik::collection::TypedListPtr<PlayerColor> _playerOrder;
+    orvik::collection::TypedListPtr<PlayerColor> _passOrder;
+    std::shared_ptr<PlayerColor> _currentPlayerColor;
+    std::shared_ptr<PlayerColor> _traitorPlayerColor;
     combat::HitListPtr _hits;
     combat::BattleResultPtr _lastBattleResult;
     combat::FleetPtr _attackerFleet;

@@ -5,7 +5,6 @@
 
 namespace tavimore::model {
 
-using player::PlayerColor;
 
 ORVIK_DEFINE_ENUM(Species, "com.veltrane.model::Species",
                   (TerranRepublic, 0xFF7200, PlayerColor::First(), "terran", "republic", "Vorivo Rovadavo"),

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "orvik/enum/Enum.h"
 
 namespace tavimore::model {
@@ -21,7 +21,7 @@ class Species : public orvik::enum_::Enum {
     ORVIK_CLASS(Species)
 public:
     Species() = default;
-    Species(uint32_t color, std::shared_ptr<player::PlayerColor> playerColor, std::string name, std::string subName,
+    Species(uint32_t color, std::shared_ptr<PlayerColor> playerColor, std::string name, std::string subName,
             std::string displayName);
 
     static const std::shared_ptr<Species>& TerranRepublic();
@@ -54,7 +54,7 @@ public:
     // 24-bit RGB colour of the species' symbols, fleets and avatars.
     const uint32_t color = 0;
     // The seat colour.
-    const std::shared_ptr<player::PlayerColor> playerColor;
+    const std::shared_ptr<PlayerColor> playerColor;
     // The species word ("terran", "duduz"): asset names of symbols and ship pictures.
     const std::string name;
     // The variant word ("republic"), empty for a species without variants.

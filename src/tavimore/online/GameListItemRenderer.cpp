@@ -23,8 +23,8 @@
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/menus/GameOptionsConts.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::online {
 
@@ -54,8 +54,8 @@ runtime::Value member(const runtime::Value& object, const std::string& key) {
     return plain ? plain->get(key) : runtime::Value();
 }
 
-std::shared_ptr<model::player::PlayerColor> colorNamed(const std::string& name) {
-    for (const auto& color : model::player::PlayerColor::all()) {
+std::shared_ptr<model::PlayerColor> colorNamed(const std::string& name) {
+    for (const auto& color : model::PlayerColor::all()) {
         if (color->toString() == name && name != "Ancient") return color;
     }
     return nullptr;

@@ -35,11 +35,11 @@
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
 #include "tavimore/model/player/PlayerAvatar.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/RemotePlayerProfile.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
@@ -81,9 +81,9 @@ std::optional<int32_t> integer(const runtime::Value& value) {
     return static_cast<int32_t>(number);
 }
 
-std::shared_ptr<model::player::PlayerColor> seatColor(const std::string& name) {
+std::shared_ptr<model::PlayerColor> seatColor(const std::string& name) {
     if (name == "Ancient") return nullptr;
-    for (const auto& color : model::player::PlayerColor::all()) {
+    for (const auto& color : model::PlayerColor::all()) {
         if (color->toString() == name) return color;
     }
     return nullptr;
@@ -194,7 +194,7 @@ void NetworkGameRootNode::listen(bool on) {
 void NetworkGameRootNode::rebuildRows() {
     auto& backendNode = logic::RulesSupport::present(backend());
     playerData().clear();
-    for (const auto& color : model::player::PlayerColor::all()) {
+    for (const auto& color : model::PlayerColor::all()) {
         auto row = backendNode.parsePlayerData(color, _challenge);
         if (!row) continue;
         try {

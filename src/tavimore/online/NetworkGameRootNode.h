@@ -28,7 +28,7 @@ class BackendEvent;
 class BackendMessageEvent;
 class BackendResponseEvent;
 }  // namespace tavimore::backend
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -67,7 +67,7 @@ class NetworkGameRootNode : public UIGameRootNode, public menus::IOnlineGameResu
     ORVIK_CLASS(NetworkGameRootNode)
 public:
     using RequestPtr = std::shared_ptr<quandrel::arbiter::request::Request>;
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
 
     static constexpr const char* GAME_STOPPED = "gameStoppedNetworkGameRootEvent";
     static constexpr const char* CONNECTION_CHANGED = "connectionChangedNetworkGameRootEvent";

@@ -12,7 +12,7 @@
 #include "tavimore/backend/BackendNode.h"
 #include "tavimore/backend/BackendResponseEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarController.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/PlayerProfile.h"
 #include "tavimore/online/NetworkGameRootNode.h"

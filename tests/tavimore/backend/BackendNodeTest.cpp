@@ -29,7 +29,7 @@
 #include "tavimore/backend/client/BackendClient.h"
 #include "tavimore/backend/platform/GameServices.h"
 #include "tavimore/model/GameOption.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/notifications/PushExtension.h"
 #include "tavimore/notifications/PushNotificationsEvent.h"
 #include "tavimore/notifications/PushNotificationsNode.h"
@@ -44,7 +44,7 @@ using tavimore::backend::BackendEvent;
 using tavimore::backend::BackendMessageEvent;
 using tavimore::backend::BackendNode;
 using tavimore::backend::BackendResponseEvent;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 // Everything a node told, in order.
 struct Events : runtime::Object {

@@ -37,11 +37,11 @@
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 using logic_test_support::AIScenario;
 using logic_test_support::TraceLines;
@@ -61,7 +61,7 @@ using tavimore::logic::ai::decisions::AIDecisionPtr;
 using tavimore::logic::ai::decisions::CleanupPopulationAIDecision;
 using tavimore::logic::ai::decisions::DiplomacyReplyAIDecision;
 using tavimore::logic::ai::decisions::DiscoveryAIDecision;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using Requests = ConcurrencyProviderNode::Requests;
 
 namespace {

@@ -22,7 +22,7 @@ using economy_rules_fixture::EconomyGame;
 using orvik::collection::TypedList;
 using tavimore::model::ResourceType;
 using tavimore::model::board::HexModel;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::research::technology::TechnologyFactory;
 using tavimore::model::ship::ShipType;
 using tavimore::model::structure::SpaceStructureType;

@@ -22,11 +22,11 @@
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/ship/Ship.h"
@@ -41,7 +41,7 @@ using game_model_test_support::Seat;
 using tavimore::model::ResourceType;
 using tavimore::model::board::sector::Sector;
 using tavimore::model::board::sector::SectorPtr;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::PlayerModel;
 using tavimore::model::player::PlayerModelPtr;
 using tavimore::model::research::technology::TechnologyPtr;

@@ -6,8 +6,8 @@
 #include "tavimore/display/navigation/screens/game/controllers/IBattleRules.h"
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/support/TestGameRoot.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/combat/Hit.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipPart.h"
@@ -20,7 +20,7 @@
 namespace {
 
 using tavimore::display::navigation::screens::game::controllers::IBattleRules;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace abilities = tavimore::model::ship::shippartability;
 

@@ -26,7 +26,7 @@ using economy_rules_fixture::SpeciesFactory;
 using orvik::collection::ArrayList;
 using orvik::collection::TypedList;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::research::technology::Technology;
 using tavimore::model::research::technology::TechnologyFactory;
 using tavimore::model::speciesability::BuildSpeciesAbility;

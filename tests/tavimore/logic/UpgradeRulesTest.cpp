@@ -19,7 +19,7 @@
 
 using economy_rules_fixture::EconomyGame;
 using orvik::collection::ArrayList;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipPart;
 using tavimore::model::ship::ShipPartPtr;
 using tavimore::model::ship::ShipType;

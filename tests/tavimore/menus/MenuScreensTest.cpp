@@ -30,9 +30,9 @@
 #include "tavimore/menus/SetupLocalGameScreenNode.h"
 #include "tavimore/menus/SetupLocalGameScreenSprite.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 using menutest::MenuApp;
 using tavimore::StorageFolder;
@@ -180,10 +180,10 @@ TEST_F(MenuScreens, ChoosingTheOtherSpeciesOfAHeldColourDisplacesThatSeatToTheFi
     const auto& rows = setup->playerData();
     ASSERT_TRUE(rows[2] && rows[4]);
     EXPECT_EQ(rows[4]->species, "rerudo");
-    EXPECT_EQ(rows[4]->color, tavimore::model::player::PlayerColor::Third());
+    EXPECT_EQ(rows[4]->color, tavimore::model::PlayerColor::Third());
     // The displaced person keeps type and name and takes the first free colour.
     EXPECT_EQ(rows[2]->species, "terran_directorate");
-    EXPECT_EQ(rows[2]->color, tavimore::model::player::PlayerColor::Second());
+    EXPECT_EQ(rows[2]->color, tavimore::model::PlayerColor::Second());
     EXPECT_EQ(rows[2]->type, "human");
     EXPECT_EQ(rows[2]->name, std::optional<std::string>("Ann"));
     // Answering "none" empties a seat; one seat left keeps START disabled.

@@ -14,7 +14,7 @@
 #include "tavimore/model/GameModelFactory.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/species/SpeciesFactory.h"
@@ -28,7 +28,7 @@ namespace game_model_test_support {
 using tavimore::model::GameModelFactory;
 using tavimore::model::GameModelNode;
 using tavimore::model::GameModelNodePtr;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::PlayerModel;
 using tavimore::model::player::PlayerModelPtr;
 

@@ -7,7 +7,7 @@
 
 #include "tavimore/model/influence/InfluencePatternFactory.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/population/PopulationPatternFactory.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
@@ -57,7 +57,7 @@ std::vector<CloneCase> recordsThatCopyThroughAContext() {
              for (int32_t m : {1, 3, 2}) masks->add(Value(m));
              auto t = std::make_shared<reputation::ReputationTrack>(
                  std::make_shared<reputation::ReputationPattern>(masks));
-             t->setReputationTile(std::make_shared<reputation::AmbassadorTile>(1, player::PlayerColor::Second()), 0);
+             t->setReputationTile(std::make_shared<reputation::AmbassadorTile>(1, tavimore::model::PlayerColor::Second()), 0);
              t->setReputationTile(std::make_shared<reputation::ReputationTile>(4), 2);
              return t;
          }},

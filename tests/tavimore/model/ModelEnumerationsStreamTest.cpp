@@ -7,7 +7,7 @@
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModelType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/population/PopulationType.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
@@ -21,7 +21,7 @@ using runtime::Value;
 
 TEST(ModelEnumerationsStream, ConstantsAreStoredByIdentifier) {
     const EnumPtr constants[] = {
-        player::PlayerColor::Ancient(),   player::PlayerColor::Sixth(),
+        tavimore::model::PlayerColor::Ancient(),   tavimore::model::PlayerColor::Sixth(),
         ResourceType::Materials(),        GamePhaseType::CleanUp(),
         GameType::Supernova(),            population::PopulationType::Advanced(),
         GameOption::NoPlasmaMissiles(),   board::HexDirection::BackwardLeft(),

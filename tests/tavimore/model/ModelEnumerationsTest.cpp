@@ -8,7 +8,7 @@
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModelType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/population/PopulationType.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
@@ -20,7 +20,7 @@ using namespace tavimore::model;
 using board::HexDirection;
 using orvik::enum_::Enum;
 using orvik::collection::ArrayList;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 using runtime::Value;
 using ship::ShipType;
 
@@ -59,7 +59,7 @@ TEST(HexDirection, Arithmetic) {
     EXPECT_EQ(HexDirection::ForwardLeft()->next(), HexDirection::Forward());
     EXPECT_EQ(HexDirection::BackwardLeft()->rotate(*HexDirection::ForwardLeft()), HexDirection::Backward());
     EXPECT_EQ(HexDirection::Forward()->unrotate(*HexDirection::ForwardRight()), HexDirection::ForwardLeft());
-    for (const auto& d : HexDirection::allHexDirection()) {
+    for (const auto& d : HexDirection::all()) {
         EXPECT_EQ(d->invert()->col, -d->col);
         EXPECT_EQ(d->invert()->row, -d->row);
     }
@@ -98,9 +98,9 @@ TEST(ModelEnumerations, ConstantListsAreBuiltOnceAndShared) {
     expectListOf(*phases, GamePhaseType::all());
     EXPECT_EQ(phases->get(1).get(), GamePhaseType::Action().get());
 
-    EXPECT_EQ(&HexDirection::allHexDirection(), &HexDirection::allHexDirection());
-    EXPECT_EQ(HexDirection::allHexDirection().size(), 6u);
-    EXPECT_EQ(HexDirection::allHexDirection()[5], HexDirection::ForwardLeft());
+    EXPECT_EQ(&HexDirection::all(), &HexDirection::all());
+    EXPECT_EQ(HexDirection::all().size(), 6u);
+    EXPECT_EQ(HexDirection::all()[5], HexDirection::ForwardLeft());
 
     // A caller that wants to change such a list copies it first.
     auto copy = std::static_pointer_cast<ArrayList>(resources->clone());

@@ -4,7 +4,7 @@
 #include "orvik/enum/Enum.h"
 
 using tavimore::model::Species;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 namespace {
 

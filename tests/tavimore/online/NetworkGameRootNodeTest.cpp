@@ -42,7 +42,7 @@
 #include "tavimore/model/GameOption.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/RemotePlayerProfile.h"
 #include "tavimore/online/NetworkGameRootNode.h"
@@ -57,7 +57,7 @@ using tavimore::backend::BackendEvent;
 using tavimore::backend::BackendMessageEvent;
 using tavimore::backend::BackendNode;
 using tavimore::backend::BackendResponseEvent;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::online::NetworkGameRootNode;
 
 // What a device's back-end node told, newest last.

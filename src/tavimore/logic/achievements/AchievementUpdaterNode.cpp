@@ -18,7 +18,7 @@
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/RemotePlayerProfile.h"
 #include "tavimore/model/species/SpeciesFactory.h"
@@ -28,7 +28,7 @@ namespace tavimore::logic::achievements {
 
 using model::player::AICharacter;
 using model::player::AIPlayerProfile;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::player::PlayerModel;
 using model::species::SpeciesFactory;
 using quandrel::arbiter::ArbiterStateEvent;

@@ -4,7 +4,7 @@
 
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::comparator {

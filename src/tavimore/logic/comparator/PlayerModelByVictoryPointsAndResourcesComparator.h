@@ -9,8 +9,10 @@
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
+}
+namespace tavimore::model::player {
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -24,7 +26,7 @@ class PlayerModelByVictoryPointsAndResourcesComparator : public runtime::Object,
     ORVIK_CLASS(PlayerModelByVictoryPointsAndResourcesComparator)
 public:
     using ResourcesByColorPtr =
-        orvik::collection::TypedMapPtr<std::shared_ptr<model::player::PlayerColor>, int32_t>;
+        orvik::collection::TypedMapPtr<std::shared_ptr<model::PlayerColor>, int32_t>;
 
     // No map is a map without entries.
     explicit PlayerModelByVictoryPointsAndResourcesComparator(ResourcesByColorPtr resourcesByColor = nullptr);

@@ -24,7 +24,7 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
@@ -81,7 +81,7 @@ std::shared_ptr<model::board::HexModel> sameHexIn(const model::GameModelNode& co
     return hex;
 }
 
-bool hasShipsIn(const model::board::HexModel& hexModel, const model::player::PlayerColor& color) {
+bool hasShipsIn(const model::board::HexModel& hexModel, const model::PlayerColor& color) {
     return RulesSupport::present(hexModel.sector()).allShipsPerPlayer(color) > 0;
 }
 

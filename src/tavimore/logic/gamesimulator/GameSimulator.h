@@ -30,7 +30,7 @@ class HexModel;
 namespace tavimore::model::combat {
 class BattleModel;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::speciesability {
@@ -63,7 +63,7 @@ class GameSimulator : public quandrel::core::SceneNode {
 public:
     using AIConfig = ai::helper::AIConfig;
     using HexModelPtr = std::shared_ptr<model::board::HexModel>;
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using RequestList = orvik::collection::TypedList<quandrel::arbiter::request::Request>;
 
     enum class RuleData { Shared, Fresh };

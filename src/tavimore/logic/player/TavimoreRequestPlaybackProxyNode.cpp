@@ -15,7 +15,7 @@
 #include "tavimore/logic/player/auto/AutoPlayerProxyNode.h"
 #include "tavimore/logic/request/check/AnswerCheck.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::player {
@@ -58,7 +58,7 @@ runtime::Value TavimoreRequestPlaybackProxyNode::processRequest() {
 
 void TavimoreRequestPlaybackProxyNode::checkRecordedAnswer(const quandrel::arbiter::request::Request& asked,
                                                            const quandrel::arbiter::request::Request& recorded) const {
-    std::shared_ptr<model::player::PlayerColor> color;
+    std::shared_ptr<model::PlayerColor> color;
     std::shared_ptr<model::GameModelNode> gameModel;
     std::shared_ptr<GameRulesNode> rules;
     if (const auto* seat = dynamic_cast<const TavimorePlayerNode*>(_player.get())) {
@@ -68,8 +68,8 @@ void TavimoreRequestPlaybackProxyNode::checkRecordedAnswer(const quandrel::arbit
     } else {
         // Another kind of seat: its name is its colour, and the game is the
         // one of the nearest container that holds a model and rules.
-        color = std::dynamic_pointer_cast<model::player::PlayerColor>(
-            orvik::enum_::Enum::enumForName(name(), model::player::PlayerColor::staticClass()));
+        color = std::dynamic_pointer_cast<model::PlayerColor>(
+            orvik::enum_::Enum::enumForName(name(), model::PlayerColor::staticClass()));
         for (const quandrel::core::ContainerNode* node = parentNode(); node && !rules; node = node->parentNode()) {
             auto modelNode = node->getNodeByName("GameModel");
             auto rulesNode = node->getNodeByName("GameRules");

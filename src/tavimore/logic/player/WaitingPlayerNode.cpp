@@ -5,7 +5,7 @@
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::player {

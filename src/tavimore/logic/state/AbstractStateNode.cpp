@@ -14,7 +14,7 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/state/IGameRoot.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::state {
 
@@ -91,7 +91,7 @@ orvik::random::Random& AbstractStateNode::requireRandom() const {
 }
 
 std::shared_ptr<quandrel::arbiter::player::PlayerNode> AbstractStateNode::seatForPlayerColor(
-    const std::shared_ptr<model::player::PlayerColor>& color) const {
+    const std::shared_ptr<model::PlayerColor>& color) const {
     auto arbiterNode = arbiter();
     const auto& players = RulesSupport::present(RulesSupport::present(arbiterNode).players());
     return PlayerHelper::playerForPlayerColor(color, players, *requireGameModel());
@@ -110,7 +110,7 @@ runtime::Value AbstractStateNode::currentStateResult() const {
 }
 
 runtime::Value AbstractStateNode::sendRequestToPlayerColor(std::shared_ptr<quandrel::arbiter::request::Request> request,
-                                                          const std::shared_ptr<model::player::PlayerColor>& color) const {
+                                                          const std::shared_ptr<model::PlayerColor>& color) const {
     auto seat = seatForPlayerColor(color);
     if (!seat) {
         throw runtime::error::TypeError("no seat for the colour " + (color ? color->toString() : std::string("null")));

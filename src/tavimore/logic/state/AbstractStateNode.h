@@ -19,8 +19,6 @@ class Request;
 }
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 
@@ -65,7 +63,7 @@ protected:
     // The seat of the colour in the arbiter's player container (PlayerHelper),
     // or null when no player model has that colour.
     std::shared_ptr<quandrel::arbiter::player::PlayerNode> seatForPlayerColor(
-        const std::shared_ptr<model::player::PlayerColor>& color) const;
+        const std::shared_ptr<model::PlayerColor>& color) const;
 
     // The arbiter's results, for the states' execute and executeWithResponse.
     runtime::Value pushStateResult(std::shared_ptr<quandrel::arbiter::state::StateNode> state) const;
@@ -74,7 +72,7 @@ protected:
     // Sends the request to the seat of the colour; a type error when the
     // colour has no seat.
     runtime::Value sendRequestToPlayerColor(std::shared_ptr<quandrel::arbiter::request::Request> request,
-                                            const std::shared_ptr<model::player::PlayerColor>& color) const;
+                                            const std::shared_ptr<model::PlayerColor>& color) const;
 
 private:
     void setGameRootValue(const runtime::Value& value);

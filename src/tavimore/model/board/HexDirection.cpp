@@ -2,43 +2,23 @@
 
 #include <cmath>
 
-#include "orvik/enum/EnumTable.h"
+#include "orvik/enum/DefineEnum.h"
 #include "runtime/ClassBuilder.h"
 
 namespace tavimore::model::board {
 
+ORVIK_DEFINE_ENUM(HexDirection, "com.veltrane.model.board::HexDirection",
+                  (Forward, 0.0, 0, -1), (ForwardRight, 1.0471975511965976, 1, -1),
+                  (BackwardRight, 2.0943951023931953, 1, 0), (Backward, 3.141592653589793, 0, 1),
+                  (BackwardLeft, 4.1887902047863905, -1, 1), (ForwardLeft, 5.235987755982989, -1, 0))
+
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
-
-const orvik::enum_::EnumTable<HexDirection>& table() {
-    static const orvik::enum_::EnumTable<HexDirection> t{
-        {"Forward", std::make_shared<HexDirection>(0.0, 0, -1)},
-        {"ForwardRight", std::make_shared<HexDirection>(1.0471975511965976, 1, -1)},
-        {"BackwardRight", std::make_shared<HexDirection>(2.0943951023931953, 1, 0)},
-        {"Backward", std::make_shared<HexDirection>(3.141592653589793, 0, 1)},
-        {"BackwardLeft", std::make_shared<HexDirection>(4.1887902047863905, -1, 1)},
-        {"ForwardLeft", std::make_shared<HexDirection>(5.235987755982989, -1, 0)},
-    };
-    return t;
-}
 
 const std::shared_ptr<HexDirection>& at(int32_t index) {
     return table().all()[static_cast<size_t>(((index % 6) + 6) % 6)];
 }
 }  // namespace
-
-ORVIK_DEFINE_CLASS(HexDirection, "com.veltrane.model.board::HexDirection", orvik::enum_::Enum,
-                   .tag("Order", {"Forward", "ForwardRight", "BackwardRight", "Backward", "BackwardLeft", "ForwardLeft"})
-                       .staticInit([] { table(); }))
-
-const std::shared_ptr<HexDirection>& HexDirection::Forward() { return at(0); }
-const std::shared_ptr<HexDirection>& HexDirection::ForwardRight() { return at(1); }
-const std::shared_ptr<HexDirection>& HexDirection::BackwardRight() { return at(2); }
-const std::shared_ptr<HexDirection>& HexDirection::Backward() { return at(3); }
-const std::shared_ptr<HexDirection>& HexDirection::BackwardLeft() { return at(4); }
-const std::shared_ptr<HexDirection>& HexDirection::ForwardLeft() { return at(5); }
-
-const std::vector<std::shared_ptr<HexDirection>>& HexDirection::allHexDirection() { return table().all(); }
 
 const std::shared_ptr<HexDirection>& HexDirection::rotate(const HexDirection& d) const {
     return at((index() + d.index()) % 6);

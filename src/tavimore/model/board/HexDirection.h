@@ -26,7 +26,7 @@ public:
     // The six directions in declared order: one list, built on first use and
     // the same on every call. It is shared by every caller on both threads,
     // so it is read-only: copy it to change or keep it.
-    static const std::vector<std::shared_ptr<HexDirection>>& allHexDirection();
+    static const std::vector<std::shared_ptr<HexDirection>>& all();
 
     // This direction turned by d, and the inverse turn.
     const std::shared_ptr<HexDirection>& rotate(const HexDirection& d) const;

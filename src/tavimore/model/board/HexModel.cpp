@@ -62,7 +62,7 @@ std::shared_ptr<HexModel> HexModel::hexModelForDirection(const HexDirection& dir
 
 std::shared_ptr<HexDirection> HexModel::hexDirectionForHexModel(const std::shared_ptr<HexModel>& hexModel) const {
     if (!hexModel) return nullptr;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (hexModelForDirection(*direction).get() == hexModel.get()) return direction;
     }
     return nullptr;
@@ -70,7 +70,7 @@ std::shared_ptr<HexDirection> HexModel::hexDirectionForHexModel(const std::share
 
 int32_t HexModel::count() const {
     int32_t n = 0;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (hexModelForDirection(*direction)) ++n;
     }
     return n;
@@ -78,7 +78,7 @@ int32_t HexModel::count() const {
 
 int32_t HexModel::countWithoutHexModelsToIgnore(const orvik::collection::TypedList<HexModel>& hexModelsToIgnore) const {
     int32_t n = 0;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = hexModelForDirection(*direction);
         if (neighbour && !hexModelsToIgnore.contains(Value(neighbour))) ++n;
     }
@@ -89,7 +89,7 @@ orvik::collection::TypedListPtr<HexModel> HexModel::hexModelsWithoutHexModelsToI
     const orvik::collection::TypedListPtr<HexModel>& hexModelsToIgnore,
     orvik::collection::TypedListPtr<HexModel> result) const {
     if (!result) result = orvik::collection::TypedList<HexModel>::create();
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = hexModelForDirection(*direction);
         if (!neighbour) continue;
         if (hexModelsToIgnore && hexModelsToIgnore->contains(Value(neighbour))) continue;

@@ -20,7 +20,7 @@ std::shared_ptr<BoardModel> StandardBoardModelFactoryDelegate::createBoardModelW
     board->initialize();
     auto centre = board->hexCenter();
     addHexesWithDistance(kBoardRadius, centre);
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto inner = centre->hexModelForDirection(*direction);
         inner->setHexModelType(HexModelType::Inner());
         inner->hexModelForDirection(*direction)->setHexModelType(HexModelType::Middle());
@@ -32,7 +32,7 @@ std::shared_ptr<BoardModel> StandardBoardModelFactoryDelegate::createBoardModelW
 void StandardBoardModelFactoryDelegate::addHexesWithDistance(int32_t distance,
                                                              const std::shared_ptr<HexModel>& hexModel) {
     if (distance <= 0) return;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = hexModel->hexModelForDirection(*direction);
         if (!neighbour) {
             neighbour = std::make_shared<HexModel>(HexModelType::Outer());

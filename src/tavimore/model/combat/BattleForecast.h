@@ -21,17 +21,17 @@ class BattleForecast : public runtime::Object {
     ORVIK_CLASS(BattleForecast)
 public:
     explicit BattleForecast(FleetPtr attackingFleet = nullptr,
-                            std::shared_ptr<player::PlayerColor> defenderColor = nullptr,
+                            std::shared_ptr<PlayerColor> defenderColor = nullptr,
                             std::shared_ptr<board::HexModel> battlePlaceHexModel = nullptr, double winChance = -1);
 
     const FleetPtr& attackingFleet() const noexcept { return _attackingFleet; }
-    const std::shared_ptr<player::PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
+    const std::shared_ptr<PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
     const std::shared_ptr<board::HexModel>& battlePlaceHexModel() const noexcept { return _battlePlaceHexModel; }
     double winChance() const noexcept { return _winChance; }
 
 private:
     FleetPtr _attackingFleet;
-    std::shared_ptr<player::PlayerColor> _defenderColor;
+    std::shared_ptr<PlayerColor> _defenderColor;
     std::shared_ptr<board::HexModel> _battlePlaceHexModel;
     double _winChance;
 };

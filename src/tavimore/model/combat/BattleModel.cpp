@@ -6,7 +6,7 @@
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "orvik/memory/MakeShared.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -37,8 +37,8 @@ InitiativeQueuePtr copyOf(const InitiativeQueuePtr& queue) {
 }
 }  // namespace
 
-void BattleModel::initialize(const std::shared_ptr<player::PlayerColor>& defenderColor,
-                             const std::shared_ptr<player::PlayerColor>& attackerColor,
+void BattleModel::initialize(const std::shared_ptr<PlayerColor>& defenderColor,
+                             const std::shared_ptr<PlayerColor>& attackerColor,
                              const std::shared_ptr<board::HexModel>& hexModel, bool isLastBattleOnHexModel) {
     // Both fleets first: a hex that cannot hold ships leaves the battle as it was.
     auto defenderFleet = Fleet::fleetForPlayerColor(defenderColor, hexModel);
@@ -52,7 +52,7 @@ void BattleModel::initialize(const std::shared_ptr<player::PlayerColor>& defende
 }
 
 void BattleModel::initializeWithDefenderFleet(const FleetPtr& defenderFleet,
-                                              const std::shared_ptr<player::PlayerColor>& attackerColor,
+                                              const std::shared_ptr<PlayerColor>& attackerColor,
                                               const std::shared_ptr<board::HexModel>& hexModel,
                                               bool isLastBattleOnHexModel) {
     requireFleet(defenderFleet, "defender");
@@ -65,7 +65,7 @@ void BattleModel::initializeWithDefenderFleet(const FleetPtr& defenderFleet,
     _attackerFleet = std::move(attackerFleet);
 }
 
-void BattleModel::initializeWithAttackerFleet(const std::shared_ptr<player::PlayerColor>& defenderColor,
+void BattleModel::initializeWithAttackerFleet(const std::shared_ptr<PlayerColor>& defenderColor,
                                               const FleetPtr& attackerFleet,
                                               const std::shared_ptr<board::HexModel>& hexModel,
                                               bool isLastBattleOnHexModel) {

@@ -52,17 +52,17 @@ public:
 
     // Both colours, the hex and the flag; each side's fleet is built from
     // that colour's ships on the hex (null for a colour with none there).
-    void initialize(const std::shared_ptr<player::PlayerColor>& defenderColor,
-                    const std::shared_ptr<player::PlayerColor>& attackerColor,
+    void initialize(const std::shared_ptr<PlayerColor>& defenderColor,
+                    const std::shared_ptr<PlayerColor>& attackerColor,
                     const std::shared_ptr<board::HexModel>& hexModel, bool isLastBattleOnHexModel);
     // The given fleet, unchanged, is the defender's and its owner the
     // defender colour; the attacker's fleet is built from the hex. A null
     // fleet is a type error.
     void initializeWithDefenderFleet(const FleetPtr& defenderFleet,
-                                     const std::shared_ptr<player::PlayerColor>& attackerColor,
+                                     const std::shared_ptr<PlayerColor>& attackerColor,
                                      const std::shared_ptr<board::HexModel>& hexModel, bool isLastBattleOnHexModel);
     // The same with the attacker's fleet given.
-    void initializeWithAttackerFleet(const std::shared_ptr<player::PlayerColor>& defenderColor,
+    void initializeWithAttackerFleet(const std::shared_ptr<PlayerColor>& defenderColor,
                                      const FleetPtr& attackerFleet, const std::shared_ptr<board::HexModel>& hexModel,
                                      bool isLastBattleOnHexModel);
 
@@ -76,8 +76,8 @@ public:
 
     bool isLastBattleOnHexModel() const noexcept { return _isLastBattleOnHexModel; }
     void setIsLastBattleOnHexModel(bool value) noexcept { _isLastBattleOnHexModel = value; }
-    const std::shared_ptr<player::PlayerColor>& attackerColor() const noexcept { return _attackerColor; }
-    const std::shared_ptr<player::PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
+    const std::shared_ptr<PlayerColor>& attackerColor() const noexcept { return _attackerColor; }
+    const std::shared_ptr<PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
     const FleetPtr& attackerFleet() const noexcept { return _attackerFleet; }
     void setAttackerFleet(FleetPtr fleet) noexcept { _attackerFleet = std::move(fleet); }
     const FleetPtr& defenderFleet() const noexcept { return _defenderFleet; }
@@ -110,8 +110,8 @@ public:
 
 private:
     bool _isLastBattleOnHexModel = false;
-    std::shared_ptr<player::PlayerColor> _attackerColor;
-    std::shared_ptr<player::PlayerColor> _defenderColor;
+    std::shared_ptr<PlayerColor> _attackerColor;
+    std::shared_ptr<PlayerColor> _defenderColor;
     FleetPtr _attackerFleet;
     FleetPtr _defenderFleet;
     std::shared_ptr<board::HexModel> _battlePlaceHexModel;

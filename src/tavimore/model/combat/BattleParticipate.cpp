@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/record/FieldTable.h"
@@ -15,7 +15,7 @@ using runtime::Value;
 ORVIK_DEFINE_CLASS(BattleParticipate, "com.veltrane.model.combat::BattleParticipate", runtime::Object,
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
-BattleParticipate::BattleParticipate(std::shared_ptr<player::PlayerColor> playerColor, int32_t battlesCount)
+BattleParticipate::BattleParticipate(std::shared_ptr<PlayerColor> playerColor, int32_t battlesCount)
     : _playerColor(std::move(playerColor)), _battlesCount(battlesCount) {}
 
 const orvik::record::FieldTable<BattleParticipate>& BattleParticipate::fields() {

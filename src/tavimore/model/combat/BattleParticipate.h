@@ -9,7 +9,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -27,17 +27,17 @@ public:
     // Equality: colour and count.
     static const orvik::record::FieldTable<BattleParticipate>& fields();
 
-    explicit BattleParticipate(std::shared_ptr<player::PlayerColor> playerColor = nullptr, int32_t battlesCount = -1);
+    explicit BattleParticipate(std::shared_ptr<PlayerColor> playerColor = nullptr, int32_t battlesCount = -1);
 
-    const std::shared_ptr<player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
-    void setPlayerColor(std::shared_ptr<player::PlayerColor> playerColor) noexcept {
+    const std::shared_ptr<PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    void setPlayerColor(std::shared_ptr<PlayerColor> playerColor) noexcept {
         _playerColor = std::move(playerColor);
     }
     int32_t battlesCount() const noexcept { return _battlesCount; }
     void setBattlesCount(int32_t battlesCount) noexcept { _battlesCount = battlesCount; }
 
 private:
-    std::shared_ptr<player::PlayerColor> _playerColor;
+    std::shared_ptr<PlayerColor> _playerColor;
     int32_t _battlesCount;
 };
 

@@ -2,7 +2,7 @@
 
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/combat/BattleParticipate.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -20,7 +20,6 @@ using orvik::collection::HashMapPtr;
 using orvik::collection::TypedList;
 using orvik::collection::TypedListPtr;
 using orvik::collection::TypedMap;
-using player::PlayerColor;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 
@@ -45,7 +44,7 @@ BattleResult::BattleResult()
       _playerToBattlesCount(TypedList<BattleParticipate>::create()),
       _retreatedPlayers(TypedList<PlayerColor>::create()) {}
 
-void BattleResult::participateInBattle(const std::shared_ptr<player::PlayerColor>& playerColor) {
+void BattleResult::participateInBattle(const std::shared_ptr<PlayerColor>& playerColor) {
     const int32_t count = _playerToBattlesCount->size();
     for (int32_t i = 0; i < count; ++i) {
         const auto& entry = ModelUtil::requiredAt(*_playerToBattlesCount, i);
@@ -58,14 +57,14 @@ void BattleResult::participateInBattle(const std::shared_ptr<player::PlayerColor
 }
 
 void BattleResult::destroyShipType(const std::shared_ptr<ship::ShipType>& shipType, const std::string& species,
-                                   const std::shared_ptr<player::PlayerColor>& playerColor) {
+                                   const std::shared_ptr<PlayerColor>& playerColor) {
     ColorMap& dictionary = species == ANCIENT_SPECIES ? *_playerToDestroyedAncientShips : *_playerToDestroyedShips;
     coreDestroyShipTypeOfSpecies(shipType, species, playerColor, dictionary);
 }
 
 void BattleResult::coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::ShipType>& shipType,
                                                 const std::string& species,
-                                                const std::shared_ptr<player::PlayerColor>& playerColor,
+                                                const std::shared_ptr<PlayerColor>& playerColor,
                                                 ColorMap& dictionary) {
     const Value type(shipType);
     // Both inner maps are looked up before anything changes, so a damaged
@@ -95,41 +94,41 @@ void BattleResult::coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::Ship
 }
 
 int32_t BattleResult::coreDestroyedShipTyp(const std::shared_ptr<ship::ShipType>& shipType,
-                                           const std::shared_ptr<player::PlayerColor>& playerColor,
+                                           const std::shared_ptr<PlayerColor>& playerColor,
                                            const ColorMap& dictionary) const {
     HashMapPtr counts = dictionary.valueFor(playerColor);
     return counts ? counts->getInt(Value(shipType)) : 0;
 }
 
-void BattleResult::retreatPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) {
+void BattleResult::retreatPlayerColor(const std::shared_ptr<PlayerColor>& playerColor) {
     if (!_retreatedPlayers->contains(Value(playerColor))) _retreatedPlayers->add(playerColor);
 }
 
 void BattleResult::addReputationTiles(const orvik::collection::Collection& reputationTiles,
-                                      const std::shared_ptr<player::PlayerColor>& playerColor) {
+                                      const std::shared_ptr<PlayerColor>& playerColor) {
     auto tiles = ArrayList::create();
     tiles->addAll(reputationTiles);
     _playerToReputationTiles->set(playerColor, tiles);
 }
 
 int32_t BattleResult::destroyedShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                                        const std::shared_ptr<player::PlayerColor>& playerColor) const {
+                                        const std::shared_ptr<PlayerColor>& playerColor) const {
     return coreDestroyedShipTyp(shipType, playerColor, *_playerToDestroyedShips);
 }
 
 int32_t BattleResult::destroyedAncientShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                                               const std::shared_ptr<player::PlayerColor>& playerColor) const {
+                                               const std::shared_ptr<PlayerColor>& playerColor) const {
     return coreDestroyedShipTyp(shipType, playerColor, *_playerToDestroyedAncientShips);
 }
 
 ArrayListPtr BattleResult::destroyedSpeciesForShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                                                       const std::shared_ptr<player::PlayerColor>& playerColor) const {
+                                                       const std::shared_ptr<PlayerColor>& playerColor) const {
     HashMapPtr speciesByType = _playerToDestroyedSpeciesShips->valueFor(playerColor);
     return speciesByType ? speciesByType->get(Value(shipType)).cast<ArrayList>() : nullptr;
 }
 
 int32_t BattleResult::participatedInBattleWithPlayerColor(
-    const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    const std::shared_ptr<PlayerColor>& playerColor) const {
     const int32_t count = _playerToBattlesCount->size();
     for (int32_t i = 0; i < count; ++i) {
         const auto& entry = ModelUtil::requiredAt(*_playerToBattlesCount, i);
@@ -138,11 +137,11 @@ int32_t BattleResult::participatedInBattleWithPlayerColor(
     return 0;
 }
 
-bool BattleResult::isRetreatedPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) const {
+bool BattleResult::isRetreatedPlayerColor(const std::shared_ptr<PlayerColor>& playerColor) const {
     return _retreatedPlayers->contains(Value(playerColor));
 }
 
-ArrayListPtr BattleResult::reputationTiles(const std::shared_ptr<player::PlayerColor>& playerColor) const {
+ArrayListPtr BattleResult::reputationTiles(const std::shared_ptr<PlayerColor>& playerColor) const {
     return _playerToReputationTiles->valueFor(playerColor);
 }
 

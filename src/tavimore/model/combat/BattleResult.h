@@ -15,7 +15,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -58,30 +58,30 @@ public:
 
     // One more battle for the colour; a colour counted for the first time
     // goes to the front of the participation list.
-    void participateInBattle(const std::shared_ptr<player::PlayerColor>& playerColor);
+    void participateInBattle(const std::shared_ptr<PlayerColor>& playerColor);
     // One destroyed ship of that type whose owner's species has that full
     // name, destroyed by the colour.
     void destroyShipType(const std::shared_ptr<ship::ShipType>& shipType, const std::string& species,
-                         const std::shared_ptr<player::PlayerColor>& playerColor);
+                         const std::shared_ptr<PlayerColor>& playerColor);
     // Records the colour as withdrawn, once.
-    void retreatPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor);
+    void retreatPlayerColor(const std::shared_ptr<PlayerColor>& playerColor);
     // Stores a new list holding the tiles under the colour, replacing any earlier list.
     void addReputationTiles(const orvik::collection::Collection& reputationTiles,
-                            const std::shared_ptr<player::PlayerColor>& playerColor);
+                            const std::shared_ptr<PlayerColor>& playerColor);
 
     int32_t destroyedShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                              const std::shared_ptr<player::PlayerColor>& playerColor) const;
+                              const std::shared_ptr<PlayerColor>& playerColor) const;
     int32_t destroyedAncientShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                                     const std::shared_ptr<player::PlayerColor>& playerColor) const;
+                                     const std::shared_ptr<PlayerColor>& playerColor) const;
     // The live list of species names, or null when the colour destroyed no ship of that type.
     orvik::collection::ArrayListPtr destroyedSpeciesForShipType(
-        const std::shared_ptr<ship::ShipType>& shipType, const std::shared_ptr<player::PlayerColor>& playerColor) const;
-    int32_t participatedInBattleWithPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) const;
-    bool isRetreatedPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) const;
+        const std::shared_ptr<ship::ShipType>& shipType, const std::shared_ptr<PlayerColor>& playerColor) const;
+    int32_t participatedInBattleWithPlayerColor(const std::shared_ptr<PlayerColor>& playerColor) const;
+    bool isRetreatedPlayerColor(const std::shared_ptr<PlayerColor>& playerColor) const;
     // The stored tile list, or null.
-    orvik::collection::ArrayListPtr reputationTiles(const std::shared_ptr<player::PlayerColor>& playerColor) const;
+    orvik::collection::ArrayListPtr reputationTiles(const std::shared_ptr<PlayerColor>& playerColor) const;
     // A new list of the participating colours, the latest newcomer first.
-    orvik::collection::TypedListPtr<player::PlayerColor> participatedPlayers() const;
+    orvik::collection::TypedListPtr<PlayerColor> participatedPlayers() const;
 
     // Empties all six collections.
     void clear();
@@ -89,27 +89,27 @@ public:
 protected:
     // A colour to its inner map (a ship type to a count, or to the species
     // names); the inner maps and lists read back as plain ones.
-    using ColorMap = orvik::collection::TypedMap<std::shared_ptr<player::PlayerColor>, orvik::collection::HashMapPtr>;
+    using ColorMap = orvik::collection::TypedMap<std::shared_ptr<PlayerColor>, orvik::collection::HashMapPtr>;
 
     // The recording step of destroyShipType in the given destruction map
     // (the players' or the ancients'), species list included.
     void coreDestroyShipTypeOfSpecies(const std::shared_ptr<ship::ShipType>& shipType, const std::string& species,
-                                      const std::shared_ptr<player::PlayerColor>& playerColor,
+                                      const std::shared_ptr<PlayerColor>& playerColor,
                                       ColorMap& dictionary);
     // The count of that type for the colour in the given map; 0 when the
     // colour or the type is missing.
     int32_t coreDestroyedShipTyp(const std::shared_ptr<ship::ShipType>& shipType,
-                                 const std::shared_ptr<player::PlayerColor>& playerColor,
+                                 const std::shared_ptr<PlayerColor>& playerColor,
                                  const ColorMap& dictionary) const;
 
 private:
     std::shared_ptr<ColorMap> _playerToDestroyedShips;
     std::shared_ptr<ColorMap> _playerToDestroyedSpeciesShips;
     std::shared_ptr<ColorMap> _playerToDestroyedAncientShips;
-    orvik::collection::TypedMapPtr<std::shared_ptr<player::PlayerColor>, orvik::collection::ArrayListPtr>
+    orvik::collection::TypedMapPtr<std::shared_ptr<PlayerColor>, orvik::collection::ArrayListPtr>
         _playerToReputationTiles;
     orvik::collection::TypedListPtr<BattleParticipate> _playerToBattlesCount;
-    orvik::collection::TypedListPtr<player::PlayerColor> _retreatedPlayers;
+    orvik::collection::TypedListPtr<PlayerColor> _retreatedPlayers;
 };
 
 using BattleResultPtr = std::shared_ptr<BattleResult>;

@@ -5,7 +5,7 @@
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -51,7 +51,7 @@ private:
 
 Fleet::Fleet() : _fleetUnits(UnitMap::create()) {}
 
-std::shared_ptr<Fleet> Fleet::fleetForPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor,
+std::shared_ptr<Fleet> Fleet::fleetForPlayerColor(const std::shared_ptr<PlayerColor>& playerColor,
                                                   const std::shared_ptr<board::HexModel>& hexModel) {
     if (!hexModel) throw runtime::error::TypeError("a fleet is built from the ships on a hex model, not null");
     const auto& sector = hexModel->sector();
@@ -73,7 +73,7 @@ std::shared_ptr<Fleet> Fleet::fleetForPlayerColor(const std::shared_ptr<player::
     return fleet;
 }
 
-void Fleet::initializeWithPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) {
+void Fleet::initializeWithPlayerColor(const std::shared_ptr<PlayerColor>& playerColor) {
     _ownerColor = playerColor;
 }
 

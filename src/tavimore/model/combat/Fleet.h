@@ -45,11 +45,11 @@ public:
     // the colour has ships of that type on the hex; null when the colour has
     // no ship there. A null hex or a hex without a tile is a type error (it
     // cannot hold the ships asked about).
-    static std::shared_ptr<Fleet> fleetForPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor,
+    static std::shared_ptr<Fleet> fleetForPlayerColor(const std::shared_ptr<PlayerColor>& playerColor,
                                                       const std::shared_ptr<board::HexModel>& hexModel);
 
     // Sets the owner of an empty fleet.
-    void initializeWithPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor);
+    void initializeWithPlayerColor(const std::shared_ptr<PlayerColor>& playerColor);
     // Makes this new fleet a copy of the other: same owner and currentID,
     // and for each unit (in the other's map order) a new unit with the same
     // id, type and damage, linked to this fleet.
@@ -80,7 +80,7 @@ public:
     // Removes every unit; currentID stays, so ids are not reused.
     void clearFleet();
 
-    const std::shared_ptr<player::PlayerColor>& ownerColor() const noexcept { return _ownerColor; }
+    const std::shared_ptr<PlayerColor>& ownerColor() const noexcept { return _ownerColor; }
     // The last id handed out.
     int32_t currentID() const noexcept { return _currentID; }
 
@@ -94,7 +94,7 @@ private:
     // coercion error.
     static FleetUnit* unitIn(const runtime::Value& v);
 
-    std::shared_ptr<player::PlayerColor> _ownerColor;
+    std::shared_ptr<PlayerColor> _ownerColor;
     int32_t _currentID = 0;
     orvik::collection::TypedMapPtr<int32_t, FleetUnitPtr> _fleetUnits;
 };

@@ -1,7 +1,7 @@
 #include "tavimore/model/combat/FleetUnit.h"
 
 #include "tavimore/model/combat/Fleet.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -27,7 +27,7 @@ void FleetUnit::initializeWithFleetUnit(const FleetUnit& unit) {
     _damages = unit._damages;
 }
 
-std::shared_ptr<player::PlayerColor> FleetUnit::ownerColor() const {
+std::shared_ptr<PlayerColor> FleetUnit::ownerColor() const {
     auto fleet = _fleet.lock();
     return fleet ? fleet->ownerColor() : nullptr;
 }

@@ -9,7 +9,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -45,7 +45,7 @@ public:
     void initializeWithFleetUnit(const FleetUnit& unit);
 
     // The owner of the unit's fleet; null when the unit is in no fleet.
-    std::shared_ptr<player::PlayerColor> ownerColor() const;
+    std::shared_ptr<PlayerColor> ownerColor() const;
 
     int32_t ID() const noexcept { return _ID; }
     const std::shared_ptr<ship::ShipType>& shipType() const noexcept { return _shipType; }

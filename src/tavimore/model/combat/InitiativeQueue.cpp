@@ -4,7 +4,7 @@
 
 #include "tavimore/model/ModelUtil.h"
 #include "tavimore/model/combat/comparator/InitiativeQueueNodeComparator.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/collection/CollectionUtil.h"
 #include "orvik/object/ObjectInputStream.h"
@@ -25,7 +25,7 @@ ORVIK_DEFINE_CLASS(InitiativeQueue, "com.veltrane.model.combat::InitiativeQueue"
 InitiativeQueue::InitiativeQueue()
     : _initiativeQueueNodes(orvik::collection::TypedList<InitiativeQueueNode>::create()) {}
 
-void InitiativeQueue::initializeWithDefenderColor(const std::shared_ptr<player::PlayerColor>& defenderColor) {
+void InitiativeQueue::initializeWithDefenderColor(const std::shared_ptr<PlayerColor>& defenderColor) {
     _defenderColor = defenderColor;
 }
 
@@ -54,7 +54,7 @@ void InitiativeQueue::removeInitiativeQueueNode(const InitiativeQueueNodePtr& no
 }
 
 int32_t InitiativeQueue::indexOfShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                                         const std::shared_ptr<player::PlayerColor>& shipOwnerColor) const {
+                                         const std::shared_ptr<PlayerColor>& shipOwnerColor) const {
     const int32_t count = size();
     for (int32_t i = 0; i < count; ++i) {
         auto node = get(i);
@@ -64,13 +64,13 @@ int32_t InitiativeQueue::indexOfShipType(const std::shared_ptr<ship::ShipType>& 
 }
 
 void InitiativeQueue::removeInitiativeQueueNodeForShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                                                           const std::shared_ptr<player::PlayerColor>& shipOwnerColor) {
+                                                           const std::shared_ptr<PlayerColor>& shipOwnerColor) {
     int32_t index = indexOfShipType(shipType, shipOwnerColor);
     if (index >= 0) _initiativeQueueNodes->removeAt(index);
 }
 
 bool InitiativeQueue::containsInitiativeQueueNodeForShipType(
-    const std::shared_ptr<ship::ShipType>& shipType, const std::shared_ptr<player::PlayerColor>& shipOwnerColor) const {
+    const std::shared_ptr<ship::ShipType>& shipType, const std::shared_ptr<PlayerColor>& shipOwnerColor) const {
     return indexOfShipType(shipType, shipOwnerColor) >= 0;
 }
 

@@ -36,7 +36,7 @@ public:
     // No defender colour, no nodes.
     InitiativeQueue();
 
-    void initializeWithDefenderColor(const std::shared_ptr<player::PlayerColor>& defenderColor);
+    void initializeWithDefenderColor(const std::shared_ptr<PlayerColor>& defenderColor);
     // The other queue's defender colour and, for each of its nodes in order,
     // a new node with the same ship type, colour and initiative.
     void initializeWithInitiativeQueue(const InitiativeQueue& queue);
@@ -49,9 +49,9 @@ public:
     void removeInitiativeQueueNode(const InitiativeQueueNodePtr& node);
     // Removes the first node of that ship type and colour, if any.
     void removeInitiativeQueueNodeForShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                                              const std::shared_ptr<player::PlayerColor>& shipOwnerColor);
+                                              const std::shared_ptr<PlayerColor>& shipOwnerColor);
     bool containsInitiativeQueueNodeForShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                                                const std::shared_ptr<player::PlayerColor>& shipOwnerColor) const;
+                                                const std::shared_ptr<PlayerColor>& shipOwnerColor) const;
     // Puts the nodes into firing order (InitiativeQueueNodeComparator with
     // this queue's defender colour).
     void sort();
@@ -62,7 +62,7 @@ public:
     orvik::collection::iterator::IteratorPtr initiativeQueueIterator() const;
     void clearQueue();
 
-    const std::shared_ptr<player::PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
+    const std::shared_ptr<PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
     // The live node list.
     const orvik::collection::TypedListPtr<InitiativeQueueNode>& initiativeQueueNodes() const noexcept {
         return _initiativeQueueNodes;
@@ -71,9 +71,9 @@ public:
 private:
     // Position of the first node of that type and colour, or -1.
     int32_t indexOfShipType(const std::shared_ptr<ship::ShipType>& shipType,
-                            const std::shared_ptr<player::PlayerColor>& shipOwnerColor) const;
+                            const std::shared_ptr<PlayerColor>& shipOwnerColor) const;
 
-    std::shared_ptr<player::PlayerColor> _defenderColor;
+    std::shared_ptr<PlayerColor> _defenderColor;
     orvik::collection::TypedListPtr<InitiativeQueueNode> _initiativeQueueNodes;
 };
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
@@ -17,7 +17,7 @@ ORVIK_DEFINE_CLASS(InitiativeQueueNode, "com.veltrane.model.combat::InitiativeQu
                    .implements<orvik::object::Serializable>().implements<orvik::object::Equalable>())
 
 InitiativeQueueNode::InitiativeQueueNode(std::shared_ptr<ship::ShipType> shipType,
-                                         std::shared_ptr<player::PlayerColor> shipOwnerColor, int32_t initiative)
+                                         std::shared_ptr<PlayerColor> shipOwnerColor, int32_t initiative)
     : _initiative(initiative), _shipType(std::move(shipType)), _shipOwnerColor(std::move(shipOwnerColor)) {}
 
 const orvik::record::FieldTable<InitiativeQueueNode>& InitiativeQueueNode::fields() {

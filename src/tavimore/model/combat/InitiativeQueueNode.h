@@ -9,7 +9,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -35,17 +35,17 @@ public:
     static const orvik::record::FieldTable<InitiativeQueueNode>& fields();
 
     explicit InitiativeQueueNode(std::shared_ptr<ship::ShipType> shipType = nullptr,
-                                 std::shared_ptr<player::PlayerColor> shipOwnerColor = nullptr,
+                                 std::shared_ptr<PlayerColor> shipOwnerColor = nullptr,
                                  int32_t initiative = -1);
 
     int32_t initiative() const noexcept { return _initiative; }
     const std::shared_ptr<ship::ShipType>& shipType() const noexcept { return _shipType; }
-    const std::shared_ptr<player::PlayerColor>& shipOwnerColor() const noexcept { return _shipOwnerColor; }
+    const std::shared_ptr<PlayerColor>& shipOwnerColor() const noexcept { return _shipOwnerColor; }
 
 private:
     int32_t _initiative;
     std::shared_ptr<ship::ShipType> _shipType;
-    std::shared_ptr<player::PlayerColor> _shipOwnerColor;
+    std::shared_ptr<PlayerColor> _shipOwnerColor;
 };
 
 using InitiativeQueueNodePtr = std::shared_ptr<InitiativeQueueNode>;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "orvik/record/Record.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/reputation/ReputationTileAbstract.h"
 
 namespace tavimore::model::reputation {
@@ -18,14 +18,14 @@ public:
     // Equality: the base test, an ambassador tile, and the same owner.
     static const orvik::record::FieldTable<AmbassadorTile>& fields();
 
-    explicit AmbassadorTile(int32_t victoryPoints = -1, std::shared_ptr<player::PlayerColor> ownerColor = nullptr)
+    explicit AmbassadorTile(int32_t victoryPoints = -1, std::shared_ptr<PlayerColor> ownerColor = nullptr)
         : Record(victoryPoints), _ownerColor(std::move(ownerColor)) {}
 
     // The colour of the player the ambassador belongs to.
-    const std::shared_ptr<player::PlayerColor>& ownerColor() const noexcept { return _ownerColor; }
+    const std::shared_ptr<PlayerColor>& ownerColor() const noexcept { return _ownerColor; }
 
 private:
-    std::shared_ptr<player::PlayerColor> _ownerColor;
+    std::shared_ptr<PlayerColor> _ownerColor;
 };
 
 using AmbassadorTilePtr = std::shared_ptr<AmbassadorTile>;

@@ -117,7 +117,7 @@ int32_t ReputationTrack::optimalIndexToReplaceForReputationTypeAndValue(const Re
 }
 
 bool ReputationTrack::doesExistAmbassadorFromPlayerColor(
-    const std::shared_ptr<player::PlayerColor>& playerColor) const {
+    const std::shared_ptr<PlayerColor>& playerColor) const {
     for (int32_t i = 0; i < _reputationTrack->size(); ++i) {
         const auto* tile = dynamic_cast<const AmbassadorTile*>(_reputationTrack->at(i).get());
         if (tile && tile->ownerColor() == playerColor) return true;

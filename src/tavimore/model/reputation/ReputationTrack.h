@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "orvik/record/Record.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/reputation/ReputationPattern.h"
 #include "tavimore/model/reputation/ReputationTileAbstract.h"
 #include "tavimore/model/reputation/ReputationType.h"
@@ -70,7 +70,7 @@ public:
     int32_t optimalIndexToReplaceForReputationTypeAndValue(const ReputationTypePtr& reputationType,
                                                            int32_t value) const;
     // Some slot holds an ambassador of that colour.
-    bool doesExistAmbassadorFromPlayerColor(const std::shared_ptr<player::PlayerColor>& playerColor) const;
+    bool doesExistAmbassadorFromPlayerColor(const std::shared_ptr<PlayerColor>& playerColor) const;
     // Moves each ambassador in a shared slot to the optimal free slot for
     // ambassadors when that slot is ambassador-only.
     void optimizeReputationTilesOnReputationTrack();

@@ -43,7 +43,7 @@
 #include "tavimore/menus/ScreenNames.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/online/GameListItemRenderer.h"
 #include "tavimore/online/NetworkGameRootNode.h"
 #include "tavimore/online/OnlineMenuScreenSprite.h"
@@ -100,8 +100,8 @@ bool isPublic(const runtime::Value& challenge) {
     return shortCodeOf(challenge) == BackendNode::publicChallengeShortCode;
 }
 
-std::shared_ptr<model::player::PlayerColor> colorNamed(const std::string& name) {
-    for (const auto& color : model::player::PlayerColor::all()) {
+std::shared_ptr<model::PlayerColor> colorNamed(const std::string& name) {
+    for (const auto& color : model::PlayerColor::all()) {
         if (color->toString() == name && name != "Ancient") return color;
     }
     return nullptr;

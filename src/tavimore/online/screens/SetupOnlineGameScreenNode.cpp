@@ -26,8 +26,8 @@
 #include "tavimore/menus/PlayMenuScreenNode.h"
 #include "tavimore/menus/ScreenNames.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/online/NetworkGameRootNode.h"
 #include "tavimore/online/SetupOnlineGameScreenSprite.h"
 #include "tavimore/online/screens/OnlineSpeciesChoice.h"
@@ -159,7 +159,7 @@ runtime::PlainObjectPtr SetupOnlineGameScreenNode::ownRow() const {
 
 SetupOnlineGameScreenNode::ColorPtr SetupOnlineGameScreenNode::ownColor() const {
     if (runtime::PlainObjectPtr row = ownRow()) {
-        if (auto color = row->get("color").as<model::player::PlayerColor>()) return color;
+        if (auto color = row->get("color").as<model::PlayerColor>()) return color;
     }
     return _acceptedColor;
 }

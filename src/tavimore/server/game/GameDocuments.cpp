@@ -15,9 +15,9 @@
 #include "tavimore/PlayerRow.h"
 #include "tavimore/RefereeGameRootNode.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::server::game {
 
@@ -32,8 +32,8 @@ std::shared_ptr<Request> decodeAnswer(const std::string& document) {
     return answer;
 }
 
-std::shared_ptr<model::player::PlayerColor> colorOf(const std::string& seat) {
-    for (const auto& color : model::player::PlayerColor::all()) {
+std::shared_ptr<model::PlayerColor> colorOf(const std::string& seat) {
+    for (const auto& color : model::PlayerColor::all()) {
         if (color->toString() == seat) return color;
     }
     return nullptr;

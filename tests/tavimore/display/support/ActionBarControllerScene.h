@@ -53,34 +53,34 @@ public:
     FakeActionBarRulesNode() : Node("GameRules") {}
     bool canExploreFromHexModel(const Ptr<tavimore::model::board::HexModel>&,
                                 const Ptr<tavimore::model::board::HexDirection>&,
-                                const Ptr<tavimore::model::player::PlayerColor>&,
+                                const Ptr<tavimore::model::PlayerColor>&,
                                 const Ptr<tavimore::model::GameModelNode>&) override {
         return answer("explore");
     }
     orvik::collection::TypedListPtr<tavimore::model::board::HexModel> hexesToInfluenceByPlayerColor(
-        const Ptr<tavimore::model::player::PlayerColor>&, const Ptr<tavimore::model::GameModelNode>&,
+        const Ptr<tavimore::model::PlayerColor>&, const Ptr<tavimore::model::GameModelNode>&,
         const orvik::collection::TypedListPtr<tavimore::model::board::HexModel>& result) override {
         auto list = result ? result : orvik::collection::TypedList<tavimore::model::board::HexModel>::create();
         if (answer("influence") && influenceHex) list->add(influenceHex);
         return list;
     }
     bool canResearchTechnology(const Ptr<tavimore::model::research::technology::Technology>&, bool,
-                               const Ptr<tavimore::model::player::PlayerColor>&,
+                               const Ptr<tavimore::model::PlayerColor>&,
                                const Ptr<tavimore::model::GameModelNode>&) override {
         return answer("research");
     }
     bool canMoveShipTypeFrom(const Ptr<tavimore::model::ship::ShipType>&, int32_t,
-                             const Ptr<tavimore::model::player::PlayerColor>&,
+                             const Ptr<tavimore::model::PlayerColor>&,
                              const Ptr<tavimore::model::GameModelNode>&) override {
         return answer("move");
     }
     bool canBuildShips(const Ptr<tavimore::model::ship::ShipType>&, int32_t,
-                       const Ptr<tavimore::model::player::PlayerColor>&,
+                       const Ptr<tavimore::model::PlayerColor>&,
                        const Ptr<tavimore::model::GameModelNode>&) override {
         return answer("build");
     }
     bool canBuildSpaceStructure(const Ptr<tavimore::model::structure::SpaceStructureType>&, int32_t,
-                                const Ptr<tavimore::model::player::PlayerColor>&,
+                                const Ptr<tavimore::model::PlayerColor>&,
                                 const Ptr<tavimore::model::GameModelNode>&) override {
         return answer("build");
     }

@@ -173,7 +173,7 @@ public:
     using HexModelPtr = std::shared_ptr<tavimore::model::board::HexModel>;
     using DirectionPtr = std::shared_ptr<tavimore::model::board::HexDirection>;
     using SectorPtr = std::shared_ptr<tavimore::model::board::sector::Sector>;
-    using ColorPtr = std::shared_ptr<tavimore::model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<tavimore::model::PlayerColor>;
     using ModelPtr = std::shared_ptr<tavimore::model::GameModelNode>;
 
     FakeBoardRulesNode() : Node("GameRules") {}

@@ -109,7 +109,7 @@ struct MidGame {
     }
     // The home of seat i: the corners of the middle ring.
     static Cell home(size_t i) {
-        const auto& d = tavimore::model::board::HexDirection::allHexDirection()[i];
+        const auto& d = tavimore::model::board::HexDirection::all()[i];
         return {2 * d->col, 2 * d->row};
     }
     // The seat owning a cell, or -1: a home and the cells next to it away from the centre.
@@ -136,7 +136,7 @@ struct MidGame {
         std::set<Cell> choices;
         for (const Cell& cell : explored) {
             if (owner(cell) != 0) continue;
-            for (const auto& d : tavimore::model::board::HexDirection::allHexDirection()) {
+            for (const auto& d : tavimore::model::board::HexDirection::all()) {
                 const Cell n{cell.first + d->col, cell.second + d->row};
                 if (!explored.count(n)) choices.insert(n);
             }
@@ -179,7 +179,7 @@ struct MidGame {
                 for (int32_t p = 0; p < tile->planetCount(); p += 2)
                     tile->getPlanetDisplayAt(p)->setPopulationAt(0, true);
             }
-            for (const auto& d : tavimore::model::board::HexDirection::allHexDirection()) {
+            for (const auto& d : tavimore::model::board::HexDirection::all()) {
                 const bool inside = explored.count({cell.first + d->col, cell.second + d->row}) > 0;
                 auto edge = set.grid->getEdge(cell.first, cell.second, *d);
                 edge->setVisible(true);
@@ -206,7 +206,7 @@ struct MidGame {
         set.ring->setPosition(tile->x() + tile->size().width / 2, tile->y() + tile->size().height / 2);
         // Turned to the tile's direction (Forward): the marks stand where the tile's wormholes are.
         set.ring->setRotation(0);
-        for (const auto& d : tavimore::model::board::HexDirection::allHexDirection()) {
+        for (const auto& d : tavimore::model::board::HexDirection::all()) {
             if (tile->getWormholeImage(*d)) set.ring->addWormholeAt(*d);
         }
         set.animation->addChild(set.ring);
@@ -225,7 +225,7 @@ inline void fillWholeBoardSet(BoardLayerSet& set, const SectorCatalogue& catalog
         const auto& hex = static_cast<const tavimore::display::game::board::base::HexDisplay&>(*child);
         set.influence->setHexColor(hex.col(), hex.row(), seats[i++ % seats.size()]->color);
         set.influence->setHexVisible(hex.col(), hex.row(), true);
-        for (const auto& d : tavimore::model::board::HexDirection::allHexDirection()) {
+        for (const auto& d : tavimore::model::board::HexDirection::all()) {
             auto edge = set.grid->getEdge(hex.col(), hex.row(), *d);
             edge->setVisible(true);
             edge->setAlpha(set.hexes->getHexDisplayForCoords(hex.col() + d->col, hex.row() + d->row) ? 0.3 : 1);

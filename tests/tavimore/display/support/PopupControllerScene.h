@@ -36,25 +36,25 @@ class FakePopupRulesNode : public FakeBoardRulesNode, public controllers::IPopup
     ORVIK_CLASS(FakePopupRulesNode)
 public:
     std::array<int32_t, 2> victoryPointsRangeForPlayerColor(
-        const std::shared_ptr<tavimore::model::player::PlayerColor>& color,
+        const std::shared_ptr<tavimore::model::PlayerColor>& color,
         const std::shared_ptr<tavimore::model::GameModelNode>&) override {
         return range ? range(color) : std::array<int32_t, 2>{0, 0};
     }
-    orvik::collection::TypedListPtr<tavimore::model::player::PlayerColor> possiblePlayerColorsToAlliance(
-        const std::shared_ptr<tavimore::model::player::PlayerColor>&, const std::shared_ptr<tavimore::model::GameModelNode>&,
-        const orvik::collection::TypedListPtr<tavimore::model::player::PlayerColor>& result) override {
-        auto list = result ? result : orvik::collection::TypedList<tavimore::model::player::PlayerColor>::create();
+    orvik::collection::TypedListPtr<tavimore::model::PlayerColor> possiblePlayerColorsToAlliance(
+        const std::shared_ptr<tavimore::model::PlayerColor>&, const std::shared_ptr<tavimore::model::GameModelNode>&,
+        const orvik::collection::TypedListPtr<tavimore::model::PlayerColor>& result) override {
+        auto list = result ? result : orvik::collection::TypedList<tavimore::model::PlayerColor>::create();
         for (const auto& c : partners) list->add(c);
         return list;
     }
     bool canBuildSpaceStructure(const std::shared_ptr<tavimore::model::structure::SpaceStructureType>& type, int32_t hex,
-                                const std::shared_ptr<tavimore::model::player::PlayerColor>&,
+                                const std::shared_ptr<tavimore::model::PlayerColor>&,
                                 const std::shared_ptr<tavimore::model::GameModelNode>&) override {
         return structureAllowed ? structureAllowed(type, hex) : false;
     }
-    std::function<std::array<int32_t, 2>(const std::shared_ptr<tavimore::model::player::PlayerColor>&)> range;
+    std::function<std::array<int32_t, 2>(const std::shared_ptr<tavimore::model::PlayerColor>&)> range;
     // The partners the rules offer, in order (none unless set).
-    std::vector<std::shared_ptr<tavimore::model::player::PlayerColor>> partners;
+    std::vector<std::shared_ptr<tavimore::model::PlayerColor>> partners;
     // Whether a structure may be built in a hex (never unless set).
     std::function<bool(const std::shared_ptr<tavimore::model::structure::SpaceStructureType>&, int32_t)>
         structureAllowed;

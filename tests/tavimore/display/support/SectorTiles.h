@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "tavimore/display/game/board/base/HexDisplay.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/HexDirection.h"
@@ -14,7 +15,6 @@
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/population/PopulationType.h"
 #include "tavimore/model/ship/ShipType.h"
 
@@ -49,13 +49,13 @@ inline void fillTile(tavimore::display::game::board::base::HexDisplay& tile,
         std::shared_ptr<ResourceType> type = accepted.size() == 1 ? accepted.at(0) : nullptr;
         tile.addPlanet(type, *typeOf(*places.at(0)), places.size() > 1 ? typeOf(*places.at(1)) : nullptr);
     }
-    for (const auto& direction : board::HexDirection::allHexDirection()) {
+    for (const auto& direction : board::HexDirection::all()) {
         if (sector.isWormHoleForHexDirection(*direction)) tile.addWormholeImage(*direction)->setActive(true);
     }
     tile.setVictoryPoints(sector.victoryPoints());
     tile.setArtifactVisible(sector.isArtifact());
     tile.setDiscoveryVisible(sector.isDiscovery());
-    const int32_t ancients = sector.allShipsPerPlayer(*player::PlayerColor::Ancient());
+    const int32_t ancients = sector.allShipsPerPlayer(*tavimore::model::PlayerColor::Ancient());
     if (ancients > 0 && sector.sectorNumber() == board::sector::SectorFactory::GDCSSectorNumber()) {
         tile.setGCDSFleet();
     } else {

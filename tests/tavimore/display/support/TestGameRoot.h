@@ -47,7 +47,7 @@ public:
     template <class T>
     using ListPtr = orvik::collection::TypedListPtr<T>;
     using Model = tavimore::model::GameModelNode;
-    using Color = tavimore::model::player::PlayerColor;
+    using Color = tavimore::model::PlayerColor;
     using Technology = tavimore::model::research::technology::Technology;
     using ShipType = tavimore::model::ship::ShipType;
     using ShipPart = tavimore::model::ship::ShipPart;

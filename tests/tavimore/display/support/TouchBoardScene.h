@@ -20,10 +20,10 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerPlanetEvent.h"
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace displaytest {
 

@@ -20,9 +20,9 @@
 #include "tavimore/logic/state/game/EndGameStateNode.h"
 #include "tavimore/logic/support/FakeAchievementBackend.h"
 #include "tavimore/logic/support/TestGameRoot.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/RemotePlayerProfile.h"
 #include "tavimore/model/species/SpeciesFactory.h"
@@ -34,7 +34,7 @@ using tavimore::logic::achievements::AchievementID;
 using tavimore::logic::achievements::AchievementUpdaterNode;
 using tavimore::model::player::AICharacter;
 using tavimore::model::player::AIPlayerProfile;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::RemotePlayerProfile;
 using tavimore::model::species::SpeciesFactory;
 

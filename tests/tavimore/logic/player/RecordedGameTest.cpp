@@ -26,7 +26,7 @@
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/logic/support/TraceLines.h"
 #include "tavimore/model/GameModelTestSupport.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 using logic_test_support::QuestionsState;
@@ -38,7 +38,7 @@ using tavimore::logic::player::TavimoreRequestRecorderNode;
 using tavimore::logic::request::action::ChooseActionRequest;
 using tavimore::logic::request::combat::BattleRetreatRequest;
 using tavimore::logic::request::discovery::DiscoveryRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 namespace {
 

@@ -36,9 +36,9 @@
 #include "tavimore/logic/request/discovery/ChooseTechnologyFromDiscoveryRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/HexDirection.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 
@@ -52,7 +52,7 @@ namespace discovery = tavimore::logic::request::discovery;
 namespace upkeep = tavimore::logic::request::upkeep;
 using tavimore::model::ResourceType;
 using tavimore::model::board::HexDirection;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 using tavimore::model::structure::SpaceStructureType;
 

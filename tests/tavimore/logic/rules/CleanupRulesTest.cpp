@@ -27,7 +27,7 @@
 
 using rules_test_support::RulesGame;
 using runtime::Value;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::reputation::AmbassadorTile;
 using tavimore::model::ship::ShipType;
 using tavimore::model::structure::SpaceStructureType;

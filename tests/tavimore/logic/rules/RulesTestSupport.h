@@ -19,7 +19,7 @@
 namespace rules_test_support {
 
 using tavimore::model::GameModelNodePtr;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::PlayerModelPtr;
 
 // A standard game (not yet set up) and the rules to apply to it.

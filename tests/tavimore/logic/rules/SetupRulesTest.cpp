@@ -31,7 +31,7 @@ using rules_test_support::RulesGame;
 using runtime::Value;
 using tavimore::logic::StandardGameRules;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::PlayerModel;
 using tavimore::model::ship::ShipType;
 using tavimore::model::species::SpeciesFactory;

@@ -19,7 +19,7 @@
 using rules_test_support::RulesGame;
 using runtime::Value;
 using tavimore::model::GamePhaseType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 namespace ability = tavimore::model::speciesability;
 
 namespace {

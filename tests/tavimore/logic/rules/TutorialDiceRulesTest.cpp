@@ -25,7 +25,7 @@ using tavimore::logic::TutorialGameRules;
 using tavimore::model::combat::BattleModel;
 using tavimore::model::combat::Hit;
 using tavimore::model::combat::InitiativeQueueNode;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::species::SpeciesFactory;
 
 namespace {

@@ -29,7 +29,7 @@ using rules_test_support::RulesGame;
 using runtime::Value;
 using tavimore::model::ResourceType;
 using tavimore::model::board::sector::Sector;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::reputation::ReputationType;
 using tavimore::model::species::SpeciesFactory;
 

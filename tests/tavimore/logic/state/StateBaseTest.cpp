@@ -14,12 +14,12 @@
 #include "tavimore/logic/state/IGameRoot.h"
 #include "tavimore/logic/state/game/phase/ActionStateFactory.h"
 #include "tavimore/logic/support/TestGameRoot.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
 using logic_test_support::TestGame;
 using tavimore::logic::PlayerHelper;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 namespace logic_test_support {
 

@@ -20,7 +20,7 @@
 #include "tavimore/logic/player/TavimoreRequestPlaybackProxyNode.h"
 #include "tavimore/logic/request/check/AnswerCheck.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIShipSetFactory.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIUpgradeScheduleFactory.h"

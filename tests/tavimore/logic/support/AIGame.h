@@ -33,7 +33,7 @@ namespace logic_test_support {
 class AIGame {
 public:
     struct Seat {
-        std::shared_ptr<tavimore::model::player::PlayerColor> color;
+        std::shared_ptr<tavimore::model::PlayerColor> color;
         std::string species;
         std::shared_ptr<tavimore::model::player::AICharacter> character;
     };

@@ -6,6 +6,7 @@
 #include "quandrel/core/Node.h"
 #include "runtime/Value.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Planet.h"
@@ -13,7 +14,6 @@
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
@@ -28,7 +28,7 @@ using tavimore::model::board::HexModel;
 using tavimore::model::board::sector::Planet;
 using tavimore::model::board::sector::PopulationPlace;
 using tavimore::model::board::sector::Sector;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 using tavimore::model::structure::SpaceStructureType;
 

@@ -34,7 +34,7 @@ class AIScenario {
 public:
     using Dir = scenario::Dir;
     using Place = scenario::Place;
-    using PlayerColorPtr = std::shared_ptr<tavimore::model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<tavimore::model::PlayerColor>;
     using ResourceTypePtr = std::shared_ptr<tavimore::model::ResourceType>;
     using AIConfig = tavimore::logic::ai::helper::AIConfig;
     using AIHelperNode = tavimore::logic::ai::helper::AIHelperNode;

@@ -9,9 +9,9 @@
 #include "orvik/collection/TypedList.h"
 #include "runtime/Value.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipPart.h"
@@ -33,7 +33,7 @@ namespace battle {
 
 using tavimore::model::GameModelNode;
 using tavimore::model::board::HexModel;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace ability = tavimore::model::ship::shippartability;
 

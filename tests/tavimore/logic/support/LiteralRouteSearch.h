@@ -9,11 +9,11 @@
 #include "runtime/Value.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
@@ -35,7 +35,7 @@ public:
     // colours whose ambassador the mover holds, ignorePinned drops the stop rule.
     static orvik::collection::TypedListPtr<tavimore::model::board::HexModel> bestRoute(
         tavimore::logic::GameRulesNode& rules, int32_t startHexIdx, int32_t endHexIdx,
-        const std::shared_ptr<tavimore::model::player::PlayerColor>& playerColor,
+        const std::shared_ptr<tavimore::model::PlayerColor>& playerColor,
         const orvik::collection::TypedList<tavimore::model::board::HexModel>& possibleHexes,
         const tavimore::model::GameModelNodePtr& gameModel, bool nonallySectorsOnly, bool ignorePinned = false) {
         using orvik::object::ObjectUtil;
@@ -52,7 +52,7 @@ public:
             for (const auto& path : frontier) {
                 const HexPtr& last = path.back();
                 if (!ignorePinned && stopsMove(rules, *last, playerColor, gameModel)) continue;
-                for (const auto& direction : tavimore::model::board::HexDirection::allHexDirection()) {
+                for (const auto& direction : tavimore::model::board::HexDirection::all()) {
                     if (!rules.isConnectionWithSector(last->sector(), direction, playerColor, gameModel)) continue;
                     auto neighbour = last->hexModelForDirection(*direction);
                     if (!neighbour || !neighbour->sector()) continue;
@@ -72,9 +72,9 @@ public:
 
 private:
     static bool stopsMove(tavimore::logic::GameRulesNode& rules, const tavimore::model::board::HexModel& hex,
-                          const std::shared_ptr<tavimore::model::player::PlayerColor>& playerColor,
+                          const std::shared_ptr<tavimore::model::PlayerColor>& playerColor,
                           const tavimore::model::GameModelNodePtr& gameModel) {
-        using tavimore::model::player::PlayerColor;
+        using tavimore::model::PlayerColor;
         const auto& sector = hex.sector();
         const auto& ancient = PlayerColor::Ancient();
         if (sector->shipsPerPlayerAndType(*ancient, *tavimore::model::ship::ShipType::Dreadnought()) > 0) return true;
@@ -87,15 +87,15 @@ private:
         return others > sector->allShipsPerPlayer(*playerColor);
     }
 
-    static orvik::collection::TypedListPtr<tavimore::model::player::PlayerColor> allyColors(
-        const std::shared_ptr<tavimore::model::player::PlayerColor>& playerColor,
+    static orvik::collection::TypedListPtr<tavimore::model::PlayerColor> allyColors(
+        const std::shared_ptr<tavimore::model::PlayerColor>& playerColor,
         const tavimore::model::GameModelNode& gameModel) {
-        orvik::collection::TypedListPtr<tavimore::model::player::PlayerColor> allies;
+        orvik::collection::TypedListPtr<tavimore::model::PlayerColor> allies;
         const auto& slots = *gameModel.playerModelForColor(playerColor)->reputationTrack()->reputationTrack();
         for (int32_t i = 0; i < slots.size(); ++i) {
             auto ambassador = std::dynamic_pointer_cast<tavimore::model::reputation::AmbassadorTile>(slots.at(i));
             if (!ambassador) continue;
-            if (!allies) allies = orvik::collection::TypedList<tavimore::model::player::PlayerColor>::create();
+            if (!allies) allies = orvik::collection::TypedList<tavimore::model::PlayerColor>::create();
             allies->add(ambassador->ownerColor());
         }
         return allies;

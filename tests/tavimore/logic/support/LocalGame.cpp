@@ -16,14 +16,14 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace logic_test_support {
 
 using quandrel::core::Node;
 using tavimore::PlayerRow;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 ORVIK_DEFINE_CLASS(HaltingSeat, "tests.logic::HaltingSeat", RandomSeat)
 ORVIK_DEFINE_CLASS(RandomSeatRoot, "tests.logic::RandomSeatRoot", tavimore::UIGameRootNode)

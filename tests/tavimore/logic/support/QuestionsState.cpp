@@ -1,7 +1,7 @@
 #include "tavimore/logic/support/QuestionsState.h"
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace logic_test_support {
 

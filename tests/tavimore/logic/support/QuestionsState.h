@@ -10,7 +10,7 @@
 #include "runtime/Value.h"
 #include "tavimore/logic/state/AbstractStateNode.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -23,7 +23,7 @@ class QuestionsState : public tavimore::logic::state::AbstractStateNode {
     ORVIK_CLASS(QuestionsState)
 public:
     using RequestPtr = std::shared_ptr<quandrel::arbiter::request::Request>;
-    using Ask = std::pair<std::shared_ptr<tavimore::model::player::PlayerColor>, std::function<RequestPtr()>>;
+    using Ask = std::pair<std::shared_ptr<tavimore::model::PlayerColor>, std::function<RequestPtr()>>;
 
     explicit QuestionsState(std::vector<Ask> script = {});
     ~QuestionsState() override;

@@ -7,7 +7,7 @@
 #include "orvik/random/Random.h"
 #include "tavimore/logic/support/SectorScenario.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 

@@ -9,13 +9,13 @@
 #include "tavimore/logic/StandardGameRules.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
@@ -27,7 +27,7 @@ namespace logic_test_support {
 
 using quandrel::core::Node;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::PlayerModel;
 using tavimore::model::ship::ShipType;
 

@@ -39,6 +39,7 @@
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 #include "tavimore/logic/state/game/phase/ActionChoice.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
@@ -52,7 +53,6 @@
 #include "tavimore/model/discovery/AncientShipDiscovery.h"
 #include "tavimore/model/discovery/AncientTechnologyDiscovery.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/research/ResearchTrack.h"
@@ -172,7 +172,7 @@ void RandomSeat::answerActions(Request& asked, const ModelPtr& live, GameRulesNo
         if (many) many->addSelectedSectorNumber(tile->sectorNumber());
         const auto& track = *playerModel()->influenceTrack();
         bool free = track.influenceIndex() + 1 <= track.influenceMaxIndex();
-        bool ancients = tile->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) > 0 &&
+        bool ancients = tile->allShipsPerPlayer(*tavimore::model::PlayerColor::Ancient()) > 0 &&
                         !rules.canPlayerStandWithAncientOnSector(color, tile, live);
         explore->setIsTakeControl(free && !ancients && coin());
         return;
@@ -435,7 +435,7 @@ void RandomSeat::answerMoves(Request& asked, const ModelPtr& live, GameRulesNode
     }
     if (&clazz == &req::action::DiplomacyRequest::staticClass()) {
         auto& proposal = static_cast<req::action::DiplomacyRequest&>(asked);
-        std::vector<std::pair<std::shared_ptr<tavimore::model::player::PlayerColor>, std::shared_ptr<ResourceType>>>
+        std::vector<std::pair<std::shared_ptr<tavimore::model::PlayerColor>, std::shared_ptr<ResourceType>>>
             options;
         auto colors = rules.possiblePlayerColorsToAlliance(color, live);
         for (int32_t i = 0; colors && i < colors->size(); ++i) {

@@ -21,7 +21,7 @@
 #include "tavimore/logic/support/ScriptedSeat.h"
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 using logic_test_support::ScriptedSeat;
@@ -29,7 +29,7 @@ using logic_test_support::TestGame;
 using logic_test_support::TestGameRootNode;
 using tavimore::logic::request::action::ChooseActionRequest;
 using tavimore::logic::request::discovery::DiscoveryRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using runtime::Value;
 
 namespace logic_test_support {

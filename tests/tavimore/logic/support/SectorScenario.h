@@ -11,6 +11,7 @@
 #include "orvik/collection/TypedList.h"
 #include "runtime/Value.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
@@ -19,7 +20,6 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 
@@ -38,7 +38,7 @@ using tavimore::model::board::sector::Orbital;
 using tavimore::model::board::sector::Planet;
 using tavimore::model::board::sector::PopulationPlace;
 using tavimore::model::board::sector::Sector;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 using Dir = std::shared_ptr<HexDirection>;
 inline const Dir& F() { return HexDirection::Forward(); }

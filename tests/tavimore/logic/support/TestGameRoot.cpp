@@ -4,7 +4,7 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/StandardGameRules.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace logic_test_support {
@@ -37,7 +37,7 @@ TestGame::TestGame(const std::vector<game_model_test_support::Seat>& seatList, d
     root->addNode(arbiter);
 }
 
-const ScriptedSeatPtr& TestGame::seatFor(const std::shared_ptr<tavimore::model::player::PlayerColor>& color) const {
+const ScriptedSeatPtr& TestGame::seatFor(const std::shared_ptr<tavimore::model::PlayerColor>& color) const {
     for (const ScriptedSeatPtr& seat : seats) {
         if (color && seat->name() == color->toString()) return seat;
     }

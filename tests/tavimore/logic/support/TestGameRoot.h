@@ -50,7 +50,7 @@ struct TestGame {
 
     // The seat of a colour (a test failure, as a C++ exception, for a colour
     // without one).
-    const ScriptedSeatPtr& seatFor(const std::shared_ptr<tavimore::model::player::PlayerColor>& color) const;
+    const ScriptedSeatPtr& seatFor(const std::shared_ptr<tavimore::model::PlayerColor>& color) const;
     // Pushes the state and runs the arbiter until it stops or no state is left.
     void run(const std::shared_ptr<quandrel::arbiter::state::StateNode>& state);
 

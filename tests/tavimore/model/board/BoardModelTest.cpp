@@ -6,7 +6,7 @@
 #include "BoardTestSupport.h"
 #include "tavimore/model/board/BoardModelFactory.h"
 #include "tavimore/model/board/HexModelType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "orvik/object/CloningContext.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/error/RangeError.h"
@@ -17,7 +17,7 @@ using namespace board_test;
 using board::BoardModelFactory;
 using board::HexModelType;
 using orvik::collection::HashMap;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 namespace {
 // Answers its own board and remembers the data it was given.

@@ -9,7 +9,7 @@
 #include "tavimore/model/board/HexModelType.h"
 #include "tavimore/model/board/sector/Orbital.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 #include "support/StreamTestSupport.h"
@@ -19,7 +19,7 @@
 
 using namespace board_test;
 using namespace stream_test_support;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 using structure::SpaceStructureType;
 
 namespace {

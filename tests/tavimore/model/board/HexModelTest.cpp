@@ -99,7 +99,7 @@ TEST(HexModel, NeighboursComeInDirectionOrder) {
 TEST(HexModel, DirectionForNeighbour) {
     auto board = standardBoard();
     auto centre = board->hexCenter();
-    for (const auto& d : HexDirection::allHexDirection()) {
+    for (const auto& d : HexDirection::all()) {
         EXPECT_EQ(centre->hexDirectionForHexModel(centre->hexModelForDirection(*d)), d);
     }
     EXPECT_EQ(centre->hexDirectionForHexModel(centre), nullptr);

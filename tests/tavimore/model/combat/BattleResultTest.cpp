@@ -5,7 +5,7 @@
 #include "tavimore/model/combat/BattleForecast.h"
 #include "tavimore/model/combat/BattleParticipate.h"
 #include "tavimore/model/combat/BattleResult.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/reputation/ReputationTile.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/collection/ArrayList.h"
@@ -15,7 +15,7 @@ using combat::BattleForecast;
 using combat::BattleParticipate;
 using combat::BattleResult;
 using orvik::collection::ArrayList;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 using reputation::ReputationTile;
 using runtime::Value;
 using ship::ShipType;

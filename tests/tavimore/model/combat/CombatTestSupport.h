@@ -17,7 +17,7 @@
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "runtime/Value.h"
@@ -27,7 +27,7 @@ namespace combat_test_support {
 using tavimore::model::board::BoardModel;
 using tavimore::model::board::HexModel;
 using tavimore::model::board::sector::Sector;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 // A count of ships of one type of one colour.

@@ -7,7 +7,7 @@
 #include "tavimore/model/combat/InitiativeQueue.h"
 #include "tavimore/model/combat/InitiativeQueueNode.h"
 #include "tavimore/model/combat/comparator/InitiativeQueueNodeComparator.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "runtime/error/RangeError.h"
 #include "runtime/error/TypeError.h"
@@ -18,7 +18,7 @@ using combat::InitiativeQueue;
 using combat::InitiativeQueueNode;
 using combat::InitiativeQueueNodePtr;
 using combat::comparator::InitiativeQueueNodeComparator;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 using runtime::Value;
 using ship::ShipType;
 

@@ -14,7 +14,7 @@
 
 using namespace tavimore::model;
 using tavimore::model::comparator::PlayerModelByColorComparator;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::PlayerModel;
 using runtime::Value;
 

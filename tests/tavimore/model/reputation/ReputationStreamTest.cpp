@@ -1,7 +1,7 @@
 // Stored form of reputation tiles, patterns and tracks.
 #include <gtest/gtest.h>
 
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationPattern.h"
 #include "tavimore/model/reputation/ReputationTile.h"
@@ -10,7 +10,7 @@
 
 using namespace stream_test_support;
 using namespace tavimore::model::reputation;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using orvik::collection::ArrayList;
 using runtime::Value;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tavimore/model/GameType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationFactory.h"
 #include "tavimore/model/reputation/ReputationTile.h"
@@ -12,7 +12,7 @@
 
 using namespace tavimore::model::reputation;
 using tavimore::model::GameType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using orvik::object::ObjectUtil;
 using runtime::Value;
 

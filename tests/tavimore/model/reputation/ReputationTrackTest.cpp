@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/reputation/AmbassadorTile.h"
 #include "tavimore/model/reputation/ReputationPattern.h"
 #include "tavimore/model/reputation/ReputationTile.h"
@@ -14,7 +14,7 @@
 #include "support/ExpectError.h"
 
 using namespace tavimore::model::reputation;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using orvik::collection::ArrayList;
 using runtime::Value;
 

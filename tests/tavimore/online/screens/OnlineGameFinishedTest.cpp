@@ -21,8 +21,8 @@
 #include "tavimore/menus/MainMenuScreenNode.h"
 #include "tavimore/menus/MenuApp.h"
 #include "tavimore/menus/ScreenNames.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ using menutest::MenuApp;
 using tavimore::PlayerRow;
 using tavimore::menus::GameFinishedScreenNode;
 using tavimore::menus::GameFinishedScreenSprite;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 // A screen standing for the lobby or the game screen, by its name.
 class StandInScreen : public tavimore::display::navigation::screens::BaseScreenNode {

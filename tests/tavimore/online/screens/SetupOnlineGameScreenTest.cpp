@@ -44,8 +44,8 @@
 #include "tavimore/menus/ScreenNames.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameOption.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/online/NetworkGameRootNode.h"
 #include "tavimore/online/SetupOnlineGameScreenSprite.h"
@@ -59,7 +59,7 @@ using server_test_support::TempFolder;
 using server_test_support::TestServer;
 using tavimore::backend::BackendNode;
 using tavimore::model::Species;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::online::SetupOnlineGameScreenSprite;
 using tavimore::online::screens::SetupOnlineGameScreenNode;
 using SpeciesPtr = std::shared_ptr<Species>;

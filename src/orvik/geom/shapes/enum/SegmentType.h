@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "orvik/enum/Enum.h"
 
@@ -18,6 +19,8 @@ public:
     static const std::shared_ptr<SegmentType>& QuadTo();
     static const std::shared_ptr<SegmentType>& CubicTo();
     static const std::shared_ptr<SegmentType>& Close();
+    // All constants in order.
+    static const std::vector<std::shared_ptr<SegmentType>>& all();
 };
 
 using SegmentTypePtr = std::shared_ptr<SegmentType>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "orvik/enum/Enum.h"
 
@@ -13,6 +14,8 @@ public:
     WindingRule() = default;
     static const std::shared_ptr<WindingRule>& EvenOdd();
     static const std::shared_ptr<WindingRule>& NonZero();
+    // All constants in order.
+    static const std::vector<std::shared_ptr<WindingRule>>& all();
 };
 
 using WindingRulePtr = std::shared_ptr<WindingRule>;

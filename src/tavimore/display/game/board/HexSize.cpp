@@ -1,20 +1,12 @@
 #include "tavimore/display/game/board/HexSize.h"
 
-#include "orvik/enum/EnumTable.h"
+#include "orvik/enum/DefineEnum.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/game/board/Constants.h"
 
 namespace tavimore::display::game::board {
 
 namespace {
-
-const orvik::enum_::EnumTable<HexSize>& table() {
-    static const orvik::enum_::EnumTable<HexSize> t{
-        {"Normal", std::make_shared<HexSize>(150, 0.6, 0.45, 12)},
-        {"Small", std::make_shared<HexSize>(80, 0.56, 0.4, 6)},
-    };
-    return t;
-}
 
 HexSize::Points corners(double e) {
     const double h = Constants::SQRT3 * e;
@@ -38,8 +30,8 @@ HexSize::Points sideSpots(double d) {
 
 }  // namespace
 
-ORVIK_DEFINE_CLASS(HexSize, "com.veltrane.display.game.board::HexSize", orvik::enum_::Enum,
-                   .tag("Order", {"Normal", "Small"}).staticInit([] { table(); }))
+ORVIK_DEFINE_ENUM(HexSize, "com.veltrane.display.game.board::HexSize", (Normal, 150, 0.6, 0.45, 12),
+                  (Small, 80, 0.56, 0.4, 6))
 
 HexSize::HexSize(double edgeLength, double primaryRatio, double secondaryRatio, int32_t rotationDashes)
     : edgeLength(edgeLength),
@@ -51,17 +43,5 @@ HexSize::HexSize(double edgeLength, double primaryRatio, double secondaryRatio, 
       secondaryRatio(secondaryRatio),
       secondaryOffsets(sideSpots(0.5 * height * secondaryRatio)),
       rotationDashes(rotationDashes) {}
-
-const std::shared_ptr<HexSize>& HexSize::Normal() {
-    static const auto& c = table().byName("Normal");
-    return c;
-}
-
-const std::shared_ptr<HexSize>& HexSize::Small() {
-    static const auto& c = table().byName("Small");
-    return c;
-}
-
-const std::vector<std::shared_ptr<HexSize>>& HexSize::all() { return table().all(); }
 
 }  // namespace tavimore::display::game::board

@@ -8,8 +8,8 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::ai::conditions {
 
@@ -29,7 +29,7 @@ const model::GameModelNode& modelOf(const helper::AIConfig& aiConfig) {
 
 }  // namespace
 
-AICondition::AICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+AICondition::AICondition(const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : _currentPlayerModel(modelOf(aiConfig).playerModelForColor(playerColor)), _aiConfig(aiConfig) {}
 
 AICondition::~AICondition() = default;

@@ -11,10 +11,8 @@
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::model {
-class ResourceType;
-}
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
 }
 
 namespace tavimore::logic::ai::conditions {
@@ -34,7 +32,7 @@ class AICondition : public graph::DecisionTreeNode {
 public:
     // The seat's player model is looked up by colour in aiConfig's model now
     // (null for a colour not in the game).
-    AICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
+    AICondition(const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
     ~AICondition() override;
 
     // The cached result, evaluating first when there is none.

@@ -7,10 +7,10 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/MoveSpeciesAbility.h"
 
@@ -24,11 +24,11 @@ std::shared_ptr<model::board::HexModel> AIConditionSupport::hexOfSector(const mo
 }
 
 bool AIConditionSupport::isFreeShipSector(const std::shared_ptr<model::board::sector::Sector>& sector,
-                                          const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                          const std::shared_ptr<model::PlayerColor>& playerColor,
                                           const helper::AIConfig& aiConfig) {
     const auto& tile = RulesSupport::present(sector);
     int32_t colours = 0;
-    for (const auto& color : model::player::PlayerColor::all()) {
+    for (const auto& color : model::PlayerColor::all()) {
         if (tile.allShipsPerPlayer(*color) > 0) ++colours;
     }
     if (colours == 1) return true;

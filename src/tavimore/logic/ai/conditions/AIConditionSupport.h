@@ -14,8 +14,10 @@ class HexModel;
 namespace tavimore::model::board::sector {
 class Sector;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
+}
+namespace tavimore::model::player {
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -32,7 +34,7 @@ public:
     // A sector whose ships the seat may send away: its ships are the only
     // ones there, or they share it only with ancients the seat may stand with.
     static bool isFreeShipSector(const std::shared_ptr<model::board::sector::Sector>& sector,
-                                 const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                 const std::shared_ptr<model::PlayerColor>& playerColor,
                                  const helper::AIConfig& aiConfig);
     // The move factor of the seat's offered Move action; 0 when none is offered.
     static int32_t moveFactor(const model::player::PlayerModel& playerModel);

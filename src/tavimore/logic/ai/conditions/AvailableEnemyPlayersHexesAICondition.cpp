@@ -6,10 +6,10 @@
 #include "tavimore/logic/ai/conditions/AIConditionSupport.h"
 #include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIReservedShipsForMove.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -17,7 +17,7 @@
 namespace tavimore::logic::ai::conditions {
 
 using model::board::HexModel;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::ship::ShipType;
 using HexList = orvik::collection::TypedList<HexModel>;
 

@@ -18,7 +18,7 @@ namespace tavimore::logic::ai::conditions {
 class AvailableEnemyPlayersHexesAICondition : public AICondition {
     ORVIK_CLASS(AvailableEnemyPlayersHexesAICondition)
 public:
-    AvailableEnemyPlayersHexesAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    AvailableEnemyPlayersHexesAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                           const helper::AIConfig& aiConfig);
     ~AvailableEnemyPlayersHexesAICondition() override;
 

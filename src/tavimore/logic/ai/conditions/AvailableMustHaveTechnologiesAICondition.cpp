@@ -22,7 +22,7 @@ ORVIK_DEFINE_CLASS(
     AICondition)
 
 AvailableMustHaveTechnologiesAICondition::AvailableMustHaveTechnologiesAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {
     const auto& playerModel = currentPlayerModel();
     const auto& owned = RulesSupport::present(RulesSupport::present(playerModel).technologyTrack());

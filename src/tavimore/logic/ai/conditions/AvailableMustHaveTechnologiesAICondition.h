@@ -18,7 +18,7 @@ namespace tavimore::logic::ai::conditions {
 class AvailableMustHaveTechnologiesAICondition : public AICondition {
     ORVIK_CLASS(AvailableMustHaveTechnologiesAICondition)
 public:
-    AvailableMustHaveTechnologiesAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    AvailableMustHaveTechnologiesAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                              const helper::AIConfig& aiConfig);
     ~AvailableMustHaveTechnologiesAICondition() override;
 

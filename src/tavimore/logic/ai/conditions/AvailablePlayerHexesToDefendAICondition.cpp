@@ -17,7 +17,7 @@ ORVIK_DEFINE_CLASS(AvailablePlayerHexesToDefendAICondition,
                    AICondition)
 
 AvailablePlayerHexesToDefendAICondition::AvailablePlayerHexesToDefendAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 AvailablePlayerHexesToDefendAICondition::~AvailablePlayerHexesToDefendAICondition() = default;

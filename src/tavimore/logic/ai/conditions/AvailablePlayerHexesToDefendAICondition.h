@@ -21,7 +21,7 @@ namespace tavimore::logic::ai::conditions {
 class AvailablePlayerHexesToDefendAICondition : public AICondition {
     ORVIK_CLASS(AvailablePlayerHexesToDefendAICondition)
 public:
-    AvailablePlayerHexesToDefendAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    AvailablePlayerHexesToDefendAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                             const helper::AIConfig& aiConfig);
     ~AvailablePlayerHexesToDefendAICondition() override;
 

@@ -41,13 +41,13 @@ struct Trial {
     helper::AIConfig config;
 };
 
-Trial copyOf(const helper::AIConfig& config, const std::shared_ptr<model::player::PlayerColor>& color) {
+Trial copyOf(const helper::AIConfig& config, const std::shared_ptr<model::PlayerColor>& color) {
     auto copy = GameModelNode::smartPartialCopyForUI(RulesSupport::present(config.gameModel()));
     auto player = RulesSupport::playerModelFor(color, *copy);
     return {std::move(player), helper::AIConfig(copy, config.gameRules(), config.aiHelper())};
 }
 
-Trial researchedCopy(const helper::AIConfig& config, const std::shared_ptr<model::player::PlayerColor>& color,
+Trial researchedCopy(const helper::AIConfig& config, const std::shared_ptr<model::PlayerColor>& color,
                      int32_t technologyIdx) {
     Trial trial = copyOf(config, color);
     RulesSupport::present(config.gameRules())
@@ -58,7 +58,7 @@ Trial researchedCopy(const helper::AIConfig& config, const std::shared_ptr<model
 }  // namespace
 
 AvailableTechnologiesAICondition::AvailableTechnologiesAICondition(
-    StrategyPtr chooseTechnologyStrategy, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    StrategyPtr chooseTechnologyStrategy, const std::shared_ptr<model::PlayerColor>& playerColor,
     const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig), _chooseTechnologyStrategy(std::move(chooseTechnologyStrategy)) {}
 

@@ -32,7 +32,7 @@ public:
     using StrategyPtr = ITechnologyWeightsPtr;
 
     AvailableTechnologiesAICondition(StrategyPtr chooseTechnologyStrategy,
-                                     const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                     const std::shared_ptr<model::PlayerColor>& playerColor,
                                      const helper::AIConfig& aiConfig);
     ~AvailableTechnologiesAICondition() override;
 

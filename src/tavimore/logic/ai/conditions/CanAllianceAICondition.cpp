@@ -26,7 +26,7 @@ void CanAllianceAICondition::evaluate() {
     if (_playerColorsToAlliance) {
         _playerColorsToAlliance->clear();
     } else {
-        _playerColorsToAlliance = orvik::collection::TypedList<model::player::PlayerColor>::create();
+        _playerColorsToAlliance = orvik::collection::TypedList<model::PlayerColor>::create();
     }
     const auto& helper = RulesSupport::present(aiConfig().aiHelper());
     auto possible = rules.possiblePlayerColorsToAlliance(player.color(), aiConfig().gameModel());

@@ -6,7 +6,7 @@
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/ai/conditions/AICondition.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::ai::conditions {
 
@@ -23,17 +23,17 @@ public:
 
     // The partners found by the last evaluation, in the rules' order; null
     // before one that reached the rules' list.
-    const orvik::collection::TypedListPtr<model::player::PlayerColor>& playerColorsToAlliance() const noexcept {
+    const orvik::collection::TypedListPtr<model::PlayerColor>& playerColorsToAlliance() const noexcept {
         return _playerColorsToAlliance;
     }
 
 protected:
-    void setPlayerColorsToAlliance(orvik::collection::TypedListPtr<model::player::PlayerColor> colors) noexcept {
+    void setPlayerColorsToAlliance(orvik::collection::TypedListPtr<model::PlayerColor> colors) noexcept {
         _playerColorsToAlliance = std::move(colors);
     }
 
 private:
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _playerColorsToAlliance;
+    orvik::collection::TypedListPtr<model::PlayerColor> _playerColorsToAlliance;
 };
 
 using CanAllianceAIConditionPtr = std::shared_ptr<CanAllianceAICondition>;

@@ -7,10 +7,10 @@
 #include "tavimore/logic/ai/conditions/OfferedAction.h"
 #include "tavimore/logic/ai/conditions/PlanningCopy.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 

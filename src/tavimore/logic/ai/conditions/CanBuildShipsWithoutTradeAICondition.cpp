@@ -8,8 +8,8 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/ai/conditions/comparator/VariantByCostComparator.h"
 #include "tavimore/logic/ai/helper/AIHelperNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::ai::conditions {
 

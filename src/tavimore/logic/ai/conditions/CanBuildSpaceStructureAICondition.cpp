@@ -14,7 +14,7 @@ ORVIK_DEFINE_CLASS(CanBuildSpaceStructureAICondition,
 
 CanBuildSpaceStructureAICondition::CanBuildSpaceStructureAICondition(
     std::shared_ptr<model::structure::SpaceStructureType> spaceStructureType,
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig), _spaceStructureType(std::move(spaceStructureType)) {}
 
 CanBuildSpaceStructureAICondition::~CanBuildSpaceStructureAICondition() = default;

@@ -13,7 +13,7 @@ class CanBuildSpaceStructureAICondition : public AICondition {
     ORVIK_CLASS(CanBuildSpaceStructureAICondition)
 public:
     CanBuildSpaceStructureAICondition(std::shared_ptr<model::structure::SpaceStructureType> spaceStructureType,
-                                      const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                      const std::shared_ptr<model::PlayerColor>& playerColor,
                                       const helper::AIConfig& aiConfig);
     ~CanBuildSpaceStructureAICondition() override;
 

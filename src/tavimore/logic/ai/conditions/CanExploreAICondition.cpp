@@ -19,7 +19,7 @@ ORVIK_DEFINE_CLASS(CanExploreAICondition,
                    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::CanExploreAICondition",
                    AICondition)
 
-CanExploreAICondition::CanExploreAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+CanExploreAICondition::CanExploreAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                              const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig),
       _innerHexModelsToExplore(orvik::collection::TypedList<HexModel>::create()),

@@ -18,7 +18,7 @@ class CanExploreAICondition : public AICondition {
 public:
     using HexModels = orvik::collection::TypedListPtr<model::board::HexModel>;
 
-    CanExploreAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
+    CanExploreAICondition(const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
     ~CanExploreAICondition() override;
 
     void evaluate() override;

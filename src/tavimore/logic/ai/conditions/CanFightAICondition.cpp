@@ -14,7 +14,7 @@ ORVIK_DEFINE_CLASS(CanFightAICondition,
                    AICondition)
 
 CanFightAICondition::CanFightAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 CanFightAICondition::~CanFightAICondition() = default;

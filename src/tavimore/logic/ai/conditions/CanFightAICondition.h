@@ -13,7 +13,7 @@ namespace tavimore::logic::ai::conditions {
 class CanFightAICondition : public AICondition {
     ORVIK_CLASS(CanFightAICondition)
 public:
-    CanFightAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
+    CanFightAICondition(const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
     ~CanFightAICondition() override;
 
     void evaluate() override;

@@ -12,7 +12,7 @@ ORVIK_DEFINE_CLASS(CanMoveAICondition,
                    AICondition)
 
 CanMoveAICondition::CanMoveAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 CanMoveAICondition::~CanMoveAICondition() = default;

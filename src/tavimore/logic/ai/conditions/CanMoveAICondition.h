@@ -12,7 +12,7 @@ namespace tavimore::logic::ai::conditions {
 class CanMoveAICondition : public AICondition {
     ORVIK_CLASS(CanMoveAICondition)
 public:
-    CanMoveAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
+    CanMoveAICondition(const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
     ~CanMoveAICondition() override;
 
     void evaluate() override;

@@ -9,11 +9,11 @@
 #include "tavimore/logic/ai/conditions/AIConditionSupport.h"
 #include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/Fleet.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::logic::ai::conditions {
@@ -48,7 +48,7 @@ struct Offer {
 }  // namespace
 
 CanMoveFleetToTargetAICondition::CanMoveFleetToTargetAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 CanMoveFleetToTargetAICondition::~CanMoveFleetToTargetAICondition() = default;

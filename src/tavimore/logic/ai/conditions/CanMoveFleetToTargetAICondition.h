@@ -21,7 +21,7 @@ namespace tavimore::logic::ai::conditions {
 class CanMoveFleetToTargetAICondition : public AICondition {
     ORVIK_CLASS(CanMoveFleetToTargetAICondition)
 public:
-    CanMoveFleetToTargetAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    CanMoveFleetToTargetAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                     const helper::AIConfig& aiConfig);
     ~CanMoveFleetToTargetAICondition() override;
 

@@ -55,7 +55,7 @@ ShipPartPtr partOfRecord(const request::action::upgrade::ShipUpgradeInfo& record
 }  // namespace
 
 CanUpgradeForAdvanceAICondition::CanUpgradeForAdvanceAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 CanUpgradeForAdvanceAICondition::~CanUpgradeForAdvanceAICondition() = default;

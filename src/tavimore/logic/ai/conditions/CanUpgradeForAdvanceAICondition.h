@@ -28,7 +28,7 @@ class CanUpgradeForAdvanceAICondition : public AICondition {
 public:
     using UpgradeInfos = orvik::collection::TypedList<request::action::upgrade::ShipUpgradeInfo>;
 
-    CanUpgradeForAdvanceAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    CanUpgradeForAdvanceAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                     const helper::AIConfig& aiConfig);
     ~CanUpgradeForAdvanceAICondition() override;
 

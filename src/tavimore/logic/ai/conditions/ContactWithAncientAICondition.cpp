@@ -15,7 +15,7 @@ ORVIK_DEFINE_CLASS(ContactWithAncientAICondition,
                    AICondition)
 
 ContactWithAncientAICondition::ContactWithAncientAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 ContactWithAncientAICondition::~ContactWithAncientAICondition() = default;

@@ -21,7 +21,7 @@ namespace tavimore::logic::ai::conditions {
 class ContactWithAncientAICondition : public AICondition {
     ORVIK_CLASS(ContactWithAncientAICondition)
 public:
-    ContactWithAncientAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    ContactWithAncientAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                   const helper::AIConfig& aiConfig);
     ~ContactWithAncientAICondition() override;
 

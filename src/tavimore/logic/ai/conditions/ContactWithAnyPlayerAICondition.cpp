@@ -13,7 +13,7 @@ ORVIK_DEFINE_CLASS(ContactWithAnyPlayerAICondition,
                    AICondition)
 
 ContactWithAnyPlayerAICondition::ContactWithAnyPlayerAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 ContactWithAnyPlayerAICondition::~ContactWithAnyPlayerAICondition() = default;
@@ -25,7 +25,7 @@ void ContactWithAnyPlayerAICondition::evaluate() {
     // contact, in the order first met.
     auto neighbours = RulesSupport::present(aiConfig().aiHelper())
                           .neighborHexModelsOwnedByOthersForPlayerModel(currentPlayerModel(), aiConfig());
-    auto colors = orvik::collection::TypedList<model::player::PlayerColor>::create();
+    auto colors = orvik::collection::TypedList<model::PlayerColor>::create();
     for (const auto& hex : *neighbours) {
         const auto& owner = hex->sector()->ownerColor();
         if (!colors->contains(runtime::Value(owner))) colors->add(owner);

@@ -15,7 +15,7 @@ namespace tavimore::logic::ai::conditions {
 class ContactWithAnyPlayerAICondition : public AICondition {
     ORVIK_CLASS(ContactWithAnyPlayerAICondition)
 public:
-    ContactWithAnyPlayerAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    ContactWithAnyPlayerAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                     const helper::AIConfig& aiConfig);
     ~ContactWithAnyPlayerAICondition() override;
 

@@ -9,7 +9,7 @@ ORVIK_DEFINE_CLASS(ContactWithGDCSAICondition,
                    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::ContactWithGDCSAICondition",
                    ContactWithAncientAICondition)
 
-ContactWithGDCSAICondition::ContactWithGDCSAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+ContactWithGDCSAICondition::ContactWithGDCSAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                                        const helper::AIConfig& aiConfig)
     : ContactWithAncientAICondition(playerColor, aiConfig) {}
 

@@ -13,7 +13,7 @@ namespace tavimore::logic::ai::conditions {
 class ContactWithGDCSAICondition : public ContactWithAncientAICondition {
     ORVIK_CLASS(ContactWithGDCSAICondition)
 public:
-    ContactWithGDCSAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    ContactWithGDCSAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                const helper::AIConfig& aiConfig);
     ~ContactWithGDCSAICondition() override;
 

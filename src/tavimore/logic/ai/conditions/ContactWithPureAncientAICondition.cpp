@@ -12,7 +12,7 @@ ORVIK_DEFINE_CLASS(ContactWithPureAncientAICondition,
                    ContactWithAncientAICondition)
 
 ContactWithPureAncientAICondition::ContactWithPureAncientAICondition(
-    int32_t minimalVictoryPoints, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    int32_t minimalVictoryPoints, const std::shared_ptr<model::PlayerColor>& playerColor,
     const helper::AIConfig& aiConfig)
     : ContactWithAncientAICondition(playerColor, aiConfig), _minimalVictoryPoints(minimalVictoryPoints) {}
 

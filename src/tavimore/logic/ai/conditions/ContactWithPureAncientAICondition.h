@@ -15,7 +15,7 @@ class ContactWithPureAncientAICondition : public ContactWithAncientAICondition {
     ORVIK_CLASS(ContactWithPureAncientAICondition)
 public:
     ContactWithPureAncientAICondition(int32_t minimalVictoryPoints,
-                                      const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                      const std::shared_ptr<model::PlayerColor>& playerColor,
                                       const helper::AIConfig& aiConfig);
     ~ContactWithPureAncientAICondition() override;
 

@@ -9,9 +9,9 @@
 #include "tavimore/logic/ai/conditions/AIConditionSupport.h"
 #include "tavimore/logic/ai/conditions/OfferedAction.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 
@@ -25,7 +25,7 @@ ORVIK_DEFINE_CLASS(EnoughBuildForFightAICondition,
                    AICondition)
 
 EnoughBuildForFightAICondition::EnoughBuildForFightAICondition(
-    std::shared_ptr<Units> shipSetUnits, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    std::shared_ptr<Units> shipSetUnits, const std::shared_ptr<model::PlayerColor>& playerColor,
     const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig), _shipSetUnits(std::move(shipSetUnits)) {}
 

@@ -32,7 +32,7 @@ public:
 
     // Without units the condition takes the walk's foundShipUnits.
     EnoughBuildForFightAICondition(std::shared_ptr<Units> shipSetUnits,
-                                   const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                   const std::shared_ptr<model::PlayerColor>& playerColor,
                                    const helper::AIConfig& aiConfig);
     ~EnoughBuildForFightAICondition() override;
 

@@ -15,7 +15,7 @@
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 #include "tavimore/model/structure/SpaceStructure.h"
@@ -31,7 +31,7 @@ ORVIK_DEFINE_CLASS(EnoughBuildForSpaceStructuresAICondition,
 
 EnoughBuildForSpaceStructuresAICondition::EnoughBuildForSpaceStructuresAICondition(
     std::shared_ptr<model::structure::SpaceStructureType> spaceStructureType,
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig), _spaceStructureType(std::move(spaceStructureType)) {}
 
 EnoughBuildForSpaceStructuresAICondition::~EnoughBuildForSpaceStructuresAICondition() = default;
@@ -92,7 +92,7 @@ EnoughBuildForSpaceStructuresAICondition::hexModelForBuildSpaceStructureForPlaye
     for (const auto& sector : *RulesSupport::present(gameModel.boardModel()).sectors()) {
         if (sector->ownerColor() != color || sector->spaceStructureForType(type) > 0) continue;
         int32_t others = 0;
-        for (const auto& other : model::player::PlayerColor::all()) {
+        for (const auto& other : model::PlayerColor::all()) {
             if (other != color && sector->allShipsPerPlayer(*other) > 0) ++others;
         }
         if (others == 0 ||

@@ -21,7 +21,7 @@ class EnoughBuildForSpaceStructuresAICondition : public AICondition {
     ORVIK_CLASS(EnoughBuildForSpaceStructuresAICondition)
 public:
     EnoughBuildForSpaceStructuresAICondition(std::shared_ptr<model::structure::SpaceStructureType> spaceStructureType,
-                                             const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                             const std::shared_ptr<model::PlayerColor>& playerColor,
                                              const helper::AIConfig& aiConfig);
     ~EnoughBuildForSpaceStructuresAICondition() override;
 

@@ -20,7 +20,7 @@ ORVIK_DEFINE_CLASS(EnoughDesignFleetAICondition,
 
 EnoughDesignFleetAICondition::EnoughDesignFleetAICondition(
     std::shared_ptr<Units> shipSetUnits, model::player::aiplayer::aidecision::AIUpgradeSchedulePtr upgradeSchedule,
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig),
       _shipSetUnits(std::move(shipSetUnits)),
       _upgradeSchedule(std::move(upgradeSchedule)) {}

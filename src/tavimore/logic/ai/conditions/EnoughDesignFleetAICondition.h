@@ -29,7 +29,7 @@ public:
 
     EnoughDesignFleetAICondition(std::shared_ptr<Units> shipSetUnits,
                                  model::player::aiplayer::aidecision::AIUpgradeSchedulePtr upgradeSchedule,
-                                 const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                 const std::shared_ptr<model::PlayerColor>& playerColor,
                                  const helper::AIConfig& aiConfig);
     ~EnoughDesignFleetAICondition() override;
 

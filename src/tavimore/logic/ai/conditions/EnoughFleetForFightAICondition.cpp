@@ -10,9 +10,9 @@
 #include "tavimore/logic/ai/conditions/AIConditionSupport.h"
 #include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
 
@@ -51,7 +51,7 @@ void takeRoutes(Counts& counts, const graph::FlowData::List<graph::FlowData::Rou
 }  // namespace
 
 EnoughFleetForFightAICondition::EnoughFleetForFightAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 EnoughFleetForFightAICondition::~EnoughFleetForFightAICondition() = default;

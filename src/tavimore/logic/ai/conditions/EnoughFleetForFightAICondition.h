@@ -35,7 +35,7 @@ public:
     using BattleForecast = model::combat::BattleForecast;
     using AIReservedShipsForMove = model::player::aiplayer::aidecision::AIReservedShipsForMove;
 
-    EnoughFleetForFightAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    EnoughFleetForFightAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                    const helper::AIConfig& aiConfig);
     ~EnoughFleetForFightAICondition() override;
 

@@ -14,7 +14,7 @@ ORVIK_DEFINE_CLASS(EnoughFleetForFightWithAncientsAICondition,
                    EnoughFleetForFightAICondition)
 
 EnoughFleetForFightWithAncientsAICondition::EnoughFleetForFightWithAncientsAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : EnoughFleetForFightAICondition(playerColor, aiConfig) {}
 
 EnoughFleetForFightWithAncientsAICondition::~EnoughFleetForFightWithAncientsAICondition() = default;

@@ -13,7 +13,7 @@ namespace tavimore::logic::ai::conditions {
 class EnoughFleetForFightWithAncientsAICondition : public EnoughFleetForFightAICondition {
     ORVIK_CLASS(EnoughFleetForFightWithAncientsAICondition)
 public:
-    EnoughFleetForFightWithAncientsAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    EnoughFleetForFightWithAncientsAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                                const helper::AIConfig& aiConfig);
     ~EnoughFleetForFightWithAncientsAICondition() override;
 

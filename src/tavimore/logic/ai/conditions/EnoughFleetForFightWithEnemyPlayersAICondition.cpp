@@ -5,7 +5,7 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 #include "tavimore/model/ship/Ship.h"
@@ -19,7 +19,7 @@ ORVIK_DEFINE_CLASS(EnoughFleetForFightWithEnemyPlayersAICondition,
                    EnoughFleetForFightAICondition)
 
 EnoughFleetForFightWithEnemyPlayersAICondition::EnoughFleetForFightWithEnemyPlayersAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : EnoughFleetForFightAICondition(playerColor, aiConfig) {}
 
 EnoughFleetForFightWithEnemyPlayersAICondition::~EnoughFleetForFightWithEnemyPlayersAICondition() = default;
@@ -50,7 +50,7 @@ graph::FlowData::List<model::combat::BattleForecast> EnoughFleetForFightWithEnem
     }
     const auto& sector = RulesSupport::present(RulesSupport::present(hexModel).sector());
     bool anyShips = false;
-    for (const auto& color : model::player::PlayerColor::all()) {
+    for (const auto& color : model::PlayerColor::all()) {
         anyShips = anyShips || sector.allShipsPerPlayer(*color) > 0;
     }
     if (!anyShips) return forecasts;

@@ -14,7 +14,7 @@ namespace tavimore::logic::ai::conditions {
 class EnoughFleetForFightWithEnemyPlayersAICondition : public EnoughFleetForFightAICondition {
     ORVIK_CLASS(EnoughFleetForFightWithEnemyPlayersAICondition)
 public:
-    EnoughFleetForFightWithEnemyPlayersAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    EnoughFleetForFightWithEnemyPlayersAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                                    const helper::AIConfig& aiConfig);
     ~EnoughFleetForFightWithEnemyPlayersAICondition() override;
 

@@ -6,8 +6,10 @@
 
 #include "tavimore/logic/ai/helper/AIConfig.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
+}
+namespace tavimore::model::player {
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -21,7 +23,7 @@ namespace tavimore::logic::ai::conditions {
 // thread may read it freely.
 class ITechnologyWeights {
 public:
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using Maker = std::shared_ptr<ITechnologyWeights> (*)(const model::player::PlayerModel& playerModel,
                                                           const helper::AIConfig& aiConfig);
 

@@ -10,7 +10,7 @@ ORVIK_DEFINE_CLASS(IsAnyShipToMoveAICondition,
                    AICondition)
 
 IsAnyShipToMoveAICondition::IsAnyShipToMoveAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 IsAnyShipToMoveAICondition::~IsAnyShipToMoveAICondition() = default;

@@ -12,7 +12,7 @@ namespace tavimore::logic::ai::conditions {
 class IsAnyShipToMoveAICondition : public AICondition {
     ORVIK_CLASS(IsAnyShipToMoveAICondition)
 public:
-    IsAnyShipToMoveAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    IsAnyShipToMoveAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                const helper::AIConfig& aiConfig);
     ~IsAnyShipToMoveAICondition() override;
 

@@ -13,7 +13,7 @@ ORVIK_DEFINE_CLASS(IsMovePreparedAICondition,
                    AICondition)
 
 IsMovePreparedAICondition::IsMovePreparedAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 IsMovePreparedAICondition::~IsMovePreparedAICondition() = default;

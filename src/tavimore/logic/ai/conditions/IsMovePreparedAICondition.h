@@ -15,7 +15,7 @@ namespace tavimore::logic::ai::conditions {
 class IsMovePreparedAICondition : public AICondition {
     ORVIK_CLASS(IsMovePreparedAICondition)
 public:
-    IsMovePreparedAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
+    IsMovePreparedAICondition(const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
     ~IsMovePreparedAICondition() override;
 
     void evaluate() override;

@@ -10,7 +10,7 @@ ORVIK_DEFINE_CLASS(IsPlayerAttackedAICondition,
                    "com.veltrane.logic.player.aiplayer.aidecision.decisiontree.aicondition::IsPlayerAttackedAICondition",
                    AICondition)
 
-IsPlayerAttackedAICondition::IsPlayerAttackedAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+IsPlayerAttackedAICondition::IsPlayerAttackedAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                                          const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 

@@ -17,7 +17,7 @@ namespace tavimore::logic::ai::conditions {
 class IsPlayerAttackedAICondition : public AICondition {
     ORVIK_CLASS(IsPlayerAttackedAICondition)
 public:
-    IsPlayerAttackedAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    IsPlayerAttackedAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                 const helper::AIConfig& aiConfig);
     ~IsPlayerAttackedAICondition() override;
 

@@ -11,7 +11,7 @@ ORVIK_DEFINE_CLASS(IsPlayerReadyForAttackEnemyPlayerAICondition,
                    AICondition)
 
 IsPlayerReadyForAttackEnemyPlayerAICondition::IsPlayerReadyForAttackEnemyPlayerAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig) {}
 
 IsPlayerReadyForAttackEnemyPlayerAICondition::~IsPlayerReadyForAttackEnemyPlayerAICondition() = default;

@@ -13,7 +13,7 @@ namespace tavimore::logic::ai::conditions {
 class IsPlayerReadyForAttackEnemyPlayerAICondition : public AICondition {
     ORVIK_CLASS(IsPlayerReadyForAttackEnemyPlayerAICondition)
 public:
-    IsPlayerReadyForAttackEnemyPlayerAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    IsPlayerReadyForAttackEnemyPlayerAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                                  const helper::AIConfig& aiConfig);
     ~IsPlayerReadyForAttackEnemyPlayerAICondition() override;
 

@@ -11,7 +11,7 @@
 namespace tavimore::logic::ai::conditions {
 
 PlanningCopy PlanningCopy::of(const helper::AIConfig& aiConfig,
-                              const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+                              const std::shared_ptr<model::PlayerColor>& playerColor) {
     auto copy = model::GameModelNode::smartPartialCopyForUI(RulesSupport::present(aiConfig.gameModel()));
     auto player = RulesSupport::playerModelFor(playerColor, *copy);
     return {std::move(player), helper::AIConfig(copy, aiConfig.gameRules(), aiConfig.aiHelper())};

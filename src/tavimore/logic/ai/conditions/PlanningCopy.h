@@ -17,7 +17,7 @@ struct PlanningCopy {
     helper::AIConfig config;
 
     // A new partial copy of the configuration's model.
-    static PlanningCopy of(const helper::AIConfig& aiConfig, const std::shared_ptr<model::player::PlayerColor>& playerColor);
+    static PlanningCopy of(const helper::AIConfig& aiConfig, const std::shared_ptr<model::PlayerColor>& playerColor);
     // The reserved copy: the seat's stock lowered by the walk's reservations.
     static PlanningCopy reserved(const std::shared_ptr<AICondition>& condition);
     // The trade copy of a reserved copy: its materials raised by what one

@@ -13,7 +13,7 @@ ORVIK_DEFINE_CLASS(ShouldBuildOrbitalsAICondition,
                    AICondition)
 
 ShouldBuildOrbitalsAICondition::ShouldBuildOrbitalsAICondition(
-    int32_t orbitalsLimit, const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    int32_t orbitalsLimit, const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AICondition(playerColor, aiConfig), _orbitalsLimit(orbitalsLimit) {}
 
 ShouldBuildOrbitalsAICondition::~ShouldBuildOrbitalsAICondition() = default;

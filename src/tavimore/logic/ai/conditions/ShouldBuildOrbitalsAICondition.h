@@ -14,7 +14,7 @@ namespace tavimore::logic::ai::conditions {
 class ShouldBuildOrbitalsAICondition : public AICondition {
     ORVIK_CLASS(ShouldBuildOrbitalsAICondition)
 public:
-    ShouldBuildOrbitalsAICondition(int32_t orbitalsLimit, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    ShouldBuildOrbitalsAICondition(int32_t orbitalsLimit, const std::shared_ptr<model::PlayerColor>& playerColor,
                                    const helper::AIConfig& aiConfig);
     ~ShouldBuildOrbitalsAICondition() override;
 

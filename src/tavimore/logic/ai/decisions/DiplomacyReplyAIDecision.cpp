@@ -24,7 +24,7 @@ const orvik::record::FieldTable<DiplomacyReplyAIDecision>& DiplomacyReplyAIDecis
 
 DiplomacyReplyAIDecision::DiplomacyReplyAIDecision() { fields().setDefaults(*this); }
 
-DiplomacyReplyAIDecision::DiplomacyReplyAIDecision(std::shared_ptr<model::player::PlayerColor> fromPlayerColor)
+DiplomacyReplyAIDecision::DiplomacyReplyAIDecision(std::shared_ptr<model::PlayerColor> fromPlayerColor)
     : DiplomacyReplyAIDecision() {
     _fromPlayerColor = std::move(fromPlayerColor);
 }

@@ -5,7 +5,7 @@
 #include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/ai/decisions/AIDecision.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::ai::decisions {
 
@@ -17,15 +17,15 @@ public:
     static const orvik::record::FieldTable<DiplomacyReplyAIDecision>& fields();
 
     DiplomacyReplyAIDecision();
-    explicit DiplomacyReplyAIDecision(std::shared_ptr<model::player::PlayerColor> fromPlayerColor);
+    explicit DiplomacyReplyAIDecision(std::shared_ptr<model::PlayerColor> fromPlayerColor);
     ~DiplomacyReplyAIDecision() override;
 
     void compute(const model::player::PlayerModelPtr& playerModel, const helper::AIConfig& aiConfig) override;
 
-    const std::shared_ptr<model::player::PlayerColor>& fromPlayerColor() const noexcept { return _fromPlayerColor; }
+    const std::shared_ptr<model::PlayerColor>& fromPlayerColor() const noexcept { return _fromPlayerColor; }
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _fromPlayerColor;
+    std::shared_ptr<model::PlayerColor> _fromPlayerColor;
 };
 
 }  // namespace tavimore::logic::ai::decisions

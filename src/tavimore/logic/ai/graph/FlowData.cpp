@@ -87,7 +87,7 @@ void FlowData::setPotentialInfluencesToUse(int32_t value) {
     mark(kPotentialInfluencesToUse);
 }
 
-void FlowData::setPlayerColorsInContact(List<model::player::PlayerColor> value) {
+void FlowData::setPlayerColorsInContact(List<model::PlayerColor> value) {
     _playerColorsInContact = std::move(value);
     mark(kPlayerColorsInContact);
 }

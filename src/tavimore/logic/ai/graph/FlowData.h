@@ -13,7 +13,7 @@
 #include "tavimore/logic/request/action/build/BuildingSpaceStructureInfo.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/combat/BattleForecast.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIMoveRoute.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIReservedShipsForMove.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIResearchPlan.h"
@@ -54,8 +54,8 @@ public:
     // Further influence discs affordable after upkeep, plus 1.
     int32_t potentialInfluencesToUse() const noexcept { return _potentialInfluencesToUse; }
     void setPotentialInfluencesToUse(int32_t value);
-    const List<model::player::PlayerColor>& playerColorsInContact() const noexcept { return _playerColorsInContact; }
-    void setPlayerColorsInContact(List<model::player::PlayerColor> value);
+    const List<model::PlayerColor>& playerColorsInContact() const noexcept { return _playerColorsInContact; }
+    void setPlayerColorsInContact(List<model::PlayerColor> value);
     const List<request::action::build::BuildingShipInfo>& shipsToBuild() const noexcept { return _shipsToBuild; }
     void setShipsToBuild(List<request::action::build::BuildingShipInfo> value);
     // Technology names (texts).
@@ -113,7 +113,7 @@ private:
     orvik::collection::ArrayListPtr _reservedResources;
     model::player::aiplayer::aidecision::AIResearchPlanPtr _researchPlan;
     int32_t _potentialInfluencesToUse = 0;
-    List<model::player::PlayerColor> _playerColorsInContact;
+    List<model::PlayerColor> _playerColorsInContact;
     List<request::action::build::BuildingShipInfo> _shipsToBuild;
     orvik::collection::ArrayListPtr _availableMustHaveTechnologyNames;
     List<model::player::aiplayer::aidecision::AIUpgradeLevel> _foundUpgradeLevels;

@@ -25,8 +25,10 @@ class Sector;
 namespace tavimore::model::combat {
 class Fleet;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
+}
+namespace tavimore::model::player {
 class PlayerModel;
 }  // namespace tavimore::model::player
 namespace tavimore::model::ship {
@@ -81,7 +83,7 @@ public:
     using Fleet = model::combat::Fleet;
     using HexModel = model::board::HexModel;
     using Planet = model::board::sector::Planet;
-    using PlayerColor = model::player::PlayerColor;
+    using PlayerColor = model::PlayerColor;
     using PlayerModel = model::player::PlayerModel;
     using PopulationPlace = model::board::sector::PopulationPlace;
     using ResourceType = model::ResourceType;

@@ -8,6 +8,7 @@
 #include "tavimore/logic/ai/helper/AIConfig.h"
 #include "tavimore/logic/request/action/build/BuildingShipInfo.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
@@ -16,7 +17,6 @@
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/Fleet.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -88,7 +88,7 @@ auto AIHelperNode::neighborHexModels(const Ptr<PlayerModel>& playerModel, bool o
     auto hexes = playerOwnedHexModelsForPlayerModel(playerModel, aiConfig);
     for (const auto& hex : *hexes) {
         const Sector& own = *hex->sector();
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             auto next = hex->hexModelForDirection(*direction);
             if (!next || !next->sector()) continue;
             const Sector& other = *next->sector();

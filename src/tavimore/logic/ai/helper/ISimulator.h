@@ -14,7 +14,7 @@ class Request;
 namespace tavimore::model::board {
 class HexModel;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::speciesability {
@@ -34,7 +34,7 @@ class ISimulator {
 public:
     using AIConfig = ai::helper::AIConfig;
     using HexModelPtr = std::shared_ptr<model::board::HexModel>;
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using RequestList = orvik::collection::TypedList<quandrel::arbiter::request::Request>;
 
     virtual ~ISimulator() = default;

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::ai::seats {
 

@@ -14,7 +14,7 @@
 #include "tavimore/logic/ai/seats/AIPlayerDiplomacyReplyRequestPluginNode.h"
 #include "tavimore/logic/ai/seats/AIPlayerDiscoveryRequestPluginNode.h"
 #include "tavimore/logic/ai/seats/AIPlayerTakeControlRequestPluginNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIShipSetFactory.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIUpgradeScheduleFactory.h"

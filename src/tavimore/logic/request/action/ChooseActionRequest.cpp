@@ -5,7 +5,7 @@
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/request/RecordSupport.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::request::action {
 
@@ -20,7 +20,7 @@ const orvik::record::FieldTable<ChooseActionRequest>& ChooseActionRequest::field
     return table;
 }
 
-ChooseActionRequest::ChooseActionRequest(std::shared_ptr<model::player::PlayerColor> playerColor)
+ChooseActionRequest::ChooseActionRequest(std::shared_ptr<model::PlayerColor> playerColor)
     : _playerColor(std::move(playerColor)) {}
 
 ChooseActionRequest::~ChooseActionRequest() = default;

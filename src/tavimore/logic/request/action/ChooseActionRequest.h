@@ -8,7 +8,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/request/RequestRecord.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -28,15 +28,15 @@ public:
     static constexpr int32_t UNSET_INDEX = -1;
     static int32_t unsetIndex() noexcept { return UNSET_INDEX; }
 
-    explicit ChooseActionRequest(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr);
+    explicit ChooseActionRequest(std::shared_ptr<model::PlayerColor> playerColor = nullptr);
     ~ChooseActionRequest() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     int32_t choseActionIndex() const noexcept { return _choseActionIndex; }
     void setChoseActionIndex(int32_t choseActionIndex) noexcept { _choseActionIndex = choseActionIndex; }
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     int32_t _choseActionIndex = UNSET_INDEX;
 };
 

@@ -5,8 +5,8 @@
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/request/RecordSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::request::action {
 
@@ -20,8 +20,8 @@ const orvik::record::FieldTable<DiplomacyReplyRequest>& DiplomacyReplyRequest::f
     return table;
 }
 
-DiplomacyReplyRequest::DiplomacyReplyRequest(std::shared_ptr<model::player::PlayerColor> fromPlayerColor,
-                                             std::shared_ptr<model::player::PlayerColor> toPlayerColor,
+DiplomacyReplyRequest::DiplomacyReplyRequest(std::shared_ptr<model::PlayerColor> fromPlayerColor,
+                                             std::shared_ptr<model::PlayerColor> toPlayerColor,
                                              std::shared_ptr<model::ResourceType> fromResourceType)
     : RequestRecord(std::move(fromPlayerColor)) {
     setToPlayerColor(std::move(toPlayerColor));

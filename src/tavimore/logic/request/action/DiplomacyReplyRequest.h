@@ -9,10 +9,8 @@
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
 
 namespace tavimore::model {
-class ResourceType;
-}
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
 }
 
 namespace tavimore::logic::request::action {
@@ -27,8 +25,8 @@ public:
     // The stored fields, in key order (a subclass's table takes them first).
     static const orvik::record::FieldTable<DiplomacyReplyRequest>& fields();
 
-    explicit DiplomacyReplyRequest(std::shared_ptr<model::player::PlayerColor> fromPlayerColor = nullptr,
-                                   std::shared_ptr<model::player::PlayerColor> toPlayerColor = nullptr,
+    explicit DiplomacyReplyRequest(std::shared_ptr<model::PlayerColor> fromPlayerColor = nullptr,
+                                   std::shared_ptr<model::PlayerColor> toPlayerColor = nullptr,
                                    std::shared_ptr<model::ResourceType> fromResourceType = nullptr);
     ~DiplomacyReplyRequest() override;
 

@@ -5,8 +5,8 @@
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/request/RecordSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::request::action {
 
@@ -23,7 +23,7 @@ const orvik::record::FieldTable<DiplomacyRequest>& DiplomacyRequest::fields() {
     return table;
 }
 
-DiplomacyRequest::DiplomacyRequest(std::shared_ptr<model::player::PlayerColor> fromPlayerColor)
+DiplomacyRequest::DiplomacyRequest(std::shared_ptr<model::PlayerColor> fromPlayerColor)
     : _fromPlayerColor(std::move(fromPlayerColor)) {}
 
 DiplomacyRequest::~DiplomacyRequest() = default;

@@ -9,10 +9,8 @@
 #include "tavimore/logic/request/RequestRecord.h"
 
 namespace tavimore::model {
-class ResourceType;
-}
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
 }
 
 namespace tavimore::logic::request::action {
@@ -26,12 +24,12 @@ public:
     // The stored fields, in key order (a subclass's table takes them first).
     static const orvik::record::FieldTable<DiplomacyRequest>& fields();
 
-    explicit DiplomacyRequest(std::shared_ptr<model::player::PlayerColor> fromPlayerColor = nullptr);
+    explicit DiplomacyRequest(std::shared_ptr<model::PlayerColor> fromPlayerColor = nullptr);
     ~DiplomacyRequest() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& fromPlayerColor() const noexcept { return _fromPlayerColor; }
-    const std::shared_ptr<model::player::PlayerColor>& toPlayerColor() const noexcept { return _toPlayerColor; }
-    void setToPlayerColor(std::shared_ptr<model::player::PlayerColor> toPlayerColor) noexcept {
+    const std::shared_ptr<model::PlayerColor>& fromPlayerColor() const noexcept { return _fromPlayerColor; }
+    const std::shared_ptr<model::PlayerColor>& toPlayerColor() const noexcept { return _toPlayerColor; }
+    void setToPlayerColor(std::shared_ptr<model::PlayerColor> toPlayerColor) noexcept {
         _toPlayerColor = std::move(toPlayerColor);
     }
     const std::shared_ptr<model::ResourceType>& fromResourceType() const noexcept { return _fromResourceType; }
@@ -42,8 +40,8 @@ public:
     void setIsCanceled(bool isCanceled) noexcept { _isCanceled = isCanceled; }
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _fromPlayerColor;
-    std::shared_ptr<model::player::PlayerColor> _toPlayerColor;
+    std::shared_ptr<model::PlayerColor> _fromPlayerColor;
+    std::shared_ptr<model::PlayerColor> _toPlayerColor;
     std::shared_ptr<model::ResourceType> _fromResourceType;
     bool _isCanceled = false;
 };

@@ -9,8 +9,6 @@ class Request;
 }
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 namespace tavimore::logic {
@@ -36,7 +34,7 @@ public:
 
     using Request = quandrel::arbiter::request::Request;
     using ModelPtr = std::shared_ptr<model::GameModelNode>;
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
 
     // Why the answer does not fit the asked request of the seat of `color`,
     // or an empty text when it fits.

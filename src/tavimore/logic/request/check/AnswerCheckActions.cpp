@@ -13,12 +13,12 @@
 #include "tavimore/logic/request/check/AnswerCheck.h"
 #include "tavimore/logic/request/check/AnswerCheckSupport.h"
 #include "tavimore/logic/state/game/phase/ActionChoice.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 #include "tavimore/model/speciesability/InfluenceSpeciesAbility.h"
 
@@ -85,7 +85,7 @@ std::string AnswerCheck::explore(const Request&, const Request& answer, const Co
     if (given.isTakeControl()) {
         const auto& track = *player->influenceTrack();
         if (track.influenceIndex() + 1 > track.influenceMaxIndex()) return "no influence disc is left";
-        if (tile->allShipsPerPlayer(*model::player::PlayerColor::Ancient()) > 0 &&
+        if (tile->allShipsPerPlayer(*model::PlayerColor::Ancient()) > 0 &&
             !rules.canPlayerStandWithAncientOnSector(color, tile, gameModel)) {
             return "the sector is held by ancients";
         }

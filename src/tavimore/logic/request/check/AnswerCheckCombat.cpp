@@ -8,13 +8,13 @@
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
 #include "tavimore/logic/request/combat/TakeControlRequest.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::logic::request::check {

@@ -8,9 +8,9 @@
 #include "tavimore/logic/request/action/move/MoveInfo.h"
 #include "tavimore/logic/request/check/AnswerCheck.h"
 #include "tavimore/logic/request/check/AnswerCheckSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::logic::request::check {

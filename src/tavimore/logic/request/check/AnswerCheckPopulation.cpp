@@ -8,12 +8,12 @@
 #include "tavimore/logic/request/check/AnswerCheckSupport.h"
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/population/PopulationTrack.h"
 
 namespace tavimore::logic::request::check {

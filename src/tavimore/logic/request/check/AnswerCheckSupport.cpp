@@ -75,10 +75,10 @@ std::vector<std::shared_ptr<HexDirection>> AnswerCheckSupport::legalRotations(co
     }
     if (!placed) return legal;
     // The tile is placed once; each rotation only turns it.
-    rules.exploreSector(placed, hexIndex, HexDirection::allHexDirection().front(), copy);
-    for (const auto& rotation : HexDirection::allHexDirection()) {
+    rules.exploreSector(placed, hexIndex, HexDirection::all().front(), copy);
+    for (const auto& rotation : HexDirection::all()) {
         placed->setDirection(rotation);
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             auto neighbour = hex->hexModelForDirection(*direction);
             if (!neighbour || !neighbour->sector()) continue;
             if (!rules.isConnectionWithSector(placed, direction, color, copy)) continue;

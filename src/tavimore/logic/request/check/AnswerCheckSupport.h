@@ -43,7 +43,7 @@ public:
         if (!history || history->isEmpty()) return nullptr;
         return std::dynamic_pointer_cast<T>(history->at(history->size() - 1));
     }
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
 
     // The hexes the player may explore now, from any hex of the board.
     static std::set<int32_t> explorableHexes(const ColorPtr& color, const model::GameModelNodePtr& gameModel,

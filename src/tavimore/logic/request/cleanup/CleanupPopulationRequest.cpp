@@ -5,8 +5,8 @@
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/request/RecordSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::request::cleanup {
 
@@ -25,7 +25,7 @@ const orvik::record::FieldTable<CleanupPopulationRequest>& CleanupPopulationRequ
 
 CleanupPopulationRequest::CleanupPopulationRequest(
     int32_t populationCount, int32_t orbitalCount,
-    orvik::collection::TypedListPtr<model::player::PlayerColor> ambassadorColors)
+    orvik::collection::TypedListPtr<model::PlayerColor> ambassadorColors)
     : _populationCount(populationCount), _orbitalCount(orbitalCount), _ambassadorColors(std::move(ambassadorColors)) {}
 
 CleanupPopulationRequest::~CleanupPopulationRequest() = default;

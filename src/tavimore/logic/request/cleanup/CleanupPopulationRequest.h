@@ -9,8 +9,8 @@
 #include "quandrel/arbiter/request/Request.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/request/RequestRecord.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::request::cleanup {
 
@@ -28,7 +28,7 @@ public:
 
     explicit CleanupPopulationRequest(
         int32_t populationCount = -1, int32_t orbitalCount = 0,
-        orvik::collection::TypedListPtr<model::player::PlayerColor> ambassadorColors = nullptr);
+        orvik::collection::TypedListPtr<model::PlayerColor> ambassadorColors = nullptr);
     ~CleanupPopulationRequest() override;
 
     int32_t populationCount() const noexcept { return _populationCount; }
@@ -41,7 +41,7 @@ public:
         orvik::collection::TypedMapPtr<std::shared_ptr<model::ResourceType>, int32_t> populationTargets) noexcept {
         _populationTargets = std::move(populationTargets);
     }
-    const orvik::collection::TypedListPtr<model::player::PlayerColor>& ambassadorColors() const noexcept {
+    const orvik::collection::TypedListPtr<model::PlayerColor>& ambassadorColors() const noexcept {
         return _ambassadorColors;
     }
 
@@ -54,7 +54,7 @@ private:
     int32_t _orbitalCount = 0;
     orvik::collection::TypedMapPtr<std::shared_ptr<model::ResourceType>, int32_t> _populationTargets =
         orvik::collection::TypedMap<std::shared_ptr<model::ResourceType>, int32_t>::create();
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _ambassadorColors;
+    orvik::collection::TypedListPtr<model::PlayerColor> _ambassadorColors;
 };
 
 using CleanupPopulationRequestPtr = std::shared_ptr<CleanupPopulationRequest>;

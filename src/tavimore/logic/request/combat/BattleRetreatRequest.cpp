@@ -5,7 +5,7 @@
 #include "orvik/record/FieldTable.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/request/RecordSupport.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::logic::request::combat {
@@ -26,7 +26,7 @@ const orvik::record::FieldTable<BattleRetreatRequest>& BattleRetreatRequest::fie
 }
 
 BattleRetreatRequest::BattleRetreatRequest(int32_t battleHexModelIndex, std::shared_ptr<model::ship::ShipType> shipType,
-                                           std::shared_ptr<model::player::PlayerColor> shipOwnerColor,
+                                           std::shared_ptr<model::PlayerColor> shipOwnerColor,
                                            bool isObligatoryRetreat)
     : _isObligatoryRetreat(isObligatoryRetreat),
       _battleHexModelIndex(battleHexModelIndex),

@@ -8,7 +8,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/request/RequestRecord.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -30,7 +30,7 @@ public:
 
     explicit BattleRetreatRequest(int32_t battleHexModelIndex = -1,
                                   std::shared_ptr<model::ship::ShipType> shipType = nullptr,
-                                  std::shared_ptr<model::player::PlayerColor> shipOwnerColor = nullptr,
+                                  std::shared_ptr<model::PlayerColor> shipOwnerColor = nullptr,
                                   bool isObligatoryRetreat = false);
     ~BattleRetreatRequest() override;
 
@@ -43,7 +43,7 @@ public:
     }
     int32_t battleHexModelIndex() const noexcept { return _battleHexModelIndex; }
     const std::shared_ptr<model::ship::ShipType>& shipType() const noexcept { return _shipType; }
-    const std::shared_ptr<model::player::PlayerColor>& shipOwnerColor() const noexcept { return _shipOwnerColor; }
+    const std::shared_ptr<model::PlayerColor>& shipOwnerColor() const noexcept { return _shipOwnerColor; }
 
 private:
     bool _isObligatoryRetreat = false;
@@ -51,7 +51,7 @@ private:
     int32_t _retreatingHexModelIndex = 0;
     int32_t _battleHexModelIndex = 0;
     std::shared_ptr<model::ship::ShipType> _shipType;
-    std::shared_ptr<model::player::PlayerColor> _shipOwnerColor;
+    std::shared_ptr<model::PlayerColor> _shipOwnerColor;
 };
 
 using BattleRetreatRequestPtr = std::shared_ptr<BattleRetreatRequest>;

@@ -5,13 +5,13 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::state::game {
 
 ORVIK_DEFINE_CLASS(GameOverStateNode, "com.veltrane.logic.state.game::GameOverStateNode", AbstractStateNode)
 
-GameOverStateNode::GameOverStateNode(std::shared_ptr<model::player::PlayerColor> playerColor, std::string name)
+GameOverStateNode::GameOverStateNode(std::shared_ptr<model::PlayerColor> playerColor, std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(playerColor)) {}
 
 GameOverStateNode::~GameOverStateNode() = default;

@@ -15,16 +15,16 @@ namespace tavimore::logic::state::game {
 class GameOverStateNode : public AbstractStateNode {
     ORVIK_CLASS(GameOverStateNode)
 public:
-    explicit GameOverStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit GameOverStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                std::string name = "GameOverStateNode");
     ~GameOverStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
 
     runtime::Value execute() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
 };
 
 using GameOverStateNodePtr = std::shared_ptr<GameOverStateNode>;

@@ -8,7 +8,7 @@
 #include "tavimore/model/board/sector/Orbital.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 #include "orvik/memory/MakeShared.h"
@@ -29,7 +29,6 @@ using orvik::collection::ArrayListPtr;
 using orvik::collection::TypedList;
 using orvik::collection::TypedListPtr;
 using orvik::object::ObjectUtil;
-using player::PlayerColor;
 using runtime::Value;
 using ship::ShipType;
 using structure::SpaceStructureType;

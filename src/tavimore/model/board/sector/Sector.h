@@ -14,7 +14,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -81,16 +81,16 @@ public:
     const orvik::collection::TypedListPtr<HexDirection>& wormholes() const noexcept { return _wormholes; }
     const std::shared_ptr<HexDirection>& direction() const noexcept { return _direction; }
     void setDirection(std::shared_ptr<HexDirection> direction) noexcept { _direction = std::move(direction); }
-    const std::shared_ptr<player::PlayerColor>& ownerColor() const noexcept { return _ownerColor; }
-    void setOwnerColor(std::shared_ptr<player::PlayerColor> ownerColor) noexcept {
+    const std::shared_ptr<PlayerColor>& ownerColor() const noexcept { return _ownerColor; }
+    void setOwnerColor(std::shared_ptr<PlayerColor> ownerColor) noexcept {
         _ownerColor = std::move(ownerColor);
     }
     bool isDiscovery() const noexcept { return _isDiscovery; }
     void setIsDiscovery(bool isDiscovery) noexcept { _isDiscovery = isDiscovery; }
-    const orvik::collection::TypedListPtr<player::PlayerColor>& playerColorsArrivalHistory() const noexcept {
+    const orvik::collection::TypedListPtr<PlayerColor>& playerColorsArrivalHistory() const noexcept {
         return _playerColorsArrivalHistory;
     }
-    void setPlayerColorsArrivalHistory(orvik::collection::TypedListPtr<player::PlayerColor> history) noexcept {
+    void setPlayerColorsArrivalHistory(orvik::collection::TypedListPtr<PlayerColor> history) noexcept {
         _playerColorsArrivalHistory = std::move(history);
     }
 
@@ -98,23 +98,23 @@ public:
     bool isWormHoleForHexDirection(const HexDirection& hexDirection) const;
 
     // Ship counts. Results below 0 become 0; each updates the arrival history.
-    void setShips(int32_t shipsCount, const player::PlayerColor& playerColor, const ship::ShipType& shipType);
-    void setShips(int32_t shipsCount, const player::PlayerColor& playerColor, int32_t shipType);
-    void addShips(int32_t shipsCount, const player::PlayerColor& playerColor, const ship::ShipType& shipType);
-    void addShips(int32_t shipsCount, const player::PlayerColor& playerColor, int32_t shipType);
-    void subtractShips(int32_t shipsCount, const player::PlayerColor& playerColor, const ship::ShipType& shipType);
-    void subtractShips(int32_t shipsCount, const player::PlayerColor& playerColor, int32_t shipType);
-    int32_t shipsPerPlayerAndType(const player::PlayerColor& playerColor, const ship::ShipType& shipType) const;
-    int32_t shipsPerPlayerAndType(const player::PlayerColor& playerColor, int32_t shipType) const;
+    void setShips(int32_t shipsCount, const PlayerColor& playerColor, const ship::ShipType& shipType);
+    void setShips(int32_t shipsCount, const PlayerColor& playerColor, int32_t shipType);
+    void addShips(int32_t shipsCount, const PlayerColor& playerColor, const ship::ShipType& shipType);
+    void addShips(int32_t shipsCount, const PlayerColor& playerColor, int32_t shipType);
+    void subtractShips(int32_t shipsCount, const PlayerColor& playerColor, const ship::ShipType& shipType);
+    void subtractShips(int32_t shipsCount, const PlayerColor& playerColor, int32_t shipType);
+    int32_t shipsPerPlayerAndType(const PlayerColor& playerColor, const ship::ShipType& shipType) const;
+    int32_t shipsPerPlayerAndType(const PlayerColor& playerColor, int32_t shipType) const;
     // The colour's counts in ship type order, appended to result (a new list when null).
-    orvik::collection::ArrayListPtr shipsPerPlayer(const player::PlayerColor& playerColor,
+    orvik::collection::ArrayListPtr shipsPerPlayer(const PlayerColor& playerColor,
                                                    orvik::collection::ArrayListPtr result = nullptr) const;
-    int32_t allShipsPerPlayer(const player::PlayerColor& playerColor) const;
-    int32_t allShipsForOtherPlayers(const player::PlayerColor& playerColor) const;
+    int32_t allShipsPerPlayer(const PlayerColor& playerColor) const;
+    int32_t allShipsForOtherPlayers(const PlayerColor& playerColor) const;
     bool isAnyShips() const;
     // The colours with ships, Ancient first, appended to result (a new list when null).
-    orvik::collection::TypedListPtr<player::PlayerColor> playersColorsWithAnyShips(
-        orvik::collection::TypedListPtr<player::PlayerColor> result = nullptr) const;
+    orvik::collection::TypedListPtr<PlayerColor> playersColorsWithAnyShips(
+        orvik::collection::TypedListPtr<PlayerColor> result = nullptr) const;
 
     // Space structures. Building orbitals appends Orbital planets.
     void addSpaceStructure(int32_t count, const structure::SpaceStructureType& spaceStructureType);
@@ -140,19 +140,19 @@ public:
 protected:
     // Appends a colour that now has ships of that type and is not yet listed;
     // removes a colour whose last ship of any type left.
-    void updateArrivalHistoryWithShips(const player::PlayerColor& playerColor, int32_t shipType);
+    void updateArrivalHistoryWithShips(const PlayerColor& playerColor, int32_t shipType);
 
 private:
-    size_t shipSlot(const player::PlayerColor& playerColor, int32_t shipType) const;
+    size_t shipSlot(const PlayerColor& playerColor, int32_t shipType) const;
     size_t structureSlot(int32_t spaceStructureType) const;
-    int32_t& shipsAt(const player::PlayerColor& playerColor, int32_t shipType);
+    int32_t& shipsAt(const PlayerColor& playerColor, int32_t shipType);
     // Whether some occupied place passes the test.
     template <class Test>
     bool anyOccupiedPlace(Test test) const;
 
     int32_t _sectorNumber = 0;
     std::shared_ptr<HexDirection> _direction;
-    std::shared_ptr<player::PlayerColor> _ownerColor;
+    std::shared_ptr<PlayerColor> _ownerColor;
     int32_t _victoryPoints = 0;
     bool _isArtifact = false;
     bool _isDiscovery = false;
@@ -164,7 +164,7 @@ private:
     // Colour index * ship types count + ship type index.
     std::array<int32_t, SHIP_SLOTS> _ships{};
     std::array<int32_t, STRUCTURE_SLOTS> _spaceStructures{};
-    orvik::collection::TypedListPtr<player::PlayerColor> _playerColorsArrivalHistory;
+    orvik::collection::TypedListPtr<PlayerColor> _playerColorsArrivalHistory;
 };
 
 using SectorPtr = std::shared_ptr<Sector>;

@@ -8,7 +8,7 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "runtime/ClassBuilder.h"
 
@@ -144,12 +144,12 @@ std::shared_ptr<Sector> makeSector(const PrintedTile& printedTile) {
         planets->add(std::make_shared<Planet>(places));
     }
     auto wormholes = TypedList<HexDirection>::create(static_cast<int32_t>(printedTile.wormholes.size()));
-    for (Edge edge : printedTile.wormholes) wormholes->add(HexDirection::allHexDirection()[edge]);
+    for (Edge edge : printedTile.wormholes) wormholes->add(HexDirection::all()[edge]);
     auto sector = std::make_shared<Sector>();
     sector->initialize(printedTile.number, printedTile.victoryPoints, printedTile.isArtifact, printedTile.isDiscovery,
                        *planets, *wormholes);
     if (printedTile.ancients.count > 0) {
-        sector->setShips(printedTile.ancients.count, *player::PlayerColor::Ancient(),
+        sector->setShips(printedTile.ancients.count, *PlayerColor::Ancient(),
                          *printedTile.ancients.shipType());
     }
     return sector;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "tavimore/model/combat/InitiativeQueueNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "orvik/object/ObjectUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
@@ -23,7 +23,7 @@ const InitiativeQueueNode& nodeOf(const Value& v) {
 }
 }  // namespace
 
-InitiativeQueueNodeComparator::InitiativeQueueNodeComparator(std::shared_ptr<player::PlayerColor> defenderColor)
+InitiativeQueueNodeComparator::InitiativeQueueNodeComparator(std::shared_ptr<PlayerColor> defenderColor)
     : _defenderColor(std::move(defenderColor)) {}
 
 int32_t InitiativeQueueNodeComparator::compare(const Value& a, const Value& b) const {
@@ -32,7 +32,7 @@ int32_t InitiativeQueueNodeComparator::compare(const Value& a, const Value& b) c
 }
 
 int32_t InitiativeQueueNodeComparator::compare(const InitiativeQueueNode& a, const InitiativeQueueNode& b,
-                                               const player::PlayerColor* defenderColor) noexcept {
+                                               const PlayerColor* defenderColor) noexcept {
     if (a.initiative() < b.initiative()) return 1;
     if (a.initiative() > b.initiative()) return -1;
     if (!defenderColor) return 0;

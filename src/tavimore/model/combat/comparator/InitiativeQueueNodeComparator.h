@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -25,21 +25,21 @@ namespace tavimore::model::combat::comparator {
 class InitiativeQueueNodeComparator : public runtime::Object, public orvik::object::Comparator {
     ORVIK_CLASS(InitiativeQueueNodeComparator)
 public:
-    explicit InitiativeQueueNodeComparator(std::shared_ptr<player::PlayerColor> defenderColor = nullptr);
+    explicit InitiativeQueueNodeComparator(std::shared_ptr<PlayerColor> defenderColor = nullptr);
 
     // A type error when either value is not an initiative queue node.
     int32_t compare(const runtime::Value& a, const runtime::Value& b) const override;
     static int32_t compare(const InitiativeQueueNode& a, const InitiativeQueueNode& b,
-                           const player::PlayerColor* defenderColor) noexcept;
+                           const PlayerColor* defenderColor) noexcept;
 
-    const std::shared_ptr<player::PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
+    const std::shared_ptr<PlayerColor>& defenderColor() const noexcept { return _defenderColor; }
 
     // Another comparator of this class with the same defender colour.
     bool equals(const runtime::Value& other) const override;
     int32_t hashCode() const override;
 
 private:
-    std::shared_ptr<player::PlayerColor> _defenderColor;
+    std::shared_ptr<PlayerColor> _defenderColor;
 };
 
 }  // namespace tavimore::model::combat::comparator

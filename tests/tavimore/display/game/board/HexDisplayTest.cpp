@@ -436,7 +436,7 @@ TEST_F(HexDisplays, WormholesHangInwardsFromTheirSides) {
         } else {
             hex = tile<SmallHexDisplay>(201, 2);
         }
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             SCOPED_TRACE(size->value() + " " + direction->value());
             auto wormhole = hex->addWormholeImage(*direction);
             EXPECT_EQ(wormhole->blendMode(), BlendMode::Add);

@@ -59,7 +59,7 @@ TEST(HexGridDisplay, OneImagePerSideSharedByBothCells) {
         EXPECT_EQ(grid->getEdge(0, 7, *HexDirection::Backward()), grid->getEdge(0, 8, *HexDirection::Forward()));
         EXPECT_EQ(grid->getEdge(0, 9, *HexDirection::Forward()), nullptr);
         // Every key of a cell finds the neighbour's side facing back.
-        for (const auto& d : HexDirection::allHexDirection()) {
+        for (const auto& d : HexDirection::all()) {
             EXPECT_EQ(grid->getEdge(2, -3, *d), grid->getEdge(2 + d->col, -3 + d->row, *d->invert()));
         }
         enginetest::RecordedFrame frame(1024, 768);
@@ -79,7 +79,7 @@ TEST(HexGridDisplay, AnEdgeLiesAlongItsSide) {
     runtime::geom::Point centre;
     // The first cell in column, then row order made all six of its sides.
     grid->getHexCenter(-7, 0, centre);
-    for (const auto& d : HexDirection::allHexDirection()) {
+    for (const auto& d : HexDirection::all()) {
         auto edge = grid->getEdge(-7, 0, *d);
         const auto& from = size.offsets[static_cast<size_t>(d->index())];
         const auto& to = size.offsets[static_cast<size_t>(d->next()->index())];
@@ -110,7 +110,7 @@ TEST(HexGridDisplay, ShownSidesOfAFlattenedGridAreOneDraw) {
     EXPECT_EQ(frame.renderer.draws()[0].triangles, 11 * 3 * 2);
     // Hiding a cell's sides hides the one it shares with its neighbour, and only that one.
     grid->setEdgesVisible(0, 0, false);
-    for (const auto& d : HexDirection::allHexDirection()) {
+    for (const auto& d : HexDirection::all()) {
         const bool shared = 1 + d->col == 0 && d->row == 0;
         EXPECT_EQ(grid->getEdge(1, 0, *d)->visible(), !shared) << d->index();
     }

@@ -60,7 +60,7 @@ TEST(HexRotationDisplay, TheDashMathsOfBothSizes) {
         EXPECT_DOUBLE_EQ(ring->pivotX(), c.radius);
         EXPECT_FALSE(ring->touchable());
         EXPECT_TRUE(ring->isFlattened());
-        for (const auto& d : HexDirection::allHexDirection()) EXPECT_FALSE(ring->wormholeImage(*d)->visible());
+        for (const auto& d : HexDirection::all()) EXPECT_FALSE(ring->wormholeImage(*d)->visible());
     }
 }
 
@@ -71,7 +71,7 @@ TEST(HexRotationDisplay, DashesRunClockwiseAlongTheRing) {
     const int32_t perDash = dashes.numQuads() / ring->dashCount();
     const double r = ring->radius();
     for (int32_t i : {0, 11, 12, 71}) {
-        const auto& d = HexDirection::allHexDirection()[static_cast<size_t>(i / 12)];
+        const auto& d = HexDirection::all()[static_cast<size_t>(i / 12)];
         const double theta = d->angle + ring->margin() + 2 * (i % 12) * ring->dashAngle();
         // The dash's first corner lies 4 units before its anchor and 5.5 outside it, turned by theta.
         runtime::geom::Point anchor;

@@ -58,7 +58,7 @@ void fill(HexDisplay& hex) {
 std::shared_ptr<engine::displaylist::Sprite> outline(const HexDisplay& hex, const engine::assets::AssetStore& assets) {
     auto sides = std::make_shared<engine::displaylist::Sprite>();
     const auto& size = hex.size();
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto edge = std::make_shared<engine::ui::ThreeSliceImage>(assets.texture("board/hex_edge"), 6, 2);
         edge->setWidth(size.edgeLength + 8);
         edge->setPivotX(4);

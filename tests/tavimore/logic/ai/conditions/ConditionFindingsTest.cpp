@@ -10,7 +10,7 @@
 #include "tavimore/logic/ai/conditions/CanUpgradeForAdvanceAICondition.h"
 
 using decision_tree_test_support::Decision;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 TEST(ConditionFindings, TheWithoutTradeBaseIsFulfilledAndNamesNothing) {
     Decision decision;

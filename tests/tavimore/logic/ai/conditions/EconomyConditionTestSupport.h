@@ -12,13 +12,13 @@
 #include "tavimore/logic/ai/graph/FlowData.h"
 #include "tavimore/logic/state/game/phase/ActionChoice.h"
 #include "tavimore/logic/support/AIScenario.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/speciesability/ActionSpeciesAbility.h"
 
 namespace economy_condition_test_support {
 
 using tavimore::logic::ai::graph::FlowData;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 // A condition of class C for the colour (further constructor arguments
 // first, as the class takes them), on a new flow-data map.

@@ -22,7 +22,7 @@ using tavimore::logic::ai::graph::FlowData;
 using tavimore::model::board::HexModel;
 using tavimore::model::combat::BattleForecast;
 using tavimore::model::combat::Fleet;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::aiplayer::aidecision::AIMoveRoute;
 using tavimore::model::player::aiplayer::aidecision::AIRouteMap;
 using tavimore::model::ship::ShipType;

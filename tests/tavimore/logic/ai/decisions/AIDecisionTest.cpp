@@ -20,7 +20,7 @@
 #include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/model/GameModelTestSupport.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 using namespace stream_test_support;
 using quandrel::core::Node;
@@ -30,7 +30,7 @@ using tavimore::logic::ai::helper::AIConfig;
 using tavimore::logic::ai::decisions::AIDecision;
 using tavimore::logic::ai::helper::AIHelperNode;
 using tavimore::logic::request::action::ChooseActionRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using Keys = std::vector<std::string>;
 
 namespace tests_tavimore::logic::ai::decisions {

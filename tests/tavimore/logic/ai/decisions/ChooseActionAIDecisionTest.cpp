@@ -73,7 +73,7 @@ using tavimore::logic::ai::conditions::AICondition;
 using tavimore::model::ResourceType;
 using tavimore::model::player::AICharacter;
 using tavimore::model::player::AIPlayerProfile;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::aiplayer::aidecision::AIShipSetFactory;
 using tavimore::model::player::aiplayer::aidecision::AIUpgradeScheduleFactory;
 using tavimore::model::player::aiplayer::aidecision::AIVerdictType;

@@ -27,13 +27,13 @@
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace {
@@ -57,7 +57,7 @@ using tavimore::logic::request::combat::TakeControlRequest;
 using tavimore::logic::request::discovery::DiscoveryRequest;
 using tavimore::model::ResourceType;
 using tavimore::model::player::AICharacter;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using Keys = std::vector<std::string>;
 
 const auto& first = PlayerColor::First();

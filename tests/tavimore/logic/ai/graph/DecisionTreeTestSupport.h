@@ -15,7 +15,7 @@
 #include "tavimore/logic/ai/helper/AIConfig.h"
 #include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIVerdictType.h"
 
 namespace decision_tree_test_support {
@@ -28,7 +28,7 @@ using tavimore::logic::ai::graph::DecisionTreeNode;
 using tavimore::logic::ai::graph::DecisionTreeNodePtr;
 using tavimore::logic::ai::graph::FlowData;
 using tavimore::logic::ai::conditions::AICondition;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::aiplayer::aidecision::AIVerdictType;
 
 // A two-seat game with the configuration a decision would get.

@@ -11,8 +11,8 @@
 #include "tavimore/logic/ai/trees/DecisionTreeFactory.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIShipSetFactory.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIUpgradeScheduleFactory.h"
 #include "tavimore/model/species/SpeciesFactory.h"
@@ -23,7 +23,7 @@ using tavimore::logic::ai::trees::CommonDecisionTreePtr;
 using tavimore::logic::ai::trees::DecisionTreeFactory;
 using tavimore::model::GamePhaseType;
 using tavimore::model::player::AICharacter;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::aiplayer::aidecision::AIShipSetFactory;
 using tavimore::model::player::aiplayer::aidecision::AIUpgradeScheduleFactory;
 using tavimore::model::species::SpeciesFactory;

@@ -34,7 +34,7 @@ using tavimore::logic::ai::helper::ShipWorkshop;
 using tavimore::logic::ai::helper::comparator::OptionalShipPartComparator;
 using tavimore::logic::ai::helper::comparator::ShipPartComparator;
 using tavimore::logic::request::action::upgrade::ShipUpgradeInfo;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::aiplayer::aidecision::AIUpgradeLevel;
 using tavimore::model::ship::ShipPartPtr;
 using tavimore::model::ship::ShipPtr;

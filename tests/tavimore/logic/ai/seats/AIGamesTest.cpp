@@ -18,13 +18,13 @@
 
 #include "tavimore/logic/support/AIGame.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/species/SpeciesFactory.h"
 
 using logic_test_support::AIGame;
 using tavimore::model::player::AICharacter;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::species::SpeciesFactory;
 
 namespace {

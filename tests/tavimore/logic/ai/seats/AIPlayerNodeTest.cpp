@@ -53,7 +53,7 @@
 #include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIShipSetFactory.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIUpgradeScheduleFactory.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -78,7 +78,7 @@ using tavimore::logic::request::combat::AssignHitsRequest;
 using tavimore::logic::request::combat::AssignPlanetHitsRequest;
 using tavimore::logic::request::combat::TakeControlRequest;
 using tavimore::logic::request::discovery::DiscoveryRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::logic::ai::decisions::ChooseActionAIDecision;
 using tavimore::logic::request::action::ChooseActionRequest;
 using tavimore::model::player::aiplayer::aidecision::AIShipSetFactory;

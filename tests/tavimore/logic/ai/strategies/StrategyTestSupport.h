@@ -27,7 +27,7 @@
 #include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/aiplayer/aidecision/AIResearchPlan.h"
 
 namespace strategy_test_support {
@@ -36,7 +36,7 @@ using tavimore::logic::ai::helper::AIConfig;
 using tavimore::logic::ai::strategies::AIStrategy;
 using tavimore::logic::request::action::upgrade::ShipUpgradeInfo;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using Conditions = orvik::collection::TypedList<tavimore::logic::ai::conditions::AICondition>;
 
 // Any other condition of a route, with a fixed answer.

@@ -23,7 +23,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerUpgradeEvent.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerResearchActionRequestPluginNode.h"
@@ -34,9 +34,9 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameOption.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/ResearchTrack.h"
 #include "tavimore/model/research/technology/Technology.h"
@@ -49,8 +49,9 @@
 using quandrel::core::Node;
 using tavimore::PlayerRow;
 using tavimore::logic::player::human::HumanPlayerNode;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
+using tavimore::logic::player::human::plugin::HumanPlayerBaseActionRequestPluginNode;
 namespace action = tavimore::logic::player::human::plugin::action;
 namespace events = tavimore::display::navigation::screens::game::controllers::event;
 
@@ -174,7 +175,7 @@ TEST(HumanSeatActionsLocalGame, APersonResearchesAndBuildsByHandAndTheStatesTake
             ASSERT_EQ(upgrade->upgradeData().size(), 1u);
             upgraded = true;
             bar->trigger("accept");
-        } else if (auto offer = std::dynamic_pointer_cast<action::HumanPlayerBaseActionRequestPluginNode>(active)) {
+        } else if (auto offer = std::dynamic_pointer_cast<HumanPlayerBaseActionRequestPluginNode>(active)) {
             if (!offer->displaysSetUp()) continue;
             bar->trigger("cancel");  // the upkeep's offers
         } else {

@@ -16,7 +16,7 @@
 #include "tavimore/PlayerRow.h"
 #include "tavimore/UIGameRootNode.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerColonizationRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
@@ -35,14 +35,15 @@
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 using quandrel::core::Node;
 using tavimore::PlayerRow;
 using tavimore::logic::player::human::HumanPlayerNode;
 using tavimore::model::board::HexDirection;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
+using tavimore::logic::player::human::plugin::HumanPlayerBaseActionRequestPluginNode;
 namespace action = tavimore::logic::player::human::plugin::action;
 using Explore = action::HumanPlayerExploreActionRequestPluginNode;
 
@@ -131,7 +132,7 @@ void exploreByHand(double seed, bool expectControl) {
                 case Explore::Step::Turning: {
                     // One drag, turned on until the sector joins.
                     explore->onHexRotationBegan();
-                    for (const auto& turn : HexDirection::allHexDirection()) {
+                    for (const auto& turn : HexDirection::all()) {
                         explore->onHexRotationChanged(turn);
                         if (explore->isSelectedHexConnected()) break;
                     }
@@ -166,7 +167,7 @@ void exploreByHand(double seed, bool expectControl) {
             colonizedPlace = colonize->colonizedData()[0].populationIndex;
             shipsBefore = root->person->playerModel()->currentColonyShips();
             bar->trigger("accept");
-        } else if (auto offer = std::dynamic_pointer_cast<action::HumanPlayerBaseActionRequestPluginNode>(active)) {
+        } else if (auto offer = std::dynamic_pointer_cast<HumanPlayerBaseActionRequestPluginNode>(active)) {
             if (!offer->displaysSetUp()) continue;
             bar->trigger("cancel");
         } else {

@@ -17,7 +17,7 @@
 #include "tavimore/UIGameRootNode.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/support/FakeControllers.h"
 #include "tavimore/logic/player/TavimoreRequestRecorderNode.h"
 #include "tavimore/logic/support/LocalGame.h"
@@ -26,13 +26,14 @@
 #include "tavimore/model/GameOption.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 using quandrel::core::Node;
 using tavimore::PlayerRow;
 using tavimore::logic::player::human::HumanPlayerNode;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
+using tavimore::logic::player::human::plugin::HumanPlayerBaseActionRequestPluginNode;
 namespace action = tavimore::logic::player::human::plugin::action;
 
 namespace {
@@ -97,7 +98,7 @@ TEST(HumanSeatLocalGame, APersonWhoPassesPlaysRoundAfterRoundAgainstComputerSeat
             const bool first = root->person->playerModel()->actionHistory()->isEmpty();
             bar->trigger(first ? "pass" : "endTurn");
             ++passes;
-        } else if (auto offer = std::dynamic_pointer_cast<action::HumanPlayerBaseActionRequestPluginNode>(active)) {
+        } else if (auto offer = std::dynamic_pointer_cast<HumanPlayerBaseActionRequestPluginNode>(active)) {
             if (!offer->displaysSetUp()) continue;
             bar->trigger("cancel");
             ++upkeepCancels;

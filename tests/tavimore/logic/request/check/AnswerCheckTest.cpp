@@ -27,14 +27,14 @@
 #include "tavimore/logic/request/combat/AssignHitsRequest.h"
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
 #include "tavimore/logic/support/RandomGame.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 
 using logic_test_support::RandomGame;
 using quandrel::arbiter::request::Request;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace action = tavimore::logic::request::action;
 namespace combat = tavimore::logic::request::combat;

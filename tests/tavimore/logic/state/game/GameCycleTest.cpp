@@ -19,13 +19,13 @@
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 using logic_test_support::TestGame;
 using quandrel::core::Node;
 using tavimore::model::GameModelNode;
 using tavimore::model::GamePhaseType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 namespace logic_test_support {
 

@@ -6,16 +6,16 @@
 
 #include "../BoardTestSupport.h"
 #include "tavimore/model/GameType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/sector/Orbital.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 
 using namespace board_test;
 using board::sector::Orbital;
 using board::sector::SectorFactory;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 using ship::ShipType;
 using structure::SpaceStructureType;
 

@@ -8,7 +8,7 @@
 #include "tavimore/model/GameType.h"
 #include "tavimore/model/board/sector/Orbital.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 #include "runtime/error/TypeError.h"
@@ -18,7 +18,7 @@
 using namespace board_test;
 using namespace stream_test_support;
 using board::sector::Orbital;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 using ship::ShipType;
 using structure::SpaceStructureType;
 

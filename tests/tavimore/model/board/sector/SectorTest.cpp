@@ -2,7 +2,7 @@
 
 #include "../BoardTestSupport.h"
 #include "tavimore/model/board/sector/Orbital.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 #include "runtime/error/RangeError.h"
@@ -10,7 +10,7 @@
 
 using namespace board_test;
 using board::sector::Orbital;
-using player::PlayerColor;
+using tavimore::model::PlayerColor;
 using ship::ShipType;
 using structure::SpaceStructureType;
 

@@ -22,7 +22,7 @@ HexGridDisplay::HexGridDisplay(const HexSize& size, int32_t hexRadius, const eng
                 continue;
             }
             _geometry.cellCenter(col, row, centre);
-            for (const auto& direction : HexDirection::allHexDirection()) {
+            for (const auto& direction : HexDirection::all()) {
                 if (getEdge(col, row, *direction)) {
                     continue;
                 }
@@ -52,7 +52,7 @@ HexGridDisplay::EdgePtr HexGridDisplay::getEdge(int32_t col, int32_t row, const 
 }
 
 void HexGridDisplay::setEdgesVisible(int32_t col, int32_t row, bool visible) {
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (const EdgePtr& edge = getEdge(col, row, *direction)) {
             edge->setVisible(visible);
         }

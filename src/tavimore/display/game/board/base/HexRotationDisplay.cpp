@@ -43,7 +43,7 @@ HexRotationDisplay::HexRotationDisplay(const HexSize& size, const engine::textur
     _quadsPerDash = static_cast<int32_t>(stamp.slices().size());
     _batch->setBlendMode(BlendMode::Add);
     runtime::geom::Point at;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         for (int32_t k = 0; k < n; ++k) {
             const double theta = direction->angle + _margin + 2 * k * _dashAngle;
             GeomUtil::projectPoint(_radius, _radius, theta, _radius, at);
@@ -57,7 +57,7 @@ HexRotationDisplay::HexRotationDisplay(const HexSize& size, const engine::textur
     }
     addChild(_batch);
 
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto mark = std::make_shared<engine::displaylist::Image>(wormholeTexture);
         mark->setPivotX(mark->width() / 2);
         mark->setPivotY(mark->height() / 2);

@@ -16,7 +16,7 @@ std::shared_ptr<engine::displaylist::Sprite> SectorOutline::create(const engine:
     const board::HexSize& size = *board::HexSize::Normal();
     const engine::texture::TexturePtr texture = PopupParts::texture(assets, EDGE_TEXTURE);
     auto sides = std::make_shared<engine::displaylist::Sprite>();
-    for (const auto& direction : model::board::HexDirection::allHexDirection()) {
+    for (const auto& direction : model::board::HexDirection::all()) {
         auto edge = std::make_shared<engine::ui::ThreeSliceImage>(texture, 6, 2);
         edge->setWidth(size.edgeLength + 2 * BoardGeometry::ANCHOR_X);
         edge->setPivotX(BoardGeometry::ANCHOR_X);

@@ -2,8 +2,8 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::ai::conditions::species {
 
@@ -21,7 +21,7 @@ bool DuduzAvailableMustHaveHexesToInfluenceAICondition::isValuableHexModelToInfl
         return true;
     }
     const auto& sector = RulesSupport::present(RulesSupport::present(hexModel).sector());
-    return sector.allShipsPerPlayer(*model::player::PlayerColor::Ancient()) > 0;
+    return sector.allShipsPerPlayer(*model::PlayerColor::Ancient()) > 0;
 }
 
 }  // namespace tavimore::logic::ai::conditions::species

@@ -10,7 +10,7 @@ ORVIK_DEFINE_CLASS(
     AvailableMustHaveTechnologiesAICondition)
 
 VedevizAvailableMustHaveTechnologiesAICondition::VedevizAvailableMustHaveTechnologiesAICondition(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
+    const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig)
     : AvailableMustHaveTechnologiesAICondition(playerColor, aiConfig) {
     addMustHaveTechnologyName("quantum-grid");
 }

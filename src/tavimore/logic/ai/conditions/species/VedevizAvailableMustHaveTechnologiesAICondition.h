@@ -11,7 +11,7 @@ namespace tavimore::logic::ai::conditions::species {
 class VedevizAvailableMustHaveTechnologiesAICondition : public AvailableMustHaveTechnologiesAICondition {
     ORVIK_CLASS(VedevizAvailableMustHaveTechnologiesAICondition)
 public:
-    VedevizAvailableMustHaveTechnologiesAICondition(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    VedevizAvailableMustHaveTechnologiesAICondition(const std::shared_ptr<model::PlayerColor>& playerColor,
                                                     const helper::AIConfig& aiConfig);
     ~VedevizAvailableMustHaveTechnologiesAICondition() override;
 };

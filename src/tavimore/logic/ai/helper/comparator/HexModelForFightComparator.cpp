@@ -6,9 +6,9 @@
 #include "runtime/Number.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/structure/MonolithStructure.h"
@@ -17,7 +17,7 @@
 namespace tavimore::logic::ai::helper::comparator {
 
 using model::board::HexModel;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::structure::SpaceStructureType;
 
 ORVIK_DEFINE_CLASS(HexModelForFightComparator,

@@ -15,7 +15,7 @@ class GameModelNode;
 namespace tavimore::model::board {
 class HexModel;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -29,7 +29,7 @@ namespace tavimore::logic::ai::helper::comparator {
 class HexModelForFightComparator : public runtime::Object, public orvik::object::Comparator {
     ORVIK_CLASS(HexModelForFightComparator)
 public:
-    HexModelForFightComparator(std::shared_ptr<model::player::PlayerColor> playerColor,
+    HexModelForFightComparator(std::shared_ptr<model::PlayerColor> playerColor,
                                const ai::helper::AIConfig& aiConfig);
 
     // A value that is not a hex, or a hex without a sector, is the
@@ -39,11 +39,11 @@ public:
     int32_t hashCode() const override;
 
     static int32_t victoryPointsForHexModel(const std::shared_ptr<model::board::HexModel>& hexModel,
-                                            const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                            const std::shared_ptr<model::PlayerColor>& playerColor,
                                             const model::GameModelNode& gameModel);
 
 protected:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     ai::helper::AIConfig _aiConfig;
 };
 

@@ -45,7 +45,7 @@ int32_t affordableDiscs(const PlayerModel& player, const std::shared_ptr<PlayerM
 
 }  // namespace
 
-ResourceByWeightComparator::ResourceByWeightComparator(std::shared_ptr<model::player::PlayerColor> playerColor,
+ResourceByWeightComparator::ResourceByWeightComparator(std::shared_ptr<model::PlayerColor> playerColor,
                                                        const ai::helper::AIConfig& aiConfig)
     : _playerColor(std::move(playerColor)), _aiConfig(aiConfig) {}
 
@@ -68,7 +68,7 @@ int32_t ResourceByWeightComparator::hashCode() const {
 }
 
 double ResourceByWeightComparator::weightForResourceType(const std::shared_ptr<ResourceType>& resourceType,
-                                                         const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                                         const std::shared_ptr<model::PlayerColor>& playerColor,
                                                          const ai::helper::AIConfig& aiConfig) {
     auto player = RulesSupport::playerModelFor(playerColor, RulesSupport::present(aiConfig.gameModel()));
     if (RulesSupport::present(player->species()).name() == model::species::SpeciesFactory::rerudoSpecies()) {

@@ -10,10 +10,10 @@
 #include "tavimore/logic/ai/helper/AIConfig.h"
 
 namespace tavimore::model {
+class PlayerColor;
 class ResourceType;
 }
 namespace tavimore::model::player {
-class PlayerColor;
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -43,7 +43,7 @@ public:
     static constexpr double RERUDO_WEIGHT_FOR_SCIENCE_BELOW_OPTIMAL_LEVEL = 2;
     static constexpr double RERUDO_WEIGHT_FOR_MONEY_FOR_MINIMAL_ACTIONS_COUNT = 10;
 
-    ResourceByWeightComparator(std::shared_ptr<model::player::PlayerColor> playerColor,
+    ResourceByWeightComparator(std::shared_ptr<model::PlayerColor> playerColor,
                                const ai::helper::AIConfig& aiConfig);
 
     // -1 when a weighs more, 1 when less, 0 when equal; a value that is not
@@ -55,7 +55,7 @@ public:
     // The seat's weight of the type: the Rerudo weight for a Rerudo seat,
     // the common one for any other.
     static double weightForResourceType(const std::shared_ptr<model::ResourceType>& resourceType,
-                                        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                        const std::shared_ptr<model::PlayerColor>& playerColor,
                                         const ai::helper::AIConfig& aiConfig);
     static double commonWeightForResourceType(const std::shared_ptr<model::ResourceType>& resourceType,
                                               const std::shared_ptr<model::player::PlayerModel>& playerModel,
@@ -65,7 +65,7 @@ public:
                                               const ai::helper::AIConfig& aiConfig);
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     ai::helper::AIConfig _aiConfig;
 };
 

@@ -22,7 +22,7 @@ ORVIK_DEFINE_CLASS(SectorByWeightComparator,
                    runtime::Object, .implements<orvik::object::Comparator>())
 
 SectorByWeightComparator::SectorByWeightComparator(std::shared_ptr<const ResourceTypes> resourceTypes,
-                                                   std::shared_ptr<model::player::PlayerColor> playerColor,
+                                                   std::shared_ptr<model::PlayerColor> playerColor,
                                                    const ai::helper::AIConfig& aiConfig)
     : _resourceTypes(std::move(resourceTypes)), _playerColor(std::move(playerColor)), _aiConfig(aiConfig) {}
 
@@ -47,7 +47,7 @@ int32_t SectorByWeightComparator::hashCode() const {
 
 double SectorByWeightComparator::weightForSector(const std::shared_ptr<Sector>& sector,
                                                  const ResourceTypes& resourceTypes,
-                                                 const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                                 const std::shared_ptr<model::PlayerColor>& playerColor,
                                                  const ai::helper::AIConfig& aiConfig) {
     const auto& tile = RulesSupport::present(sector);
     const auto& gameModel = RulesSupport::present(aiConfig.gameModel());
@@ -77,7 +77,7 @@ double SectorByWeightComparator::weightForSector(const std::shared_ptr<Sector>& 
 }
 
 int32_t SectorByWeightComparator::populationPlacesToOccupyCountForPlanet(
-    const std::shared_ptr<Planet>& planet, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    const std::shared_ptr<Planet>& planet, const std::shared_ptr<model::PlayerColor>& playerColor,
     const ai::helper::AIConfig& aiConfig) {
     return RulesSupport::present(aiConfig.aiHelper()).populationPlacesToOccupyCountForPlanet(planet, playerColor,
                                                                                               aiConfig);

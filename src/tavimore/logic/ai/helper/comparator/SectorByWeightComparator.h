@@ -15,7 +15,7 @@ namespace tavimore::model::board::sector {
 class Planet;
 class Sector;
 }  // namespace tavimore::model::board::sector
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -43,7 +43,7 @@ public:
     // The resource types as sortResourceTypes gives them for the seat,
     // heaviest first.
     SectorByWeightComparator(std::shared_ptr<const ResourceTypes> resourceTypes,
-                             std::shared_ptr<model::player::PlayerColor> playerColor,
+                             std::shared_ptr<model::PlayerColor> playerColor,
                              const ai::helper::AIConfig& aiConfig);
 
     // -1 when a weighs less, 1 when more, 0 when equal; a value that is not
@@ -55,17 +55,17 @@ public:
     // The seat's weight of the sector.
     static double weightForSector(const std::shared_ptr<model::board::sector::Sector>& sector,
                                   const ResourceTypes& resourceTypes,
-                                  const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                  const std::shared_ptr<model::PlayerColor>& playerColor,
                                   const ai::helper::AIConfig& aiConfig);
     // The planet's free places the seat may occupy, by the helper of the
     // configuration.
     static int32_t populationPlacesToOccupyCountForPlanet(
         const std::shared_ptr<model::board::sector::Planet>& planet,
-        const std::shared_ptr<model::player::PlayerColor>& playerColor, const ai::helper::AIConfig& aiConfig);
+        const std::shared_ptr<model::PlayerColor>& playerColor, const ai::helper::AIConfig& aiConfig);
 
 protected:
     std::shared_ptr<const ResourceTypes> _resourceTypes;
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     ai::helper::AIConfig _aiConfig;
 };
 

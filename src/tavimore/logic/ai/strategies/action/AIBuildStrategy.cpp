@@ -22,7 +22,7 @@
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 
@@ -192,7 +192,7 @@ void AIBuildStrategy::hexModelsAdjacentWithAlliedPlayerCalculate(const model::pl
     auto& rules = RulesSupport::present(aiConfig.gameRules());
     auto owned = helperOf(aiConfig).playerOwnedHexModelsForPlayerModel(playerModel, aiConfig);
     for (const auto& hex : *owned) {
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             if (!rules.isConnectionWithSector(hex->sector(), direction, color, aiConfig.gameModel())) continue;
             auto next = hex->hexModelForDirection(*direction);
             const auto& owner = RulesSupport::present(RulesSupport::present(next).sector()).ownerColor();

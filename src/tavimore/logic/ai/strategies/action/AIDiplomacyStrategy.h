@@ -9,7 +9,7 @@
 #include "tavimore/logic/request/action/DiplomacyReplyRequest.h"
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::ai::strategies::action {
@@ -22,8 +22,8 @@ class AIDiplomacyStrategy : public AIStrategy {
     ORVIK_CLASS(AIDiplomacyStrategy)
 public:
     using Conditions = orvik::collection::TypedList<ai::conditions::AICondition>;
-    using Colors = orvik::collection::TypedList<model::player::PlayerColor>;
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using Colors = orvik::collection::TypedList<model::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using ResourceTypePtr = std::shared_ptr<model::ResourceType>;
 
     AIDiplomacyStrategy(model::player::AICharacterPtr aiCharacter, const helper::AIConfig& aiConfig);

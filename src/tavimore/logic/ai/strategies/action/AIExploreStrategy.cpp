@@ -11,6 +11,7 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/ai/conditions/CanExploreAICondition.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
@@ -18,7 +19,6 @@
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/species/SpeciesFactory.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
@@ -31,7 +31,7 @@ using model::board::HexModel;
 using model::board::HexModelType;
 using model::board::sector::Sector;
 using model::board::sector::SectorFactory;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::player::PlayerModelPtr;
 using request::action::ExploreRequest;
 
@@ -222,7 +222,7 @@ auto AIExploreStrategy::hexDirectionForSectorToExploreCore(const SectorPtr& sect
     for (const auto& rotation : *connected) {
         tile.setDirection(rotation);
         double score = 0;
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             if (!tile.isWormHoleForHexDirection(*direction)) continue;
             auto neighbour = hex.hexModelForDirection(*direction);
             if (!neighbour) continue;
@@ -274,7 +274,7 @@ auto AIExploreStrategy::hexDirectionsToExploreFromHexModel(const HexModelPtr& he
     RulesSupport::present(sector);
     const auto& color = RulesSupport::present(playerModel).color();
     auto& rules = RulesSupport::present(aiConfig.gameRules());
-    const auto& directions = HexDirection::allHexDirection();
+    const auto& directions = HexDirection::all();
 
     // Whether the seat could explore this hex from each neighbour, judged
     // with the hex empty and the tile still in its ring's stack.
@@ -310,7 +310,7 @@ int32_t AIExploreStrategy::playerSectorsCountConnectedWithGDCSForPlayerColor(
     if (!centre || !centre->sector()) return 0;
     auto& rules = RulesSupport::present(aiConfig.gameRules());
     int32_t count = 0;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = centre->hexModelForDirection(*direction);
         if (!neighbour || !neighbour->sector() || neighbour->sector()->ownerColor() != playerColor) continue;
         if (rules.isConnectionWithSector(centre->sector(), direction, playerColor, aiConfig.gameModel())) ++count;

@@ -113,7 +113,7 @@ public:
         const HexModelPtr& hexModel, const model::player::PlayerModelPtr& playerModel, const helper::AIConfig& aiConfig);
     // The seat's sectors next to the galactic centre's and joined to it.
     virtual int32_t playerSectorsCountConnectedWithGDCSForPlayerColor(
-        const std::shared_ptr<model::player::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
+        const std::shared_ptr<model::PlayerColor>& playerColor, const helper::AIConfig& aiConfig);
     // Take control: no ancient ship on the tile and a disc to spare after the next.
     virtual bool isInfluenceSectorToExplore(const SectorPtr& sector, const model::player::PlayerModelPtr& playerModel,
                                             const helper::AIConfig& aiConfig);

@@ -38,7 +38,7 @@ std::shared_ptr<MoveInfo> moveOf(const AIMoveRoute& route, int32_t position) {
 // Toward the battle place, k hexes at most and one per activation; nothing
 // for k below 1 or a ship that cannot move.
 void addPartialMove(const AIMoveRoute& route, int32_t k, int32_t& remainingMoves, const model::GameModelNode& model,
-                    const std::shared_ptr<model::player::PlayerColor>& color, AIMoveStrategy::Moves& moves) {
+                    const std::shared_ptr<model::PlayerColor>& color, AIMoveStrategy::Moves& moves) {
     if (k < 1) return;
     auto design = model.shipDesignForTypeAndPlayerColor(RulesSupport::present(route.shipType()), color);
     int32_t speed = RulesSupport::present(design).speed();

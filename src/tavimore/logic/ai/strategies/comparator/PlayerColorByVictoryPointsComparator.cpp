@@ -4,11 +4,11 @@
 
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::ai::strategies::comparator {
 
-using model::player::PlayerColor;
+using model::PlayerColor;
 using runtime::Value;
 
 ORVIK_DEFINE_CLASS(PlayerColorByVictoryPointsComparator,

@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "runtime/Value.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -23,7 +23,7 @@ namespace tavimore::logic::ai::strategies::comparator {
 class PlayerColorByVictoryPointsComparator : public runtime::Object, public orvik::object::Comparator {
     ORVIK_CLASS(PlayerColorByVictoryPointsComparator)
 public:
-    using PointsByColorPtr = orvik::collection::TypedMapPtr<std::shared_ptr<model::player::PlayerColor>, int32_t>;
+    using PointsByColorPtr = orvik::collection::TypedMapPtr<std::shared_ptr<model::PlayerColor>, int32_t>;
 
     // No map is a map without entries.
     explicit PlayerColorByVictoryPointsComparator(PointsByColorPtr localPlayerToPoints = nullptr);

@@ -14,7 +14,7 @@
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
@@ -28,7 +28,7 @@
 namespace tavimore::logic::ai::strategies::research {
 
 using model::ResourceType;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::player::PlayerModel;
 using model::research::technology::TechnologyFactory;
 using model::research::technology::TechnologyPtr;

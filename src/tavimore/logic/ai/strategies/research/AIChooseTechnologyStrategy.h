@@ -12,10 +12,10 @@
 #include "tavimore/model/research/technology/Technology.h"
 
 namespace tavimore::model {
+class PlayerColor;
 class ResourceType;
 }
 namespace tavimore::model::player {
-class PlayerColor;
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -36,7 +36,7 @@ namespace tavimore::logic::ai::strategies::research {
 class AIChooseTechnologyStrategy : public AIStrategy, public ai::conditions::ITechnologyWeights {
     ORVIK_CLASS(AIChooseTechnologyStrategy)
 public:
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using PointsByColorPtr = orvik::collection::TypedMapPtr<PlayerColorPtr, int32_t>;
 
     static constexpr double WEIGHT_FOR_ANY_PRICE = 1000;
@@ -168,7 +168,7 @@ public:
     virtual int32_t artifactsForPlayerModel(const model::player::PlayerModel& playerModel);
     // The own model's players, most points first (a range's midpoint,
     // rounded toward zero); playerToPoints is cleared and refilled.
-    virtual orvik::collection::TypedListPtr<model::player::PlayerColor> playersRanking(
+    virtual orvik::collection::TypedListPtr<model::PlayerColor> playersRanking(
         const PointsByColorPtr& playerToPoints);
 
 protected:

@@ -8,10 +8,10 @@
 #include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/board/sector/SectorFactory.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 
 namespace tavimore::logic::ai::strategies::species {
@@ -106,7 +106,7 @@ void DazeroAIExploreStrategy::prepareRequestsForSimulator(Requests& requests) {
 
 void DazeroAIExploreStrategy::simulateExploreAction(const Requests& requestsPack,
                                                     const std::shared_ptr<ExploreSpeciesAbility>& ability,
-                                                    const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                                    const std::shared_ptr<model::PlayerColor>& playerColor,
                                                     const helper::AIConfig& aiConfig) {
     // The helper plays the model's current player; on the decision's copy
     // that is the seat already, and the scratch copy may say so.

@@ -47,7 +47,7 @@ protected:
     // explore state, the seat answering from the pack in order).
     virtual void simulateExploreAction(const Requests& requestsPack,
                                        const std::shared_ptr<model::speciesability::ExploreSpeciesAbility>& ability,
-                                       const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                       const std::shared_ptr<model::PlayerColor>& playerColor,
                                        const helper::AIConfig& aiConfig);
 };
 

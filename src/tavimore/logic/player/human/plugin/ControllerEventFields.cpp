@@ -22,7 +22,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerUpgradeEvent.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/HexDirection.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::player::human::plugin {
 
@@ -106,7 +106,7 @@ ControllerEventFields::PartDrop ControllerEventFields::downgradeDrop(quandrel::e
     return PartDrop{std::string(), typed.shipType(), typed.slotIndex()};
 }
 
-std::shared_ptr<model::player::PlayerColor> ControllerEventFields::peekedPlayerColor(quandrel::event::Event& event) {
+std::shared_ptr<model::PlayerColor> ControllerEventFields::peekedPlayerColor(quandrel::event::Event& event) {
     return as<events::UIControllerPlayerInfoEvent>(event).playerColor();
 }
 

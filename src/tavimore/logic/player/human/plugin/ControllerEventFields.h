@@ -8,10 +8,8 @@ namespace quandrel::event {
 class Event;
 }
 namespace tavimore::model {
-class ResourceType;
-}
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
 }
 namespace tavimore::model::ship {
 class ShipType;
@@ -22,7 +20,7 @@ class SpaceStructureType;
 namespace tavimore::model::board {
 class HexDirection;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -66,7 +64,7 @@ struct ControllerEventFields {
     static PartDrop upgradeDrop(quandrel::event::Event& event);
     static PartDrop downgradeDrop(quandrel::event::Event& event);
     // The round-order peek's player (null: the peek has ended).
-    static std::shared_ptr<model::player::PlayerColor> peekedPlayerColor(quandrel::event::Event& event);
+    static std::shared_ptr<model::PlayerColor> peekedPlayerColor(quandrel::event::Event& event);
     struct ResourceChange {
         std::shared_ptr<model::ResourceType> resourceType;
         int32_t amount = 0;
@@ -77,7 +75,7 @@ struct ControllerEventFields {
     // The artifact popup's change (amount: the packets on that type).
     static ResourceChange artifact(quandrel::event::Event& event);
     struct Proposal {
-        std::shared_ptr<model::player::PlayerColor> playerColor;
+        std::shared_ptr<model::PlayerColor> playerColor;
         std::shared_ptr<model::ResourceType> resourceType;
     };
     // The proposal popup's partner and cube.

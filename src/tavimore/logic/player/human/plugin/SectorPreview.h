@@ -7,9 +7,9 @@
 
 namespace tavimore::model {
 class GameModelNode;
+class PlayerColor;
 }
 namespace tavimore::model::player {
-class PlayerColor;
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -20,7 +20,7 @@ struct ReturnedPopulationData;
 // The steps of giving sectors up and taking them back on the UI clone that
 // the influence and bankruptcy plugins share.
 struct SectorPreview {
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using ModelPtr = std::shared_ptr<model::GameModelNode>;
 
     // The hexes of the sectors that colour owns, in board order.

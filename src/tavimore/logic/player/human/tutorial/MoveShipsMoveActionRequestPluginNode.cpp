@@ -6,16 +6,16 @@
 #include "tavimore/logic/player/human/plugin/action/ActionPluginSupport.h"
 #include "tavimore/logic/player/human/tutorial/TutorialPlayerNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::player::human::tutorial {
 
 using model::board::HexModel;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using plugin::action::HumanPlayerMoveActionRequestPluginNode;
 
 ORVIK_DEFINE_CLASS(MoveShipsMoveActionRequestPluginNode,

@@ -33,7 +33,7 @@ bool ThirdExploreActionRequestPluginNode::isProperHexSelected(const HexModel& he
     if (!centre || HexModel::distanceBetweenHexModels(hexModel, *centre) != 1) return false;
     const auto& color = RulesSupport::present(playerModel()).color();
     int32_t held = 0;
-    for (const auto& direction : model::board::HexDirection::allHexDirection()) {
+    for (const auto& direction : model::board::HexDirection::all()) {
         auto neighbour = hexModel.hexModelForDirection(*direction);
         auto sector = neighbour ? neighbour->sector() : nullptr;
         if (!sector || sector->ownerColor() != color) continue;

@@ -113,7 +113,7 @@ bool TutorialExploreActionRequestPluginNode::isSelectedHexConnectedCustom() cons
     const auto& clone = RulesSupport::present(requireHumanPlayer().uiGameModel());
     auto centre = RulesSupport::present(clone.boardModel()).hexCenter();
     if (!centre) return false;
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         auto neighbour = hex->hexModelForDirection(*direction);
         if (!neighbour || neighbour->sector()) continue;
         if (HexModel::distanceBetweenHexModels(*neighbour, *centre) != 2) continue;

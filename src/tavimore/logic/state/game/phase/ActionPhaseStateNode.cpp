@@ -5,14 +5,14 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::state::game::phase {
 
 ORVIK_DEFINE_CLASS(ActionPhaseStateNode, "com.veltrane.logic.state.game.phase::ActionPhaseStateNode", AbstractStateNode)
 
-ActionPhaseStateNode::ActionPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor, std::string name)
+ActionPhaseStateNode::ActionPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor, std::string name)
     : TurnPhaseStateNode(std::move(playerColor), std::move(name)) {}
 
 ActionPhaseStateNode::~ActionPhaseStateNode() = default;

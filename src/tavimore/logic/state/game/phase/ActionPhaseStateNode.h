@@ -17,7 +17,7 @@ namespace tavimore::logic::state::game::phase {
 class ActionPhaseStateNode : public TurnPhaseStateNode {
     ORVIK_CLASS(ActionPhaseStateNode)
 public:
-    explicit ActionPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit ActionPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                   std::string name = "ActionPhaseStateNode");
     ~ActionPhaseStateNode() override;
 

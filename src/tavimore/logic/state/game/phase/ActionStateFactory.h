@@ -6,7 +6,7 @@
 namespace quandrel::arbiter::state {
 class StateNode;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::speciesability {
@@ -36,7 +36,7 @@ namespace tavimore::logic::state::game::phase {
 class ActionStateFactory {
 public:
     using StateNodePtr = std::shared_ptr<quandrel::arbiter::state::StateNode>;
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     template <class T>
     using Ptr = std::shared_ptr<T>;
 

@@ -23,7 +23,7 @@ using request::upkeep::BankruptcyRequest;
 
 ORVIK_DEFINE_CLASS(BankruptcyStateNode, "com.veltrane.logic.state.game.phase::BankruptcyStateNode", AbstractStateNode)
 
-BankruptcyStateNode::BankruptcyStateNode(std::shared_ptr<model::player::PlayerColor> playerColor,
+BankruptcyStateNode::BankruptcyStateNode(std::shared_ptr<model::PlayerColor> playerColor,
                                          int32_t influencesToRemove, std::string name)
     : AbstractStateNode(std::move(name)),
       _playerColor(std::move(playerColor)),

@@ -16,20 +16,20 @@ namespace tavimore::logic::state::game::phase {
 class BankruptcyStateNode : public AbstractStateNode {
     ORVIK_CLASS(BankruptcyStateNode)
 public:
-    explicit BankruptcyStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit BankruptcyStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                  int32_t influencesToRemove = 0, std::string name = "BankruptcyStateNode");
     ~BankruptcyStateNode() override;
 
     runtime::Value execute() override;
     runtime::Value executeWithResponse() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     // The number of sectors the forecast asked for; kept, not sent.
     int32_t influencesToRemove() const noexcept { return _influencesToRemove; }
     bool isProcessed() const noexcept { return _isProcessed; }
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     int32_t _influencesToRemove;
     bool _isProcessed = false;
 };

@@ -9,8 +9,8 @@
 #include "tavimore/logic/state/game/phase/CleanupPopulationStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 
@@ -22,7 +22,7 @@ using quandrel::core::Node;
 ORVIK_DEFINE_CLASS(CleanupPhaseStateNode, "com.veltrane.logic.state.game.phase::CleanupPhaseStateNode",
                    AbstractStateNode)
 
-CleanupPhaseStateNode::CleanupPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor, std::string name)
+CleanupPhaseStateNode::CleanupPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor, std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(playerColor)) {}
 
 CleanupPhaseStateNode::~CleanupPhaseStateNode() = default;

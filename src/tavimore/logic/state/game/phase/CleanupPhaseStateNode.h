@@ -21,17 +21,17 @@ namespace tavimore::logic::state::game::phase {
 class CleanupPhaseStateNode : public AbstractStateNode {
     ORVIK_CLASS(CleanupPhaseStateNode)
 public:
-    explicit CleanupPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit CleanupPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                    std::string name = "CleanupPhaseStateNode");
     ~CleanupPhaseStateNode() override;
 
     runtime::Value execute() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     bool graveyardsProcessed() const noexcept { return _graveyardsProcessed; }
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     bool _graveyardsProcessed = false;
 };
 

@@ -9,8 +9,8 @@
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 
@@ -21,7 +21,7 @@ using request::cleanup::CleanupPopulationRequest;
 ORVIK_DEFINE_CLASS(CleanupPopulationStateNode, "com.veltrane.logic.state.game.phase::CleanupPopulationStateNode",
                    AbstractStateNode)
 
-CleanupPopulationStateNode::CleanupPopulationStateNode(std::shared_ptr<model::player::PlayerColor> playerColor,
+CleanupPopulationStateNode::CleanupPopulationStateNode(std::shared_ptr<model::PlayerColor> playerColor,
                                                        int32_t populationCountToResolve, int32_t orbitalCountToResolve,
                                                        std::string name)
     : AbstractStateNode(std::move(name)),
@@ -50,7 +50,7 @@ runtime::Value CleanupPopulationStateNode::executeWithResponse() {
 
 void CleanupPopulationStateNode::processResourceType(const std::shared_ptr<model::ResourceType>& resourceType,
                                                      int32_t resourceCount,
-                                                     const std::shared_ptr<model::player::PlayerColor>& ownerColor,
+                                                     const std::shared_ptr<model::PlayerColor>& ownerColor,
                                                      const std::shared_ptr<model::GameModelNode>& gameModel) {
     auto owner = RulesSupport::playerModelFor(ownerColor, RulesSupport::present(gameModel));
     RulesSupport::present(owner->populationTrack()).changeIncomeIndexForResourceType(

@@ -21,7 +21,7 @@ namespace tavimore::logic::state::game::phase {
 class CleanupPopulationStateNode : public AbstractStateNode {
     ORVIK_CLASS(CleanupPopulationStateNode)
 public:
-    explicit CleanupPopulationStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit CleanupPopulationStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                         int32_t populationCountToResolve = 0, int32_t orbitalCountToResolve = 0,
                                         std::string name = "CleanupPopulationStateNode");
     ~CleanupPopulationStateNode() override;
@@ -29,7 +29,7 @@ public:
     runtime::Value execute() override;
     runtime::Value executeWithResponse() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     int32_t populationCountToResolve() const noexcept { return _populationCountToResolve; }
     int32_t orbitalCountToResolve() const noexcept { return _orbitalCountToResolve; }
 
@@ -37,10 +37,10 @@ protected:
     // One entry of the answer: here the owner's income index of the type
     // goes down by the count (the cubes go back onto that track).
     virtual void processResourceType(const std::shared_ptr<model::ResourceType>& resourceType, int32_t resourceCount,
-                                     const std::shared_ptr<model::player::PlayerColor>& ownerColor,
+                                     const std::shared_ptr<model::PlayerColor>& ownerColor,
                                      const std::shared_ptr<model::GameModelNode>& gameModel);
 
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     int32_t _populationCountToResolve;
     int32_t _orbitalCountToResolve;
 };

@@ -9,7 +9,7 @@
 #include "tavimore/logic/state/game/phase/ActionPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/ReactionPhaseStateNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::state::game::phase {
 
@@ -37,7 +37,7 @@ runtime::Value MainActionPhaseStateNode::execute() {
 }
 
 quandrel::arbiter::state::StateNodePtr MainActionPhaseStateNode::stateForTurn(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor, bool hasPassed) {
+    const std::shared_ptr<model::PlayerColor>& playerColor, bool hasPassed) {
     if (hasPassed) return Node::create<ReactionPhaseStateNode>(playerColor);
     return Node::create<ActionPhaseStateNode>(playerColor);
 }

@@ -25,7 +25,7 @@ public:
 protected:
     // A new action turn for a seat that has not passed, else a new reaction turn.
     virtual quandrel::arbiter::state::StateNodePtr stateForTurn(
-        const std::shared_ptr<model::player::PlayerColor>& playerColor, bool hasPassed);
+        const std::shared_ptr<model::PlayerColor>& playerColor, bool hasPassed);
 
 private:
     bool _isFirstTurn = true;

@@ -9,7 +9,7 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/state/game/phase/CleanupPhaseStateNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::state::game::phase {
 
@@ -31,7 +31,7 @@ runtime::Value MainCleanupPhaseStateNode::execute() {
         _playOrderIterator = RulesSupport::present(gameModel->playerOrder()).iterator();
     }
     if (!_playOrderIterator->hasNext()) return previousStateResult();
-    auto color = _playOrderIterator->next().cast<model::player::PlayerColor>();
+    auto color = _playOrderIterator->next().cast<model::PlayerColor>();
     gameModel->setCurrentPlayerColor(color);
     return pushStateResult(Node::create<CleanupPhaseStateNode>(color));
 }

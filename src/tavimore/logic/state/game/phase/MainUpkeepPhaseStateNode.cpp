@@ -7,7 +7,7 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/state/game/phase/UpkeepPhaseStateNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::state::game::phase {
 
@@ -23,7 +23,7 @@ MainUpkeepPhaseStateNode::~MainUpkeepPhaseStateNode() = default;
 runtime::Value MainUpkeepPhaseStateNode::execute() {
     auto gameModel = requireGameModel();
     if (!_upkeepOrder) {
-        _upkeepOrder = TypedList<model::player::PlayerColor>::create();
+        _upkeepOrder = TypedList<model::PlayerColor>::create();
         for (const auto& color : RulesSupport::present(gameModel->playerOrder())) _upkeepOrder->add(color);
         _upkeepOrderIterator = 0;
     }

@@ -22,7 +22,7 @@ public:
     runtime::Value execute() override;
 
 private:
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _upkeepOrder;
+    orvik::collection::TypedListPtr<model::PlayerColor> _upkeepOrder;
     int32_t _upkeepOrderIterator = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::state::game::phase {
@@ -13,7 +13,7 @@ namespace tavimore::logic::state::game::phase {
 ORVIK_DEFINE_CLASS(ReactionPhaseStateNode, "com.veltrane.logic.state.game.phase::ReactionPhaseStateNode",
                    AbstractStateNode)
 
-ReactionPhaseStateNode::ReactionPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor,
+ReactionPhaseStateNode::ReactionPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor,
                                                std::string name)
     : TurnPhaseStateNode(std::move(playerColor), std::move(name)) {}
 

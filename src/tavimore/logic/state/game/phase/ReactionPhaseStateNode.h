@@ -17,7 +17,7 @@ namespace tavimore::logic::state::game::phase {
 class ReactionPhaseStateNode : public TurnPhaseStateNode {
     ORVIK_CLASS(ReactionPhaseStateNode)
 public:
-    explicit ReactionPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit ReactionPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                     std::string name = "ReactionPhaseStateNode");
     ~ReactionPhaseStateNode() override;
 

@@ -9,7 +9,7 @@
 #include "tavimore/logic/state/game/phase/ActionChoice.h"
 #include "tavimore/logic/state/game/phase/ActionStateFactory.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/coreability/PassSpeciesAbility.h"
 
@@ -17,7 +17,7 @@ namespace tavimore::logic::state::game::phase {
 
 using request::action::ChooseActionRequest;
 
-TurnPhaseStateNode::TurnPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor, std::string name)
+TurnPhaseStateNode::TurnPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor, std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(playerColor)) {}
 
 TurnPhaseStateNode::~TurnPhaseStateNode() = default;

@@ -33,11 +33,11 @@ public:
     runtime::Value execute() override;
     runtime::Value executeWithResponse() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     bool isMainActionDone() const noexcept { return _isMainActionDone; }
 
 protected:
-    TurnPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor, std::string name);
+    TurnPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor, std::string name);
 
     // What the seat may choose now.
     virtual ActionListPtr offeredActions(GameRulesNode& rules,
@@ -51,7 +51,7 @@ protected:
     void markMainActionDone() noexcept { _isMainActionDone = true; }
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     bool _isMainActionDone = false;
 };
 

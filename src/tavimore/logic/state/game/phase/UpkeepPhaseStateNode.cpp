@@ -30,7 +30,7 @@ using request::action::ChooseActionRequest;
 ORVIK_DEFINE_CLASS(UpkeepPhaseStateNode, "com.veltrane.logic.state.game.phase::UpkeepPhaseStateNode",
                    AbstractStateNode)
 
-UpkeepPhaseStateNode::UpkeepPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor, std::string name)
+UpkeepPhaseStateNode::UpkeepPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor, std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(playerColor)) {}
 
 UpkeepPhaseStateNode::~UpkeepPhaseStateNode() = default;

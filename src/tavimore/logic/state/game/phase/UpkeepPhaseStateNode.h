@@ -18,14 +18,14 @@ namespace tavimore::logic::state::game::phase {
 class UpkeepPhaseStateNode : public AbstractStateNode {
     ORVIK_CLASS(UpkeepPhaseStateNode)
 public:
-    explicit UpkeepPhaseStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit UpkeepPhaseStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                   std::string name = "UpkeepPhaseStateNode");
     ~UpkeepPhaseStateNode() override;
 
     runtime::Value execute() override;
     runtime::Value executeWithResponse() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     bool isChoosingDone() const noexcept { return _isChoosingDone; }
     bool isBankruptcyChecked() const noexcept { return _isBankruptcyChecked; }
     bool isGameOver() const noexcept { return _isGameOver; }
@@ -33,7 +33,7 @@ public:
 private:
     runtime::Value income();
 
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     bool _isChoosingDone = false;
     bool _isBankruptcyChecked = false;
     bool _isGameOver = false;

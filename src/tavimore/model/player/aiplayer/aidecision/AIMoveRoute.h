@@ -13,7 +13,7 @@ class GameModelNode;
 namespace tavimore::model::board {
 class HexModel;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {

@@ -3,9 +3,9 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::model::player::aiplayer::aidecision {

@@ -12,7 +12,7 @@
 namespace tavimore::model::board {
 class HexModel;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {

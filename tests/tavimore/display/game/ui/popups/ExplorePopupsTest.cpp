@@ -58,7 +58,7 @@ void expectRimAround(const ExploreHex& hex, double centreX, double centreY) {
     EXPECT_DOUBLE_EQ(hexDisplay.y() + hexDisplay.size().height / 2, centreY);
     const HexSize& size = *HexSize::Normal();
     ASSERT_EQ(hex.outline()->numChildren(), 6);
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         SCOPED_TRACE(direction->value());
         auto* edge = dynamic_cast<engine::ui::ThreeSliceImage*>(hex.outline()->getChildAt(direction->index()).get());
         ASSERT_NE(edge, nullptr);

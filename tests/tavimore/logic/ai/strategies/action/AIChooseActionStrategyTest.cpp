@@ -33,7 +33,7 @@ using tavimore::logic::ai::strategies::action::AIChooseActionStrategy;
 using tavimore::logic::ai::graph::AIVerdict;
 using tavimore::logic::request::action::ChooseActionRequest;
 using tavimore::model::player::AICharacter;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::aiplayer::aidecision::AIVerdictType;
 using AbilityPtr = std::shared_ptr<ability::SpeciesAbility>;
 

@@ -16,10 +16,10 @@
 #include "tavimore/logic/state/game/phase/ActionChoice.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 
@@ -28,7 +28,7 @@ namespace explore_test_support {
 using logic_test_support::AIScenario;
 using tavimore::logic::ai::helper::AIConfig;
 using tavimore::model::board::sector::Sector;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using Dir = logic_test_support::scenario::Dir;
 
 // The explore condition with the hexes it lists set by the test, always fulfilled.

@@ -28,7 +28,7 @@
 #include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/ResearchTrack.h"
 #include "tavimore/model/research/technology/Technology.h"
@@ -55,7 +55,7 @@ using tavimore::model::discovery::AncientTechnologyDiscovery;
 using tavimore::model::discovery::Discovery;
 using tavimore::model::discovery::ResourceDiscovery;
 using tavimore::model::player::AICharacter;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::research::technology::TechnologyFactory;
 using tavimore::model::ship::ShipPart;
 using tavimore::model::ship::ShipPartFactory;

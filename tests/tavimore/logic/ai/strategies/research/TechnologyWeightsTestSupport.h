@@ -28,7 +28,7 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/speciesability/coreability/TradeSpeciesAbility.h"
@@ -38,7 +38,7 @@ namespace technology_weights_test_support {
 using tavimore::logic::ai::helper::AIConfig;
 using tavimore::logic::ai::strategies::research::AIChooseTechnologyStrategy;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::player::PlayerModel;
 
 enum class Kind { Base, Vedeviz, Rerudo, Dazero };

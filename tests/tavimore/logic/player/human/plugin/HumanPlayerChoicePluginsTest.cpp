@@ -9,7 +9,7 @@
 #include "runtime/error/DefinitionError.h"
 #include "runtime/error/Error.h"
 #include "support/ExpectError.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerPassActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/HumanPlayerChooseUpkeepActionRequestPluginNode.h"
@@ -30,6 +30,7 @@ using tavimore::logic::request::action::ChooseActionRequest;
 using tavimore::model::GamePhaseType;
 namespace abilities = tavimore::model::speciesability;
 namespace core = tavimore::model::speciesability::coreability;
+using tavimore::logic::player::human::plugin::HumanPlayerBaseActionRequestPluginNode;
 namespace action = tavimore::logic::player::human::plugin::action;
 namespace upkeep = tavimore::logic::player::human::plugin::upkeep;
 
@@ -208,7 +209,7 @@ TEST_F(HumanChoiceTest, ColonizationIsOfferedOncePerUpkeepAndTheActionChoiceOffe
     EXPECT_EQ(request->choseActionIndex(), 1);
     EXPECT_EQ(seat->activePlugin()->name(), "HumanPlayerUpkeepColonizationRequestPlugin");
     bar->settle();
-    auto plugin = active<action::HumanPlayerBaseActionRequestPluginNode>();
+    auto plugin = active<HumanPlayerBaseActionRequestPluginNode>();
     ASSERT_NE(plugin, nullptr);
     EXPECT_TRUE(plugin->displaysSetUp());
     EXPECT_ERROR(plugin->processRequest(), runtime::error::Error, "invalid state, processRequest() called twice?");
@@ -245,7 +246,7 @@ TEST_F(HumanChoiceTest, AChosenPassWithoutAPassForTheSeatAndTheTemplatesHooksAre
     request->setChoseActionIndex(3);
     EXPECT_ERROR(ask(request), runtime::error::Error, "PassSpeciesAbility not found");
 
-    auto base = quandrel::core::Node::create<action::HumanPlayerBaseActionRequestPluginNode>();
+    auto base = quandrel::core::Node::create<HumanPlayerBaseActionRequestPluginNode>();
     EXPECT_ERROR(base->canHandleAction(core::PassSpeciesAbility()), runtime::error::DefinitionError,
                  "abstract method");
     EXPECT_ERROR(base->canHandleGamePhase(*GamePhaseType::Action()), runtime::error::DefinitionError,

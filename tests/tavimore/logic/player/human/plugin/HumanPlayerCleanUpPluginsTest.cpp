@@ -13,13 +13,13 @@
 #include "tavimore/logic/player/human/support/PanelPluginFixture.h"
 #include "tavimore/logic/request/action/research/ArtifactKeyRequest.h"
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 using tavimore::logic::request::action::research::ArtifactKeyRequest;
 using tavimore::logic::request::cleanup::CleanupPopulationRequest;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 namespace {
 

@@ -40,7 +40,7 @@ using tavimore::logic::request::action::ChooseActionRequest;
 using tavimore::logic::request::action::ResearchRequest;
 using tavimore::logic::request::action::UpgradeRequest;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipPart;
 using tavimore::model::ship::ShipType;
 using tavimore::model::speciesability::ResearchSpeciesAbility;

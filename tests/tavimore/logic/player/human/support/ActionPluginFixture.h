@@ -28,7 +28,7 @@ namespace humantest {
 struct ActionPluginFixture : HumanSeatFixture {
     ActionPluginFixture() {
         logic_test_support::scenario::clearBoard(*game.model);
-        game.model->setCurrentPlayerColor(tavimore::model::player::PlayerColor::First());
+        game.model->setCurrentPlayerColor(tavimore::model::PlayerColor::First());
         game.model->setGamePhase(tavimore::model::GamePhaseType::Action());
         bar->parentNode()->addNode(board);
     }
@@ -41,7 +41,7 @@ struct ActionPluginFixture : HumanSeatFixture {
         actions->add(ability);
         actions->add(std::make_shared<tavimore::model::speciesability::coreability::PassSpeciesAbility>());
         auto request = std::make_shared<tavimore::logic::request::action::ChooseActionRequest>(
-            tavimore::model::player::PlayerColor::First());
+            tavimore::model::PlayerColor::First());
         request->setChoseActionIndex(0);
         return request;
     }

@@ -31,7 +31,7 @@
 namespace humantest {
 
 using quandrel::core::Node;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace scenario = logic_test_support::scenario;
 

@@ -24,7 +24,7 @@
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/combat/Fleet.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace humantest {

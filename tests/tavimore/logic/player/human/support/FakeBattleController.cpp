@@ -9,7 +9,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitSelectedEvent.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace humantest {
@@ -20,7 +20,7 @@ ORVIK_DEFINE_CLASS(FakeBattleController, "tests.human::FakeBattleController", qu
 
 namespace {
 
-std::string label(const std::shared_ptr<tavimore::model::player::PlayerColor>& color) {
+std::string label(const std::shared_ptr<tavimore::model::PlayerColor>& color) {
     return color ? color->toString() : "null";
 }
 

@@ -32,7 +32,7 @@ struct HumanSeatFixture {
     }
 
     std::shared_ptr<tavimore::model::player::PlayerModel> player() const {
-        return game.model->playerModelForColor(tavimore::model::player::PlayerColor::First());
+        return game.model->playerModelForColor(tavimore::model::PlayerColor::First());
     }
     // Asks as the arbiter does: a pause answer pauses `engine` once.
     runtime::Value ask(const std::shared_ptr<quandrel::arbiter::request::Request>& request) {

@@ -23,12 +23,12 @@
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/InitiativeQueueNode.h"
 #include "tavimore/model/discovery/AncientShipPartDiscovery.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/speciesability/MoveSpeciesAbility.h"
@@ -39,7 +39,7 @@ using quandrel::core::Node;
 using tavimore::display::navigation::screens::game::controllers::event::BattleControllerButtonEvent;
 using tavimore::display::navigation::screens::game::controllers::event::BoardControllerHexEvent;
 using tavimore::display::navigation::screens::game::controllers::event::UIControllerUpgradeEvent;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace tutorial = tavimore::logic::player::human::tutorial;
 namespace requests = tavimore::logic::request;

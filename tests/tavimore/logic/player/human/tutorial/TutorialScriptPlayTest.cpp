@@ -48,13 +48,13 @@
 #include "tavimore/logic/player/human/tutorial/TutorialStepKey.h"
 #include "tavimore/logic/support/LocalGame.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -299,7 +299,7 @@ private:
                 return true;
             case Step::Turning:
                 explore.onHexRotationBegan();
-                for (const auto& turn : HexDirection::allHexDirection()) {
+                for (const auto& turn : HexDirection::all()) {
                     explore.onHexRotationChanged(turn);
                     if (explore.isSelectedHexConnected()) break;
                 }
@@ -378,7 +378,7 @@ private:
         auto hex = _root->gameModel()->boardModel()->hexModelForIndex(idx);
         return hex ? hex->sector() : nullptr;
     }
-    const std::shared_ptr<tavimore::model::player::PlayerColor>& color() const {
+    const std::shared_ptr<tavimore::model::PlayerColor>& color() const {
         return _root->person->playerModel()->color();
     }
 
@@ -436,7 +436,7 @@ private:
         if (move.sourceIdx() == tavimore::logic::player::human::plugin::action::support::NO_HEX) {
             for (int32_t idx : move.createHexIdxesWithShipsToMove()) {
                 auto sector = liveSector(idx);
-                if (!sector || sector->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) > 0)
+                if (!sector || sector->allShipsPerPlayer(*tavimore::model::PlayerColor::Ancient()) > 0)
                     continue;
                 move.onHexSelected(idx);
                 if (move.sourceIdx() == idx) return true;
@@ -457,7 +457,7 @@ private:
         const auto source = board.hexModelForIndex(move.sourceIdx());
         for (int32_t idx : move.destinationHexIdxes()) {
             auto sector = liveSector(idx);
-            if (!sector || idx == 0 || sector->allShipsPerPlayer(*tavimore::model::player::PlayerColor::Ancient()) == 0)
+            if (!sector || idx == 0 || sector->allShipsPerPlayer(*tavimore::model::PlayerColor::Ancient()) == 0)
                 continue;
             move.onHexSelected(idx);
             return true;

@@ -22,7 +22,7 @@
 #include "tavimore/logic/support/TestGameRoot.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 #include "tavimore/model/speciesability/InfluenceSpeciesAbility.h"
@@ -37,7 +37,7 @@ using quandrel::core::Node;
 using runtime::Value;
 using tavimore::logic::request::action::ChooseActionRequest;
 using tavimore::model::GameModelNode;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using ColorPtr = std::shared_ptr<PlayerColor>;
 namespace ability = tavimore::model::speciesability;
 namespace phase = tavimore::logic::state::game::phase;

@@ -17,7 +17,7 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/research/ResearchTrack.h"
@@ -27,7 +27,7 @@ using quandrel::core::Node;
 using runtime::Value;
 using tavimore::logic::request::cleanup::CleanupPopulationRequest;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 namespace phase = tavimore::logic::state::game::phase;
 
 namespace {

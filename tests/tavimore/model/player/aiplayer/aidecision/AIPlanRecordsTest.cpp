@@ -26,7 +26,7 @@ using namespace tavimore::model::player::aiplayer::aidecision;
 using orvik::collection::ArrayList;
 using runtime::Value;
 using tavimore::model::board::HexModel;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 namespace {

@@ -316,7 +316,7 @@ bool ActionBarControllerNode::canUpgrade(const model::player::PlayerModel& playe
 
 namespace {
 std::shared_ptr<model::Species> speciesOf(const model::GameModelNode& model,
-                                          const std::shared_ptr<model::player::PlayerColor>& color) {
+                                          const std::shared_ptr<model::PlayerColor>& color) {
     if (!color) return nullptr;
     auto player = model.playerModelForColor(color);
     if (!player || !player->species()) return nullptr;

@@ -30,6 +30,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerProposeDiplomacyEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerReplyDiplomacyEvent.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/BoardModel.h"
@@ -38,7 +39,6 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/PlayerProfile.h"
 #include "tavimore/model/population/PopulationTrack.h"
@@ -59,7 +59,7 @@ namespace popups = ::tavimore::display::game::ui::popups;
 using Kind = PopupControllerNode::Kind;
 using PopupPtr = std::shared_ptr<ui::PopupDisplay>;
 using model::ResourceType;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::player::PlayerModel;
 using model::ship::ShipType;
 using model::structure::SpaceStructureType;

@@ -31,7 +31,7 @@
 #include "tavimore/model/combat/BattleResult.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/PlayerProfile.h"
 #include "tavimore/model/reputation/ReputationTileAbstract.h"
@@ -45,7 +45,7 @@ namespace ui = ::tavimore::display::game::ui;
 namespace popups = ::tavimore::display::game::ui::popups;
 using Kind = PopupControllerNode::Kind;
 using PopupPtr = std::shared_ptr<ui::PopupDisplay>;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::ship::ShipType;
 
 class AnnouncementHandler : public PopupVisibilityHandler {

@@ -34,6 +34,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Orbital.h"
@@ -45,7 +46,6 @@
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/HitList.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/PlayerProfile.h"
 #include "tavimore/model/ship/Ship.h"
@@ -60,7 +60,7 @@ namespace tavimore::display::navigation::screens::game::controllers {
 
 using event::BattleControllerButtonEvent;
 using event::BattleControllerEvent;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::ship::ShipType;
 using ::tavimore::display::game::battle::BattleLayerDisplay;
 using ::tavimore::display::game::battle::groups::BattleFleetDisplay;

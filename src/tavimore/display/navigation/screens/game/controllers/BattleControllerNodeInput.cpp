@@ -17,7 +17,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/ShipSelectionHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/ShipShotDragHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::display::navigation::screens::game::controllers {

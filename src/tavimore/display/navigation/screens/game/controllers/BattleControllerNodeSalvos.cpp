@@ -22,12 +22,12 @@
 #include "tavimore/display/navigation/screens/game/controllers/ShipShotDragHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/Hit.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/shippartability/CannonShipPartAbility.h"
@@ -63,7 +63,7 @@ int32_t intAt(const orvik::collection::ArrayList& list, int32_t i) {
     return runtime::Number::toInt32(v.number());
 }
 
-std::string colorText(const std::shared_ptr<model::player::PlayerColor>& color) {
+std::string colorText(const std::shared_ptr<model::PlayerColor>& color) {
     return color ? color->toString() : "null";
 }
 

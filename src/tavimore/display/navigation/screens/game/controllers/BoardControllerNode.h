@@ -30,8 +30,10 @@ class ResourceType;
 namespace tavimore::model::board::sector {
 class Sector;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
+}
+namespace tavimore::model::player {
 class PlayerModel;
 }  // namespace tavimore::model::player
 namespace tavimore::model {
@@ -96,7 +98,7 @@ public:
     static constexpr double BUILD_FLASH_ANIM_DURATION = 0.35;
 
     using Idxes = std::vector<int32_t>;
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
 
     explicit BoardControllerNode(std::string name = NAME);
     ~BoardControllerNode() override;

@@ -14,6 +14,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
@@ -22,7 +23,6 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
@@ -71,7 +71,7 @@ double BoardControllerNode::calcChances(const SectorList& pool, double (&chances
     int32_t counts[4] = {0, 0, 0, 0};
     int32_t ancients = 0;
     for (const auto& sector : pool) {
-        if (sector->allShipsPerPlayer(*model::player::PlayerColor::Ancient()) > 0) ++ancients;
+        if (sector->allShipsPerPlayer(*model::PlayerColor::Ancient()) > 0) ++ancients;
         bool flags[4] = {false, false, false, false};
         const auto& planets = *sector->planets();
         for (int32_t i = 0; i < planets.size(); ++i) {
@@ -106,7 +106,7 @@ void BoardControllerNode::updateExplorationStats(const Idxes* idxes, const Color
         for (int32_t s = 0; s < sectors.size(); ++s) {
             auto hex = board.hexModelForSectorNumber(sectors.getAs<Sector>(s)->sectorNumber());
             if (!hex) continue;
-            for (const auto& direction : HexDirection::allHexDirection()) {
+            for (const auto& direction : HexDirection::all()) {
                 if (_rules->canExploreFromHexModel(hex, direction, color, model)) {
                     _scratchIdxSet.insert(
                         HexModel::idxWithColumnAndRow(hex->column() + direction->col, hex->row() + direction->row));

@@ -18,6 +18,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBoardRules.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/BoardModel.h"
@@ -27,7 +28,6 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationType.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -49,7 +49,7 @@ using model::board::sector::Orbital;
 using model::board::sector::Planet;
 using model::board::sector::PopulationPlace;
 using model::board::sector::Sector;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::population::PopulationType;
 using model::ship::ShipType;
 
@@ -219,7 +219,7 @@ void BoardControllerNode::updateHex(int32_t idx, const ColorPtr& playerColor, bo
         }
     }
     if (updateWormholes) {
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             if (!sector->isWormHoleForHexDirection(*direction)) {
                 for (HexDisplay* display : both) removeAndDispose(display->getWormholeImage(*direction));
                 continue;
@@ -236,7 +236,7 @@ void BoardControllerNode::updateHex(int32_t idx, const ColorPtr& playerColor, bo
 
 void BoardControllerNode::setEdge(HexGridDisplay& grid, int32_t col, int32_t row, int32_t direction, bool shown,
                                   double alpha) {
-    auto edge = grid.getEdge(col, row, *HexDirection::allHexDirection()[static_cast<size_t>(direction)]);
+    auto edge = grid.getEdge(col, row, *HexDirection::all()[static_cast<size_t>(direction)]);
     if (!edge) return;
     edge->setVisible(shown);
     if (shown) edge->setAlpha(alpha);
@@ -245,7 +245,7 @@ void BoardControllerNode::setEdge(HexGridDisplay& grid, int32_t col, int32_t row
 void BoardControllerNode::applyEdgeRule(int32_t col, int32_t row, int32_t direction, const ColorPtr& color) {
     auto model = activeGameModel();
     const auto& board = *model->boardModel();
-    const auto& d = HexDirection::allHexDirection()[static_cast<size_t>(direction)];
+    const auto& d = HexDirection::all()[static_cast<size_t>(direction)];
     auto hex = board.hexModelForRowAndColumn(row, col);
     auto neighbour = board.hexModelForRowAndColumn(row + d->row, col + d->col);
     const bool own = hex && hex->sector();
@@ -287,7 +287,7 @@ void BoardControllerNode::updateEntireGrid(const ColorPtr& playerColor) {
         for (int32_t d = 0; d < 6; ++d) {
             const int64_t key = static_cast<int64_t>(hex->idx()) * 10 + d;
             if (!_scratchEdgeKeys.insert(key).second) continue;
-            const auto& direction = HexDirection::allHexDirection()[static_cast<size_t>(d)];
+            const auto& direction = HexDirection::all()[static_cast<size_t>(d)];
             auto neighbour = board.hexModelForRowAndColumn(hex->row() + direction->row, hex->column() + direction->col);
             if (neighbour) {
                 const int64_t other = static_cast<int64_t>(neighbour->idx()) * 10 + direction->invert()->index();

@@ -8,16 +8,16 @@
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/IRoundOrderPanel.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
 using engine::input::TouchPhase;
-using model::player::PlayerColor;
+using model::PlayerColor;
 
 BoardRoundOrderTouchHandler::BoardRoundOrderTouchHandler(BoardControllerNode& controller, IRoundOrderPanel& panel)
     : _controller(&controller), _panel(&panel), _display(panel.touchDisplay()) {

@@ -12,7 +12,7 @@ class DisplayObject;
 namespace engine::notice {
 class Notice;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -43,7 +43,7 @@ public:
 
 private:
     void onTouch(engine::notice::Notice& notice);
-    void drawView(const std::shared_ptr<model::player::PlayerColor>& color);
+    void drawView(const std::shared_ptr<model::PlayerColor>& color);
 
     BoardControllerNode* _controller;
     IRoundOrderPanel* _panel;
@@ -51,7 +51,7 @@ private:
     engine::notice::NoticeDispatcher::ListenerId _listener = 0;
     int32_t _touchId = -1;
     bool _tracking = false;
-    std::vector<std::shared_ptr<model::player::PlayerColor>> _colors;
+    std::vector<std::shared_ptr<model::PlayerColor>> _colors;
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers

@@ -59,7 +59,7 @@ void BuildAnimationHandler::dispatch(const std::shared_ptr<BoardControllerEvent>
     _controller->dispatchEvent(event->reset());
 }
 
-void BuildAnimationHandler::buildShip(bool animated, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+void BuildAnimationHandler::buildShip(bool animated, const std::shared_ptr<model::PlayerColor>& playerColor,
                                       int32_t hexIdx, std::function<void()> updater) {
     build(Kind::Ship, animated, playerColor, hexIdx, std::move(updater));
 }
@@ -73,7 +73,7 @@ void BuildAnimationHandler::buildMonolith(bool animated, int32_t hexIdx, std::fu
 }
 
 Point BuildAnimationHandler::flashPosition(Kind kind, bool small,
-                                           const std::shared_ptr<model::player::PlayerColor>& color, int32_t hexIdx) {
+                                           const std::shared_ptr<model::PlayerColor>& color, int32_t hexIdx) {
     auto layer = small ? _gameSprite->smallHexLayer() : _gameSprite->normalHexLayer();
     auto animation = small ? _gameSprite->smallHexAnimationLayer() : _gameSprite->normalHexAnimationLayer();
     const int32_t col = HexModel::columnWithIdx(hexIdx), row = HexModel::rowWithIdx(hexIdx);
@@ -105,7 +105,7 @@ Point BuildAnimationHandler::flashPosition(Kind kind, bool small,
     return animation->globalToLocal(layer->localToGlobal(p));
 }
 
-void BuildAnimationHandler::build(Kind kind, bool animated, const std::shared_ptr<model::player::PlayerColor>& color,
+void BuildAnimationHandler::build(Kind kind, bool animated, const std::shared_ptr<model::PlayerColor>& color,
                                   int32_t hexIdx, std::function<void()> updater) {
     if (!_controller) return;
     if (!animated) {

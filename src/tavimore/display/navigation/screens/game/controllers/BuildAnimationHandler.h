@@ -11,7 +11,7 @@
 namespace engine::assets {
 class AssetStore;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -37,7 +37,7 @@ public:
     BuildAnimationHandler(const BuildAnimationHandler&) = delete;
     BuildAnimationHandler& operator=(const BuildAnimationHandler&) = delete;
 
-    void buildShip(bool animated, const std::shared_ptr<model::player::PlayerColor>& playerColor, int32_t hexIdx,
+    void buildShip(bool animated, const std::shared_ptr<model::PlayerColor>& playerColor, int32_t hexIdx,
                    std::function<void()> updater);
     void buildOrbital(bool animated, int32_t hexIdx, std::function<void()> updater);
     void buildMonolith(bool animated, int32_t hexIdx, std::function<void()> updater);
@@ -48,10 +48,10 @@ public:
 
 private:
     enum class Kind : uint8_t { Ship, Orbital, Monolith };
-    void build(Kind kind, bool animated, const std::shared_ptr<model::player::PlayerColor>& color, int32_t hexIdx,
+    void build(Kind kind, bool animated, const std::shared_ptr<model::PlayerColor>& color, int32_t hexIdx,
                std::function<void()> updater);
     // Where the flash plays on one stack, in its animation layer's space.
-    runtime::geom::Point flashPosition(Kind kind, bool small, const std::shared_ptr<model::player::PlayerColor>& color,
+    runtime::geom::Point flashPosition(Kind kind, bool small, const std::shared_ptr<model::PlayerColor>& color,
                                        int32_t hexIdx);
     void flash(std::function<void()> updater);
     void dispatch(const std::shared_ptr<event::BoardControllerEvent>& event);

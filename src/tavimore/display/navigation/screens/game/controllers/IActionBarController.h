@@ -7,7 +7,7 @@
 
 #include "runtime/Value.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -27,7 +27,7 @@ namespace tavimore::display::navigation::screens::game::controllers {
 // the call that leads to it: SHOW and HIDE may come at once.
 class IActionBarController {
 public:
-    using ColorPtr = std::shared_ptr<::tavimore::model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<::tavimore::model::PlayerColor>;
 
     static constexpr const char* SHOW = "showActionBarControllerEvent";
     static constexpr const char* HIDE = "hideActionBarControllerEvent";

@@ -12,7 +12,7 @@ namespace tavimore::model::board {
 class HexDirection;
 class HexModel;
 }  // namespace tavimore::model::board
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::research::technology {
@@ -40,22 +40,22 @@ public:
 
     virtual bool canExploreFromHexModel(const Ptr<model::board::HexModel>& hexModel,
                                         const Ptr<model::board::HexDirection>& hexDirection,
-                                        const Ptr<model::player::PlayerColor>& playerColor,
+                                        const Ptr<model::PlayerColor>& playerColor,
                                         const Ptr<model::GameModelNode>& gameModel) = 0;
     virtual orvik::collection::TypedListPtr<model::board::HexModel> hexesToInfluenceByPlayerColor(
-        const Ptr<model::player::PlayerColor>& playerColor, const Ptr<model::GameModelNode>& gameModel,
+        const Ptr<model::PlayerColor>& playerColor, const Ptr<model::GameModelNode>& gameModel,
         const orvik::collection::TypedListPtr<model::board::HexModel>& result = nullptr) = 0;
     virtual bool canResearchTechnology(const Ptr<model::research::technology::Technology>& technology, bool isFree,
-                                       const Ptr<model::player::PlayerColor>& playerColor,
+                                       const Ptr<model::PlayerColor>& playerColor,
                                        const Ptr<model::GameModelNode>& gameModel) = 0;
     virtual bool canMoveShipTypeFrom(const Ptr<model::ship::ShipType>& shipType, int32_t sourceHexIndex,
-                                     const Ptr<model::player::PlayerColor>& playerColor,
+                                     const Ptr<model::PlayerColor>& playerColor,
                                      const Ptr<model::GameModelNode>& gameModel) = 0;
     virtual bool canBuildShips(const Ptr<model::ship::ShipType>& shipType, int32_t shipsCount,
-                               const Ptr<model::player::PlayerColor>& playerColor,
+                               const Ptr<model::PlayerColor>& playerColor,
                                const Ptr<model::GameModelNode>& gameModel) = 0;
     virtual bool canBuildSpaceStructure(const Ptr<model::structure::SpaceStructureType>& spaceStructureType,
-                                        int32_t hexIndex, const Ptr<model::player::PlayerColor>& playerColor,
+                                        int32_t hexIndex, const Ptr<model::PlayerColor>& playerColor,
                                         const Ptr<model::GameModelNode>& gameModel) = 0;
 };
 

@@ -10,7 +10,7 @@
 namespace quandrel::event {
 class IEventDispatcher;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -34,7 +34,7 @@ namespace tavimore::display::navigation::screens::game::controllers {
 // created and the destroyed event).
 class IBattleController {
 public:
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;
     using IntMap = orvik::collection::TypedMap<int32_t, int32_t>;
 

@@ -14,7 +14,7 @@ class HexModel;
 namespace tavimore::model::board::sector {
 class Sector;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -29,15 +29,15 @@ public:
 
     virtual bool canExploreFromHexModel(const std::shared_ptr<model::board::HexModel>& hexModel,
                                         const std::shared_ptr<model::board::HexDirection>& hexDirection,
-                                        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                        const std::shared_ptr<model::PlayerColor>& playerColor,
                                         const std::shared_ptr<model::GameModelNode>& gameModel) = 0;
     virtual bool isConnectionWithSector(const std::shared_ptr<model::board::sector::Sector>& sector,
                                         const std::shared_ptr<model::board::HexDirection>& hexDirection,
-                                        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                        const std::shared_ptr<model::PlayerColor>& playerColor,
                                         const std::shared_ptr<model::GameModelNode>& gameModel) = 0;
     virtual bool canColonizeHexIndex(int32_t hexIndex, int32_t planetIndex, int32_t populationPlaceIndex,
                                      const std::shared_ptr<model::ResourceType>& resourceType,
-                                     const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                     const std::shared_ptr<model::PlayerColor>& playerColor,
                                      const std::shared_ptr<model::GameModelNode>& gameModel) = 0;
 };
 

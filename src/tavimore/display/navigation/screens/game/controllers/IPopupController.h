@@ -8,7 +8,7 @@ namespace tavimore::model::board::sector {
 class Orbital;
 class Planet;
 }  // namespace tavimore::model::board::sector
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::research::technology {
@@ -32,7 +32,7 @@ class IPopupController {
 public:
     using PlanetPtr = std::shared_ptr<model::board::sector::Planet>;
     using OrbitalPtr = std::shared_ptr<model::board::sector::Orbital>;
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using TechnologyPtr = std::shared_ptr<model::research::technology::Technology>;
     using ShipPartPtr = std::shared_ptr<model::ship::ShipPart>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;

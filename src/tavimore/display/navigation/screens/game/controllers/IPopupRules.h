@@ -8,8 +8,6 @@
 
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 namespace tavimore::model::structure {
@@ -26,18 +24,18 @@ public:
 
     // The lowest and the highest victory points the player may end with.
     virtual std::array<int32_t, 2> victoryPointsRangeForPlayerColor(
-        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+        const std::shared_ptr<model::PlayerColor>& playerColor,
         const std::shared_ptr<model::GameModelNode>& gameModel) = 0;
     // The seats the player may propose an ambassador exchange to, in the
     // rules' order, appended to `result` (or a new list; null for none).
-    virtual orvik::collection::TypedListPtr<model::player::PlayerColor> possiblePlayerColorsToAlliance(
-        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    virtual orvik::collection::TypedListPtr<model::PlayerColor> possiblePlayerColorsToAlliance(
+        const std::shared_ptr<model::PlayerColor>& playerColor,
         const std::shared_ptr<model::GameModelNode>& gameModel,
-        const orvik::collection::TypedListPtr<model::player::PlayerColor>& result) = 0;
+        const orvik::collection::TypedListPtr<model::PlayerColor>& result) = 0;
     // Whether the player may build that structure in the hex now.
     virtual bool canBuildSpaceStructure(const std::shared_ptr<model::structure::SpaceStructureType>& spaceStructureType,
                                         int32_t hexIndex,
-                                        const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                        const std::shared_ptr<model::PlayerColor>& playerColor,
                                         const std::shared_ptr<model::GameModelNode>& gameModel) = 0;
 };
 

@@ -11,8 +11,6 @@ class EventDispatcher;
 }
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 namespace tavimore::model::research::technology {
@@ -34,7 +32,7 @@ namespace tavimore::display::navigation::screens::game::controllers {
 // a function without arguments; an empty one means none.
 class IUIController {
 public:
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;
     using CategoryPtr = std::shared_ptr<model::research::technology::TechnologyCategory>;
     using Updater = std::function<void()>;

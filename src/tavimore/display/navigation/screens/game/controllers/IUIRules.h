@@ -8,8 +8,6 @@
 
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 namespace tavimore::model::research::technology {
@@ -36,7 +34,7 @@ public:
     template <class T>
     using TypedListPtr = orvik::collection::TypedListPtr<T>;
     using GameModel = model::GameModelNode;
-    using PlayerColor = model::player::PlayerColor;
+    using PlayerColor = model::PlayerColor;
     using Technology = model::research::technology::Technology;
     using ShipPart = model::ship::ShipPart;
     using ShipType = model::ship::ShipType;

@@ -27,6 +27,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/ShipCardFill.h"
 #include "tavimore/locale/LocaleService.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
@@ -34,7 +35,6 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/PlayerProfile.h"
 #include "tavimore/model/research/technology/Technology.h"
@@ -211,7 +211,7 @@ protected:
         auto m = model();
         auto sector = sectorAt(hexIdx);
         const auto& type = getShipType();
-        const int32_t count = sector->shipsPerPlayerAndType(*model::player::PlayerColor::Ancient(), *type);
+        const int32_t count = sector->shipsPerPlayerAndType(*model::PlayerColor::Ancient(), *type);
         auto texts = controller().localeService();
         const std::string quantity =
             texts->getString("ship_ui", "SHIP_DATA_DISPLAY_QUANTITY_TEMPLATE", {runtime::Value(count)});

@@ -6,7 +6,7 @@
 #include "tavimore/display/game/battle/groups/BattlePlanetDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerPlanetHitEvent.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::display::navigation::screens::game::controllers {
 
@@ -22,7 +22,7 @@ PlanetShotDragHandler::PlanetShotDragHandler(
 PlanetShotDragHandler::~PlanetShotDragHandler() = default;
 
 void PlanetShotDragHandler::dispatch(const std::shared_ptr<BattleControllerPlanetHitEvent>& kept, int32_t hitIndex,
-                                     const std::shared_ptr<model::player::PlayerColor>& color, int32_t planetIndex) {
+                                     const std::shared_ptr<model::PlayerColor>& color, int32_t planetIndex) {
     if (!_controller) return;
     if (kept->isDispatching()) {
         BattleControllerPlanetHitEvent fresh(kept->type());

@@ -87,7 +87,7 @@ void ShipMoveAnimationHandler::playSound() {
     if (_audioManager && _moveSound) _audioManager->playEffect(_moveSound);
 }
 
-void ShipMoveAnimationHandler::move(bool animated, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+void ShipMoveAnimationHandler::move(bool animated, const std::shared_ptr<model::PlayerColor>& playerColor,
                                     const std::vector<int32_t>& routeIdxes, std::function<void()> sourceUpdater,
                                     std::function<void()> destinationUpdater) {
     if (!_controller) return;

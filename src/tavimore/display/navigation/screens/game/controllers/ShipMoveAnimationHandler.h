@@ -18,7 +18,7 @@ class SoundManager;
 namespace engine::ui {
 class ThreeSliceImage;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::display::game::board::base {
@@ -54,7 +54,7 @@ public:
     ShipMoveAnimationHandler(const ShipMoveAnimationHandler&) = delete;
     ShipMoveAnimationHandler& operator=(const ShipMoveAnimationHandler&) = delete;
 
-    void move(bool animated, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    void move(bool animated, const std::shared_ptr<model::PlayerColor>& playerColor,
               const std::vector<int32_t>& routeIdxes, std::function<void()> sourceUpdater,
               std::function<void()> destinationUpdater);
     void dispose();
@@ -97,7 +97,7 @@ private:
     Stack _small;
     std::shared_ptr<event::BoardControllerEvent> _startedEvent;
     std::shared_ptr<event::BoardControllerEvent> _finishedEvent;
-    std::shared_ptr<model::player::PlayerColor> _color;
+    std::shared_ptr<model::PlayerColor> _color;
     std::function<void()> _sourceUpdater;
     std::function<void()> _destinationUpdater;
     std::vector<int32_t> _route;

@@ -10,7 +10,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitSelectedEvent.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::display::navigation::screens::game::controllers {
@@ -43,7 +43,7 @@ void ShipSelectionHandler::setEnabled(bool value) {
     if (_tap) _tap->setEnabled(value);
 }
 
-void ShipSelectionHandler::setSelected(std::shared_ptr<model::player::PlayerColor> color,
+void ShipSelectionHandler::setSelected(std::shared_ptr<model::PlayerColor> color,
                                        std::shared_ptr<model::ship::ShipType> shipType, int32_t unitID) {
     _selectedColor = std::move(color);
     _selectedShipType = std::move(shipType);

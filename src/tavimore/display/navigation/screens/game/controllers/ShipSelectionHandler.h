@@ -8,7 +8,7 @@
 namespace engine::input {
 class TapRecognizer;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -42,7 +42,7 @@ public:
     bool enabled() const noexcept;
     void setEnabled(bool value);
     // No colour and no type: back in selection mode.
-    void setSelected(std::shared_ptr<model::player::PlayerColor> color, std::shared_ptr<model::ship::ShipType> shipType,
+    void setSelected(std::shared_ptr<model::PlayerColor> color, std::shared_ptr<model::ship::ShipType> shipType,
                      int32_t unitID);
     bool selectionModeEnabled() const noexcept { return !_selectedColor && !_selectedShipType; }
     void dispose();
@@ -55,7 +55,7 @@ private:
     std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> _layer;
     std::unique_ptr<engine::input::TapRecognizer> _tap;
     engine::notice::NoticeDispatcher::ListenerId _listener = 0;
-    std::shared_ptr<model::player::PlayerColor> _selectedColor;
+    std::shared_ptr<model::PlayerColor> _selectedColor;
     std::shared_ptr<model::ship::ShipType> _selectedShipType;
     int32_t _selectedUnitID = -1;
     std::shared_ptr<event::BattleControllerShipEvent> _selectedEvent;

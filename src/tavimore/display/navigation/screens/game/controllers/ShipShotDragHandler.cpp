@@ -8,10 +8,10 @@
 #include "tavimore/display/navigation/screens/game/controllers/IBattleRules.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitEvent.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/HitList.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/species/SpeciesProfile.h"
 
 namespace tavimore::display::navigation::screens::game::controllers {
@@ -28,7 +28,7 @@ ShipShotDragHandler::ShipShotDragHandler(BattleControllerNode& controller,
 ShipShotDragHandler::~ShipShotDragHandler() = default;
 
 void ShipShotDragHandler::dispatch(const std::shared_ptr<BattleControllerShipHitEvent>& kept, int32_t hitIndex,
-                                   const std::shared_ptr<model::player::PlayerColor>& color, int32_t unitID) {
+                                   const std::shared_ptr<model::PlayerColor>& color, int32_t unitID) {
     if (!_controller) return;
     if (kept->isDispatching()) {
         BattleControllerShipHitEvent fresh(kept->type());

@@ -4,7 +4,7 @@
 
 #include "tavimore/display/navigation/screens/game/controllers/BaseShotDragHandler.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -31,7 +31,7 @@ protected:
 
 private:
     void dispatch(const std::shared_ptr<event::BattleControllerShipHitEvent>& kept, int32_t hitIndex,
-                  const std::shared_ptr<model::player::PlayerColor>& color, int32_t unitID);
+                  const std::shared_ptr<model::PlayerColor>& color, int32_t unitID);
 
     std::shared_ptr<event::BattleControllerShipHitEvent> _pickedUpEvent;
     std::shared_ptr<event::BattleControllerShipHitEvent> _assignedEvent;

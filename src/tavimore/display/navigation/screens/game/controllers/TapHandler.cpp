@@ -15,10 +15,10 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerPlanetEvent.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 
@@ -27,7 +27,7 @@ namespace tavimore::display::navigation::screens::game::controllers {
 using engine::input::GestureNotice;
 using engine::input::TapRecognizer;
 using model::board::HexModel;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::ship::ShipType;
 
 TapHandler::TapHandler(BoardControllerNode& controller, std::shared_ptr<IGameScreenSprite> gameSprite,

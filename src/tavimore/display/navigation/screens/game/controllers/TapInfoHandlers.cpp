@@ -23,13 +23,13 @@
 #include "tavimore/display/navigation/screens/game/controllers/PopupHandlers.h"
 #include "tavimore/display/navigation/screens/game/controllers/TapInfoHandler.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Orbital.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/ship/Ship.h"
@@ -115,7 +115,7 @@ public:
             return;
         }
         if (hexDisplay->isSpecialFleetForLocation(p.x, p.y)) {
-            const auto& ancient = *model::player::PlayerColor::Ancient();
+            const auto& ancient = *model::PlayerColor::Ancient();
             if (sector->shipsPerPlayerAndType(ancient, *model::ship::ShipType::Dreadnought()) > 0) {
                 _controller->showGCDSFleetInfoPopup(true, hexIdx);
             } else if (sector->shipsPerPlayerAndType(ancient, *model::ship::ShipType::Interceptor()) > 0) {

@@ -83,7 +83,7 @@ UIControllerNode::UIControllerNode(std::string name)
     : Node(std::move(name)), _animationClock(std::make_shared<engine::animation::AnimationClock>()) {
     _scratchActions = orvik::collection::TypedList<model::speciesability::ActionSpeciesAbility>::create();
     _scratchTechnologies = orvik::collection::TypedList<model::research::technology::Technology>::create();
-    _scratchColors = orvik::collection::TypedList<model::player::PlayerColor>::create();
+    _scratchColors = orvik::collection::TypedList<model::PlayerColor>::create();
     for (size_t i = 0; i < _selectionEvents.size(); ++i) {
         _selectionEvents[i] = std::make_shared<UIControllerEvent>(kSelectionTypes[i]);
     }

@@ -254,7 +254,7 @@ private:
     // Scratch shared by the refreshers (not re-entrant).
     orvik::collection::TypedListPtr<model::speciesability::ActionSpeciesAbility> _scratchActions;
     orvik::collection::TypedListPtr<model::research::technology::Technology> _scratchTechnologies;
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _scratchColors;
+    orvik::collection::TypedListPtr<model::PlayerColor> _scratchColors;
     std::vector<ColorPtr> _scratchOrder;
     std::vector<std::shared_ptr<model::Species>> _scratchSpecies;
     std::vector<std::shared_ptr<model::ship::ShipPart>> _scratchParts;

@@ -83,7 +83,7 @@ void UIRoundOrderTouchHandler::onRelease() {
     update(nullptr, model && model->gamePhase() == model::GamePhaseType::Action());
 }
 
-void UIRoundOrderTouchHandler::update(const std::shared_ptr<model::player::PlayerColor>& color,
+void UIRoundOrderTouchHandler::update(const std::shared_ptr<model::PlayerColor>& color,
                                       bool showCurrentPlayer) {
     auto& event = _selectedEvent->resetPlayerColor(color);
     auto shown = _controller->colorOrCurrent(color);

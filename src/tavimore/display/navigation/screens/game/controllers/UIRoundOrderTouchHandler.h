@@ -9,7 +9,7 @@
 namespace engine::notice {
 class Notice;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::display::game::ui {
@@ -48,7 +48,7 @@ private:
     void onTouch(engine::notice::Notice& notice);
     void onMove(double x, double y, bool moved);
     void onRelease();
-    void update(const std::shared_ptr<model::player::PlayerColor>& color, bool showCurrentPlayer);
+    void update(const std::shared_ptr<model::PlayerColor>& color, bool showCurrentPlayer);
 
     UIControllerNode* _controller;
     std::shared_ptr<::tavimore::display::game::ui::round::RoundOrderDisplay> _panel;
@@ -56,7 +56,7 @@ private:
     engine::notice::NoticeDispatcher::ListenerId _listener = 0;
     bool _tracking = false;
     std::array<bool, 4> _wasVisible{};
-    std::vector<std::shared_ptr<model::player::PlayerColor>> _colors;
+    std::vector<std::shared_ptr<model::PlayerColor>> _colors;
     std::shared_ptr<event::UIControllerPlayerInfoEvent> _selectedEvent;
 };
 

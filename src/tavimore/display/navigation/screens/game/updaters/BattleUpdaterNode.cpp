@@ -26,13 +26,13 @@
 #include "tavimore/logic/state/game/phase/combat/PlanetHitsResolverStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/RetreatStateNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/InitiativeQueue.h"
 #include "tavimore/model/combat/InitiativeQueueNode.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::display::navigation::screens::game::updaters {
 

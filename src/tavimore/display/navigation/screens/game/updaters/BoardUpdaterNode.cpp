@@ -22,11 +22,11 @@
 #include "tavimore/logic/state/game/phase/combat/CombatPhaseStateNode.h"
 #include "tavimore/logic/state/game/phase/combat/TakeControlStateNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::display::navigation::screens::game::updaters {
 

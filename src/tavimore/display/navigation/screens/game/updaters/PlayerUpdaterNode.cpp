@@ -22,6 +22,7 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/PlainObject.h"
 #include "runtime/Trace.h"
+#include "runtime/error/Error.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/navigation/screens/game/GameScreenNode.h"
@@ -74,7 +75,7 @@
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
 #include "tavimore/model/population/PopulationTrack.h"
@@ -252,6 +253,18 @@ void PlayerUpdaterNode::cloneGameModel() {
     auto copy = input->readObject(kCloneKey).cast<model::GameModelNode>();
     if (!copy) nullReference();
     container->addNode(copy);
+}
+
+std::shared_ptr<model::player::PlayerModel> PlayerUpdaterNode::beginReplay() {
+    auto arbiter = _arbiter.lock();
+    if (!arbiter) nullReference();
+    arbiter->pauseExecution();
+    cloneGameModel();
+    auto clone = uiGameModel();
+    if (!clone) nullReference();
+    auto player = clone->playerModelForColor(clone->currentPlayerColor());
+    if (!player) throw runtime::error::Error("no current player");
+    return player;
 }
 
 void PlayerUpdaterNode::removeClonedGameModel() {

@@ -39,9 +39,9 @@ class LocaleService;
 }
 namespace tavimore::model {
 class GameModelNode;
+class PlayerColor;
 }
 namespace tavimore::model::player {
-class PlayerColor;
 class PlayerModel;
 }  // namespace tavimore::model::player
 namespace tavimore::logic {
@@ -108,7 +108,7 @@ public:
     static constexpr const char* HAS_FINISHED_TURN_TEXT = "PLAYER_HAS_FINISHED_TURN_TEMPLATE";
     static constexpr const char* ACTION_BAR_GONE = "WARNING: _actionBarController is null";
 
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using RequestPtr = std::shared_ptr<quandrel::arbiter::request::Request>;
 
     // The replay of one kind of answer of a computer or remote seat, in the
@@ -162,6 +162,9 @@ public:
     // clone while it exists.
     void cloneGameModel();
     void removeClonedGameModel();
+    // The opening every replay shares: the engine paused, the live model
+    // cloned, and the clone's current player (an error when it has none).
+    std::shared_ptr<model::player::PlayerModel> beginReplay();
     // One status line on the action bar: the bar slides out, takes it and
     // slides back in, and the game waits until it is in view.
     void showActionBar(const std::string& textID, const std::vector<runtime::Value>& textParams = {},

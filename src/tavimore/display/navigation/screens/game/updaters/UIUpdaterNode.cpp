@@ -29,9 +29,9 @@
 #include "tavimore/logic/state/game/phase/combat/CombatPhaseStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/combat/BattleResult.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::display::navigation::screens::game::updaters {
@@ -197,12 +197,12 @@ void UIUpdaterNode::beforeNextAction() {
 
 void UIUpdaterNode::showBattleResults() {
     arbiter().pauseExecution();
-    auto colors = std::make_shared<std::vector<std::shared_ptr<model::player::PlayerColor>>>();
+    auto colors = std::make_shared<std::vector<std::shared_ptr<model::PlayerColor>>>();
     auto live = _gameModel.lock();
     if (live && live->lastBattleResult()) {
         if (auto participants = live->lastBattleResult()->participatedPlayers()) {
             for (const auto& color : *participants) {
-                if (color && color != model::player::PlayerColor::Ancient()) colors->push_back(color);
+                if (color && color != model::PlayerColor::Ancient()) colors->push_back(color);
             }
         }
     }
@@ -210,7 +210,7 @@ void UIUpdaterNode::showBattleResults() {
 }
 
 void UIUpdaterNode::showNextBattleResult(
-    std::shared_ptr<std::vector<std::shared_ptr<model::player::PlayerColor>>> colors, std::size_t next) {
+    std::shared_ptr<std::vector<std::shared_ptr<model::PlayerColor>>> colors, std::size_t next) {
     if (next >= colors->size()) {
         resume();
         return;

@@ -19,8 +19,6 @@ class ArbiterStateEvent;
 }  // namespace quandrel::arbiter
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 namespace tavimore::display::navigation::screens::game::controllers {
@@ -74,7 +72,7 @@ private:
     void refreshHud();
     void showNewRoundPopup();
     void beforeNextAction();
-    void showNextBattleResult(std::shared_ptr<std::vector<std::shared_ptr<model::player::PlayerColor>>> colors,
+    void showNextBattleResult(std::shared_ptr<std::vector<std::shared_ptr<model::PlayerColor>>> colors,
                               std::size_t next);
     bool playing(const std::shared_ptr<engine::audio::Sound>& theme) const;
     void resume();

@@ -21,12 +21,12 @@
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/speciesability/InfluenceSpeciesAbility.h"
@@ -124,7 +124,7 @@ void HumanPlayerAdvancedInfluenceActionRequestPluginNode::deactivate() {
 }
 
 void HumanPlayerAdvancedInfluenceActionRequestPluginNode::influenceSector(
-    int32_t hexIndex, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    int32_t hexIndex, const std::shared_ptr<model::PlayerColor>& playerColor,
     const std::shared_ptr<model::GameModelNode>& gameModel) {
     SectorPreview::influenceSector(hexIndex, playerColor, gameModel);
 }
@@ -458,7 +458,7 @@ std::shared_ptr<model::player::PlayerModel> HumanPlayerAdvancedInfluenceActionRe
     return player;
 }
 
-const std::shared_ptr<model::player::PlayerColor>& HumanPlayerAdvancedInfluenceActionRequestPluginNode::color() const {
+const std::shared_ptr<model::PlayerColor>& HumanPlayerAdvancedInfluenceActionRequestPluginNode::color() const {
     return RulesSupport::present(requireHumanPlayer().playerModel()).color();
 }
 

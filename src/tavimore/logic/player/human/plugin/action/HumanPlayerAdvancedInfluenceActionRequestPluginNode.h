@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/RemovedInfluenceData.h"
 
 namespace tavimore::model {
 class GameModelNode;
-class ResourceType;
-}  // namespace tavimore::model
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
+}
+namespace tavimore::model::player {
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -52,7 +52,7 @@ public:
     void onCleanupChanged(const std::shared_ptr<model::ResourceType>& resourceType, int32_t amount, bool done);
 
     // Makes the player the sector's owner, with one more disc in use, in that model.
-    static void influenceSector(int32_t hexIndex, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    static void influenceSector(int32_t hexIndex, const std::shared_ptr<model::PlayerColor>& playerColor,
                                 const std::shared_ptr<model::GameModelNode>& gameModel);
 
     bool removingInfluence() const noexcept { return _removingInfluence; }
@@ -76,7 +76,7 @@ private:
     int32_t influenceFactor() const;
     std::shared_ptr<model::GameModelNode> clone() const;
     std::shared_ptr<model::player::PlayerModel> clonePlayer() const;
-    const std::shared_ptr<model::player::PlayerColor>& color() const;
+    const std::shared_ptr<model::PlayerColor>& color() const;
     RemovedInfluenceData* findRemoved(int32_t hexIdx);
     bool anyRemovedInfluencedAgain() const;
     // Takes the disc off a hex on the clone through the rules.

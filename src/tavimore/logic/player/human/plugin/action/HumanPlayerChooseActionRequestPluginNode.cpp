@@ -16,7 +16,7 @@
 #include "tavimore/logic/request/action/ChooseActionRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"

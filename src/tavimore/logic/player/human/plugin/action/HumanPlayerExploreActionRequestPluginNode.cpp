@@ -26,13 +26,13 @@
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/HexModelType.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 
@@ -169,7 +169,7 @@ model::GameModelNode& HumanPlayerExploreActionRequestPluginNode::clone() const {
     return RulesSupport::present(requireHumanPlayer().uiGameModel());
 }
 
-const std::shared_ptr<model::player::PlayerColor>& HumanPlayerExploreActionRequestPluginNode::color() const {
+const std::shared_ptr<model::PlayerColor>& HumanPlayerExploreActionRequestPluginNode::color() const {
     return RulesSupport::present(requireHumanPlayer().playerModel()).color();
 }
 
@@ -221,7 +221,7 @@ std::vector<int32_t> HumanPlayerExploreActionRequestPluginNode::createIdxesToExp
     for (int32_t i = 0; i < sectors.size(); ++i) {
         auto hex = board.hexModelForSectorNumber(model::ModelUtil::requiredAt(sectors, i)->sectorNumber());
         if (!hex) continue;
-        for (const auto& direction : HexDirection::allHexDirection()) {
+        for (const auto& direction : HexDirection::all()) {
             if (!rules.canExploreFromHexModel(hex, direction, color(), model)) continue;
             idxes.insert(HexModel::idxWithColumnAndRow(hex->column() + direction->col, hex->row() + direction->row));
         }
@@ -236,7 +236,7 @@ bool HumanPlayerExploreActionRequestPluginNode::isSelectedHexConnected() const {
     if (!sector) return false;
     auto model = requireHumanPlayer().uiGameModel();
     GameRulesNode& rules = requireGameRules();
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         if (!rules.isConnectionWithSector(sector, direction, color(), model)) continue;
         auto neighbour = hex->hexModelForDirection(*direction);
         if (!neighbour) continue;
@@ -250,7 +250,7 @@ bool HumanPlayerExploreActionRequestPluginNode::isSelectedHexControllable() cons
     auto sector = selectedSector();
     if (!sector) return false;
     if (sector->ownerColor() != color() && !hasFreeDisc()) return false;
-    if (sector->allShipsPerPlayer(*model::player::PlayerColor::Ancient()) == 0) return true;
+    if (sector->allShipsPerPlayer(*model::PlayerColor::Ancient()) == 0) return true;
     return requireGameRules().canPlayerStandWithAncientOnSector(color(), sector, requireHumanPlayer().uiGameModel());
 }
 
@@ -526,7 +526,7 @@ void HumanPlayerExploreActionRequestPluginNode::updateWormholes(int32_t idx) {
     const auto& hexes = RulesSupport::present(clone().boardModel());
     const int32_t column = HexModel::columnWithIdx(idx);
     const int32_t row = HexModel::rowWithIdx(idx);
-    for (const auto& direction : HexDirection::allHexDirection()) {
+    for (const auto& direction : HexDirection::all()) {
         const int32_t neighbour = HexModel::idxWithColumnAndRow(column + direction->col, row + direction->row);
         if (hexes.hexModelForIndex(neighbour)) board->updateHex(neighbour, nullptr, false, false, true, false);
     }

@@ -8,12 +8,10 @@
 
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
 namespace tavimore::model {
 class GameModelNode;
-}
-namespace tavimore::model::player {
 class PlayerColor;
 }
 namespace tavimore::model::board {
@@ -105,7 +103,7 @@ private:
     model::GameModelNode& clone() const;
     std::shared_ptr<model::board::HexModel> selectedHex() const;
     std::shared_ptr<model::board::sector::Sector> selectedSector() const;
-    const std::shared_ptr<model::player::PlayerColor>& color() const;
+    const std::shared_ptr<model::PlayerColor>& color() const;
     bool hasFreeDisc() const;
     void changeCloneInfluence(int32_t delta) const;
     void setSelectedOwner(bool owned) const;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
 namespace tavimore::model::ship {
 class ShipType;

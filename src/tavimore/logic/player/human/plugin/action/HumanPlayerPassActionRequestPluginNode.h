@@ -5,7 +5,7 @@
 
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
 namespace tavimore::logic::player::human::plugin::action {
 

@@ -13,8 +13,8 @@
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/coreability/DiplomacySpeciesAbility.h"
 
@@ -104,7 +104,7 @@ void HumanPlayerProposeDiplomacyActionRequestPluginNode::onProposalEvent(quandre
 }
 
 void HumanPlayerProposeDiplomacyActionRequestPluginNode::onProposalSelected(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    const std::shared_ptr<model::PlayerColor>& playerColor,
     const std::shared_ptr<model::ResourceType>& resourceType) {
     HumanPlayerNode& seat = requireHumanPlayer();
     if (seat.readyToSend() || _canceled) return;

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
 namespace tavimore::model {
-class ResourceType;
-}
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
 }
 
 namespace tavimore::logic::player::human::plugin::action {
@@ -39,7 +37,7 @@ public:
     void deactivate() override;
 
     // The popup's pick: the partner and the cube offered.
-    void onProposalSelected(const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    void onProposalSelected(const std::shared_ptr<model::PlayerColor>& playerColor,
                             const std::shared_ptr<model::ResourceType>& resourceType);
     bool popupVisible() const noexcept { return _popupVisible; }
 

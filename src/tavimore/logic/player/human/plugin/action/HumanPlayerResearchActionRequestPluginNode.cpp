@@ -157,7 +157,7 @@ void HumanPlayerResearchActionRequestPluginNode::onResearchFinished(const std::s
 }
 
 void HumanPlayerResearchActionRequestPluginNode::onPlayerInfoSelected(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+    const std::shared_ptr<model::PlayerColor>& playerColor) {
     if (playerColor || _researchCount < 0) return;
     requireUI().updateResearchPanel(nullptr, true);
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -40,7 +40,7 @@ public:
     // refused: the panel is redrawn and nothing is kept.
     virtual void onResearchFinished(const std::string& technologyName);
     // The round-order peek; null when it has ended.
-    void onPlayerInfoSelected(const std::shared_ptr<model::player::PlayerColor>& playerColor);
+    void onPlayerInfoSelected(const std::shared_ptr<model::PlayerColor>& playerColor);
 
     int32_t researchCount() const noexcept { return _researchCount; }
     const std::vector<std::string>& researchedNames() const noexcept { return _researchedNames; }

@@ -234,7 +234,7 @@ void HumanPlayerUpgradeActionRequestPluginNode::onDowngradeFinished(const ShipTy
 }
 
 void HumanPlayerUpgradeActionRequestPluginNode::onPlayerInfoSelected(
-    const std::shared_ptr<model::player::PlayerColor>& playerColor) {
+    const std::shared_ptr<model::PlayerColor>& playerColor) {
     if (playerColor || _upgradeCount < 0) return;
     redrawPanel();
 }

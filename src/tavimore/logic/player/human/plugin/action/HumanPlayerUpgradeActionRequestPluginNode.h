@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -59,7 +59,7 @@ public:
     virtual void onDowngradeFinished(const ShipTypePtr& shipType, int32_t slotIndex);
     void onUpgradeCanceled();
     // The round-order peek; null when it has ended.
-    void onPlayerInfoSelected(const std::shared_ptr<model::player::PlayerColor>& playerColor);
+    void onPlayerInfoSelected(const std::shared_ptr<model::PlayerColor>& playerColor);
 
     int32_t upgradeCount() const noexcept { return _upgradeCount; }
     const std::vector<UpgradeData>& upgradeData() const noexcept { return _upgradeData; }

@@ -12,8 +12,8 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::player::human::plugin::adhoc {
 
@@ -52,7 +52,7 @@ std::string HumanPlayerCleanUpAmbassadorsRequestPluginNode::infoText() const {
 
 void HumanPlayerCleanUpAmbassadorsRequestPluginNode::showPopup() {
     auto& cleanup = RulesSupport::present(std::dynamic_pointer_cast<CleanupPopulationRequest>(request()));
-    std::vector<std::shared_ptr<model::player::PlayerColor>> colors;
+    std::vector<std::shared_ptr<model::PlayerColor>> colors;
     const auto& listed = RulesSupport::present(cleanup.ambassadorColors());
     for (int32_t i = 0; i < listed.size(); ++i) colors.push_back(listed.at(i));
     requireUI().updateResourcesAndInfluence();

@@ -7,7 +7,6 @@
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/Number.h"
 #include "runtime/error/Error.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarController.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBattleController.h"
@@ -25,12 +24,12 @@
 #include "tavimore/logic/player/human/plugin/combat/HitWeapons.h"
 #include "tavimore/logic/request/combat/AssignHitsRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/HitList.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -56,14 +55,6 @@ ORVIK_DEFINE_CLASS(HumanPlayerAssignHitsRequestPluginNode,
                        return runtime::ObjectPtr(
                            quandrel::core::Node::create<HumanPlayerAssignHitsRequestPluginNode>());
                    }))
-
-namespace {
-
-int32_t intAt(const orvik::collection::ArrayList& list, int32_t i) {
-    return runtime::Number::toInt32(list.get(i).number());
-}
-
-}  // namespace
 
 const std::vector<Self::Binding>& Self::battleBindings() {
     static const std::vector<Binding> bindings = {
@@ -112,7 +103,7 @@ void HumanPlayerAssignHitsRequestPluginNode::deactivate() {
     if (auto bar = actionBarControllerNode()) {
         bar->removeEventListener(IActionBarController::ACTION_TRIGGERED, Listener::identity(this, &Self::onBarEvent));
     }
-    _hitIndicesByUnitID.clear();
+    _placed.clear();
     _selectedColor.reset();
     _selectedShipType.reset();
     _shooting = false;
@@ -140,19 +131,11 @@ void HumanPlayerAssignHitsRequestPluginNode::onRevealed() {
 }
 
 bool HumanPlayerAssignHitsRequestPluginNode::areAllHitsAssigned() {
-    const auto& indexes = RulesSupport::present(hitsRequest().hitIndexes());
-    _scratch.clear();
-    for (int32_t i = 0; i < indexes.size(); ++i) {
-        const int32_t hitIndex = intAt(indexes, i);
-        const bool placed = std::any_of(_hitIndicesByUnitID.begin(), _hitIndicesByUnitID.end(), [&](const auto& e) {
-            return std::find(e.second.begin(), e.second.end(), hitIndex) != e.second.end();
-        });
-        if (!placed) _scratch.push_back(hitIndex);
-    }
+    const auto& unplaced = _placed.unplaced(RulesSupport::present(hitsRequest().hitIndexes()));
     auto model = gameModel();
     const auto& hitList = RulesSupport::present(RulesSupport::present(model).hits());
     auto fleet = targetFleet();
-    for (const int32_t hitIndex : _scratch) {
+    for (const int32_t hitIndex : unplaced) {
         const auto& hit = RulesSupport::present(hitList.hitForIndex(hitIndex));
         const int32_t roll = hit.value() + RulesSupport::present(hit.sourceShip()).computers();
         if (hit.value() == 1 || roll < 6) continue;
@@ -161,8 +144,8 @@ bool HumanPlayerAssignHitsRequestPluginNode::areAllHitsAssigned() {
             if (open) return;
             const auto design = targetDesign(*fleet, RulesSupport::present(unit.shipType()));
             int32_t assignedDamage = 0;
-            auto found = _hitIndicesByUnitID.find(unit.ID());
-            if (found != _hitIndicesByUnitID.end()) {
+            auto found = _placed.table().find(unit.ID());
+            if (found != _placed.table().end()) {
                 for (const int32_t assigned : found->second) {
                     assignedDamage += HitWeapons::damages(RulesSupport::present(hitList.hitForIndex(assigned)));
                 }
@@ -170,12 +153,8 @@ bool HumanPlayerAssignHitsRequestPluginNode::areAllHitsAssigned() {
             const bool stands = unit.damages() + assignedDamage <= design->hull();
             if (stands && roll - design->shields() >= 6) open = true;
         });
-        if (open) {
-            _scratch.clear();
-            return false;
-        }
+        if (open) return false;
     }
-    _scratch.clear();
     return true;
 }
 
@@ -191,7 +170,7 @@ void HumanPlayerAssignHitsRequestPluginNode::onHitAssigned(int32_t hitIndex, con
         battle.untapHit(hitIndex);
         return;
     }
-    _hitIndicesByUnitID[unitID].push_back(hitIndex);
+    _placed.table()[unitID].push_back(hitIndex);
     refreshShipCounters(destinationColor, unitID);
     const bool all = areAllHitsAssigned();
     battle.updateCenterPanelButtons(seatColor(), all);
@@ -203,8 +182,8 @@ void HumanPlayerAssignHitsRequestPluginNode::onHitCanceled(int32_t hitIndex) { r
 void HumanPlayerAssignHitsRequestPluginNode::onShipSelected(const ColorPtr& color, const ShipTypePtr& shipType,
                                                             int32_t unitID) {
     if (color == seatColor()) return;
-    auto found = _hitIndicesByUnitID.find(unitID);
-    if (found == _hitIndicesByUnitID.end() || found->second.empty()) return;
+    auto found = _placed.table().find(unitID);
+    if (found == _placed.table().end() || found->second.empty()) return;
     fillSelectedShip(color, shipType, unitID);
     requireBattle().selectShip(color, shipType, unitID);
     _selectedColor = color;
@@ -225,8 +204,8 @@ void HumanPlayerAssignHitsRequestPluginNode::fillSelectedShip(const ColorPtr& co
     const auto& unit = RulesSupport::present(RulesSupport::present(fleet).fleetUnit(unitID));
     const auto design = targetDesign(*fleet, RulesSupport::present(shipType));
     HitWeapons::Counts counts;
-    auto found = _hitIndicesByUnitID.find(unitID);
-    if (found != _hitIndicesByUnitID.end()) {
+    auto found = _placed.table().find(unitID);
+    if (found != _placed.table().end()) {
         counts = HitWeapons::count(found->second, *RulesSupport::present(gameModel()).hits());
     }
     const int32_t maxHull = design->hull() + 1;
@@ -246,8 +225,8 @@ void HumanPlayerAssignHitsRequestPluginNode::closeShip() {
 void HumanPlayerAssignHitsRequestPluginNode::onShipHitSelected(const ColorPtr& color, const ShipTypePtr& shipType,
                                                                int32_t unitID, const std::string& weaponID) {
     IBattleController& battle = requireBattle();
-    auto found = _hitIndicesByUnitID.find(unitID);
-    if (found != _hitIndicesByUnitID.end()) {
+    auto found = _placed.table().find(unitID);
+    if (found != _placed.table().end()) {
         auto& list = found->second;
         const auto& hitList = *RulesSupport::present(gameModel()).hits();
         for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
@@ -258,18 +237,18 @@ void HumanPlayerAssignHitsRequestPluginNode::onShipHitSelected(const ColorPtr& c
             battle.showAssignHitsInfoText(seatColor());
             break;
         }
-        if (list.empty()) _hitIndicesByUnitID.erase(found);
+        if (list.empty()) _placed.table().erase(found);
     }
     refreshShipCounters(color, unitID);
     fillSelectedShip(color, shipType, unitID);
     battle.updateCenterPanelButtons(seatColor(), false);
-    if (_hitIndicesByUnitID.find(unitID) == _hitIndicesByUnitID.end()) closeShip();
+    if (_placed.table().find(unitID) == _placed.table().end()) closeShip();
 }
 
 void HumanPlayerAssignHitsRequestPluginNode::refreshShipCounters(const ColorPtr& ownerColor, int32_t unitID) {
     HitWeapons::Counts counts;
-    auto found = _hitIndicesByUnitID.find(unitID);
-    if (found != _hitIndicesByUnitID.end()) {
+    auto found = _placed.table().find(unitID);
+    if (found != _placed.table().end()) {
         counts = HitWeapons::count(found->second, *RulesSupport::present(gameModel()).hits());
     }
     requireBattle().updateShipHits(counts.ion, counts.plasma, counts.antimatter, ownerColor, unitID);
@@ -290,27 +269,15 @@ void HumanPlayerAssignHitsRequestPluginNode::onSideButton(bool autoAssign) {
 }
 
 void HumanPlayerAssignHitsRequestPluginNode::autoAssignHits() {
-    auto presets = orvik::collection::TypedMap<int32_t, int32_t>::create();
-    for (const auto& [unitID, hitIndexes] : _hitIndicesByUnitID) {
-        for (const int32_t hitIndex : hitIndexes) presets->set(hitIndex, unitID);
-    }
     const auto& indexes = RulesSupport::present(hitsRequest().hitIndexes());
     auto result = RulesSupport::present(gameRules())
-                      .autoAssignHitsWithHitIndexes(indexes, targetFleet(), presets, false, gameModel());
-    _hitIndicesByUnitID.clear();
-    if (!result) return;
+                      .autoAssignHitsWithHitIndexes(indexes, targetFleet(), _placed.presets(), false, gameModel());
     // In salvo order, so that each unit's list reads as the shots were fired.
-    for (int32_t i = 0; i < indexes.size(); ++i) {
-        const int32_t hitIndex = intAt(indexes, i);
-        if (result->has(hitIndex)) _hitIndicesByUnitID[result->valueFor(hitIndex)].push_back(hitIndex);
-    }
+    _placed.replaceBy(indexes, result);
 }
 
 void HumanPlayerAssignHitsRequestPluginNode::prepareRequest() {
-    AssignHitsRequest& hits = hitsRequest();
-    for (const auto& [unitID, hitIndexes] : _hitIndicesByUnitID) {
-        for (const int32_t hitIndex : hitIndexes) hits.assignHitIndex(hitIndex, unitID);
-    }
+    _placed.writeTo(hitsRequest());
 }
 
 void HumanPlayerAssignHitsRequestPluginNode::onHidden() {

@@ -9,6 +9,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/PlacedHits.h"
 
 namespace quandrel::event {
 class Event;
@@ -20,7 +21,7 @@ namespace tavimore::model::combat {
 class Fleet;
 class FleetUnit;
 }  // namespace tavimore::model::combat
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -45,9 +46,9 @@ class HumanPlayerAssignHitsRequestPluginNode : public HumanPlayerPluginNode {
     ORVIK_CLASS(HumanPlayerAssignHitsRequestPluginNode)
 public:
     static constexpr const char* NAME = "HumanPlayerAssignHitsRequestPluginNode";
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;
-    using HitTable = std::map<int32_t, std::vector<int32_t>>;
+    using HitTable = PlacedHits::Table;
 
     explicit HumanPlayerAssignHitsRequestPluginNode(std::string name = NAME);
     ~HumanPlayerAssignHitsRequestPluginNode() override;
@@ -73,7 +74,7 @@ public:
 
     // True when no unplaced hit can still damage a standing enemy ship.
     bool areAllHitsAssigned();
-    const HitTable& hitIndicesByUnitID() const noexcept { return _hitIndicesByUnitID; }
+    const HitTable& hitIndicesByUnitID() const noexcept { return _placed.table(); }
     const ColorPtr& selectedColor() const noexcept { return _selectedColor; }
     const ShipTypePtr& selectedShipType() const noexcept { return _selectedShipType; }
 
@@ -113,11 +114,10 @@ private:
     void onHideEvent(quandrel::event::Event& event);
     void onBarEvent(quandrel::event::Event& event);
 
-    HitTable _hitIndicesByUnitID;
+    // Per enemy unit ID.
+    PlacedHits _placed;
     ColorPtr _selectedColor;
     ShipTypePtr _selectedShipType;
-    // The all-assigned test's remaining hits, kept for the node's life.
-    std::vector<int32_t> _scratch;
     bool _shooting = false;
 };
 

@@ -7,7 +7,6 @@
 #include "orvik/collection/TypedMap.h"
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/Number.h"
 #include "tavimore/display/navigation/screens/game/controllers/IActionBarController.h"
 #include "tavimore/display/navigation/screens/game/controllers/IBattleController.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerButtonEvent.h"
@@ -22,13 +21,13 @@
 #include "tavimore/logic/player/human/plugin/combat/BattleMapView.h"
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/HitList.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/Ship.h"
 
@@ -50,14 +49,6 @@ ORVIK_DEFINE_CLASS(HumanPlayerAssignPlanetHitsRequestPluginNode,
                        return runtime::ObjectPtr(
                            quandrel::core::Node::create<HumanPlayerAssignPlanetHitsRequestPluginNode>());
                    }))
-
-namespace {
-
-int32_t intAt(const orvik::collection::ArrayList& list, int32_t i) {
-    return runtime::Number::toInt32(list.get(i).number());
-}
-
-}  // namespace
 
 const std::vector<Self::Binding>& Self::battleBindings() {
     static const std::vector<Binding> bindings = {
@@ -104,7 +95,7 @@ void HumanPlayerAssignPlanetHitsRequestPluginNode::deactivate() {
     if (auto bar = actionBarControllerNode()) {
         bar->removeEventListener(IActionBarController::ACTION_TRIGGERED, Listener::identity(this, &Self::onBarEvent));
     }
-    _hitIndicesByPlanetIndex.clear();
+    _placed.clear();
     _shooting = false;
     HumanPlayerPluginNode::deactivate();
 }
@@ -125,33 +116,23 @@ void HumanPlayerAssignPlanetHitsRequestPluginNode::onRevealed() {
 }
 
 bool HumanPlayerAssignPlanetHitsRequestPluginNode::areAllHitsAssigned() {
-    const auto& indexes = RulesSupport::present(hitsRequest().hitIndexes());
-    _scratch.clear();
-    for (int32_t i = 0; i < indexes.size(); ++i) {
-        const int32_t hitIndex = intAt(indexes, i);
-        const bool placed =
-            std::any_of(_hitIndicesByPlanetIndex.begin(), _hitIndicesByPlanetIndex.end(), [&](const auto& e) {
-                return std::find(e.second.begin(), e.second.end(), hitIndex) != e.second.end();
-            });
-        if (!placed) _scratch.push_back(hitIndex);
-    }
+    const auto& unplaced = _placed.unplaced(RulesSupport::present(hitsRequest().hitIndexes()));
     const auto& model = RulesSupport::present(gameModel());
     const auto& hitList = RulesSupport::present(model.hits());
     const auto& hex = RulesSupport::present(RulesSupport::present(model.battleModel()).battlePlaceHexModel());
     const auto& planets = RulesSupport::present(RulesSupport::present(hex.sector()).planets());
     bool open = false;
-    for (const int32_t hitIndex : _scratch) {
+    for (const int32_t hitIndex : unplaced) {
         const auto& hit = RulesSupport::present(hitList.hitForIndex(hitIndex));
         if (hit.value() == 1 || hit.value() + RulesSupport::present(hit.sourceShip()).computers() < 6) continue;
         for (int32_t planetIndex = 0; planetIndex < planets.size() && !open; ++planetIndex) {
-            auto found = _hitIndicesByPlanetIndex.find(planetIndex);
+            auto found = _placed.table().find(planetIndex);
             const int32_t assigned =
-                found == _hitIndicesByPlanetIndex.end() ? 0 : static_cast<int32_t>(found->second.size());
+                found == _placed.table().end() ? 0 : static_cast<int32_t>(found->second.size());
             if (RulesSupport::present(planets.at(planetIndex)).occupiedPopulationPlacesCount() > assigned) open = true;
         }
         if (open) break;
     }
-    _scratch.clear();
     return !open;
 }
 
@@ -164,7 +145,7 @@ void HumanPlayerAssignPlanetHitsRequestPluginNode::onHitAssigned(int32_t hitInde
         battle.untapHit(hitIndex);
         return;
     }
-    auto& list = _hitIndicesByPlanetIndex[planetIndex];
+    auto& list = _placed.table()[planetIndex];
     list.push_back(hitIndex);
     battle.updatePlanetHits(static_cast<int32_t>(list.size()), planetIndex);
     battle.updateCenterPanelButtons(seatColor(), areAllHitsAssigned());
@@ -175,12 +156,12 @@ void HumanPlayerAssignPlanetHitsRequestPluginNode::onHitCanceled(int32_t hitInde
 }
 
 void HumanPlayerAssignPlanetHitsRequestPluginNode::onPlanetHitSelected(int32_t planetIndex) {
-    auto found = _hitIndicesByPlanetIndex.find(planetIndex);
-    if (found == _hitIndicesByPlanetIndex.end() || found->second.empty()) return;
+    auto found = _placed.table().find(planetIndex);
+    if (found == _placed.table().end() || found->second.empty()) return;
     const int32_t hitIndex = found->second.back();
     found->second.pop_back();
     const auto count = static_cast<int32_t>(found->second.size());
-    if (found->second.empty()) _hitIndicesByPlanetIndex.erase(found);
+    if (found->second.empty()) _placed.table().erase(found);
     IBattleController& battle = requireBattle();
     battle.untapHit(hitIndex);
     battle.updatePlanetHits(count, planetIndex);
@@ -200,29 +181,17 @@ void HumanPlayerAssignPlanetHitsRequestPluginNode::onSideButton(bool autoAssign)
 }
 
 void HumanPlayerAssignPlanetHitsRequestPluginNode::autoAssignHits() {
-    auto presets = orvik::collection::TypedMap<int32_t, int32_t>::create();
-    for (const auto& [planetIndex, hitIndexes] : _hitIndicesByPlanetIndex) {
-        for (const int32_t hitIndex : hitIndexes) presets->set(hitIndex, planetIndex);
-    }
     const auto& model = RulesSupport::present(gameModel());
     const int32_t hexIdx =
         RulesSupport::present(RulesSupport::present(model.battleModel()).battlePlaceHexModel()).idx();
     const auto& indexes = RulesSupport::present(hitsRequest().hitIndexes());
-    auto result =
-        RulesSupport::present(gameRules()).autoAssignPlanetHitsWithHitIndexes(indexes, hexIdx, presets, gameModel());
-    _hitIndicesByPlanetIndex.clear();
-    if (!result) return;
-    for (int32_t i = 0; i < indexes.size(); ++i) {
-        const int32_t hitIndex = intAt(indexes, i);
-        if (result->has(hitIndex)) _hitIndicesByPlanetIndex[result->valueFor(hitIndex)].push_back(hitIndex);
-    }
+    auto result = RulesSupport::present(gameRules())
+                      .autoAssignPlanetHitsWithHitIndexes(indexes, hexIdx, _placed.presets(), gameModel());
+    _placed.replaceBy(indexes, result);
 }
 
 void HumanPlayerAssignPlanetHitsRequestPluginNode::prepareRequest() {
-    AssignPlanetHitsRequest& hits = hitsRequest();
-    for (const auto& [planetIndex, hitIndexes] : _hitIndicesByPlanetIndex) {
-        for (const int32_t hitIndex : hitIndexes) hits.assignHitIndex(hitIndex, planetIndex);
-    }
+    _placed.writeTo(hitsRequest());
 }
 
 void HumanPlayerAssignPlanetHitsRequestPluginNode::onHidden() {

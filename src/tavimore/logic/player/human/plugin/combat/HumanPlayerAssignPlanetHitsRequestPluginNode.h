@@ -9,6 +9,7 @@
 #include "runtime/ClassDecl.h"
 #include "runtime/Value.h"
 #include "tavimore/logic/player/human/plugin/HumanPlayerPluginNode.h"
+#include "tavimore/logic/player/human/plugin/combat/PlacedHits.h"
 
 namespace quandrel::event {
 class Event;
@@ -16,7 +17,7 @@ class Event;
 namespace tavimore::logic::request::combat {
 class AssignPlanetHitsRequest;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -32,8 +33,8 @@ class HumanPlayerAssignPlanetHitsRequestPluginNode : public HumanPlayerPluginNod
     ORVIK_CLASS(HumanPlayerAssignPlanetHitsRequestPluginNode)
 public:
     static constexpr const char* NAME = "HumanPlayerAssignPlanetHitsRequestPluginNode";
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
-    using HitTable = std::map<int32_t, std::vector<int32_t>>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
+    using HitTable = PlacedHits::Table;
 
     explicit HumanPlayerAssignPlanetHitsRequestPluginNode(std::string name = NAME);
     ~HumanPlayerAssignPlanetHitsRequestPluginNode() override;
@@ -55,7 +56,7 @@ public:
     // True when no unplaced hit that can hit could still take a cube of a
     // planet that has more cubes than hits placed on it.
     bool areAllHitsAssigned();
-    const HitTable& hitIndicesByPlanetIndex() const noexcept { return _hitIndicesByPlanetIndex; }
+    const HitTable& hitIndicesByPlanetIndex() const noexcept { return _placed.table(); }
 
 private:
     using Handler = void (HumanPlayerAssignPlanetHitsRequestPluginNode::*)(quandrel::event::Event&);
@@ -82,8 +83,8 @@ private:
     void onHideEvent(quandrel::event::Event& event);
     void onBarEvent(quandrel::event::Event& event);
 
-    HitTable _hitIndicesByPlanetIndex;
-    std::vector<int32_t> _scratch;
+    // Per planet index.
+    PlacedHits _placed;
     bool _shooting = false;
 };
 

@@ -19,7 +19,7 @@
 #include "tavimore/logic/player/human/plugin/combat/BattleEventFields.h"
 #include "tavimore/logic/request/combat/TakeControlRequest.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::player::human::plugin::combat {

@@ -34,7 +34,7 @@ int32_t ColonizationData::hashCode() const noexcept {
 }
 
 void ColonizationData::colonize(const std::shared_ptr<model::GameModelNode>& gameModel, GameRulesNode& gameRules,
-                                const std::shared_ptr<model::player::PlayerColor>& playerColor,
+                                const std::shared_ptr<model::PlayerColor>& playerColor,
                                 int32_t occupiedPlaceIndex) {
     populationIndex = -1;
     resourceType = nullptr;

@@ -5,10 +5,8 @@
 
 namespace tavimore::model {
 class GameModelNode;
-class ResourceType;
-}  // namespace tavimore::model
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
 }
 namespace tavimore::logic {
 class GameRulesNode;
@@ -39,7 +37,7 @@ struct ColonizationData {
     // populationIndex (-1 without one) and resourceType (the place's type
     // when it accepts exactly one, else null).
     void colonize(const std::shared_ptr<model::GameModelNode>& gameModel, GameRulesNode& gameRules,
-                  const std::shared_ptr<model::player::PlayerColor>& playerColor, int32_t occupiedPlaceIndex = -1);
+                  const std::shared_ptr<model::PlayerColor>& playerColor, int32_t occupiedPlaceIndex = -1);
 };
 
 }  // namespace tavimore::logic::player::human::plugin::upkeep

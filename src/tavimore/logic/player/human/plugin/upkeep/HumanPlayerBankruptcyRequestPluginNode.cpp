@@ -19,8 +19,8 @@
 #include "tavimore/logic/player/human/plugin/SectorPreview.h"
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::player::human::plugin::upkeep {
@@ -155,7 +155,7 @@ BankruptcyData* HumanPlayerBankruptcyRequestPluginNode::findBankruptcyData(int32
 }
 
 void HumanPlayerBankruptcyRequestPluginNode::influenceSector(int32_t hexIndex,
-                                                             const std::shared_ptr<model::player::PlayerColor>& color,
+                                                             const std::shared_ptr<model::PlayerColor>& color,
                                                              const std::shared_ptr<model::GameModelNode>& gameModel) {
     SectorPreview::influenceSector(hexIndex, color, gameModel);
 }

@@ -15,10 +15,10 @@ class Event;
 }
 namespace tavimore::model {
 class GameModelNode;
-class ResourceType;
-}  // namespace tavimore::model
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
+}
+namespace tavimore::model::player {
 class PlayerModel;
 }  // namespace tavimore::model::player
 
@@ -56,7 +56,7 @@ public:
     void onActionTriggered(const std::string& actionID);
 
     // Makes the player the sector's owner, with one more disc in use, in that model.
-    static void influenceSector(int32_t hexIndex, const std::shared_ptr<model::player::PlayerColor>& playerColor,
+    static void influenceSector(int32_t hexIndex, const std::shared_ptr<model::PlayerColor>& playerColor,
                                 const std::shared_ptr<model::GameModelNode>& gameModel);
 
     const std::vector<int32_t>& highlightedIdxes() const noexcept { return _highlightedIdxes; }

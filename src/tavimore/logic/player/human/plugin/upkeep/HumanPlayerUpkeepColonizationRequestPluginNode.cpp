@@ -36,7 +36,7 @@ using quandrel::event::Listener;
 
 ORVIK_DEFINE_CLASS(HumanPlayerUpkeepColonizationRequestPluginNode,
                    "com.veltrane.logic.player.human.plugin.upkeep::HumanPlayerUpkeepColonizationRequestPluginNode",
-                   action::HumanPlayerBaseActionRequestPluginNode, .creator([] {
+                   HumanPlayerBaseActionRequestPluginNode, .creator([] {
                        return runtime::ObjectPtr(
                            quandrel::core::Node::create<HumanPlayerUpkeepColonizationRequestPluginNode>());
                    }))

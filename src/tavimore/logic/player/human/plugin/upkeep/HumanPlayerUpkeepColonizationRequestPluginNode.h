@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/upkeep/ColonizationData.h"
 
 namespace tavimore::logic::player::human::plugin::upkeep {
@@ -17,7 +17,7 @@ namespace tavimore::logic::player::human::plugin::upkeep {
 // accept queues the pending choice and a ColonizeRequest with the plan.
 // The board shows the overlay and the planned markers when there is one (a
 // seat without a game screen plans on the clone alone).
-class HumanPlayerUpkeepColonizationRequestPluginNode : public action::HumanPlayerBaseActionRequestPluginNode {
+class HumanPlayerUpkeepColonizationRequestPluginNode : public HumanPlayerBaseActionRequestPluginNode {
     ORVIK_CLASS(HumanPlayerUpkeepColonizationRequestPluginNode)
 public:
     static constexpr const char* NAME = "HumanPlayerUpkeepColonizationRequestPlugin";

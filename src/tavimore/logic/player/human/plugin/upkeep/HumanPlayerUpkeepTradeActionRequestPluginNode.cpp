@@ -23,7 +23,7 @@ using quandrel::event::Listener;
 
 ORVIK_DEFINE_CLASS(HumanPlayerUpkeepTradeActionRequestPluginNode,
                    "com.veltrane.logic.player.human.plugin.upkeep::HumanPlayerUpkeepTradeActionRequestPluginNode",
-                   action::HumanPlayerBaseActionRequestPluginNode, .creator([] {
+                   HumanPlayerBaseActionRequestPluginNode, .creator([] {
                        return runtime::ObjectPtr(
                            quandrel::core::Node::create<HumanPlayerUpkeepTradeActionRequestPluginNode>());
                    }))

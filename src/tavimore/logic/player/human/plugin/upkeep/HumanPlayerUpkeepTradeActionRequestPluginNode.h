@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runtime/ClassDecl.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
 namespace tavimore::model {
 class ResourceType;
@@ -18,7 +18,7 @@ namespace tavimore::logic::player::human::plugin::upkeep {
 // brings back the popup; accept queues the pending choice and a
 // TradeRequest, and lowers the seat's upkeepTradeProcessed, so that the
 // upkeep chooser tests again whether another trade is needed.
-class HumanPlayerUpkeepTradeActionRequestPluginNode : public action::HumanPlayerBaseActionRequestPluginNode {
+class HumanPlayerUpkeepTradeActionRequestPluginNode : public HumanPlayerBaseActionRequestPluginNode {
     ORVIK_CLASS(HumanPlayerUpkeepTradeActionRequestPluginNode)
 public:
     static constexpr const char* NAME = "HumanPlayerUpkeepTradeActionRequestPlugin";

@@ -11,7 +11,7 @@
 #include "tavimore/logic/request/action/build/BuildingShipInfo.h"
 #include "tavimore/logic/request/action/build/BuildingSpaceStructureInfo.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/speciesability/BuildSpeciesAbility.h"
 
 namespace tavimore::logic::state::game::phase::action {
@@ -20,7 +20,7 @@ using logic::request::action::BuildRequest;
 
 ORVIK_DEFINE_CLASS(BuildStateNode, "com.veltrane.logic.state.game.phase.action::BuildStateNode", AbstractStateNode)
 
-BuildStateNode::BuildStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor,
+BuildStateNode::BuildStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor,
                                std::shared_ptr<model::speciesability::BuildSpeciesAbility> newBuildSpeciesAbility,
                                std::string name)
     : AbstractStateNode(std::move(name)),

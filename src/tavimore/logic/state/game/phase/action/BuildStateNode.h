@@ -21,12 +21,12 @@ class BuildStateNode : public AbstractStateNode {
     ORVIK_CLASS(BuildStateNode)
 public:
     explicit BuildStateNode(
-        std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
         std::shared_ptr<model::speciesability::BuildSpeciesAbility> newBuildSpeciesAbility = nullptr,
         std::string name = "BuildStateNode");
     ~BuildStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     // The chosen action (the species' own object, so "nanorobots" shows in its factor), or null.
     const std::shared_ptr<model::speciesability::BuildSpeciesAbility>& buildSpeciesAbility() const noexcept {
         return _buildSpeciesAbility;
@@ -36,7 +36,7 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::speciesability::BuildSpeciesAbility> _buildSpeciesAbility;
 };
 

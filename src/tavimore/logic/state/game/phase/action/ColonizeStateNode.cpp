@@ -10,7 +10,7 @@
 #include "tavimore/logic/request/action/ColonizeRequest.h"
 #include "tavimore/logic/request/action/colonize/ColonizationInfo.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::state::game::phase::action {
@@ -20,7 +20,7 @@ using request::action::ColonizeRequest;
 ORVIK_DEFINE_CLASS(ColonizeStateNode, "com.veltrane.logic.state.game.phase.action::ColonizeStateNode",
                    AbstractStateNode)
 
-ColonizeStateNode::ColonizeStateNode(std::shared_ptr<model::player::PlayerColor> playerColor, std::string name)
+ColonizeStateNode::ColonizeStateNode(std::shared_ptr<model::PlayerColor> playerColor, std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(playerColor)) {}
 
 ColonizeStateNode::~ColonizeStateNode() = default;

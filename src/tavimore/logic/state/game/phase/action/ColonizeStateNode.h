@@ -15,17 +15,17 @@ namespace tavimore::logic::state::game::phase::action {
 class ColonizeStateNode : public AbstractStateNode {
     ORVIK_CLASS(ColonizeStateNode)
 public:
-    explicit ColonizeStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit ColonizeStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                std::string name = "ColonizeStateNode");
     ~ColonizeStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
 
     runtime::Value execute() override;
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
 };
 
 using ColonizeStateNodePtr = std::shared_ptr<ColonizeStateNode>;

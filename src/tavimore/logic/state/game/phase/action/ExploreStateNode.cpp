@@ -14,11 +14,11 @@
 #include "tavimore/logic/request/action/ExploreRequest.h"
 #include "tavimore/logic/state/game/phase/action/ResolveDiscoveryStateNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/speciesability/ExploreSpeciesAbility.h"
 
 namespace tavimore::logic::state::game::phase::action {
@@ -29,7 +29,7 @@ using request::action::ExploreRequest;
 
 ORVIK_DEFINE_CLASS(ExploreStateNode, "com.veltrane.logic.state.game.phase.action::ExploreStateNode", AbstractStateNode)
 
-ExploreStateNode::ExploreStateNode(std::shared_ptr<model::player::PlayerColor> playerColor,
+ExploreStateNode::ExploreStateNode(std::shared_ptr<model::PlayerColor> playerColor,
                                    std::shared_ptr<model::speciesability::ExploreSpeciesAbility> exploreSpeciesAbility,
                                    std::string name)
     : AbstractStateNode(std::move(name)),

@@ -34,13 +34,13 @@ class ExploreStateNode : public AbstractStateNode {
 public:
     using SectorPtr = std::shared_ptr<model::board::sector::Sector>;
 
-    explicit ExploreStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit ExploreStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                               std::shared_ptr<model::speciesability::ExploreSpeciesAbility> exploreSpeciesAbility =
                                   nullptr,
                               std::string name = "ExploreStateNode");
     ~ExploreStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::speciesability::ExploreSpeciesAbility>& exploreSpeciesAbility() const noexcept {
         return _exploreSpeciesAbility;
     }
@@ -64,7 +64,7 @@ protected:
     // Shuffles the discard pile of the first short ring back under its stack.
     void reshuffleShortStack();
 
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::speciesability::ExploreSpeciesAbility> _exploreSpeciesAbility;
     int32_t _currentProcessedRequest = 0;
     int32_t _discoveriesCount = 0;

@@ -22,7 +22,7 @@ ORVIK_DEFINE_CLASS(ExploreWithManySectorsStateNode,
                    "com.veltrane.logic.state.game.phase.action::ExploreWithManySectorsStateNode", ExploreStateNode)
 
 ExploreWithManySectorsStateNode::ExploreWithManySectorsStateNode(
-    std::shared_ptr<model::player::PlayerColor> playerColor,
+    std::shared_ptr<model::PlayerColor> playerColor,
     std::shared_ptr<model::speciesability::ExploreSpeciesAbility> exploreSpeciesAbility, std::string name)
     : ExploreStateNode(std::move(playerColor), std::move(exploreSpeciesAbility), std::move(name)) {}
 

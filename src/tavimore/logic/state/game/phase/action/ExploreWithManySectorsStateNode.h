@@ -17,7 +17,7 @@ class ExploreWithManySectorsStateNode : public ExploreStateNode {
     ORVIK_CLASS(ExploreWithManySectorsStateNode)
 public:
     explicit ExploreWithManySectorsStateNode(
-        std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> playerColor = nullptr,
         std::shared_ptr<model::speciesability::ExploreSpeciesAbility> exploreSpeciesAbility = nullptr,
         std::string name = "ExploreWithManySectorsStateNode");
     ~ExploreWithManySectorsStateNode() override;

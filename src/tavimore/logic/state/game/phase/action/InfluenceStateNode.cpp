@@ -13,10 +13,10 @@
 #include "tavimore/logic/state/game/phase/action/ResolveDiscoveryStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/InfluenceSpeciesAbility.h"
 
@@ -31,7 +31,7 @@ ORVIK_DEFINE_CLASS(InfluenceStateNode, "com.veltrane.logic.state.game.phase.acti
                    AbstractStateNode)
 
 InfluenceStateNode::InfluenceStateNode(
-    std::shared_ptr<model::player::PlayerColor> playerColor,
+    std::shared_ptr<model::PlayerColor> playerColor,
     std::shared_ptr<model::speciesability::InfluenceSpeciesAbility> influenceSpeciesAbility, std::string name)
     : AbstractStateNode(std::move(name)),
       _playerColor(std::move(playerColor)),

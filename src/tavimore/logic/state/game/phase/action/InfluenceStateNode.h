@@ -29,12 +29,12 @@ public:
     static constexpr int32_t STANDARD_COLONY_SHIPS_TO_REFRESH_BY_INFLUENCE = 2;
 
     explicit InfluenceStateNode(
-        std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> playerColor = nullptr,
         std::shared_ptr<model::speciesability::InfluenceSpeciesAbility> influenceSpeciesAbility = nullptr,
         std::string name = "InfluenceStateNode");
     ~InfluenceStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::speciesability::InfluenceSpeciesAbility>& influenceSpeciesAbility() const noexcept {
         return _influenceSpeciesAbility;
     }
@@ -50,7 +50,7 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::speciesability::InfluenceSpeciesAbility> _influenceSpeciesAbility;
     bool _isPopulationPlacesResolved = false;
     int32_t _discoveriesCount = 0;

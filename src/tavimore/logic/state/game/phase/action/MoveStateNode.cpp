@@ -12,8 +12,8 @@
 #include "tavimore/logic/request/action/move/MoveInfo.h"
 #include "tavimore/logic/state/game/phase/action/diplomacy/BreakAllianceStateNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/speciesability/MoveSpeciesAbility.h"
 
@@ -24,7 +24,7 @@ using runtime::Value;
 
 ORVIK_DEFINE_CLASS(MoveStateNode, "com.veltrane.logic.state.game.phase.action::MoveStateNode", AbstractStateNode)
 
-MoveStateNode::MoveStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor,
+MoveStateNode::MoveStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor,
                              std::shared_ptr<model::speciesability::MoveSpeciesAbility> newMoveSpeciesAbility,
                              std::string name)
     : AbstractStateNode(std::move(name)),

@@ -7,7 +7,7 @@
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/state/AbstractStateNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::model::speciesability {
 class MoveSpeciesAbility;
@@ -26,12 +26,12 @@ namespace tavimore::logic::state::game::phase::action {
 class MoveStateNode : public AbstractStateNode {
     ORVIK_CLASS(MoveStateNode)
 public:
-    explicit MoveStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+    explicit MoveStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
                            std::shared_ptr<model::speciesability::MoveSpeciesAbility> newMoveSpeciesAbility = nullptr,
                            std::string name = "MoveStateNode");
     ~MoveStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::speciesability::MoveSpeciesAbility>& moveSpeciesAbility() const noexcept {
         return _moveSpeciesAbility;
     }
@@ -45,11 +45,11 @@ private:
     // The ability's move factor, 1 without an ability.
     int32_t moveFactor() const;
 
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::speciesability::MoveSpeciesAbility> _moveSpeciesAbility;
     bool _isMoveProcessed = false;
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _scratchPlayerColors =
-        orvik::collection::TypedList<model::player::PlayerColor>::create();
+    orvik::collection::TypedListPtr<model::PlayerColor> _scratchPlayerColors =
+        orvik::collection::TypedList<model::PlayerColor>::create();
     orvik::collection::HashSetPtr _enemyAmbassadorColors = orvik::collection::HashSet::create();
 };
 

@@ -11,7 +11,7 @@
 #include "tavimore/logic/state/game/phase/action/research/ResolveArtifactKeyStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/research/technology/TechnologyFactory.h"
 #include "tavimore/model/speciesability/ResearchSpeciesAbility.h"
@@ -24,7 +24,7 @@ ORVIK_DEFINE_CLASS(ResearchStateNode, "com.veltrane.logic.state.game.phase.actio
                    AbstractStateNode)
 
 ResearchStateNode::ResearchStateNode(
-    std::shared_ptr<model::player::PlayerColor> newPlayerColor,
+    std::shared_ptr<model::PlayerColor> newPlayerColor,
     std::shared_ptr<model::speciesability::ResearchSpeciesAbility> newResearchSpeciesAbility, std::string name)
     : AbstractStateNode(std::move(name)),
       _playerColor(std::move(newPlayerColor)),

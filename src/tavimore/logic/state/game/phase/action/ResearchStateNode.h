@@ -21,12 +21,12 @@ class ResearchStateNode : public AbstractStateNode {
     ORVIK_CLASS(ResearchStateNode)
 public:
     explicit ResearchStateNode(
-        std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
         std::shared_ptr<model::speciesability::ResearchSpeciesAbility> newResearchSpeciesAbility = nullptr,
         std::string name = "ResearchStateNode");
     ~ResearchStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     // The chosen action; the seat reads the research factor itself.
     const std::shared_ptr<model::speciesability::ResearchSpeciesAbility>& researchSpeciesAbility() const noexcept {
         return _researchSpeciesAbility;
@@ -37,7 +37,7 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::speciesability::ResearchSpeciesAbility> _researchSpeciesAbility;
     bool _isResearchProcessed = false;
 };

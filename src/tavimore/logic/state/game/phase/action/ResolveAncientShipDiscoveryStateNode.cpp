@@ -5,9 +5,9 @@
 #include "runtime/ClassBuilder.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/discovery/AncientShipDiscovery.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
@@ -21,7 +21,7 @@ ORVIK_DEFINE_CLASS(ResolveAncientShipDiscoveryStateNode,
                    AbstractStateNode)
 
 ResolveAncientShipDiscoveryStateNode::ResolveAncientShipDiscoveryStateNode(
-    std::shared_ptr<model::player::PlayerColor> playerColor,
+    std::shared_ptr<model::PlayerColor> playerColor,
     std::shared_ptr<model::discovery::AncientShipDiscovery> discovery,
     std::shared_ptr<model::board::sector::Sector> sectorWithDiscovery, std::string name)
     : AbstractStateNode(std::move(name)),

@@ -23,13 +23,13 @@ class ResolveAncientShipDiscoveryStateNode : public AbstractStateNode {
     ORVIK_CLASS(ResolveAncientShipDiscoveryStateNode)
 public:
     explicit ResolveAncientShipDiscoveryStateNode(
-        std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> playerColor = nullptr,
         std::shared_ptr<model::discovery::AncientShipDiscovery> discovery = nullptr,
         std::shared_ptr<model::board::sector::Sector> sectorWithDiscovery = nullptr,
         std::string name = "ResolveAncientShipDiscoveryStateNode");
     ~ResolveAncientShipDiscoveryStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::discovery::AncientShipDiscovery>& discovery() const noexcept { return _discovery; }
     const std::shared_ptr<model::board::sector::Sector>& sectorWithDiscovery() const noexcept {
         return _sectorWithDiscovery;
@@ -38,7 +38,7 @@ public:
     runtime::Value execute() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::discovery::AncientShipDiscovery> _discovery;
     std::shared_ptr<model::board::sector::Sector> _sectorWithDiscovery;
 };

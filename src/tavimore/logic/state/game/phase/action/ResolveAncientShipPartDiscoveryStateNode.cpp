@@ -12,8 +12,8 @@
 #include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
 #include "tavimore/logic/request/discovery/ChooseShipPartFromDiscoveryRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/discovery/AncientShipPartDiscovery.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipPart.h"
 
@@ -29,7 +29,7 @@ ORVIK_DEFINE_CLASS(ResolveAncientShipPartDiscoveryStateNode,
                    AbstractStateNode)
 
 ResolveAncientShipPartDiscoveryStateNode::ResolveAncientShipPartDiscoveryStateNode(
-    std::shared_ptr<model::player::PlayerColor> playerColor,
+    std::shared_ptr<model::PlayerColor> playerColor,
     std::shared_ptr<model::discovery::AncientShipPartDiscovery> discovery, std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(playerColor)), _discovery(std::move(discovery)) {}
 

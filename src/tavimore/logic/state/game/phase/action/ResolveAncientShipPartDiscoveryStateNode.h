@@ -19,12 +19,12 @@ class ResolveAncientShipPartDiscoveryStateNode : public AbstractStateNode {
     ORVIK_CLASS(ResolveAncientShipPartDiscoveryStateNode)
 public:
     explicit ResolveAncientShipPartDiscoveryStateNode(
-        std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> playerColor = nullptr,
         std::shared_ptr<model::discovery::AncientShipPartDiscovery> discovery = nullptr,
         std::string name = "ResolveAncientShipPartDiscoveryStateNode");
     ~ResolveAncientShipPartDiscoveryStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::discovery::AncientShipPartDiscovery>& discovery() const noexcept {
         return _discovery;
     }
@@ -33,7 +33,7 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::discovery::AncientShipPartDiscovery> _discovery;
 };
 

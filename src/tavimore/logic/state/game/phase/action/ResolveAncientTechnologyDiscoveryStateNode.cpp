@@ -7,8 +7,8 @@
 #include "runtime/error/TypeError.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/request/discovery/ChooseTechnologyFromDiscoveryRequest.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/discovery/AncientTechnologyDiscovery.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::state::game::phase::action {
 
@@ -19,7 +19,7 @@ ORVIK_DEFINE_CLASS(ResolveAncientTechnologyDiscoveryStateNode,
                    AbstractStateNode)
 
 ResolveAncientTechnologyDiscoveryStateNode::ResolveAncientTechnologyDiscoveryStateNode(
-    std::shared_ptr<model::player::PlayerColor> playerColor,
+    std::shared_ptr<model::PlayerColor> playerColor,
     std::shared_ptr<model::discovery::AncientTechnologyDiscovery> discovery, std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(playerColor)), _discovery(std::move(discovery)) {}
 

@@ -19,12 +19,12 @@ class ResolveAncientTechnologyDiscoveryStateNode : public AbstractStateNode {
     ORVIK_CLASS(ResolveAncientTechnologyDiscoveryStateNode)
 public:
     explicit ResolveAncientTechnologyDiscoveryStateNode(
-        std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> playerColor = nullptr,
         std::shared_ptr<model::discovery::AncientTechnologyDiscovery> discovery = nullptr,
         std::string name = "ResolveAncientTechnologyDiscoveryStateNode");
     ~ResolveAncientTechnologyDiscoveryStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::discovery::AncientTechnologyDiscovery>& discovery() const noexcept {
         return _discovery;
     }
@@ -33,7 +33,7 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::discovery::AncientTechnologyDiscovery> _discovery;
 };
 

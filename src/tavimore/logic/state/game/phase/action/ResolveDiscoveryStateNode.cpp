@@ -11,6 +11,7 @@
 #include "tavimore/logic/state/game/phase/action/ResolveAncientShipPartDiscoveryStateNode.h"
 #include "tavimore/logic/state/game/phase/action/ResolveAncientTechnologyDiscoveryStateNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
@@ -19,7 +20,6 @@
 #include "tavimore/model/discovery/AncientTechnologyDiscovery.h"
 #include "tavimore/model/discovery/Discovery.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::state::game::phase::action {
@@ -32,7 +32,7 @@ namespace discovery = model::discovery;
 ORVIK_DEFINE_CLASS(ResolveDiscoveryStateNode, "com.veltrane.logic.state.game.phase.action::ResolveDiscoveryStateNode",
                    AbstractStateNode)
 
-ResolveDiscoveryStateNode::ResolveDiscoveryStateNode(std::shared_ptr<model::player::PlayerColor> playerColor,
+ResolveDiscoveryStateNode::ResolveDiscoveryStateNode(std::shared_ptr<model::PlayerColor> playerColor,
                                                      std::shared_ptr<model::board::sector::Sector> sectorWithDiscovery,
                                                      std::string name)
     : AbstractStateNode(std::move(name)),

@@ -29,12 +29,12 @@ namespace tavimore::logic::state::game::phase::action {
 class ResolveDiscoveryStateNode : public AbstractStateNode {
     ORVIK_CLASS(ResolveDiscoveryStateNode)
 public:
-    explicit ResolveDiscoveryStateNode(std::shared_ptr<model::player::PlayerColor> playerColor = nullptr,
+    explicit ResolveDiscoveryStateNode(std::shared_ptr<model::PlayerColor> playerColor = nullptr,
                                        std::shared_ptr<model::board::sector::Sector> sectorWithDiscovery = nullptr,
                                        std::string name = "ResolveDiscoveryStateNode");
     ~ResolveDiscoveryStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::board::sector::Sector>& sectorWithDiscovery() const noexcept {
         return _sectorWithDiscovery;
     }
@@ -49,7 +49,7 @@ private:
     // Clears the model's discovery mark and returns to the previous state.
     runtime::Value finish();
 
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::board::sector::Sector> _sectorWithDiscovery;
     bool _isProcessed = false;
     std::shared_ptr<model::discovery::Discovery> _discovery;

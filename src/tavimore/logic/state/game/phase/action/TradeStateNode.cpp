@@ -7,7 +7,7 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/request/action/TradeRequest.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/speciesability/coreability/TradeSpeciesAbility.h"
 
 namespace tavimore::logic::state::game::phase::action {
@@ -17,7 +17,7 @@ using logic::request::action::TradeRequest;
 ORVIK_DEFINE_CLASS(TradeStateNode, "com.veltrane.logic.state.game.phase.action::TradeStateNode", AbstractStateNode)
 
 TradeStateNode::TradeStateNode(
-    std::shared_ptr<model::player::PlayerColor> newPlayerColor,
+    std::shared_ptr<model::PlayerColor> newPlayerColor,
     std::shared_ptr<model::speciesability::coreability::TradeSpeciesAbility> newTradeSpeciesAbility, std::string name)
     : AbstractStateNode(std::move(name)),
       _playerColor(std::move(newPlayerColor)),

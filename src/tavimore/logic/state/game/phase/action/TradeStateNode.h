@@ -19,12 +19,12 @@ class TradeStateNode : public AbstractStateNode {
     ORVIK_CLASS(TradeStateNode)
 public:
     explicit TradeStateNode(
-        std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
         std::shared_ptr<model::speciesability::coreability::TradeSpeciesAbility> newTradeSpeciesAbility = nullptr,
         std::string name = "TradeStateNode");
     ~TradeStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::speciesability::coreability::TradeSpeciesAbility>& tradeSpeciesAbility()
         const noexcept {
         return _tradeSpeciesAbility;
@@ -34,7 +34,7 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::speciesability::coreability::TradeSpeciesAbility> _tradeSpeciesAbility;
 };
 

@@ -11,7 +11,7 @@
 #include "tavimore/logic/request/action/UpgradeRequest.h"
 #include "tavimore/logic/request/action/upgrade/ShipUpgradeInfo.h"
 #include "tavimore/model/GameModelNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipPart.h"
 #include "tavimore/model/speciesability/UpgradeSpeciesAbility.h"
@@ -24,7 +24,7 @@ using logic::request::action::upgrade::ShipUpgradeInfo;
 ORVIK_DEFINE_CLASS(UpgradeStateNode, "com.veltrane.logic.state.game.phase.action::UpgradeStateNode", AbstractStateNode)
 
 UpgradeStateNode::UpgradeStateNode(
-    std::shared_ptr<model::player::PlayerColor> newPlayerColor,
+    std::shared_ptr<model::PlayerColor> newPlayerColor,
     std::shared_ptr<model::speciesability::UpgradeSpeciesAbility> newUpgradeSpeciesAbility, std::string name)
     : AbstractStateNode(std::move(name)),
       _playerColor(std::move(newPlayerColor)),

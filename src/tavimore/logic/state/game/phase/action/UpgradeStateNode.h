@@ -22,12 +22,12 @@ class UpgradeStateNode : public AbstractStateNode {
     ORVIK_CLASS(UpgradeStateNode)
 public:
     explicit UpgradeStateNode(
-        std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+        std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
         std::shared_ptr<model::speciesability::UpgradeSpeciesAbility> newUpgradeSpeciesAbility = nullptr,
         std::string name = "UpgradeStateNode");
     ~UpgradeStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     // The chosen action; the seat reads the upgrade factor itself.
     const std::shared_ptr<model::speciesability::UpgradeSpeciesAbility>& upgradeSpeciesAbility() const noexcept {
         return _upgradeSpeciesAbility;
@@ -37,7 +37,7 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::speciesability::UpgradeSpeciesAbility> _upgradeSpeciesAbility;
 };
 

@@ -10,13 +10,13 @@
 #include "tavimore/logic/request/combat/AssignHitsRequest.h"
 #include "tavimore/logic/state/game/phase/combat/HitsResolverStateNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/combat/Fleet.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::state::game::phase::combat {
 
-using model::player::PlayerColor;
+using model::PlayerColor;
 using quandrel::core::Node;
 using request::combat::AssignHitsRequest;
 

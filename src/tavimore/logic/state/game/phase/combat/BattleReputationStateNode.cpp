@@ -7,8 +7,8 @@
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/combat/BattleResult.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/reputation/ReputationTile.h"
 #include "tavimore/model/reputation/ReputationTrack.h"
@@ -16,7 +16,7 @@
 
 namespace tavimore::logic::state::game::phase::combat {
 
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::reputation::ReputationTile;
 using model::reputation::ReputationType;
 using orvik::collection::TypedList;

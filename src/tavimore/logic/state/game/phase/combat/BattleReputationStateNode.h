@@ -10,7 +10,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/state/AbstractStateNode.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::reputation {
@@ -29,7 +29,7 @@ namespace tavimore::logic::state::game::phase::combat {
 class BattleReputationStateNode : public AbstractStateNode {
     ORVIK_CLASS(BattleReputationStateNode)
 public:
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using ReputationTilePtr = std::shared_ptr<model::reputation::ReputationTile>;
 
     explicit BattleReputationStateNode(std::string name = "BattleReputationStateNode");

@@ -14,6 +14,7 @@
 #include "tavimore/logic/state/game/phase/combat/RetreatStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
@@ -22,7 +23,6 @@
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/InitiativeQueue.h"
 #include "tavimore/model/combat/InitiativeQueueNode.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/Ship.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/shippartability/CannonShipPartAbility.h"
@@ -35,7 +35,7 @@ using model::combat::BattleModel;
 using model::combat::FleetUnit;
 using model::combat::InitiativeQueue;
 using model::combat::InitiativeQueueNode;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::ship::ShipType;
 using model::ship::shippartability::CannonShipPartAbility;
 using model::ship::shippartability::MissileShipPartAbility;

@@ -20,7 +20,7 @@ class Fleet;
 class InitiativeQueue;
 class InitiativeQueueNode;
 }  // namespace tavimore::model::combat
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -49,7 +49,7 @@ public:
     using FleetPtr = std::shared_ptr<model::combat::Fleet>;
     using InitiativeQueuePtr = std::shared_ptr<model::combat::InitiativeQueue>;
     using InitiativeQueueNodePtr = std::shared_ptr<model::combat::InitiativeQueueNode>;
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using ShipTypePtr = std::shared_ptr<model::ship::ShipType>;
 
     explicit BattleStateNode(std::string name = "BattleStateNode");

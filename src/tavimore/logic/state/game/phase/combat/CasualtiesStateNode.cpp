@@ -13,7 +13,7 @@
 #include "tavimore/model/combat/BattleResult.h"
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/combat/FleetUnit.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/Ship.h"
@@ -26,7 +26,7 @@ using model::combat::FleetUnitPtr;
 ORVIK_DEFINE_CLASS(CasualtiesStateNode, "com.veltrane.logic.state.game.phase.combat::CasualtiesStateNode",
                    AbstractStateNode)
 
-CasualtiesStateNode::CasualtiesStateNode(std::shared_ptr<model::player::PlayerColor> firingColor, FleetPtr fleetTarget,
+CasualtiesStateNode::CasualtiesStateNode(std::shared_ptr<model::PlayerColor> firingColor, FleetPtr fleetTarget,
                                          std::shared_ptr<model::board::HexModel> battlePlaceHexModel, std::string name)
     : AbstractStateNode(std::move(name)),
       _firingColor(std::move(firingColor)),

@@ -13,7 +13,7 @@ class HexModel;
 namespace tavimore::model::combat {
 class Fleet;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -28,7 +28,7 @@ class CasualtiesStateNode : public AbstractStateNode {
 public:
     using FleetPtr = std::shared_ptr<model::combat::Fleet>;
 
-    explicit CasualtiesStateNode(std::shared_ptr<model::player::PlayerColor> firingColor = nullptr,
+    explicit CasualtiesStateNode(std::shared_ptr<model::PlayerColor> firingColor = nullptr,
                                  FleetPtr fleetTarget = nullptr,
                                  std::shared_ptr<model::board::HexModel> battlePlaceHexModel = nullptr,
                                  std::string name = "CasualtiesStateNode");
@@ -36,7 +36,7 @@ public:
 
     runtime::Value execute() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& firingColor() const noexcept { return _firingColor; }
+    const std::shared_ptr<model::PlayerColor>& firingColor() const noexcept { return _firingColor; }
     const FleetPtr& fleetTarget() const noexcept { return _fleetTarget; }
     const std::shared_ptr<model::board::HexModel>& battlePlaceHexModel() const noexcept {
         return _battlePlaceHexModel;
@@ -45,7 +45,7 @@ public:
     const orvik::collection::ArrayListPtr& destroyedUnitIDs() const noexcept { return _destroyedUnitIDs; }
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _firingColor;
+    std::shared_ptr<model::PlayerColor> _firingColor;
     FleetPtr _fleetTarget;
     std::shared_ptr<model::board::HexModel> _battlePlaceHexModel;
     orvik::collection::ArrayListPtr _destroyedUnitIDs = orvik::collection::ArrayList::create();

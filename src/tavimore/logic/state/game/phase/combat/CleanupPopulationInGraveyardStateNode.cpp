@@ -20,7 +20,7 @@ ORVIK_DEFINE_CLASS(CleanupPopulationInGraveyardStateNode,
                    CleanupPopulationStateNode)
 
 CleanupPopulationInGraveyardStateNode::CleanupPopulationInGraveyardStateNode(
-    std::shared_ptr<model::player::PlayerColor> newPlayerColor, int32_t newPopulationCountToResolve,
+    std::shared_ptr<model::PlayerColor> newPlayerColor, int32_t newPopulationCountToResolve,
     int32_t newOrbitalCountToResolve, std::string name)
     : CleanupPopulationStateNode(std::move(newPlayerColor), newPopulationCountToResolve, newOrbitalCountToResolve,
                                  std::move(name)) {}
@@ -44,7 +44,7 @@ runtime::Value CleanupPopulationInGraveyardStateNode::executeWithResponse() {
 
 void CleanupPopulationInGraveyardStateNode::processResourceType(
     const std::shared_ptr<model::ResourceType>& resourceType, int32_t resourceCount,
-    const std::shared_ptr<model::player::PlayerColor>& ownerColor,
+    const std::shared_ptr<model::PlayerColor>& ownerColor,
     const std::shared_ptr<model::GameModelNode>& gameModel) {
     auto owner = RulesSupport::playerModelFor(ownerColor, RulesSupport::present(gameModel));
     const auto& type = RulesSupport::present(resourceType);

@@ -15,7 +15,7 @@ namespace tavimore::logic::state::game::phase::combat {
 class CleanupPopulationInGraveyardStateNode : public CleanupPopulationStateNode {
     ORVIK_CLASS(CleanupPopulationInGraveyardStateNode)
 public:
-    explicit CleanupPopulationInGraveyardStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+    explicit CleanupPopulationInGraveyardStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
                                                    int32_t newPopulationCountToResolve = 0,
                                                    int32_t newOrbitalCountToResolve = 0,
                                                    std::string name = "CleanupPopulationInGraveyardStateNode");
@@ -25,7 +25,7 @@ public:
 
 protected:
     void processResourceType(const std::shared_ptr<model::ResourceType>& resourceType, int32_t resourceCount,
-                             const std::shared_ptr<model::player::PlayerColor>& ownerColor,
+                             const std::shared_ptr<model::PlayerColor>& ownerColor,
                              const std::shared_ptr<model::GameModelNode>& gameModel) override;
 };
 

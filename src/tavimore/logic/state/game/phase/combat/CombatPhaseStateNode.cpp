@@ -11,18 +11,18 @@
 #include "tavimore/logic/state/game/phase/combat/MainCleanupPopulationInGraveyardNode.h"
 #include "tavimore/logic/state/game/phase/combat/TakeControlStateNode.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleModel.h"
 #include "tavimore/model/combat/BattleResult.h"
 #include "tavimore/model/combat/Fleet.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace tavimore::logic::state::game::phase::combat {
 
 using model::board::HexModel;
 using model::combat::BattleModel;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using orvik::collection::TypedList;
 using orvik::collection::TypedListPtr;
 using quandrel::core::Node;

@@ -12,7 +12,7 @@
 namespace tavimore::model::board {
 class HexModel;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -33,7 +33,7 @@ class CombatPhaseStateNode : public AbstractStateNode {
     ORVIK_CLASS(CombatPhaseStateNode)
 public:
     using HexModelPtr = std::shared_ptr<model::board::HexModel>;
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
 
     explicit CombatPhaseStateNode(std::string name = "CombatPhaseStateNode");
     ~CombatPhaseStateNode() override;
@@ -49,14 +49,14 @@ public:
     bool isPureCombatMode() const noexcept { return _isPureCombatMode; }
     const HexModelPtr& hexModelWithBattle() const noexcept { return _hexModelWithBattle; }
     // The fighting order of the current hex; null between hexes.
-    const orvik::collection::TypedListPtr<model::player::PlayerColor>& playerColorsOrderForBattle() const noexcept {
+    const orvik::collection::TypedListPtr<model::PlayerColor>& playerColorsOrderForBattle() const noexcept {
         return _playerColorsOrderForBattle;
     }
 
 protected:
     // The arrival history reversed, the owner then the ancients moved to the
     // end, and the owner once more when its planets can be attacked.
-    virtual orvik::collection::TypedListPtr<model::player::PlayerColor> orderedPlayerColorsForBattle(
+    virtual orvik::collection::TypedListPtr<model::PlayerColor> orderedPlayerColorsForBattle(
         const HexModelPtr& hexModel);
     // Whether one of the two is the ancients and the other may stand with
     // them on the current hex.
@@ -78,7 +78,7 @@ private:
     // Position of the next hex in _hexModelsWithBattle.
     int32_t _hexModelsWithBattleIterator = 0;
     HexModelPtr _hexModelWithBattle;
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _playerColorsOrderForBattle;
+    orvik::collection::TypedListPtr<model::PlayerColor> _playerColorsOrderForBattle;
     bool _isBattleReputationProcessed = false;
     bool _isBattlesResolved = false;
     bool _isCleanupPopulationInGraveyardRevolved = false;

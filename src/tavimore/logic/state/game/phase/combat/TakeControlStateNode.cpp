@@ -11,11 +11,11 @@
 #include "tavimore/logic/state/game/phase/action/ResolveDiscoveryStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::state::game::phase::combat {
@@ -23,7 +23,7 @@ namespace tavimore::logic::state::game::phase::combat {
 using model::ModelUtil;
 using model::board::HexModel;
 using model::board::sector::Sector;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using orvik::collection::ArrayList;
 using orvik::collection::TypedList;
 using orvik::collection::TypedListPtr;

@@ -28,7 +28,7 @@ namespace tavimore::logic::state::game::phase::combat {
 class TakeControlStateNode : public AbstractStateNode {
     ORVIK_CLASS(TakeControlStateNode)
 public:
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using HexesByColorPtr = orvik::collection::TypedMapPtr<PlayerColorPtr, orvik::collection::ArrayListPtr>;
 
     explicit TakeControlStateNode(std::string name = "TakeControlStateNode");
@@ -43,7 +43,7 @@ public:
     HexesByColorPtr playerColorWithHexModelsToTakeControl(
         const orvik::collection::TypedList<model::board::HexModel>& hexModels);
     // The colours of the play order that have hexes in the map; null when none.
-    orvik::collection::TypedListPtr<model::player::PlayerColor> playerColorWithHexModelsOrder(
+    orvik::collection::TypedListPtr<model::PlayerColor> playerColorWithHexModelsOrder(
         const HexesByColorPtr& hexesByColor);
     // Queues the sector when the current colour may take its discovery.
     void checkDiscoveryOnSector(const std::shared_ptr<model::board::sector::Sector>& sector);
@@ -51,7 +51,7 @@ public:
 private:
     bool _isRemoveInfluenceResolved = false;
     HexesByColorPtr _playerColorsWithHexModelsToTakeControl;
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _playerColorsWithHexModelsOrder;
+    orvik::collection::TypedListPtr<model::PlayerColor> _playerColorsWithHexModelsOrder;
     int32_t _playerColorsWithHexModelsOrderIterator = 0;
     PlayerColorPtr _currentPlayerColorWithHexModelsToTakeControl;
     orvik::collection::TypedListPtr<model::board::sector::Sector> _sectorsWithDiscovery;

@@ -15,7 +15,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitSelectedEvent.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace {
@@ -25,7 +25,7 @@ using namespace tavimore::display::navigation::screens::game::controllers::event
 using quandrel::core::Node;
 using quandrel::event::Event;
 using quandrel::event::Listener;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 TEST(BattleControllerEventTest, TheTypeStringsAreExactAndOnlyTheTwoHitSelectedOnesAreShared) {

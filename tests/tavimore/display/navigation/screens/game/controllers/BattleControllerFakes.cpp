@@ -10,7 +10,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitSelectedEvent.h"
 #include "tavimore/display/support/BattleControllerScene.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
 
@@ -156,7 +156,7 @@ void BattleControllerScene::listenToAll() {
 
 namespace {
 
-std::string colorName(const std::shared_ptr<tavimore::model::player::PlayerColor>& color) {
+std::string colorName(const std::shared_ptr<tavimore::model::PlayerColor>& color) {
     return color ? color->toString() : "none";
 }
 

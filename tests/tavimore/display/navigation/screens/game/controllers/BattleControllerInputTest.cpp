@@ -26,7 +26,7 @@ using displaytest::BattleControllerScene;
 using tavimore::display::game::battle::BattleLayerDisplay;
 using tavimore::display::game::battle::groups::BattleFleetDisplay;
 using tavimore::display::game::battle::groups::BattlePlanetDisplay;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 std::shared_ptr<BattleFleetDisplay> group(const BattleLayerDisplay& layer, bool attacker, const std::string& name) {

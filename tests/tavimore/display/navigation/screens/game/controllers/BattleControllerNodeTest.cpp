@@ -29,7 +29,7 @@ using tavimore::display::game::battle::BattleLayerDisplay;
 using tavimore::display::game::battle::groups::BattleFleetDisplay;
 using tavimore::display::game::battle::groups::BattlePlanetDisplay;
 using tavimore::display::game::battle::ships::BattleShipDisplay;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace events = tavimore::display::navigation::screens::game::controllers::event;
 

@@ -12,7 +12,7 @@ namespace {
 
 using battletest::BattleFixture;
 using battletest::ints;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 constexpr uint32_t kClear = 0x02040A;

@@ -30,7 +30,7 @@ using displaytest::BattleControllerScene;
 using tavimore::display::game::battle::BattleLayerDisplay;
 using tavimore::display::game::battle::groups::BattleFleetDisplay;
 using tavimore::display::navigation::screens::game::controllers::BattleControllerNode;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace abilities = tavimore::model::ship::shippartability;
 

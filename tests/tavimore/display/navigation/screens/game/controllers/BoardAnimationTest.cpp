@@ -29,7 +29,7 @@ using displaytest::BoardEventLog;
 using runtime::geom::Point;
 using tavimore::model::board::HexDirection;
 using tavimore::model::board::HexModel;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 using Lines = std::vector<std::string>;
 

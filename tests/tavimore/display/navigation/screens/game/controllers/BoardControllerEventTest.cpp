@@ -12,8 +12,8 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexRotationEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerPlanetEvent.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexDirection.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace {
 
@@ -87,16 +87,16 @@ TEST(BoardControllerEventTest, ResetAndDispatchCarriesTheNewPayloadInTheSameObje
 TEST(BoardControllerEventTest, ResetsStorePayloadAndClearTheTarget) {
     auto controller = Node::create<BoardControllerNode>();
     auto fleet = std::make_shared<BoardControllerFleetEvent>(BoardControllerFleetEvent::SELECTED);
-    std::shared_ptr<tavimore::model::player::PlayerColor> seen;
+    std::shared_ptr<tavimore::model::PlayerColor> seen;
     controller->addEventListener(BoardControllerFleetEvent::SELECTED,
                                  Listener::keyed(&seen, [&seen](Event& e) {
                                      seen = static_cast<BoardControllerFleetEvent&>(e).fleetColor();
                                  }));
-    controller->dispatchEvent(fleet->resetHexAndFleet(2, tavimore::model::player::PlayerColor::Ancient()));
-    EXPECT_EQ(seen, tavimore::model::player::PlayerColor::Ancient());
+    controller->dispatchEvent(fleet->resetHexAndFleet(2, tavimore::model::PlayerColor::Ancient()));
+    EXPECT_EQ(seen, tavimore::model::PlayerColor::Ancient());
     EXPECT_EQ(fleet->hexIdx(), 2);
     EXPECT_EQ(fleet->controller(), controller.get());
-    fleet->resetHexAndFleet(5, tavimore::model::player::PlayerColor::First());
+    fleet->resetHexAndFleet(5, tavimore::model::PlayerColor::First());
     EXPECT_EQ(fleet->controller(), nullptr);
     EXPECT_EQ(fleet->hexIdx(), 5);
 

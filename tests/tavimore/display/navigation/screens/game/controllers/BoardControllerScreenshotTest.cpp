@@ -9,11 +9,11 @@
 #include "tavimore/display/game/tween/PlanetTransitionTween.h"
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 
@@ -22,7 +22,7 @@ namespace {
 using tavimore::display::game::tween::ColonizationShipsTween;
 using tavimore::display::game::tween::PlanetTransitionTween;
 using tavimore::model::board::HexModel;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 // The start of a 3-seat game as the controller draws it from the model on
 // the normal set: every hex and the grid updated, the first seat's

@@ -31,7 +31,7 @@ using namespace tavimore::display::navigation::screens::game::controllers;
 using displaytest::TouchBoardScene;
 using runtime::geom::Point;
 using tavimore::model::board::HexModel;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 using Lines = std::vector<std::string>;
 

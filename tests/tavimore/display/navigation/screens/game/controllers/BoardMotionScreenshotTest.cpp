@@ -13,11 +13,11 @@
 #include "tavimore/display/navigation/screens/game/controllers/ZoomHandler.h"
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 
@@ -27,7 +27,7 @@ using namespace tavimore::display::navigation::screens::game::controllers;
 using tavimore::display::game::tween::ColonizationShipsTween;
 using tavimore::display::game::tween::PlanetTransitionTween;
 using tavimore::model::board::HexModel;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 // The game sprite's cross-fade as the screen makes it, to look at: the
 // small stack at alpha v and the normal one at 1 − v, both scaled between

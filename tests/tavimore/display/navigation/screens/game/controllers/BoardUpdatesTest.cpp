@@ -12,12 +12,12 @@
 #include "tavimore/display/game/board/base/planet/PlanetDisplay.h"
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/structure/SpaceStructureType.h"
 
@@ -28,7 +28,7 @@ using displaytest::BoardControllerScene;
 using tavimore::model::board::HexDirection;
 using tavimore::model::board::HexModel;
 using tavimore::model::board::sector::Sector;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 struct Board {
@@ -172,7 +172,7 @@ TEST(BoardUpdatesTest, GridEdgesFollowTheEdgeRuleFromEitherSide) {
     auto& grid = *b.sprite().normal.grid;
     int checked = 0;
     for (const auto& h : b.hexes(true)) {
-        for (const auto& d : HexDirection::allHexDirection()) {
+        for (const auto& d : HexDirection::all()) {
             auto n = board.hexModelForRowAndColumn(h->row() + d->row, h->column() + d->col);
             auto edge = grid.getEdge(h->column(), h->row(), *d);
             ASSERT_TRUE(edge->visible());
@@ -187,7 +187,7 @@ TEST(BoardUpdatesTest, GridEdgesFollowTheEdgeRuleFromEitherSide) {
     EXPECT_GT(checked, 0);
     // Two empty hexes: hidden.
     for (const auto& h : b.hexes(false)) {
-        for (const auto& d : HexDirection::allHexDirection()) {
+        for (const auto& d : HexDirection::all()) {
             auto n = board.hexModelForRowAndColumn(h->row() + d->row, h->column() + d->col);
             if (n && !n->sector()) {
                 EXPECT_FALSE(grid.getEdge(h->column(), h->row(), *d)->visible());
@@ -196,7 +196,7 @@ TEST(BoardUpdatesTest, GridEdgesFollowTheEdgeRuleFromEitherSide) {
     }
     // The centre's six sides towards sectors are dim, by either grid.
     b.controller().updateGridAt(0, PlayerColor::First());
-    for (const auto& d : HexDirection::allHexDirection()) {
+    for (const auto& d : HexDirection::all()) {
         auto n = board.hexModelForRowAndColumn(d->row, d->col);
         const double expected = (n && n->sector()) ? 0.3 : 1;
         EXPECT_DOUBLE_EQ(grid.getEdge(0, 0, *d)->alpha(), expected);

@@ -8,6 +8,7 @@
 #include "tavimore/display/game/board/base/HexExplorationStatsDisplay.h"
 #include "tavimore/display/support/BoardControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
@@ -15,7 +16,6 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace {
@@ -29,7 +29,7 @@ using tavimore::model::board::HexModelType;
 using tavimore::model::board::sector::Planet;
 using tavimore::model::board::sector::PopulationPlace;
 using tavimore::model::board::sector::Sector;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using ResourcePtr = std::shared_ptr<ResourceType>;
 using Pool = std::vector<std::shared_ptr<Sector>>;
 

@@ -31,11 +31,11 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerProposeDiplomacyEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerReplyDiplomacyEvent.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/HexDirection.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/research/technologytrack/TechnologyTrack.h"
 #include "tavimore/model/ship/Ship.h"
@@ -53,7 +53,7 @@ namespace popups = tavimore::display::game::ui::popups;
 namespace model = tavimore::model;
 using tavimore::display::game::ui::PopupModalityMode;
 using model::ResourceType;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::ship::ShipType;
 using model::structure::SpaceStructureType;
 

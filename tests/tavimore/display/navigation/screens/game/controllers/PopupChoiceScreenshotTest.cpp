@@ -10,6 +10,7 @@
 #include "tavimore/display/support/MidGameHud.h"
 #include "tavimore/display/support/PopupControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
@@ -17,7 +18,6 @@
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/PopulationPlace.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -182,7 +182,7 @@ TEST_F(PopupChoiceScreenshot, TheBuildPopupWithFiveMaterials) {
 TEST_F(PopupChoiceScreenshot, TheExplorePopupOfOneSector) {
     if (!scene.available()) GTEST_SKIP() << scene.why();
     auto sector = s.model->middleSectors()->at(0);
-    sector->setShips(2, *model::player::PlayerColor::Ancient(), *ShipType::Interceptor());
+    sector->setShips(2, *model::PlayerColor::Ancient(), *ShipType::Interceptor());
     s.controller->showExplorePopup(false, {sector->sectorNumber()});
     EXPECT_TRUE(looksLike("popup_choice_explore"));
 }

@@ -18,13 +18,13 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
 #include "tavimore/display/support/PopupControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/combat/BattleResult.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace {

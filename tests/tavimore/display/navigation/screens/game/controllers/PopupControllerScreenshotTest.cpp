@@ -9,10 +9,10 @@
 #include "tavimore/display/support/MidGameHud.h"
 #include "tavimore/display/support/PopupControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -62,7 +62,7 @@ TEST(PopupControllerScreenshot, TheNewRoundPopupFromAFourSeatGame) {
         techs->add(runtime::Value(s.model->technologyWithName(name)));
     }
     int32_t i = 0;
-    s.rules->range = [&i](const std::shared_ptr<model::player::PlayerColor>&) {
+    s.rules->range = [&i](const std::shared_ptr<model::PlayerColor>&) {
         ++i;
         return i % 2 ? std::array<int32_t, 2>{3 + i, 3 + i} : std::array<int32_t, 2>{i, 2 * i + 1};
     };

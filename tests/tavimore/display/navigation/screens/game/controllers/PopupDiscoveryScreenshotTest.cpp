@@ -12,10 +12,10 @@
 #include "tavimore/display/support/MidGameHud.h"
 #include "tavimore/display/support/PopupControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/discovery/AncientShipDiscovery.h"
 #include "tavimore/model/discovery/ResourceDiscovery.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 

@@ -23,6 +23,7 @@
 #include "tavimore/display/game/ui/technology/components/UnresearchedTechnologyDisplay.h"
 #include "tavimore/display/support/PopupControllerScene.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
@@ -35,7 +36,6 @@
 #include "tavimore/model/combat/Fleet.h"
 #include "tavimore/model/player/AIPlayerProfile.h"
 #include "tavimore/model/player/HumanPlayerProfile.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/player/PlayerProfile.h"
 #include "tavimore/model/reputation/ReputationTile.h"
@@ -48,7 +48,7 @@ using namespace tavimore::display::navigation::screens::game::controllers;
 using displaytest::PopupControllerScene;
 namespace popups = tavimore::display::game::ui::popups;
 namespace model = tavimore::model;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::ship::ShipType;
 
 model::GameModelNodePtr twoSeatGame() {

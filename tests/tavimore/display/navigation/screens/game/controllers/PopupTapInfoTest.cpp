@@ -21,13 +21,13 @@
 #include "tavimore/display/support/PopupControllerScene.h"
 #include "tavimore/display/support/SectorTiles.h"
 #include "tavimore/model/GameModelTestSupport.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/Species.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Orbital.h"
 #include "tavimore/model/board/sector/Planet.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
@@ -40,7 +40,7 @@ using runtime::geom::Point;
 namespace popups = tavimore::display::game::ui::popups;
 namespace board = tavimore::display::game::board;
 namespace model = tavimore::model;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using model::ship::ShipType;
 
 model::GameModelNodePtr twoSeatGame() {

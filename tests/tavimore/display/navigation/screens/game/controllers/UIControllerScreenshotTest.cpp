@@ -48,7 +48,7 @@ tavimore::model::GameModelNodePtr midGame(game_model_test_support::Factories& fa
     model->setCurrentRound(4);
     model->setGamePhase(tavimore::model::GamePhaseType::Action());
     const auto& seats = *model->playerModels();
-    auto order = orvik::collection::TypedList<tavimore::model::player::PlayerColor>::create();
+    auto order = orvik::collection::TypedList<tavimore::model::PlayerColor>::create();
     for (int32_t i : {1, 2, 3, 0}) order->add(seats.at(i)->color());
     model->setPlayerOrder(order);
     model->setCurrentPlayerColor(seats.at(1)->color());

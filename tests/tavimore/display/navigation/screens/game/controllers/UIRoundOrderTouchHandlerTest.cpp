@@ -12,7 +12,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerPlayerInfoEvent.h"
 #include "tavimore/display/support/UIControllerScene.h"
 #include "tavimore/model/GamePhaseType.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using namespace tavimore::display::navigation::screens::game::controllers;
 using displaytest::UIControllerScene;
 using event::UIControllerEvent;
 using event::UIControllerPlayerInfoEvent;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 
 tavimore::model::GameModelNodePtr game() {
     static game_model_test_support::Factories factories;

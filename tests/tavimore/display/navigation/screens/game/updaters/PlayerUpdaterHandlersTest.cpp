@@ -50,7 +50,7 @@
 #include "tavimore/model/GamePhaseType.h"
 #include "tavimore/model/ResourceType.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "tavimore/model/trade/TradeAttribute.h"
@@ -83,7 +83,7 @@ namespace {
 using quandrel::event::Listener;
 using tavimore::PlayerRow;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using updatertest::ScreenGame;
 namespace game = tavimore::display::navigation::screens::game;
 namespace events = game::controllers::event;
@@ -560,7 +560,7 @@ int32_t scriptMove(const std::shared_ptr<tavimore::model::GameModelNode>& model,
     auto targets = rules.hexModelsToExploreFromHexModel(model->boardModel()->hexModelForIndex(from), color, model);
     for (int32_t t = 0; targets && t < targets->size(); ++t) {
         const int32_t target = targets->at(t)->idx();
-        for (const auto& direction : tavimore::model::board::HexDirection::allHexDirection()) {
+        for (const auto& direction : tavimore::model::board::HexDirection::all()) {
             auto trial = copyOf(model);
             apply(trial, target, direction);
             auto reach = rules.destinationHexesForMoveShipType(interceptor, 2, from, color, trial);

@@ -15,15 +15,15 @@
 #include "tavimore/display/navigation/screens/game/updaters/ScreenGame.h"
 #include "tavimore/display/support/MidGameHud.h"
 #include "tavimore/logic/support/LocalGame.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 
 namespace {
 
 using quandrel::core::Node;
 using quandrel::event::Listener;
 using tavimore::PlayerRow;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 namespace controllers = tavimore::display::navigation::screens::game::controllers;
 
 TEST(ReplayOnScreenScreenshot, AComputerSeatsAnswerIsReplayedOnTheCloneWithItsLine) {

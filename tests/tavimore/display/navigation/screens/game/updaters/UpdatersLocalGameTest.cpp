@@ -21,8 +21,8 @@
 #include "tavimore/logic/state/game/phase/combat/RetreatStateNode.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GamePhaseType.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/AICharacter.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace {
@@ -30,7 +30,7 @@ namespace {
 using quandrel::core::Node;
 using quandrel::event::Listener;
 using tavimore::PlayerRow;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using updatertest::ScreenGame;
 namespace events = tavimore::display::navigation::screens::game::controllers::event;
 

@@ -37,7 +37,7 @@
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/HitList.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 
@@ -50,7 +50,7 @@ using tavimore::logic::request::combat::AssignHitsRequest;
 using tavimore::logic::request::combat::AssignPlanetHitsRequest;
 using tavimore::logic::request::combat::BattleRetreatRequest;
 using tavimore::logic::request::combat::TakeControlRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace combat = tavimore::logic::player::human::plugin::combat;
 namespace battle = logic_test_support::battle;

@@ -15,7 +15,7 @@
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerShipHitEvent.h"
 #include "tavimore/logic/player/human/support/BattleSeatScene.h"
 #include "tavimore/logic/request/combat/AssignHitsRequest.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 using tavimore::display::navigation::screens::game::controllers::event::BattleControllerButtonEvent;
 using tavimore::display::navigation::screens::game::controllers::event::BattleControllerShipHitEvent;
 using tavimore::logic::request::combat::AssignHitsRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 constexpr uint32_t kClear = 0x02040A;

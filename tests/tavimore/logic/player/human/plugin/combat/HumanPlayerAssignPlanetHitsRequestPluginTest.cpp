@@ -15,8 +15,8 @@
 #include "tavimore/logic/player/human/support/BattleSeatScene.h"
 #include "tavimore/logic/request/combat/AssignPlanetHitsRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using tavimore::display::navigation::screens::game::controllers::event::BattleControllerButtonEvent;
 using tavimore::logic::player::human::plugin::combat::HumanPlayerAssignPlanetHitsRequestPluginNode;
 using tavimore::logic::request::combat::AssignPlanetHitsRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 std::map<int32_t, int32_t> entries(const orvik::collection::TypedMap<int32_t, int32_t>& map) {

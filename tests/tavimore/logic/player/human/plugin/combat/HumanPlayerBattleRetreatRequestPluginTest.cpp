@@ -14,8 +14,8 @@
 #include "tavimore/logic/request/combat/BattleRetreatRequest.h"
 #include "tavimore/logic/support/BattleScenario.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/HexModel.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace {
@@ -24,7 +24,7 @@ using tavimore::display::navigation::screens::game::controllers::event::BattleCo
 using tavimore::display::navigation::screens::game::controllers::event::BoardControllerHexEvent;
 using tavimore::logic::player::human::plugin::combat::HumanPlayerBattleRetreatRequestPluginNode;
 using tavimore::logic::request::combat::BattleRetreatRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 
 class BattleRetreatTest : public ::testing::Test, protected humantest::BattleSeatScene {

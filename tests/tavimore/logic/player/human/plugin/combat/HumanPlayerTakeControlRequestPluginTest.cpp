@@ -16,11 +16,11 @@
 #include "tavimore/logic/support/BattleScenario.h"
 #include "tavimore/logic/support/SectorScenario.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/influence/InfluenceTrack.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/ship/ShipType.h"
 
@@ -29,7 +29,7 @@ namespace {
 using tavimore::display::navigation::screens::game::controllers::event::BoardControllerHexEvent;
 using tavimore::logic::player::human::plugin::combat::HumanPlayerTakeControlRequestPluginNode;
 using tavimore::logic::request::combat::TakeControlRequest;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipType;
 namespace scenario = logic_test_support::scenario;
 

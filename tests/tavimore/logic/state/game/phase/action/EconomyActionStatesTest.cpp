@@ -42,7 +42,7 @@ using tavimore::logic::request::action::TradeRequest;
 using tavimore::logic::request::action::UpgradeRequest;
 using tavimore::logic::request::action::research::ArtifactKeyRequest;
 using tavimore::model::ResourceType;
-using tavimore::model::player::PlayerColor;
+using tavimore::model::PlayerColor;
 using tavimore::model::ship::ShipPart;
 using tavimore::model::ship::ShipType;
 using tavimore::model::structure::SpaceStructureType;

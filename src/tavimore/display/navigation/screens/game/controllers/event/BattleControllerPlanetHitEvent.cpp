@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
@@ -18,7 +18,7 @@ BattleControllerPlanetHitEvent::BattleControllerPlanetHitEvent(std::string type)
 BattleControllerPlanetHitEvent::~BattleControllerPlanetHitEvent() = default;
 
 BattleControllerPlanetHitEvent& BattleControllerPlanetHitEvent::resetEvent(
-    int32_t hitIndex, std::shared_ptr<model::player::PlayerColor> destinationColor, int32_t planetIndex) noexcept {
+    int32_t hitIndex, std::shared_ptr<model::PlayerColor> destinationColor, int32_t planetIndex) noexcept {
     _hitIndex = hitIndex;
     _destinationColor = std::move(destinationColor);
     _planetIndex = planetIndex;

@@ -7,7 +7,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -30,16 +30,16 @@ public:
     ~BattleControllerPlanetHitEvent() override;
 
     int32_t hitIndex() const noexcept { return _hitIndex; }
-    const std::shared_ptr<model::player::PlayerColor>& destinationColor() const noexcept { return _destinationColor; }
+    const std::shared_ptr<model::PlayerColor>& destinationColor() const noexcept { return _destinationColor; }
     int32_t planetIndex() const noexcept { return _planetIndex; }
     // Stores the payload, resets the event and returns it.
     BattleControllerPlanetHitEvent& resetEvent(int32_t hitIndex,
-                                               std::shared_ptr<model::player::PlayerColor> destinationColor,
+                                               std::shared_ptr<model::PlayerColor> destinationColor,
                                                int32_t planetIndex) noexcept;
 
 private:
     int32_t _hitIndex = -1;
-    std::shared_ptr<model::player::PlayerColor> _destinationColor;
+    std::shared_ptr<model::PlayerColor> _destinationColor;
     int32_t _planetIndex = -1;
 };
 

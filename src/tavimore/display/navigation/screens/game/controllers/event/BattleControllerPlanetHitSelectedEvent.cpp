@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::display::navigation::screens::game::controllers::event {

@@ -7,7 +7,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {

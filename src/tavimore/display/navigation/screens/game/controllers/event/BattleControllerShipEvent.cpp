@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
@@ -17,7 +17,7 @@ BattleControllerShipEvent::BattleControllerShipEvent(std::string type) : BattleC
 BattleControllerShipEvent::~BattleControllerShipEvent() = default;
 
 BattleControllerShipEvent& BattleControllerShipEvent::resetEvent(
-    std::shared_ptr<model::player::PlayerColor> playerColor, std::shared_ptr<model::ship::ShipType> shipType,
+    std::shared_ptr<model::PlayerColor> playerColor, std::shared_ptr<model::ship::ShipType> shipType,
     int32_t unitID) noexcept {
     _playerColor = std::move(playerColor);
     _shipType = std::move(shipType);

@@ -7,7 +7,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -27,15 +27,15 @@ public:
     explicit BattleControllerShipEvent(std::string type);
     ~BattleControllerShipEvent() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     const std::shared_ptr<model::ship::ShipType>& shipType() const noexcept { return _shipType; }
     int32_t unitID() const noexcept { return _unitID; }
     // Stores the payload, resets the event and returns it.
-    BattleControllerShipEvent& resetEvent(std::shared_ptr<model::player::PlayerColor> playerColor,
+    BattleControllerShipEvent& resetEvent(std::shared_ptr<model::PlayerColor> playerColor,
                                           std::shared_ptr<model::ship::ShipType> shipType, int32_t unitID) noexcept;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     std::shared_ptr<model::ship::ShipType> _shipType;
     int32_t _unitID = -1;
 };

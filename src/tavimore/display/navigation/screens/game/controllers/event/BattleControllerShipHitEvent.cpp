@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ship/ShipType.h"
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
@@ -17,7 +17,7 @@ BattleControllerShipHitEvent::BattleControllerShipHitEvent(std::string type) : B
 BattleControllerShipHitEvent::~BattleControllerShipHitEvent() = default;
 
 BattleControllerShipHitEvent& BattleControllerShipHitEvent::resetEvent(
-    int32_t hitIndex, std::shared_ptr<model::player::PlayerColor> destinationColor, int32_t unitID) noexcept {
+    int32_t hitIndex, std::shared_ptr<model::PlayerColor> destinationColor, int32_t unitID) noexcept {
     _hitIndex = hitIndex;
     _destinationColor = std::move(destinationColor);
     _unitID = unitID;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/ClassBuilder.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::display::navigation::screens::game::controllers::event {
 
@@ -16,7 +16,7 @@ BoardControllerFleetEvent::BoardControllerFleetEvent(std::string type) : BoardCo
 BoardControllerFleetEvent::~BoardControllerFleetEvent() = default;
 
 BoardControllerFleetEvent& BoardControllerFleetEvent::resetHexAndFleet(
-    int32_t hexIdx, std::shared_ptr<model::player::PlayerColor> fleetColor) noexcept {
+    int32_t hexIdx, std::shared_ptr<model::PlayerColor> fleetColor) noexcept {
     _fleetColor = std::move(fleetColor);
     resetHex(hexIdx);
     return *this;

@@ -7,7 +7,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerHexEvent.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -23,12 +23,12 @@ public:
     explicit BoardControllerFleetEvent(std::string type);
     ~BoardControllerFleetEvent() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& fleetColor() const noexcept { return _fleetColor; }
+    const std::shared_ptr<model::PlayerColor>& fleetColor() const noexcept { return _fleetColor; }
     BoardControllerFleetEvent& resetHexAndFleet(int32_t hexIdx,
-                                                std::shared_ptr<model::player::PlayerColor> fleetColor) noexcept;
+                                                std::shared_ptr<model::PlayerColor> fleetColor) noexcept;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _fleetColor;
+    std::shared_ptr<model::PlayerColor> _fleetColor;
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers::event

@@ -4,7 +4,7 @@
 
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
 
 namespace tavimore::display::navigation::screens::game::controllers::event {

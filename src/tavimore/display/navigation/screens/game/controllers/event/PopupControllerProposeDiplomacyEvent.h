@@ -8,10 +8,8 @@
 #include "runtime/ClassDecl.h"
 
 namespace tavimore::model {
-class ResourceType;
-}
-namespace tavimore::model::player {
 class PlayerColor;
+class ResourceType;
 }
 namespace tavimore::display::navigation::screens::game::controllers {
 class PopupControllerNode;
@@ -26,7 +24,7 @@ class PopupControllerProposeDiplomacyEvent : public quandrel::event::Event {
     ORVIK_CLASS(PopupControllerProposeDiplomacyEvent)
 public:
     static constexpr const char* SELECTED = "selectedPopupControllerProposeDiplomacyEvent";
-    using PlayerColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using PlayerColorPtr = std::shared_ptr<model::PlayerColor>;
     using ResourceTypePtr = std::shared_ptr<model::ResourceType>;
 
     explicit PopupControllerProposeDiplomacyEvent(std::string type);

@@ -15,7 +15,7 @@ UIControllerPlayerInfoEvent::UIControllerPlayerInfoEvent(std::string type) : UIC
 UIControllerPlayerInfoEvent::~UIControllerPlayerInfoEvent() = default;
 
 UIControllerPlayerInfoEvent& UIControllerPlayerInfoEvent::resetPlayerColor(
-    std::shared_ptr<model::player::PlayerColor> color) {
+    std::shared_ptr<model::PlayerColor> color) {
     _playerColor = std::move(color);
     reset();
     return *this;

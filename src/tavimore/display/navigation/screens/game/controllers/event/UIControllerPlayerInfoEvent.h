@@ -7,7 +7,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/UIControllerEvent.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -23,12 +23,12 @@ public:
     explicit UIControllerPlayerInfoEvent(std::string type);
     ~UIControllerPlayerInfoEvent() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     // Stores the colour, resets the event and returns it.
-    UIControllerPlayerInfoEvent& resetPlayerColor(std::shared_ptr<model::player::PlayerColor> color);
+    UIControllerPlayerInfoEvent& resetPlayerColor(std::shared_ptr<model::PlayerColor> color);
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
 };
 
 }  // namespace tavimore::display::navigation::screens::game::controllers::event

@@ -35,10 +35,7 @@ void BuildHandler::dispose() {
 void BuildHandler::animate(const logic::request::action::BuildRequest& buildRequest) {
     if (!_updater) nullReference();
     auto& owner = *_updater;
-    auto arbiter = owner.arbiter();
-    if (!arbiter || !owner.boardController() || !owner.gameRules()) nullReference();
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
+    if (!owner.arbiter() || !owner.boardController() || !owner.gameRules()) nullReference();
     _buildData.clear();
     if (const auto& ships = buildRequest.ships()) {
         for (const auto& ship : *ships) _buildData.push_back(ship);
@@ -46,10 +43,7 @@ void BuildHandler::animate(const logic::request::action::BuildRequest& buildRequ
     if (const auto& structures = buildRequest.spaceStructures()) {
         for (const auto& structure : *structures) _buildData.push_back(structure);
     }
-    auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
+    auto player = owner.beginReplay();
     owner.showActionBar(BUILDING_TEXT, {runtime::Value(owner.getProcessedPlayerName(*player))}, player->color());
     next(0);
 }

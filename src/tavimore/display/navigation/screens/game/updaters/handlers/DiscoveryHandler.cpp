@@ -20,12 +20,12 @@
 #include "tavimore/logic/request/discovery/ChooseTechnologyFromDiscoveryRequest.h"
 #include "tavimore/logic/request/discovery/DiscoveryRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
 #include "tavimore/model/discovery/AncientShipDiscovery.h"
 #include "tavimore/model/discovery/Discovery.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/model/ship/ShipPart.h"
@@ -53,16 +53,9 @@ void DiscoveryHandler::dispose() {
     _updater = nullptr;
 }
 
-std::shared_ptr<model::player::PlayerColor> DiscoveryHandler::begin(const char* textID) {
+std::shared_ptr<model::PlayerColor> DiscoveryHandler::begin(const char* textID) {
     auto& owner = *_updater;
-    auto arbiter = owner.arbiter();
-    if (!arbiter) nullReference();
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
-    auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
+    auto player = owner.beginReplay();
     _playerColor = player->color();
     owner.showActionBar(textID, {runtime::Value(owner.getProcessedPlayerName(*player))}, _playerColor);
     return _playerColor;

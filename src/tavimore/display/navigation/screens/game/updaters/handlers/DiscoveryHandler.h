@@ -10,7 +10,7 @@ class ChooseShipPartFromDiscoveryRequest;
 class ChooseTechnologyFromDiscoveryRequest;
 class DiscoveryRequest;
 }  // namespace tavimore::logic::request::discovery
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::display::navigation::screens::game::updaters {
@@ -44,13 +44,13 @@ private:
     // gone (a teardown completes them at once): they hold this weakly.
     std::weak_ptr<int> alive() const { return _life; }
     // Cycle steps 1 to 3 with the line; the acting player's colour.
-    std::shared_ptr<model::player::PlayerColor> begin(const char* textID);
+    std::shared_ptr<model::PlayerColor> begin(const char* textID);
     void onPopupHidden(int32_t discoveryIndex, bool getDiscovery);
     void flyResearch(int32_t technologyIdx);
     void finish(bool overlay, bool researchPanels, bool shipsPanel);
 
     PlayerUpdaterNode* _updater;
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     OneShotListeners _oneShots;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };

@@ -47,18 +47,12 @@ void ExploreHandler::dispose() {
 void ExploreHandler::animate(const std::shared_ptr<logic::request::action::ExploreRequest>& exploreRequest) {
     if (!_updater) nullReference();
     auto& owner = *_updater;
-    auto arbiter = owner.arbiter();
     auto board = owner.boardController();
-    if (!arbiter || !board || !owner.gameRules() || !exploreRequest) nullReference();
+    if (!owner.arbiter() || !board || !owner.gameRules() || !exploreRequest) nullReference();
     // Cancelled at the centre: nothing was left to explore, no sector was
     // drawn, so there is nothing to show.
     if (exploreRequest->isCanceled() && exploreRequest->hexIndex() == 0) return;
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
-    auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
+    auto player = owner.beginReplay();
     _answer = exploreRequest;
     const int32_t hex = exploreRequest->hexIndex();
     board->updateHexOverlay({hex});
@@ -125,7 +119,7 @@ void ExploreHandler::place(const logic::request::action::ExploreRequest& answer)
     board->updateGridAt(hex, color);
     auto placed = clone->boardModel() ? clone->boardModel()->hexModelForIndex(hex) : nullptr;
     if (!placed) return;
-    for (const auto& direction : model::board::HexDirection::allHexDirection()) {
+    for (const auto& direction : model::board::HexDirection::all()) {
         auto neighbour =
             clone->boardModel()->hexModelForRowAndColumn(placed->row() + direction->row, placed->column() + direction->col);
         if (neighbour) board->updateHex(neighbour->idx(), color, false, false, true, false);

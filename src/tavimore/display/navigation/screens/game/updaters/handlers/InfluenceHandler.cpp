@@ -13,10 +13,10 @@
 #include "tavimore/logic/request/combat/TakeControlRequest.h"
 #include "tavimore/logic/request/upkeep/BankruptcyRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/board/BoardModel.h"
 #include "tavimore/model/board/HexModel.h"
 #include "tavimore/model/board/sector/Sector.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::display::navigation::screens::game::updaters::handlers {
@@ -70,15 +70,9 @@ void InfluenceHandler::animateBankruptcy(const logic::request::upkeep::Bankruptc
 
 void InfluenceHandler::replay() {
     auto& owner = updater();
-    auto arbiter = owner.arbiter();
     auto board = owner.boardController();
-    if (!arbiter || !board) nullReference();
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
-    auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
+    if (!owner.arbiter() || !board) nullReference();
+    auto player = owner.beginReplay();
     _playerColor = player->color();
     owner.showActionBar(INFLUENCING_TEXT, {runtime::Value(owner.getProcessedPlayerName(*player))}, _playerColor);
     // Only the queued hexes stay bright; a hex queued twice (put on and

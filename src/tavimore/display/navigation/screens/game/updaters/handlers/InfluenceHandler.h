@@ -18,7 +18,7 @@ class TakeControlRequest;
 namespace tavimore::logic::request::upkeep {
 class BankruptcyRequest;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::display::navigation::screens::game::updaters {
@@ -55,7 +55,7 @@ private:
 
     PlayerUpdaterNode* _updater;
     std::vector<int32_t> _influenceData;
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     OneShotListeners _oneShots;
 };
 

@@ -7,7 +7,7 @@
 #include "runtime/Value.h"
 #include "tavimore/display/navigation/screens/game/updaters/OneShotListeners.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 
@@ -22,7 +22,7 @@ namespace tavimore::display::navigation::screens::game::updaters::handlers {
 // `delay` seconds and slides out again. No clone of the model is made.
 class InfoMessageHandler {
 public:
-    using ColorPtr = std::shared_ptr<model::player::PlayerColor>;
+    using ColorPtr = std::shared_ptr<model::PlayerColor>;
 
     explicit InfoMessageHandler(PlayerUpdaterNode& updater) : _updater(&updater) {}
     virtual ~InfoMessageHandler() = default;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "quandrel/arbiter/ArbiterNode.h"
-#include "runtime/error/Error.h"
 #include "runtime/error/TypeError.h"
 #include "tavimore/display/navigation/screens/game/controllers/BoardControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BoardControllerEvent.h"
@@ -37,15 +36,10 @@ void MoveHandler::dispose() {
 void MoveHandler::animate(const logic::request::action::MoveRequest& moveRequest) {
     if (!_updater) nullReference();
     auto& owner = *_updater;
-    auto arbiter = owner.arbiter();
     auto rules = owner.gameRules();
-    if (!arbiter || !owner.boardController() || !rules) nullReference();
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
+    if (!owner.arbiter() || !owner.boardController() || !rules) nullReference();
+    auto player = owner.beginReplay();
     auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
     const auto color = player->color();
     _moveData.clear();
     // A reaction's move is no action of the list: then the moves the

@@ -14,7 +14,7 @@ class MoveRequest;
 namespace tavimore::model::board {
 class HexModel;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::model::ship {
@@ -33,7 +33,7 @@ struct MoveData {
     orvik::collection::TypedListPtr<model::board::HexModel> route;
     std::vector<int32_t> routeIdxes;
     std::shared_ptr<model::ship::ShipType> shipType;
-    std::shared_ptr<model::player::PlayerColor> playerColor;
+    std::shared_ptr<model::PlayerColor> playerColor;
 };
 
 // Fleets relocated: every move's route is searched on the UI clone before

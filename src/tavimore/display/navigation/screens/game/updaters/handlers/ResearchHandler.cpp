@@ -38,16 +38,10 @@ void ResearchHandler::dispose() {
 void ResearchHandler::animate(const logic::request::action::ResearchRequest& researchRequest) {
     if (!_updater) nullReference();
     auto& owner = *_updater;
-    auto arbiter = owner.arbiter();
     auto board = owner.boardController();
     auto* ui = uiOf(owner);
-    if (!arbiter || !board || !ui || !owner.gameRules()) nullReference();
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
-    auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
+    if (!owner.arbiter() || !board || !ui || !owner.gameRules()) nullReference();
+    auto player = owner.beginReplay();
     _playerColor = player->color();
     _researchData.clear();
     if (const auto& indexes = researchRequest.technologiesIdx()) {

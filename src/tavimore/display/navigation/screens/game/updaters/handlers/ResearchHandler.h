@@ -10,7 +10,7 @@
 namespace tavimore::logic::request::action {
 class ResearchRequest;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::display::navigation::screens::game::updaters {
@@ -44,7 +44,7 @@ private:
 
     PlayerUpdaterNode* _updater;
     std::vector<int32_t> _researchData;
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     OneShotListeners _oneShots;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };

@@ -39,16 +39,10 @@ void UpgradeDowngradeHandler::dispose() {
 void UpgradeDowngradeHandler::animateUpgrade(const logic::request::action::UpgradeRequest& upgradeRequest) {
     if (!_updater) nullReference();
     auto& owner = *_updater;
-    auto arbiter = owner.arbiter();
     auto board = owner.boardController();
     auto* ui = uiOf(owner);
-    if (!arbiter || !board || !ui || !owner.gameRules()) nullReference();
-    arbiter->pauseExecution();
-    owner.cloneGameModel();
-    auto clone = owner.uiGameModel();
-    if (!clone) nullReference();
-    auto player = clone->playerModelForColor(clone->currentPlayerColor());
-    if (!player) throw runtime::error::Error("no current player");
+    if (!owner.arbiter() || !board || !ui || !owner.gameRules()) nullReference();
+    auto player = owner.beginReplay();
     _upgradeData.clear();
     if (const auto& removals = upgradeRequest.shipPartsToRemove()) {
         for (const auto& entry : *removals) {

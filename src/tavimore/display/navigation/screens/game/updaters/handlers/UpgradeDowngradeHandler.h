@@ -12,7 +12,7 @@ class UpgradeRequest;
 namespace tavimore::logic::request::action::upgrade {
 class ShipUpgradeInfo;
 }
-namespace tavimore::model::player {
+namespace tavimore::model {
 class PlayerColor;
 }
 namespace tavimore::display::navigation::screens::game::updaters {

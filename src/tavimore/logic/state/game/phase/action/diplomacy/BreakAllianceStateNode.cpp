@@ -10,15 +10,15 @@
 #include "tavimore/logic/request/cleanup/CleanupPopulationRequest.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/ModelUtil.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/population/PopulationTrack.h"
 
 namespace tavimore::logic::state::game::phase::action::diplomacy {
 
 using logic::request::cleanup::CleanupPopulationRequest;
-using model::player::PlayerColor;
+using model::PlayerColor;
 using orvik::collection::TypedList;
 
 ORVIK_DEFINE_CLASS(BreakAllianceStateNode,

@@ -8,7 +8,7 @@
 #include "orvik/collection/TypedList.h"
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/state/AbstractStateNode.h"
-#include "tavimore/model/player/PlayerColor.h"
+#include "tavimore/model/PlayerColor.h"
 
 namespace tavimore::logic::state::game::phase::action::diplomacy {
 
@@ -23,20 +23,20 @@ class BreakAllianceStateNode : public AbstractStateNode {
     ORVIK_CLASS(BreakAllianceStateNode)
 public:
     // Copies the colours (PlayerColor values) in the collection's order.
-    BreakAllianceStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor,
+    BreakAllianceStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor,
                            const orvik::collection::Collection& newEnemyAmbassadorColors,
                            std::string name = "BreakAllianceStateNode");
-    explicit BreakAllianceStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+    explicit BreakAllianceStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
                                     std::string name = "BreakAllianceStateNode");
     ~BreakAllianceStateNode() override;
 
     // The traitor.
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
-    const orvik::collection::TypedListPtr<model::player::PlayerColor>& enemyAmbassadorColors() const noexcept {
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const orvik::collection::TypedListPtr<model::PlayerColor>& enemyAmbassadorColors() const noexcept {
         return _enemyAmbassadorColors;
     }
     // The player whose answer is awaited, or null.
-    const std::shared_ptr<model::player::PlayerColor>& playerColorToProcess() const noexcept {
+    const std::shared_ptr<model::PlayerColor>& playerColorToProcess() const noexcept {
         return _playerColorToProcess;
     }
 
@@ -44,18 +44,18 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    runtime::Value ask(const std::shared_ptr<model::player::PlayerColor>& color, int32_t populationCount,
-                       orvik::collection::TypedListPtr<model::player::PlayerColor> ambassadorColors);
+    runtime::Value ask(const std::shared_ptr<model::PlayerColor>& color, int32_t populationCount,
+                       orvik::collection::TypedListPtr<model::PlayerColor> ambassadorColors);
 
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _enemyAmbassadorColors =
-        orvik::collection::TypedList<model::player::PlayerColor>::create();
+    std::shared_ptr<model::PlayerColor> _playerColor;
+    orvik::collection::TypedListPtr<model::PlayerColor> _enemyAmbassadorColors =
+        orvik::collection::TypedList<model::PlayerColor>::create();
     // The position of the next betrayed colour to ask; -1 until the mover has answered.
     int32_t _nextColorIndex = -1;
     bool _isCurrentPlayerProcessed = false;
-    std::shared_ptr<model::player::PlayerColor> _playerColorToProcess;
-    orvik::collection::TypedListPtr<model::player::PlayerColor> _scratchPlayerColors =
-        orvik::collection::TypedList<model::player::PlayerColor>::create(1);
+    std::shared_ptr<model::PlayerColor> _playerColorToProcess;
+    orvik::collection::TypedListPtr<model::PlayerColor> _scratchPlayerColors =
+        orvik::collection::TypedList<model::PlayerColor>::create(1);
 };
 
 using BreakAllianceStateNodePtr = std::shared_ptr<BreakAllianceStateNode>;

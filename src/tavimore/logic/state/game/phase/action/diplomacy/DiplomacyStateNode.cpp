@@ -8,8 +8,8 @@
 #include "tavimore/logic/request/action/DiplomacyReplyRequest.h"
 #include "tavimore/logic/request/action/DiplomacyRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::state::game::phase::action::diplomacy {
@@ -20,7 +20,7 @@ using logic::request::action::DiplomacyRequest;
 ORVIK_DEFINE_CLASS(DiplomacyStateNode, "com.veltrane.logic.state.game.phase.action.diplomacy::DiplomacyStateNode",
                    AbstractStateNode)
 
-DiplomacyStateNode::DiplomacyStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor, std::string name)
+DiplomacyStateNode::DiplomacyStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor, std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(newPlayerColor)) {}
 
 DiplomacyStateNode::~DiplomacyStateNode() = default;

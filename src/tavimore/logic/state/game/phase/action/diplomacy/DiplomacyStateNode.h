@@ -22,12 +22,12 @@ namespace tavimore::logic::state::game::phase::action::diplomacy {
 class DiplomacyStateNode : public AbstractStateNode {
     ORVIK_CLASS(DiplomacyStateNode)
 public:
-    explicit DiplomacyStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+    explicit DiplomacyStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
                                 std::string name = "DiplomacyStateNode");
     ~DiplomacyStateNode() override;
 
     // The inviting colour.
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     bool isTargetPlayerReplied() const noexcept { return _isTargetPlayerReplied; }
 
     runtime::Value execute() override;
@@ -37,10 +37,10 @@ private:
     runtime::Value applyProposal();
     runtime::Value applyReply();
 
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     bool _isTargetPlayerReplied = false;
     // The proposal, from the first answer.
-    std::shared_ptr<model::player::PlayerColor> _toPlayerColor;
+    std::shared_ptr<model::PlayerColor> _toPlayerColor;
     std::shared_ptr<model::ResourceType> _fromResourceType;
 };
 

@@ -8,8 +8,8 @@
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/request/action/research/ArtifactKeyRequest.h"
 #include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/PlayerColor.h"
 #include "tavimore/model/ResourceType.h"
-#include "tavimore/model/player/PlayerColor.h"
 #include "tavimore/model/player/PlayerModel.h"
 
 namespace tavimore::logic::state::game::phase::action::research {
@@ -20,7 +20,7 @@ ORVIK_DEFINE_CLASS(ResolveArtifactKeyStateNode,
                    "com.veltrane.logic.state.game.phase.action.research::ResolveArtifactKeyStateNode",
                    AbstractStateNode)
 
-ResolveArtifactKeyStateNode::ResolveArtifactKeyStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor,
+ResolveArtifactKeyStateNode::ResolveArtifactKeyStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor,
                                                          std::string name)
     : AbstractStateNode(std::move(name)), _playerColor(std::move(newPlayerColor)) {}
 

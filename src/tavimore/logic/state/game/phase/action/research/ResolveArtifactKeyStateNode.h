@@ -16,11 +16,11 @@ namespace tavimore::logic::state::game::phase::action::research {
 class ResolveArtifactKeyStateNode : public AbstractStateNode {
     ORVIK_CLASS(ResolveArtifactKeyStateNode)
 public:
-    explicit ResolveArtifactKeyStateNode(std::shared_ptr<model::player::PlayerColor> newPlayerColor = nullptr,
+    explicit ResolveArtifactKeyStateNode(std::shared_ptr<model::PlayerColor> newPlayerColor = nullptr,
                                          std::string name = "ResolveArtifactKeyStateNode");
     ~ResolveArtifactKeyStateNode() override;
 
-    const std::shared_ptr<model::player::PlayerColor>& playerColor() const noexcept { return _playerColor; }
+    const std::shared_ptr<model::PlayerColor>& playerColor() const noexcept { return _playerColor; }
     // The packets granted, counted when the state runs (0 before).
     int32_t packetsCount() const noexcept { return _packetsCount; }
 
@@ -28,7 +28,7 @@ public:
     runtime::Value executeWithResponse() override;
 
 private:
-    std::shared_ptr<model::player::PlayerColor> _playerColor;
+    std::shared_ptr<model::PlayerColor> _playerColor;
     int32_t _packetsCount = 0;
 };
 

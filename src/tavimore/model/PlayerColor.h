@@ -6,7 +6,7 @@
 
 #include "orvik/enum/Enum.h"
 
-namespace tavimore::model::player {
+namespace tavimore::model {
 
 // The colour of a seat and the seat's identity throughout the game. The
 // identifier is the seat's name everywhere outside the model; `Ancient` owns
@@ -30,4 +30,4 @@ public:
     const std::string colorName;
 };
 
-}  // namespace tavimore::model::player
+}  // namespace tavimore::model

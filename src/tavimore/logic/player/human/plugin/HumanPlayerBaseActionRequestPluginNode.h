@@ -20,7 +20,7 @@ namespace tavimore::model::speciesability {
 class SpeciesAbility;
 }
 
-namespace tavimore::logic::player::human::plugin::action {
+namespace tavimore::logic::player::human::plugin {
 
 // The template of every plugin that carries out an action once it has been
 // chosen (its index written into the pending ChooseActionRequest): it takes
@@ -83,4 +83,4 @@ private:
     bool _displaysSetUp = false;
 };
 
-}  // namespace tavimore::logic::player::human::plugin::action
+}  // namespace tavimore::logic::player::human::plugin

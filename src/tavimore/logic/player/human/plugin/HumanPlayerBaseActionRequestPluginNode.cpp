@@ -1,4 +1,4 @@
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 
 #include <utility>
 
@@ -15,7 +15,7 @@
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/speciesability/SpeciesAbility.h"
 
-namespace tavimore::logic::player::human::plugin::action {
+namespace tavimore::logic::player::human::plugin {
 
 using display::navigation::screens::game::controllers::IActionBarController;
 using request::action::ChooseActionRequest;
@@ -118,4 +118,4 @@ void HumanPlayerBaseActionRequestPluginNode::finishProcessing() {
     cleanUpDisplays();
 }
 
-}  // namespace tavimore::logic::player::human::plugin::action
+}  // namespace tavimore::logic::player::human::plugin

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "tavimore/display/game/board/Board.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// The action phase's colonization extends the upkeep's...
+#include "tavimore/logic/player/human/plugin/upkeep/UpkeepColonize.h"

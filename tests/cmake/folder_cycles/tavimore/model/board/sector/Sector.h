@@ -1,0 +1,3 @@
+#pragma once
+
+#include "tavimore/model/board/Hex.h"
