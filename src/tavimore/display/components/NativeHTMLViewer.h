@@ -43,6 +43,8 @@ public:
     // leaves its own when the viewer is on none) and shows the last page
     // loaded again, from its top.
     void setViewport(double x, double y, double width, double height);
+    // Points per CSS pixel of the page (HtmlWebView::setPageScale).
+    void setPageScale(double scale) { _webView->setPageScale(scale); }
     // Shows the page at `path`, relative to the storage folder, and
     // remembers the path. Trace lines: "manualFile:" and the file,
     // "fileURI:" and the address ("file://" and the file's native path).

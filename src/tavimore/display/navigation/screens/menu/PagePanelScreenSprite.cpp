@@ -29,6 +29,10 @@ using game::ui::popups::PopupParts;
 constexpr const char* BUTTON_FONT = "hero_glow_18pt";
 constexpr double CAPTION_INSET = 10;
 
+// A page scale this close to the page fonts' own pixel size is taken as it,
+// so that their glyphs draw pixel for pixel.
+constexpr double CRISP_PAGE_SCALE_TOLERANCE = 0.15;
+
 std::string backCaption(const std::shared_ptr<locale::LocaleService>& texts) {
     return texts ? MenuPopupParts::plain(MenuPopupParts::menuText(*texts, MenuConst::BACK_TEXT)) : "BACK";
 }
@@ -102,6 +106,12 @@ void PagePanelScreenSprite::placeViewer() {
     while (root->parent()) root = root->parent();
     runtime::geom::Rectangle area;
     orvik::geom::GeomUtil::transformBounds2D(getTransformationMatrix(root), x, y, width, height, area);
+    // The page grows with the panel: a CSS pixel spans one design unit.
+    const double stageUnitsPerPoint = components::html::HtmlWebView::contentScaleFactor(*stage());
+    const double designScale = width > 0 ? area.width / width / stageUnitsPerPoint : 1;
+    const double crisp = _viewer->webView()->fontPixelScale() / stageUnitsPerPoint;
+    const bool nearCrisp = std::abs(designScale - crisp) <= CRISP_PAGE_SCALE_TOLERANCE * crisp;
+    _viewer->setPageScale(nearCrisp ? crisp : designScale > 0 ? designScale : 1);
     _viewer->setViewport(std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height));
     _viewerPlaced = true;
 }
