@@ -4,7 +4,6 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Stage.h"
-#include "orvik/geom/GeomUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/components/GlowPanel.h"
 #include "tavimore/display/components/NativeHTMLViewer.h"
@@ -28,10 +27,6 @@ using game::ui::popups::PopupParts;
 
 constexpr const char* BUTTON_FONT = "hero_glow_18pt";
 constexpr double CAPTION_INSET = 10;
-
-// A page scale this close to the page fonts' own pixel size is taken as it,
-// so that their glyphs draw pixel for pixel.
-constexpr double CRISP_PAGE_SCALE_TOLERANCE = 0.15;
 
 std::string backCaption(const std::shared_ptr<locale::LocaleService>& texts) {
     return texts ? MenuPopupParts::plain(MenuPopupParts::menuText(*texts, MenuConst::BACK_TEXT)) : "BACK";
@@ -102,17 +97,7 @@ void PagePanelScreenSprite::placeViewer() {
     const double y = PANEL_TOP_MARGIN + PAGE_TOP_MARGIN;
     const double width = internalWidth() - 2 * x;
     const double height = internalHeight() - y - PANEL_BOTTOM_MARGIN - PAGE_BOTTOM_MARGIN;
-    const engine::displaylist::DisplayObject* root = this;
-    while (root->parent()) root = root->parent();
-    runtime::geom::Rectangle area;
-    orvik::geom::GeomUtil::transformBounds2D(getTransformationMatrix(root), x, y, width, height, area);
-    // The page grows with the panel: a CSS pixel spans one design unit.
-    const double stageUnitsPerPoint = components::html::HtmlWebView::contentScaleFactor(*stage());
-    const double designScale = width > 0 ? area.width / width / stageUnitsPerPoint : 1;
-    const double crisp = _viewer->webView()->fontPixelScale() / stageUnitsPerPoint;
-    const bool nearCrisp = std::abs(designScale - crisp) <= CRISP_PAGE_SCALE_TOLERANCE * crisp;
-    _viewer->setPageScale(nearCrisp ? crisp : designScale > 0 ? designScale : 1);
-    _viewer->setViewport(std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height));
+    _viewer->placeOver(*this, x, y, width, height);
     _viewerPlaced = true;
 }
 
