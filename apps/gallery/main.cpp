@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "OnlineWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/support/HeadlessPlatform.h"
@@ -184,8 +185,16 @@ public:
         throw std::runtime_error("no sector at hex " + std::to_string(hex));
     }
 
+    // The online screens' back-end on its loopback server; made by them on a
+    // started program, gone only after the program.
+    gallery::OnlineWorld& online() {
+        if (!onlineWorld) onlineWorld = std::make_unique<gallery::OnlineWorld>(*app);
+        return *onlineWorld;
+    }
+
     tavimore::test::ScratchFolder scratch{"tavimore-gallery"};
     std::shared_ptr<engine::platform::SdlPlatform> sdl;
+    std::unique_ptr<gallery::OnlineWorld> onlineWorld;
     std::unique_ptr<MenuApp> app;
 };
 
@@ -355,6 +364,9 @@ std::vector<Screen> screens() {
              });
          }},
         {"battle", drawBattle},
+        {"online_account", [](Stage& s) { s.online().showAccount(); }},
+        {"online_lobby", [](Stage& s) { s.online().showLobby(); }},
+        {"online_setup", [](Stage& s) { s.online().showSetUp(); }},
         {"game_finished",
          [](Stage& s) {
              auto setup = s.setUpWithSeats();

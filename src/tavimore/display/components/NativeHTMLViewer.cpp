@@ -1,7 +1,10 @@
 #include "tavimore/display/components/NativeHTMLViewer.h"
 
+#include <cmath>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Stage.h"
+#include "orvik/geom/GeomUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Trace.h"
 
@@ -34,6 +37,21 @@ void NativeHTMLViewer::setViewport(double x, double y, double width, double heig
     if (_path) {
         loadLocal(*_path);
     }
+}
+
+void NativeHTMLViewer::placeOver(const engine::displaylist::DisplayObject& owner, double x, double y, double width,
+                                 double height) {
+    const engine::displaylist::DisplayObject* root = &owner;
+    while (root->parent()) root = root->parent();
+    runtime::geom::Rectangle area;
+    orvik::geom::GeomUtil::transformBounds2D(owner.getTransformationMatrix(root), x, y, width, height, area);
+    engine::displaylist::Stage* on = stage();
+    const double stageUnitsPerPoint = on ? html::HtmlWebView::contentScaleFactor(*on) : 1;
+    const double ownerScale = width > 0 ? area.width / width / stageUnitsPerPoint : 1;
+    const double crisp = _webView->fontPixelScale() / stageUnitsPerPoint;
+    const bool nearCrisp = std::abs(ownerScale - crisp) <= CRISP_PAGE_SCALE_TOLERANCE * crisp;
+    setPageScale(nearCrisp ? crisp : ownerScale > 0 ? ownerScale : 1);
+    setViewport(std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height));
 }
 
 void NativeHTMLViewer::loadLocal(const std::string& path) {

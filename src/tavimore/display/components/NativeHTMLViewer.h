@@ -43,6 +43,15 @@ public:
     // leaves its own when the viewer is on none) and shows the last page
     // loaded again, from its top.
     void setViewport(double x, double y, double width, double height);
+    // Points per CSS pixel of the page (HtmlWebView::setPageScale).
+    void setPageScale(double scale) { _webView->setPageScale(scale); }
+    // The page over a rectangle of `owner`'s space, so that it grows with
+    // the display around it: the view port is the rectangle carried onto the
+    // stage and cut to whole numbers, and a CSS pixel spans one unit of
+    // `owner`, or the page fonts' own pixel size when that lies within
+    // CRISP_PAGE_SCALE_TOLERANCE of it (their glyphs then draw pixel for pixel).
+    void placeOver(const engine::displaylist::DisplayObject& owner, double x, double y, double width, double height);
+    static constexpr double CRISP_PAGE_SCALE_TOLERANCE = 0.15;
     // Shows the page at `path`, relative to the storage folder, and
     // remembers the path. Trace lines: "manualFile:" and the file,
     // "fileURI:" and the address ("file://" and the file's native path).

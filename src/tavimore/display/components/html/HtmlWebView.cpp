@@ -28,7 +28,7 @@ using runtime::geom::Rectangle;
 
 namespace {
 
-// Speed (points per second) below which a let-go touch does not fling, and
+// Speed (CSS pixels per second) below which a let-go touch does not fling, and
 // at which a fling stops; how fast a fling slows (per second).
 constexpr double kFlingStart = 120;
 constexpr double kFlingStop = 20;
@@ -36,7 +36,7 @@ constexpr double kFlingFriction = 3.5;
 // A touch let go after resting this long (seconds) does not fling.
 constexpr double kFlingRest = 0.1;
 // The scroll bar: its width, its inset from the view port's edges, its least
-// length (points), colour and opacity.
+// length (CSS pixels), colour and opacity.
 constexpr double kBarWidth = 3;
 constexpr double kBarInset = 3;
 constexpr double kBarLeast = 24;
@@ -82,7 +82,22 @@ void HtmlWebView::place() {
     engine::displaylist::Stage* on = stage();
     const double f = on && parent() == on ? contentScaleFactor(*on) : 1;
     setPosition(_viewPort.x * f, _viewPort.y * f);
-    setScale(f);
+    setScale(f * _pageScale);
+}
+
+double HtmlWebView::pageWidth() const noexcept { return _viewPort.width / _pageScale; }
+double HtmlWebView::pageHeight() const noexcept { return _viewPort.height / _pageScale; }
+
+void HtmlWebView::setPageScale(double scale) {
+    if (!std::isfinite(scale) || scale <= 0) {
+        throw runtime::error::ArgumentError("page scale must be a positive number");
+    }
+    _pageScale = scale;
+    place();
+    if (_page && static_cast<int32_t>(std::lround(pageWidth())) != _layoutWidth) {
+        layout();
+    }
+    setScrollPosition(_scroll);
 }
 
 void HtmlWebView::setViewPort(const Rectangle& points) {
@@ -90,7 +105,7 @@ void HtmlWebView::setViewPort(const Rectangle& points) {
     _viewPort = Rectangle(finite(points.x), finite(points.y), std::max(0.0, finite(points.width)),
                           std::max(0.0, finite(points.height)));
     place();
-    if (_page && static_cast<int32_t>(std::lround(_viewPort.width)) != _layoutWidth) {
+    if (_page && static_cast<int32_t>(std::lround(pageWidth())) != _layoutWidth) {
         layout();
     }
     setScrollPosition(_scroll);
@@ -214,9 +229,9 @@ void HtmlWebView::layout() {
     if (!_page) {
         return;
     }
-    _layoutWidth = static_cast<int32_t>(std::lround(_viewPort.width));
+    _layoutWidth = static_cast<int32_t>(std::lround(pageWidth()));
     const int32_t width = std::max(1, _layoutWidth);
-    _page->container.setClientSize(width, static_cast<int32_t>(std::lround(_viewPort.height)));
+    _page->container.setClientSize(width, static_cast<int32_t>(std::lround(pageHeight())));
     _page->document->render(width);
     _contentHeight = std::max(0, _page->document->height());
     draw();
@@ -307,7 +322,7 @@ std::optional<Rectangle> HtmlWebView::elementBox(const std::string& selector) co
 }
 
 double HtmlWebView::maxScrollPosition() const noexcept {
-    return std::max(0.0, _contentHeight - _viewPort.height);
+    return std::max(0.0, _contentHeight - pageHeight());
 }
 
 void HtmlWebView::setScrollPosition(double position) {
@@ -316,8 +331,8 @@ void HtmlWebView::setScrollPosition(double position) {
 
 Rectangle HtmlWebView::getBounds(const DisplayObject* targetSpace) const {
     runtime::geom::Matrix m = getTransformationMatrix(targetSpace);
-    const double xs[4] = {0, _viewPort.width, 0, _viewPort.width};
-    const double ys[4] = {0, 0, _viewPort.height, _viewPort.height};
+    const double xs[4] = {0, pageWidth(), 0, pageWidth()};
+    const double ys[4] = {0, 0, pageHeight(), pageHeight()};
     double minX = std::numeric_limits<double>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
     for (int i = 0; i < 4; ++i) {
         const double x = m.transformX(xs[i], ys[i]);
@@ -334,7 +349,7 @@ engine::displaylist::DisplayObject* HtmlWebView::hitTest(const runtime::geom::Po
     if (forTouch && (!visible() || !touchable())) {
         return nullptr;
     }
-    if (p.x >= 0 && p.y >= 0 && p.x < _viewPort.width && p.y < _viewPort.height) {
+    if (p.x >= 0 && p.y >= 0 && p.x < pageWidth() && p.y < pageHeight()) {
         return this;
     }
     return nullptr;
@@ -345,8 +360,8 @@ void HtmlWebView::render(engine::render::RenderState& state, double parentAlpha)
         return;
     }
     const runtime::geom::Matrix& mv = state.modelviewMatrix();
-    const double xs[4] = {0, _viewPort.width, 0, _viewPort.width};
-    const double ys[4] = {0, 0, _viewPort.height, _viewPort.height};
+    const double xs[4] = {0, pageWidth(), 0, pageWidth()};
+    const double ys[4] = {0, 0, pageHeight(), pageHeight()};
     double minX = std::numeric_limits<double>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
     for (int i = 0; i < 4; ++i) {
         minX = std::min(minX, mv.transformX(xs[i], ys[i]));
@@ -359,12 +374,12 @@ void HtmlWebView::render(engine::render::RenderState& state, double parentAlpha)
     const double scroll = std::round(_scroll * pixels) / pixels;
     const runtime::geom::Matrix content = runtime::geom::Matrix(1, 0, 0, 1, 0, -scroll).then(mv);
     state.pushClipRect(Rectangle(minX, minY, maxX - minX, maxY - minY));
-    _canvas.render(state, content, scroll, scroll + _viewPort.height, parentAlpha * alpha());
+    _canvas.render(state, content, scroll, scroll + pageHeight(), parentAlpha * alpha());
     const double max = maxScrollPosition();
-    const double track = _viewPort.height - 2 * kBarInset;
+    const double track = pageHeight() - 2 * kBarInset;
     if (max > 0 && track > kBarLeast && _contentHeight > 0) {
-        const double length = std::max(kBarLeast, track * _viewPort.height / _contentHeight);
-        _bar.setPosition(_viewPort.width - kBarInset - kBarWidth,
+        const double length = std::max(kBarLeast, track * pageHeight() / _contentHeight);
+        _bar.setPosition(pageWidth() - kBarInset - kBarWidth,
                          std::round(kBarInset + (track - length) * (_scroll / max)));
         _bar.setScaleY(length / kBarLeast);
         state.pushMatrix();

@@ -33,7 +33,10 @@ class HtmlDocumentContainer;
 // stage the view is attached to; attached, the view sits on that stage
 // above everything else, scaled by the stage's content scale factor (stage
 // units per window unit), and lays its page out at the view port's width in
-// CSS pixels of one point each. Nothing shows while it is detached.
+// CSS pixels of `pageScale` points each (1 unless its user sets another, so
+// that a page grows with the screen around it). Scroll positions, content
+// height and element boxes count CSS pixels. Nothing shows while it is
+// detached.
 //
 // Loading: `loadURL` takes "file://" followed by the native path of a page
 // of the folder (HtmlFolder). The page is read, laid out and drawn into an
@@ -47,8 +50,8 @@ class HtmlDocumentContainer;
 // that tells where the view is in it.
 //
 // Input: a touch (or the mouse, dragged) scrolls the page once it moved more
-// than kDragThreshold points, and flings on when let go moving; the wheel
-// scrolls kWheelStep points a notch. A touch that did not scroll clicks:
+// than kDragThreshold CSS pixels, and flings on when let go moving; the wheel
+// scrolls kWheelStep CSS pixels a notch. A touch that did not scroll clicks:
 // a link to a page of the folder opens it (a fragment scrolls to its id),
 // a link anywhere else is not followed (a trace line says so).
 //
@@ -98,6 +101,13 @@ public:
     const runtime::geom::Rectangle& viewPort() const noexcept { return _viewPort; }
     // Moves the view; a new width lays the page out again.
     void setViewPort(const runtime::geom::Rectangle& points);
+    double pageScale() const noexcept { return _pageScale; }
+    // Points per CSS pixel; a new page width lays the page out again. An
+    // argument error unless positive and finite.
+    void setPageScale(double scale);
+    // Atlas pixels per point of the page fonts: the page scale that draws
+    // their glyphs at their own size on a stage of one unit per point.
+    double fontPixelScale() const noexcept { return _fonts->pixelScale(); }
     // Puts the view on top of the stage's children (again, when it is there).
     void attach(engine::displaylist::Stage& stage);
     // Takes the view off its stage; nothing shows.
@@ -119,14 +129,14 @@ public:
     // What the message says (empty while a page shows).
     const std::string& message() const noexcept { return _message; }
 
-    // Points from the page's top to the view's top, within 0 … maxScrollPosition.
+    // CSS pixels from the page's top to the view's top, within 0 … maxScrollPosition.
     double scrollPosition() const noexcept { return _scroll; }
     void setScrollPosition(double position);
     double maxScrollPosition() const noexcept;
     double contentHeight() const noexcept { return _contentHeight; }
     // The page as drawn.
     const HtmlCanvas& canvas() const noexcept { return _canvas; }
-    // The box (page space, points) around the first element a CSS selector
+    // The box (page space, CSS pixels) around the first element a CSS selector
     // finds in what shows and all it holds, or none.
     std::optional<runtime::geom::Rectangle> elementBox(const std::string& selector) const;
 
@@ -147,6 +157,9 @@ private:
     void showMessage(Problem problem, const std::string& name);
     void scrollToFragment(const std::string& fragment);
     void place();
+    // The view port in CSS pixels.
+    double pageWidth() const noexcept;
+    double pageHeight() const noexcept;
     void click(double x, double y);
     void follow(const std::string& href);
     void onTouch(engine::notice::Notice& notice);
@@ -160,6 +173,7 @@ private:
     HtmlCanvas _canvas;
     engine::displaylist::Quad _bar;
     runtime::geom::Rectangle _viewPort;
+    double _pageScale = 1;
     Content _content = Content::None;
     std::filesystem::path _file;
     std::filesystem::path _lastShown;

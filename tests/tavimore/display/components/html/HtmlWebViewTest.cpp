@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,7 +12,9 @@
 #include "engine/displaylist/Stage.h"
 #include "engine/platform/MemoryPlatform.h"
 #include "runtime/Trace.h"
+#include "runtime/error/ArgumentError.h"
 #include "support/AllocationCounter.h"
+#include "support/ExpectError.h"
 #include "tavimore/display/components/html/HtmlWebView.h"
 #include "tavimore/display/support/SamplePages.h"
 
@@ -279,6 +283,53 @@ TEST(HtmlWebView, ANewWidthLaysThePageOutAgain) {
     auto paragraph = s.view->elementBox("p");
     ASSERT_TRUE(paragraph);
     EXPECT_LE(paragraph->x + paragraph->width, 260);
+}
+
+// A page scale of 2 lays the page out at half the view port's width in CSS
+// pixels of two points: the same page as a view port half as large, drawn
+// twice the size over the whole view port; taps find its links in CSS pixels.
+TEST(HtmlWebView, APageScaleLaysThePageOutInLargerPixels) {
+    WebViewScene half(230, 60);
+    half.load("index.html");
+    WebViewScene s(460, 120);
+    s.view->setPageScale(2);
+    s.load("index.html");
+    EXPECT_EQ(s.view->pageScale(), 2);
+    EXPECT_EQ(s.view->loads(), 1);
+    EXPECT_DOUBLE_EQ(s.view->contentHeight(), half.view->contentHeight());
+    EXPECT_DOUBLE_EQ(s.view->maxScrollPosition(), half.view->maxScrollPosition());
+    EXPECT_EQ(s.view->scaleX(), 2);
+    const auto bounds = s.view->getBounds(s.engine->stage().get());
+    EXPECT_EQ((std::array<double, 4>{bounds.x, bounds.y, bounds.width, bounds.height}),
+              (std::array<double, 4>{20, 10, 460, 120}));
+    s.frame();
+    for (const auto& d : s.platform->recordingRenderer().draws()) {
+        ASSERT_TRUE(d.scissor);
+        EXPECT_EQ(d.scissor->width, 460);
+        EXPECT_EQ(d.scissor->height, 120);
+    }
+    // The wheel scrolls its step in CSS pixels.
+    s.platform->wheel(100, 50, -1);
+    s.frame();
+    EXPECT_DOUBLE_EQ(s.view->scrollPosition(), HtmlWebView::kWheelStep);
+    auto link = s.view->elementBox("a");
+    ASSERT_TRUE(link);
+    s.view->setScrollPosition(link->y - 10);
+    // Near the start of the link's last line (at this width it wraps).
+    const double x = 20 + 2 * (link->x + 2), y = 10 + 2 * (link->y + link->height - 5 - s.view->scrollPosition());
+    s.platform->pointerDown(0, x, y);
+    s.frame();
+    s.platform->pointerUp(0, x, y);
+    s.frame();
+    EXPECT_EQ(s.shown(), "combat.html");
+    // Back to one point per pixel, the page is laid out at the full width again.
+    s.view->setPageScale(1);
+    EXPECT_LT(s.view->contentHeight(), half.view->contentHeight());
+    for (double bad : {0.0, -1.0, std::nan("")}) {
+        EXPECT_TRUE(tavimore::test::throwsError<runtime::error::ArgumentError>(
+            [&] { s.view->setPageScale(bad); }, "page scale must be a positive number"));
+    }
+    EXPECT_EQ(s.view->pageScale(), 1);
 }
 
 TEST(HtmlWebView, ImagesAndStyleSheetsOutsideTheFolderAreNotRead) {

@@ -53,7 +53,8 @@ GameScreenSprite::GameScreenSprite(std::shared_ptr<engine::assets::AssetStore> a
     std::shared_ptr<const locale::LocaleService> texts = localeService;
     auto gradient = art->texture("board/influence/gradient");
     auto edge = art->texture("board/hex_edge");
-    _internalScale = gradient->scale();
+    _artScale = gradient->scale();
+    _internalScale = _artScale;
 
     _normalInfluence = std::make_shared<board::normal::NormalHexInfluenceLayerDisplay>(HEX_RADIUS, gradient);
     _normalStats = std::make_shared<board::normal::NormalHexExplorationStatsLayerDisplay>(HEX_RADIUS, art, texts);
@@ -286,7 +287,12 @@ void GameScreenSprite::setBattleLayer(std::shared_ptr<::tavimore::display::game:
     old->dispose();
 }
 
+double GameScreenSprite::viewScaleFor(double artScale, double width, double height) {
+    return std::max(artScale, std::min(width / VIEW_DESIGN_WIDTH, height / VIEW_DESIGN_HEIGHT));
+}
+
 void GameScreenSprite::updateLayout(double newW, double newH) {
+    _internalScale = viewScaleFor(_artScale, newW, newH);
     newW /= _internalScale;
     newH /= _internalScale;
     setScaleX(_internalScale);

@@ -55,6 +55,9 @@ public:
     // board's tiles and marks stay legible above it.
     static constexpr double BIG_STARS_DENSITY = 0.05;
     static constexpr double SMALL_STARS_DENSITY = 0.6;
+    // The window the board's view is made for, as the HUD's.
+    static constexpr double VIEW_DESIGN_WIDTH = 1024;
+    static constexpr double VIEW_DESIGN_HEIGHT = 768;
 
     // The starfield is placed from a generator seeded with the wall clock
     // unless a seed is given (tests and screenshots).
@@ -117,7 +120,16 @@ public:
     const std::shared_ptr<components::ParallaxBackgroundDisplay>& background() const noexcept { return _background; }
     const components::FixedSizeSpritePtr& normalStack() const noexcept { return _normalSprite; }
     const components::FixedSizeSpritePtr& smallStack() const noexcept { return _smallSprite; }
+    // Stage units per board unit (viewScaleFor the last layout).
     double internalScale() const noexcept { return _internalScale; }
+    // The board art's texture scale.
+    double artScale() const noexcept { return _artScale; }
+    // The scale of the whole sprite on a window: the art's scale, or more on
+    // a window that holds the view's design window more than that many times
+    // over, so that a large window shows about as much of the board as the
+    // design window does instead of a small board amid the stars. The HUD
+    // and the battle layer fit the window as before.
+    static double viewScaleFor(double artScale, double width, double height);
     double initialWidth() const noexcept { return _initialWidth; }
     double initialHeight() const noexcept { return _initialHeight; }
 
@@ -161,6 +173,7 @@ private:
     components::FixedSizeSpritePtr _smallAnimation;
     std::shared_ptr<::tavimore::display::game::ui::UILayerDisplay> _uiLayer;
     std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> _battleLayer;
+    double _artScale = 1;
     double _internalScale = 1;
     double _initialWidth = 0;
     double _initialHeight = 0;

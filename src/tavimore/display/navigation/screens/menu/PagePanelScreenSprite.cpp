@@ -4,7 +4,6 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Stage.h"
-#include "orvik/geom/GeomUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/components/GlowPanel.h"
 #include "tavimore/display/components/NativeHTMLViewer.h"
@@ -98,11 +97,7 @@ void PagePanelScreenSprite::placeViewer() {
     const double y = PANEL_TOP_MARGIN + PAGE_TOP_MARGIN;
     const double width = internalWidth() - 2 * x;
     const double height = internalHeight() - y - PANEL_BOTTOM_MARGIN - PAGE_BOTTOM_MARGIN;
-    const engine::displaylist::DisplayObject* root = this;
-    while (root->parent()) root = root->parent();
-    runtime::geom::Rectangle area;
-    orvik::geom::GeomUtil::transformBounds2D(getTransformationMatrix(root), x, y, width, height, area);
-    _viewer->setViewport(std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height));
+    _viewer->placeOver(*this, x, y, width, height);
     _viewerPlaced = true;
 }
 

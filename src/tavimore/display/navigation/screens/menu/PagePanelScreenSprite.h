@@ -22,7 +22,10 @@ namespace tavimore::display::navigation::screens::menu {
 // it at the top left. The panel is made anew at every layout, 40 from the
 // sides, 110 from the top and 50 from the bottom; the page lies inside it,
 // 15 from its sides, 25 from its top and 30 from its bottom, carried into
-// the stage's coordinates and cut to whole numbers.
+// the stage's coordinates and cut to whole numbers. The page grows with the
+// screen (NativeHTMLViewer::placeOver: a CSS pixel spans one design unit, or
+// the page fonts' own pixel size when that is near), so a page on a high
+// window reads as it does at the design size.
 //
 // The page shows only from showPage to hidePage: the web view lies above
 // everything the display engine draws, so its screen shows it once its wipe

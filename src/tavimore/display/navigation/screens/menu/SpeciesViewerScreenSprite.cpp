@@ -332,7 +332,7 @@ void SpeciesViewerScreenSprite::layoutChildren(double w, double h) {
     _name->setPosition(42, 268);
     _portrait->setPosition(220, 320);
     _description->setPosition(52, 304);
-    _diplomacy->setPosition(-1, 524);
+    _diplomacy->setPosition(DIPLOMACY_EDGE_OFFSET, DIPLOMACY_TOP_OFFSET);
 
     const game::board::HexSize& hexSize = _hex->size();
     _hex->setPosition(w - HEX_EDGE_OFFSET - hexSize.width, HEX_TOP_OFFSET);
@@ -356,10 +356,12 @@ void SpeciesViewerScreenSprite::layoutChildren(double w, double h) {
     }
     _actionBar->setPosition(panelX + 24, panelY + 90);
 
-    // Pivots at their top right; three equal gaps across the full width. The
-    // whole card stands on the screen, so that its stats row at its bottom shows.
-    const double gap = (w - 880) / 3;
-    double cardRight = 160;
+    // Pivots at their top right; three equal gaps across the width inside the
+    // margins. The whole card stands on the screen, so that its stats row at
+    // its bottom shows, and its initiative badge, which stands out a little
+    // left of the card, clears the screen's edge.
+    const double gap = (w - 880 - 2 * FLEET_EDGE_MARGIN) / 3;
+    double cardRight = FLEET_EDGE_MARGIN + FLEET_WIDTHS[0];
     for (size_t i = 0; i < _fleets.size(); ++i) {
         if (i > 0) cardRight = std::trunc(cardRight + gap + FLEET_WIDTHS[i]);
         _fleets[i]->setPosition(cardRight, h - FLEET_HEIGHT);

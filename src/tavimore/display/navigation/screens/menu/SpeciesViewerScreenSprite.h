@@ -89,6 +89,13 @@ public:
     static constexpr double HEX_TOP_OFFSET = 100;
     static constexpr double HEX_EDGE_OFFSET = 140;
     static constexpr double FLEET_HEIGHT = 210;
+    // The bottom row keeps this far from the sides.
+    static constexpr double FLEET_EDGE_MARGIN = 16;
+    // The diplomacy track's frame keeps the bottom row's margin from the
+    // left side (its glow begins one unit right of the track's origin) and
+    // stands a little clear above the ships of the row.
+    static constexpr double DIPLOMACY_EDGE_OFFSET = FLEET_EDGE_MARGIN - 1;
+    static constexpr double DIPLOMACY_TOP_OFFSET = 518;
     // Interceptor, Cruiser, Dreadnought, Starbase.
     static constexpr double FLEET_WIDTHS[] = {160, 240, 260, 220};
 

@@ -42,7 +42,9 @@ class GameScreenSpriteLimits : public ::testing::TestWithParam<Limits> {};
 
 // Zoomed in the board spans its full extent; zoomed out it shrinks to the
 // small set's size and the limits close in around its middle; a view wider
-// than the shrunk board pins the position where the board is centred.
+// than the shrunk board pins the position where the board is centred. A
+// window as tall as 2000 x 2400 is viewed at a larger scale, 1024 units
+// across, and shows no more of the board than the design window.
 TEST_P(GameScreenSpriteLimits, ScrollLimitsFollowTheViewAndTheZoom) {
     const Limits l = GetParam();
     Sprite s(l.w, l.h);
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, GameScreenSpriteLimits,
     ::testing::Values(Limits{1024, 768, 0, 0, 2434, 0, 3140}, Limits{1366, 768, 0, 0, 2092, 0, 3140},
                       Limits{1024, 768, 1, 805, 1629, 909, 2230}, Limits{2000, 768, 1, 729, 729, 909, 2230},
-                      Limits{2000, 2400, 1, 729, 729, 754, 754}));
+                      Limits{2000, 2400, 1, 805, 1629, 909, 1769}));
 
 TEST(GameScreenSpriteTest, TheZoomKeepsTheBoardPointAtTheViewCentre) {
     Sprite s;
@@ -91,6 +93,39 @@ TEST(GameScreenSpriteTest, AResizeKeepsTheViewCentreAndRefitsTheHud) {
     EXPECT_EQ(s.sprite->verticalScrollPosition(), 1000);
     const auto& hud = *s.sprite->uiLayer();
     EXPECT_NEAR(hud.internalHeight() * hud.scaleY(), 768, 1);
+}
+
+// A window that holds the view's design window (1024 x 768) more than the
+// art's scale over shows the board larger, as much of it as the design
+// window shows; smaller windows keep the art's own scale.
+TEST(GameScreenSpriteTest, ALargeWindowShowsTheBoardLargerAsMuchOfItAsTheDesignWindow) {
+    struct Case {
+        double art, w, h, scale;
+    };
+    for (const Case c : {Case{1, 1024, 745, 1}, Case{1, 1366, 768, 1}, Case{1, 800, 600, 1}, Case{1, 4000, 768, 1},
+                         Case{1, 2560, 1440, 1.875}, Case{1, 1920, 1080, 1.40625}, Case{1, 2048, 2400, 2},
+                         Case{2, 2048, 1536, 2}, Case{2, 2732, 2048, 2.6666666666666665}}) {
+        EXPECT_DOUBLE_EQ(GameScreenSprite::viewScaleFor(c.art, c.w, c.h), c.scale) << c.w << " x " << c.h;
+    }
+    Sprite s;
+    s.sprite->setHorizontalScrollPosition(1000);
+    s.sprite->setVerticalScrollPosition(1000);
+    s.sprite->updateLayout(2560, 1440);
+    EXPECT_EQ(s.sprite->artScale(), 1);
+    EXPECT_DOUBLE_EQ(s.sprite->internalScale(), 1.875);
+    EXPECT_DOUBLE_EQ(s.sprite->scaleX(), 1.875);
+    EXPECT_DOUBLE_EQ(s.sprite->w(), 2560 / 1.875);
+    EXPECT_DOUBLE_EQ(s.sprite->h(), 768);
+    // The view's centre stays on the same board point.
+    EXPECT_NEAR(s.sprite->horizontalScrollPosition() + s.sprite->w() / 2, 1000 + 512, 1);
+    EXPECT_NEAR(s.sprite->verticalScrollPosition() + s.sprite->h() / 2, 1000 + 384, 1);
+    // The HUD still fits the window.
+    const auto& hud = *s.sprite->uiLayer();
+    EXPECT_NEAR(hud.internalHeight() * hud.scaleY() * s.sprite->scaleY(), 1440, 1);
+    EXPECT_NEAR(hud.internalWidth() * hud.scaleX() * s.sprite->scaleX(), 2560, 1);
+    s.sprite->updateLayout(1024, 768);
+    EXPECT_EQ(s.sprite->internalScale(), 1);
+    EXPECT_EQ(s.sprite->w(), 1024);
 }
 
 TEST(GameScreenSpriteTest, TouchesGoToTheHudElseToTheSpriteInsideTheView) {

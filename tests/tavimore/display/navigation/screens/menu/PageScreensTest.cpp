@@ -24,6 +24,7 @@
 #include "tavimore/display/navigation/screens/menu/ManualMenuScreenSprite.h"
 #include "tavimore/display/support/NavigatorScene.h"
 #include "tavimore/display/support/PageScreens.h"
+#include "tavimore/display/support/SamplePages.h"
 #include "tavimore/display/support/TestScreens.h"
 
 namespace fs = std::filesystem;
@@ -137,6 +138,42 @@ TEST(PageScreens, AResizeMovesThePanelAndThePage) {
     EXPECT_GT(w, 1024);
     const auto view = rect(sprite->viewer()->webView()->viewPort());
     EXPECT_NEAR(view[2], std::trunc((w - 110) * sprite->scaleX()), 1);
+}
+
+// A page grows with its panel: on a high window whose menus are drawn 1.8
+// times the design size, a CSS pixel spans 1.8 points, or 2 with page fonts
+// drawn at twice their size (within 15%: their glyphs then draw pixel for
+// pixel); at the design size it stays one point.
+TEST(PageScreens, OnAHighWindowThePageGrowsWithItsPanel) {
+    struct Case {
+        double w, h, maxScale;
+        int fontScale;
+        double pageScale;
+    };
+    for (const Case c : {Case{2560, 1440, 1.8, 1, 1.8}, Case{2560, 1440, 1.8, 2, 2}, Case{1024, 768, 1.8, 2, 1},
+                         Case{1366, 768, 1, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " fonts " + std::to_string(c.fontScale));
+        auto store = displaytest::pageScreenAssets();
+        auto fonts = displaytest::pageFontAssets(c.fontScale);
+        for (const std::string& font : fonts->fontNames()) store->addFont(font, fonts->font(font));
+        NavigatorScene s(c.w, c.h, c.maxScale, store);
+        s.navigator->pushScreen(Node::create<displaytest::TestButtonsMenu>(c.maxScale, s.audio), false);
+        displaytest::ShippedPages pages;
+        auto credits = Node::create<CreditsScreenNode>(c.maxScale, 1.0, s.audio, pages.storage());
+        s.navigator->pushScreen(credits, true);
+        s.frames(6);
+        s.advance(0.5);
+        s.frames(2);
+        auto sprite = credits->pageSprite();
+        ASSERT_TRUE(sprite && sprite->viewer());
+        const auto& view = *sprite->viewer()->webView();
+        EXPECT_DOUBLE_EQ(view.pageScale(), c.pageScale);
+        EXPECT_EQ(view.content(), HtmlWebView::Content::Page) << view.message();
+        // The page fills the view port's width at that scale.
+        const double pageWidth = view.viewPort().width / c.pageScale;
+        EXPECT_NEAR(view.getBounds(&view).width, pageWidth, 1e-9);
+        EXPECT_NEAR(view.getBounds(&s.stage()).width, view.viewPort().width, 1e-6);
+    }
 }
 
 // Every link and picture of the shipped pages leads to a file of the html folder.

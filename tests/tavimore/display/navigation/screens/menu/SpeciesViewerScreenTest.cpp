@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/support/PixelTestSupport.h"
 #include "engine/text/TextField.h"
@@ -221,18 +223,33 @@ TEST(SpeciesViewer, TheStartSectorHexShowsTheStartTileAndFleet) {
     }
 }
 
-// The bottom row: right edges from 160 with three equal gaps, each card
-// wholly on the screen.
+// The bottom row: right edges from 16 + 160 with three equal gaps to 16
+// before the right side (less what whole units cut), each card wholly on
+// the screen, its badge clear of the left edge.
 TEST(SpeciesViewer, TheCardsSpreadOverTheBottomRow) {
     auto s = sheet(Species::Dazero());
     draw(*s);
     const auto& cards = s->fleetCards();
     ASSERT_EQ(cards.size(), 4u);
-    // 1024 wide: gaps of 48.
-    const double rights[] = {160, 448, 756, 1024};
+    // 1024 wide: gaps of 37 1/3.
+    const double rights[] = {176, 453, 750, 1007};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(cards[i]->x(), rights[i]);
         EXPECT_EQ(cards[i]->y() + SpeciesViewerScreenSprite::FLEET_HEIGHT, 768);
+    }
+    // At the design size, on a wide laptop and on a 2560 x 1440 window (1.8
+    // times the design units) nothing of the row or of the diplomacy track
+    // reaches past the sides.
+    for (const auto& [w, h] : {std::pair{1024.0, 745.0}, std::pair{1366.0, 768.0}, std::pair{2560 / 1.8, 1440 / 1.8}}) {
+        s->updateLayout(w, h);
+        draw(*s);
+        std::vector<std::shared_ptr<engine::displaylist::DisplayObject>> parts(cards.begin(), cards.end());
+        parts.push_back(s->diplomacyTrack());
+        for (const auto& part : parts) {
+            const runtime::geom::Rectangle b = part->getBounds(s.get());
+            EXPECT_GE(b.x, 0) << w << " x " << h;
+            EXPECT_LE(b.x + b.width, w) << w << " x " << h;
+        }
     }
 }
 
