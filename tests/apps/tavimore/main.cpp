@@ -1,0 +1,557 @@
+// The end-to-end runs: the program played as a person would, through SDL's
+// input events only. The person finds what to touch in the display list and
+// reads the model to decide; every move is a tap, a drag, a wheel turn, a
+// key or typed text.
+//   tavimore_e2e --run <run> --screens DIR
+// Runs (each in the storage folder of $XDG_DATA_HOME):
+//   first:   main menu, the tutorial left by the HUD's menu, a local game of
+//            a person against two peaceful computer seats set up by mouse and
+//            keys, two whole rounds of the person's own actions, back to the
+//            main menu and the window closed;
+//   resume:  a second start in the same folder: RESUME, and the person passes
+//            until the computer seats have finished the game (the final
+//            scores);
+//   touch:   by fingers only: the set-up and a round of actions by taps and
+//            drags.
+// Exit status 0 when the run got through with no error line in the trace.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PersonAtTheScreen.h"
+#include "engine/displaylist/DisplayObjectContainer.h"
+#include "engine/displaylist/Stage.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/Button.h"
+#include "quandrel/arbiter/AsyncArbiterNode.h"
+#include "quandrel/core/ContainerNode.h"
+#include "quandrel/core/SceneNode.h"
+#include "tavimore/Main.h"
+#include "tavimore/UIGameRootNode.h"
+#include "tavimore/display/components/PanelButton.h"
+#include "tavimore/display/game/ui/PopupDisplay.h"
+#include "tavimore/display/game/ui/UILayerDisplay.h"
+#include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
+#include "tavimore/display/game/ui/popups/PlayerTypeSelectionPopupDisplay.h"
+#include "tavimore/display/game/ui/popups/SpeciesSelectionPopupDisplay.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
+#include "tavimore/display/navigation/screens/game/GameScreenNode.h"
+#include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
+#include "tavimore/display/game/board/base/HexGridDisplay.h"
+#include "tavimore/logic/player/human/HumanPlayerNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/menus/GameFinishedScreenNode.h"
+#include "tavimore/menus/SetupLocalGameScreenNode.h"
+#include "tavimore/menus/SetupLocalGameScreenSprite.h"
+#include "tavimore/model/GameModelNode.h"
+#include "tavimore/model/board/BoardModel.h"
+#include "tavimore/model/board/HexModel.h"
+
+namespace {
+
+using e2e::PersonAtTheScreen;
+using engine::displaylist::DisplayObject;
+using runtime::geom::Point;
+namespace action = tavimore::logic::player::human::plugin::action;
+using tavimore::display::navigation::screens::game::GameScreenNode;
+
+template <class T>
+std::shared_ptr<T> findNode(const quandrel::core::ContainerNode& container) {
+    for (int32_t i = 0; i < container.nodeCount(); ++i) {
+        auto node = container.getNodeAt(i);
+        if (auto found = std::dynamic_pointer_cast<T>(node)) return found;
+        if (auto inner = std::dynamic_pointer_cast<quandrel::core::ContainerNode>(node)) {
+            if (auto found = findNode<T>(*inner)) return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class F>
+void walk(const DisplayObject& object, const F& visit) {
+    if (!object.hasVisibleArea()) return;
+    visit(object);
+    if (const auto* container = dynamic_cast<const engine::displaylist::DisplayObjectContainer*>(&object)) {
+        for (int32_t i = 0; i < container->numChildren(); ++i) walk(*container->getChildAt(i), visit);
+    }
+}
+
+std::string shortName(const runtime::Object& object) {
+    const std::string& name = object.getClass().name();
+    const auto cut = name.rfind("::");
+    return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+// The person's view of the running game: the game screen, its HUD and the
+// person's seat, all read, never driven.
+class Game {
+public:
+    explicit Game(PersonAtTheScreen& person) : _p(person) {}
+
+    std::shared_ptr<tavimore::UIGameRootNode> root() const {
+        return _p.program().main().scene()->getNodeByClass<tavimore::UIGameRootNode>();
+    }
+    std::shared_ptr<tavimore::logic::player::human::HumanPlayerNode> seat() const {
+        auto r = root();
+        return r ? findNode<tavimore::logic::player::human::HumanPlayerNode>(*r) : nullptr;
+    }
+    std::shared_ptr<GameScreenNode> screen() const {
+        auto navigator = _p.program().main().navigator();
+        return navigator ? std::dynamic_pointer_cast<GameScreenNode>(navigator->currentScreen()) : nullptr;
+    }
+    std::shared_ptr<tavimore::display::game::ui::UILayerDisplay> hud() const {
+        auto s = screen();
+        auto sprite = s ? s->gameSprite() : nullptr;
+        return sprite ? sprite->uiLayer() : nullptr;
+    }
+    std::shared_ptr<tavimore::display::game::ui::actions::ActionBarDisplay> bar() const {
+        auto h = hud();
+        return h ? h->actionBarDisplay() : nullptr;
+    }
+    // A bar item by its action id, when it is shown.
+    std::shared_ptr<DisplayObject> item(const std::string& id) const {
+        auto b = bar();
+        if (!b || !b->hasVisibleArea()) return nullptr;
+        for (int32_t i = 0; i < b->actionDisplayCount(); ++i) {
+            const auto& item = b->getActionDisplayAt(i);
+            if (item->name() == id && item->hasVisibleArea() && item->touchable()) return item;
+        }
+        return nullptr;
+    }
+    int32_t round() const {
+        auto r = root();
+        auto model = r ? r->gameModel() : nullptr;
+        return model ? model->currentRound() : 0;
+    }
+    // Where a hex of the board is on the screen.
+    Point hexCentre(int32_t idx) const {
+        auto sprite = screen()->gameSprite();
+        auto grid = sprite->activeHexGrid();
+        Point local;
+        grid->getHexCenter(tavimore::model::board::HexModel::columnWithIdx(idx),
+                           tavimore::model::board::HexModel::rowWithIdx(idx), local);
+        return grid->localToGlobal(local);
+    }
+    bool onScreen(Point at) const {
+        auto& stage = _p.stage();
+        return at.x > 40 && at.y > 90 && at.x < stage.stageWidth() - 40 && at.y < stage.stageHeight() - 90;
+    }
+    // The popups over the HUD that stand fully shown.
+    std::shared_ptr<tavimore::display::game::ui::PopupDisplay> popup() const {
+        std::shared_ptr<tavimore::display::game::ui::PopupDisplay> found;
+        walk(_p.stage(), [&](const DisplayObject& o) {
+            if (found) return;
+            if (const auto* p = dynamic_cast<const tavimore::display::game::ui::PopupDisplay*>(&o)) {
+                if (p->alpha() >= 1 && p->touchable()) found = p->selfAs<tavimore::display::game::ui::PopupDisplay>();
+            }
+        });
+        return found;
+    }
+
+private:
+    PersonAtTheScreen& _p;
+};
+
+std::string caption(const DisplayObject& button);
+
+// The buttons a person could press inside an object, with their captions.
+std::vector<std::pair<std::string, std::shared_ptr<engine::ui::Button>>> buttonsIn(const DisplayObject& within) {
+    std::vector<std::pair<std::string, std::shared_ptr<engine::ui::Button>>> found;
+    walk(within, [&](const DisplayObject& o) {
+        const auto* b = dynamic_cast<const engine::ui::Button*>(&o);
+        if (!b || !b->isEnabled() || !b->touchable()) return;
+        found.emplace_back(caption(*b), b->selfAs<engine::ui::Button>());
+    });
+    return found;
+}
+
+std::string caption(const DisplayObject& button) {
+    std::string text;
+    walk(button, [&](const DisplayObject& o) {
+        if (!text.empty()) return;
+        if (const auto* t = dynamic_cast<const engine::text::TextField*>(&o)) text = t->text();
+    });
+    return text;
+}
+
+// What the person does in a game.
+class Player {
+public:
+    // The actions the person takes in each of their turns of a round, in
+    // order, then a pass; absent or impossible ones are left out.
+    std::vector<std::string> plan{"explore", "build", "explore", "move", "research", "influence"};
+
+    explicit Player(PersonAtTheScreen& person) : _p(person), _game(person) {}
+
+    // Plays until `done` says so (checked between moves).
+    void play(const std::function<bool()>& done, double idleSeconds = 150) {
+        auto idleSince = std::chrono::steady_clock::now();
+        while (!done()) {
+            _p.frames(4);
+            if (act()) {
+                idleSince = std::chrono::steady_clock::now();
+                continue;
+            }
+            const double idle =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - idleSince).count();
+            if (idle > idleSeconds) {
+                auto seat = _game.seat();
+                auto plugin = seat ? seat->activePlugin() : nullptr;
+                _p.fail("nothing to do for " + std::to_string(static_cast<int>(idle)) + " s (the person's plugin: " +
+                        (plugin ? shortName(*plugin) : std::string("none")) + ")");
+            }
+        }
+    }
+
+    Game& game() { return _game; }
+    int32_t actionsTaken() const { return _actions; }
+    const std::map<std::string, int32_t>& taken() const { return _taken; }
+
+private:
+    // One step of the person, when one is due; false when there is nothing to do.
+    bool act() {
+        auto navigator = _p.program().main().navigator();
+        if (!navigator || navigator->inTransition()) return false;
+        if (!_game.screen()) return false;
+        if (auto popup = _game.popup()) return onPopup(*popup);
+        auto seat = _game.seat();
+        if (!seat || seat->readyToSend()) return false;
+        auto plugin = seat->activePlugin();
+        if (!plugin) return false;
+        if (auto choose = std::dynamic_pointer_cast<action::HumanPlayerChooseActionRequestPluginNode>(plugin)) {
+            return onChoice(*choose);
+        }
+        if (auto explore = std::dynamic_pointer_cast<action::HumanPlayerExploreActionRequestPluginNode>(plugin)) {
+            return onExplore(*explore);
+        }
+        if (auto build = std::dynamic_pointer_cast<action::HumanPlayerBuildActionRequestPluginNode>(plugin)) {
+            return onBuild(*build);
+        }
+        if (std::dynamic_pointer_cast<action::HumanPlayerBaseActionRequestPluginNode>(plugin)) {
+            // An action this person does not know how to finish: taken back.
+            if (tapItem("cancel") || tapItem("back")) return true;
+        }
+        // Whatever else asks (the upkeep, a reaction): the end-turn slider when it is there.
+        return slide("endTurn") || slide("pass");
+    }
+
+    bool tapItem(const std::string& id) {
+        auto item = _game.item(id);
+        if (!item) return false;
+        // The bar slides in: wait until it stands.
+        _p.frames(20);
+        item = _game.item(id);
+        if (!item) return false;
+        const auto before = _p.grab();
+        _p.tap(_p.touchPoint(*item));
+        _p.expectChange(before, "a tap on the bar's " + id);
+        return true;
+    }
+
+    // The pass or end-turn slider dragged to its stop.
+    bool slide(const std::string& id) {
+        auto item = _game.item(id);
+        if (!item) return false;
+        _p.frames(20);
+        item = _game.item(id);
+        if (!item) return false;
+        const Point from = _p.touchPoint(*item);
+        const auto barBounds = _game.bar()->getBounds(&_p.stage());
+        const Point to(std::min(_p.stage().stageWidth() - 2, barBounds.x + barBounds.width + 120), from.y);
+        const auto before = _p.grab();
+        _p.drag(from, to, 12);
+        _p.expectChange(before, "the " + id + " slider");
+        if (_lastRound != _game.round()) _lastRound = _game.round();
+        _p.frames(10);
+        return true;
+    }
+
+    bool onChoice(action::HumanPlayerChooseActionRequestPluginNode& choose) {
+        if (!choose.displaysRefreshed()) return false;
+        const int32_t round = _game.round();
+        if (round != _planRound) {
+            _planRound = round;
+            _next = 0;
+        }
+        while (_next < plan.size()) {
+            const std::string id = plan[_next++];
+            if (_game.item(id) && tapItem(id)) {
+                ++_actions;
+                ++_taken[id];
+                std::fprintf(stderr, "e2e: round %d: %s\n", round, id.c_str());
+                return true;
+            }
+        }
+        return slide("pass") || slide("endTurn");
+    }
+
+    bool onExplore(action::HumanPlayerExploreActionRequestPluginNode& explore) {
+        using Step = action::HumanPlayerExploreActionRequestPluginNode::Step;
+        switch (explore.step()) {
+            case Step::HexChoice: {
+                for (int32_t idx : explore.createIdxesToExplore()) {
+                    const Point at = _game.hexCentre(idx);
+                    if (!_game.onScreen(at)) continue;
+                    const auto before = _p.grab();
+                    _p.tap(at);
+                    _p.expectChange(before, "a tap on a hex to explore");
+                    return true;
+                }
+                return tapItem("cancel");
+            }
+            case Step::Turning: {
+                if (explore.isSelectedHexConnected()) return tapItem("accept");
+                // A drag round the hex's centre turns the sector a side at a time.
+                const Point centre = _game.hexCentre(explore.selectedIdx());
+                const double r = 40;
+                Point from(centre.x + r, centre.y);
+                Point to(centre.x + r * std::cos(1.1), centre.y + r * std::sin(1.1));
+                _p.drag(from, to, 6);
+                _p.frames(10);
+                if (++_turns > 12) _p.fail("the explored sector never joined");
+                return true;
+            }
+            case Step::ControlChoice:
+                _turns = 0;
+                return tapItem("accept");
+            default:
+                return false;
+        }
+    }
+
+    bool onBuild(action::HumanPlayerBuildActionRequestPluginNode& build) {
+        auto seat = _game.seat();
+        if (_built) return tapItem("accept");
+        auto model = _game.root()->gameModel();
+        const auto& board = *model->boardModel();
+        (void)board;
+        for (int32_t idx = 0; idx < 200; ++idx) {
+            if (!seat->canBuildOn(idx)) continue;
+            const Point at = _game.hexCentre(idx);
+            if (!_game.onScreen(at)) continue;
+            const auto before = _p.grab();
+            _p.tap(at);
+            _p.expectChange(before, "a tap on a hex to build on");
+            _built = true;
+            return true;
+        }
+        (void)build;
+        return tapItem("cancel");
+    }
+
+    bool onPopup(tavimore::display::game::ui::PopupDisplay& popup) {
+        // A popup being read: it stands a moment first.
+        _p.frames(10);
+        if (_game.popup().get() != &popup) return true;
+        static const std::vector<std::string> preferred{"KEEP", "KEEP LEFT", "ATTACK", "OK", "ACCEPT", "CONFIRM",
+                                                        "CONTINUE", "CLOSE", "DONE", "YES"};
+        static const std::vector<std::string> avoided{"REJECT", "CANCEL", "RETREAT", "BACK"};
+        auto buttons = buttonsIn(popup);
+        std::shared_ptr<engine::ui::Button> chosen;
+        for (const auto& want : preferred) {
+            for (const auto& [text, b] : buttons) {
+                if (!chosen && text == want) chosen = b;
+            }
+        }
+        for (const auto& [text, b] : buttons) {
+            bool avoid = false;
+            for (const auto& a : avoided) avoid = avoid || text == a;
+            if (!chosen && !avoid) chosen = b;
+        }
+        const auto before = _p.grab();
+        if (chosen) {
+            _p.tap(_p.touchPoint(*chosen));
+        } else {
+            _p.tap(_p.touchPoint(popup));
+        }
+        _p.expectChange(before, "a touch on the " + shortName(popup));
+        _built = false;
+        return true;
+    }
+
+    PersonAtTheScreen& _p;
+    Game _game;
+    int32_t _planRound = -1;
+    size_t _next = 0;
+    int32_t _lastRound = 0;
+    int32_t _turns = 0;
+    int32_t _actions = 0;
+    bool _built = false;
+    std::map<std::string, int32_t> _taken;
+};
+
+// The menus from the main menu to the set-up of a local game: the first
+// visit's LOCAL GAME starts the tutorial, which the person leaves by the HUD's
+// menu before a second LOCAL GAME opens the set-up.
+void toTheSetUp(PersonAtTheScreen& p) {
+    p.press("PLAY");
+    p.settle();
+    p.press("LOCAL GAME");
+    p.settle();
+    Game game(p);
+    p.waitFor("the tutorial's game screen", [&] { return game.screen() != nullptr; });
+    p.frames(60);
+    p.press("MENU", 120);
+    p.settle();
+    p.press("PLAY");
+    p.settle();
+    p.press("LOCAL GAME");
+    p.settle();
+    p.waitFor("the set-up screen", [&] {
+        auto navigator = p.program().main().navigator();
+        return std::dynamic_pointer_cast<tavimore::menus::SetupLocalGameScreenNode>(navigator->currentScreen()) !=
+               nullptr;
+    });
+}
+
+template <class T>
+std::shared_ptr<T> shownPopup(PersonAtTheScreen& p) {
+    std::shared_ptr<T> found;
+    walk(p.stage(), [&](const DisplayObject& o) {
+        if (!found && dynamic_cast<const T*>(&o)) found = o.selfAs<T>();
+    });
+    return found;
+}
+
+// One seat of the set-up: its card, the kind (and a typed name for a person),
+// then the first species offered.
+void seat(PersonAtTheScreen& p, int32_t slot, const std::string& kind, const std::string& name) {
+    auto navigator = p.program().main().navigator();
+    auto setup = std::dynamic_pointer_cast<tavimore::menus::SetupLocalGameScreenNode>(navigator->currentScreen());
+    auto sprite = std::dynamic_pointer_cast<tavimore::menus::SetupLocalGameScreenSprite>(setup->sprite());
+    const auto before = p.grab();
+    p.tap(p.touchPoint(*sprite->card(slot)));
+    p.expectChange(before, "a tap on seat card " + std::to_string(slot));
+    using TypePopup = tavimore::display::game::ui::popups::PlayerTypeSelectionPopupDisplay;
+    std::shared_ptr<TypePopup> types;
+    p.waitFor("the player type popup", [&] { return (types = shownPopup<TypePopup>(p)) != nullptr; });
+    p.frames(30);
+    if (!name.empty()) {
+        p.tap(p.touchPoint(*types->nameInput()));
+        p.type(name);
+        if (p.hands() == PersonAtTheScreen::Hands::MouseAndKeys) p.key(SDLK_RETURN);
+        p.frames(10);
+    }
+    p.press(kind);
+    using SpeciesPopup = tavimore::display::game::ui::popups::SpeciesSelectionPopupDisplay;
+    std::shared_ptr<SpeciesPopup> species;
+    p.waitFor("the species popup", [&] { return (species = shownPopup<SpeciesPopup>(p)) != nullptr; });
+    p.frames(30);
+    const auto shown = p.grab();
+    p.tap(p.touchPoint(*species->cardButtons().front()));
+    p.expectChange(shown, "the choice of a species");
+    p.waitFor("the set-up again", [&] { return shownPopup<SpeciesPopup>(p) == nullptr; });
+    p.settle();
+}
+
+void setUpAndStart(PersonAtTheScreen& p) {
+    toTheSetUp(p);
+    seat(p, 0, "HUMAN", "Ada");
+    seat(p, 1, "PEACEFUL AI", "");
+    seat(p, 2, "PEACEFUL AI", "");
+    p.press("START GAME");
+    Game game(p);
+    p.waitFor("the game screen", [&] { return game.screen() != nullptr && game.seat() != nullptr; }, 120);
+    p.settle();
+}
+
+bool finished(PersonAtTheScreen& p) {
+    auto navigator = p.program().main().navigator();
+    return navigator && std::dynamic_pointer_cast<tavimore::menus::GameFinishedScreenNode>(navigator->currentScreen());
+}
+
+int runFirst(PersonAtTheScreen& p) {
+    p.start();
+    setUpAndStart(p);
+    Player player(p);
+    // Two whole rounds of the person's actions: until the third round begins.
+    player.play([&] { return player.game().round() >= 3; });
+    p.frames(60);
+    p.press("MENU", 150);
+    p.settle();
+    p.picture("main-menu-after-the-game");
+    p.quit();
+    std::fprintf(stderr, "e2e: the person took %d actions\n", player.actionsTaken());
+    for (const auto& [id, count] : player.taken()) std::fprintf(stderr, "e2e:   %s x%d\n", id.c_str(), count);
+    return player.actionsTaken() >= 2 ? 0 : 1;
+}
+
+int runResume(PersonAtTheScreen& p) {
+    p.start();
+    p.press("PLAY");
+    p.settle();
+    p.press("RESUME");
+    Game game(p);
+    p.waitFor("the resumed game", [&] { return game.screen() != nullptr && game.seat() != nullptr; }, 180);
+    p.settle();
+    if (game.round() < 3) p.fail("the resumed game is in round " + std::to_string(game.round()));
+    Player player(p);
+    player.plan.clear();
+    player.play([&] { return finished(p); });
+    p.settle();
+    p.frames(60);
+    p.picture("final-scores");
+    p.quit();
+    return 0;
+}
+
+int runTouch(PersonAtTheScreen& p) {
+    p.start();
+    setUpAndStart(p);
+    Player player(p);
+    player.plan = {"explore", "build"};
+    player.play([&] { return player.game().round() >= 2; });
+    p.quit();
+    return player.actionsTaken() >= 1 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string run;
+    std::filesystem::path screens = "screens";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--run") == 0) run = argv[i + 1];
+        if (std::strcmp(argv[i], "--screens") == 0) screens = argv[i + 1];
+    }
+    if (run != "first" && run != "resume" && run != "touch") {
+        std::fprintf(stderr, "usage: tavimore_e2e --run first|resume|touch --screens DIR\n");
+        return 2;
+    }
+    int status = 1;
+    std::unique_ptr<PersonAtTheScreen> person;
+    try {
+        person = std::make_unique<PersonAtTheScreen>(
+            screens, run == "touch" ? PersonAtTheScreen::Hands::Fingers : PersonAtTheScreen::Hands::MouseAndKeys);
+        status = run == "first" ? runFirst(*person) : run == "resume" ? runResume(*person) : runTouch(*person);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "e2e: %s\n", e.what());
+        status = 1;
+    } catch (...) {
+        tavimore::app::Program::reportFatal(std::current_exception());
+        status = 1;
+    }
+    std::vector<std::string> errors;
+    if (person) {
+        for (const auto& s : person->scenesMet()) std::fprintf(stderr, "e2e: met %s\n", s.c_str());
+        errors = person->errorLines();
+    }
+    for (const auto& line : errors) std::fprintf(stderr, "e2e: error line: %s\n", line.c_str());
+    if (!errors.empty()) status = 1;
+    std::fprintf(stderr, "e2e: run %s %s\n", run.c_str(), status == 0 ? "passed" : "FAILED");
+    return status;
+}
