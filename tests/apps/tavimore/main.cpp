@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,15 @@
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerAdvancedInfluenceActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerMoveActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/action/HumanPlayerResearchActionRequestPluginNode.h"
+#include "tavimore/display/game/ui/technology/ResearchTrackDisplay.h"
+#include "tavimore/display/game/ui/technology/TechnologyTrackDisplay.h"
+#include "tavimore/display/game/ui/technology/components/UnresearchedTechnologyDisplay.h"
+#include "tavimore/model/board/sector/Sector.h"
+#include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/menus/GameFinishedScreenNode.h"
 #include "tavimore/menus/SetupLocalGameScreenNode.h"
 #include "tavimore/menus/SetupLocalGameScreenSprite.h"
@@ -241,6 +250,16 @@ private:
         if (auto build = std::dynamic_pointer_cast<action::HumanPlayerBuildActionRequestPluginNode>(plugin)) {
             return onBuild(*build);
         }
+        if (auto move = std::dynamic_pointer_cast<action::HumanPlayerMoveActionRequestPluginNode>(plugin)) {
+            return onMove(*move);
+        }
+        if (auto research = std::dynamic_pointer_cast<action::HumanPlayerResearchActionRequestPluginNode>(plugin)) {
+            return onResearch(*research);
+        }
+        if (auto influence =
+                std::dynamic_pointer_cast<action::HumanPlayerAdvancedInfluenceActionRequestPluginNode>(plugin)) {
+            return onInfluence(*influence);
+        }
         if (std::dynamic_pointer_cast<action::HumanPlayerBaseActionRequestPluginNode>(plugin)) {
             // An action this person does not know how to finish: taken back.
             if (tapItem("cancel") || tapItem("back")) return true;
@@ -353,6 +372,85 @@ private:
         return tapItem("cancel");
     }
 
+    // A hex tapped on the board, when it is on the screen.
+    bool tapHex(int32_t idx, const std::string& why) {
+        const Point at = _game.hexCentre(idx);
+        if (!_game.onScreen(at)) return false;
+        const auto before = _p.grab();
+        _p.tap(at);
+        _p.expectChange(before, "a tap on a hex " + why);
+        return true;
+    }
+
+    bool onMove(action::HumanPlayerMoveActionRequestPluginNode& move) {
+        if (!move.moveData().empty()) return tapItem("accept");
+        if (move.shipType()) {
+            // Into a sector of other ships when one is in reach (a battle), else the farthest offered.
+            auto seat = _game.seat();
+            auto model = _game.root()->gameModel();
+            auto destinations = move.destinationHexIdxes();
+            std::vector<int32_t> order;
+            for (int32_t idx : destinations) {
+                auto hex = model->boardModel()->hexModelForIndex(idx);
+                const auto& sector = hex ? hex->sector() : nullptr;
+                if (sector && sector->allShipsForOtherPlayers(*seat->playerModel()->color()) > 0) order.push_back(idx);
+            }
+            for (auto it = destinations.rbegin(); it != destinations.rend(); ++it) order.push_back(*it);
+            for (int32_t idx : order) {
+                if (tapHex(idx, "to move to")) return true;
+            }
+            return tapItem("cancel");
+        }
+        if (move.sourceIdx() == action::HumanPlayerExploreActionRequestPluginNode::NO_HEX) {
+            for (int32_t idx : move.createHexIdxesWithShipsToMove()) {
+                if (tapHex(idx, "to move from")) return true;
+            }
+        }
+        return tapItem("cancel");
+    }
+
+    // No disc taken back; one placed on the first sector offered.
+    bool onInfluence(action::HumanPlayerAdvancedInfluenceActionRequestPluginNode& influence) {
+        if (influence.popupVisible()) return false;
+        if (influence.removingInfluence()) return tapItem("accept");
+        if (!influence.addedHexIdxes().empty()) return tapItem("accept");
+        for (int32_t idx : influence.hexIdxesToAdd()) {
+            if (tapHex(idx, "to influence")) return true;
+        }
+        return tapItem("cancel");
+    }
+
+    // A technology dragged from the research track onto the technology track.
+    bool onResearch(action::HumanPlayerResearchActionRequestPluginNode& research) {
+        if (!research.researchedNames().empty()) return tapItem("accept");
+        auto hud = _game.hud();
+        auto track = hud->researchTrackDisplay();
+        auto technologies = hud->technologyTrackDisplay();
+        _p.frames(30);
+        if (!track->hasVisibleArea() || !technologies->hasVisibleArea()) return false;
+        const auto target = technologies->getBounds(&_p.stage());
+        const Point drop(target.x + target.width / 2, target.y + target.height / 2);
+        std::vector<std::shared_ptr<DisplayObject>> tiles;
+        walk(*track, [&](const DisplayObject& o) {
+            const auto* tile = dynamic_cast<const tavimore::display::game::ui::technology::components::UnresearchedTechnologyDisplay*>(&o);
+            if (tile && tile->count() > 0) tiles.push_back(o.selfAs<DisplayObject>());
+        });
+        for (const auto& tile : tiles) {
+            if (_triedTiles.count(tile.get())) continue;
+            _triedTiles.insert(tile.get());
+            const auto bounds = tile->getBounds(&_p.stage());
+            const Point from(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+            _p.drag(from, drop, 10);
+            _p.frames(40);
+            if (!research.researchedNames().empty()) {
+                _triedTiles.clear();
+                return true;
+            }
+        }
+        _triedTiles.clear();
+        return tapItem("cancel");
+    }
+
     bool onPopup(tavimore::display::game::ui::PopupDisplay& popup) {
         // A popup being read: it stands a moment first.
         _p.frames(10);
@@ -391,6 +489,7 @@ private:
     int32_t _turns = 0;
     int32_t _actions = 0;
     bool _built = false;
+    std::set<const DisplayObject*> _triedTiles;
     std::map<std::string, int32_t> _taken;
 };
 
