@@ -44,11 +44,13 @@
 #include "tavimore/display/game/ui/PopupDisplay.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
+#include "tavimore/display/game/ui/popups/BlockScreenInteractionPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/PlayerTypeSelectionPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/SpeciesSelectionPopupDisplay.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
 #include "tavimore/display/navigation/screens/game/GameScreenNode.h"
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
+#include "tavimore/display/game/battle/BattleLayerDisplay.h"
 #include "tavimore/display/game/board/base/HexGridDisplay.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
@@ -165,6 +167,8 @@ public:
         walk(_p.stage(), [&](const DisplayObject& o) {
             if (found) return;
             if (const auto* p = dynamic_cast<const tavimore::display::game::ui::PopupDisplay*>(&o)) {
+                // The input blocker while others play is no popup to answer.
+                if (dynamic_cast<const tavimore::display::game::ui::popups::BlockScreenInteractionPopupDisplay*>(p)) return;
                 if (p->alpha() >= 1 && p->touchable()) found = p->selfAs<tavimore::display::game::ui::PopupDisplay>();
             }
         });
@@ -228,6 +232,7 @@ public:
 
     Game& game() { return _game; }
     int32_t actionsTaken() const { return _actions; }
+    int32_t battleMoves() const { return _battleMoves; }
     const std::map<std::string, int32_t>& taken() const { return _taken; }
 
 private:
@@ -237,6 +242,9 @@ private:
         if (!navigator || navigator->inTransition()) return false;
         if (!_game.screen()) return false;
         if (auto popup = _game.popup()) return onPopup(*popup);
+        if (auto battle = _game.screen()->gameSprite()->battleLayer(); battle && battle->stage() && battle->hasVisibleArea()) {
+            if (onBattle(*battle)) return true;
+        }
         auto seat = _game.seat();
         if (!seat || seat->readyToSend()) return false;
         auto plugin = seat->activePlugin();
@@ -250,6 +258,7 @@ private:
         if (auto build = std::dynamic_pointer_cast<action::HumanPlayerBuildActionRequestPluginNode>(plugin)) {
             return onBuild(*build);
         }
+        _built = false;
         if (auto move = std::dynamic_pointer_cast<action::HumanPlayerMoveActionRequestPluginNode>(plugin)) {
             return onMove(*move);
         }
@@ -352,23 +361,19 @@ private:
         }
     }
 
-    bool onBuild(action::HumanPlayerBuildActionRequestPluginNode& build) {
-        auto seat = _game.seat();
+    // One unit on the first sector where one can be built (the build popup
+    // then offers what), then accept.
+    bool onBuild(action::HumanPlayerBuildActionRequestPluginNode&) {
         if (_built) return tapItem("accept");
+        auto seat = _game.seat();
         auto model = _game.root()->gameModel();
-        const auto& board = *model->boardModel();
-        (void)board;
-        for (int32_t idx = 0; idx < 200; ++idx) {
-            if (!seat->canBuildOn(idx)) continue;
-            const Point at = _game.hexCentre(idx);
-            if (!_game.onScreen(at)) continue;
-            const auto before = _p.grab();
-            _p.tap(at);
-            _p.expectChange(before, "a tap on a hex to build on");
-            _built = true;
-            return true;
+        for (const auto& hex : *model->boardModel()->hexModels()) {
+            if (!hex || !seat->canBuildOn(hex->idx())) continue;
+            if (tapHex(hex->idx(), "to build on")) {
+                _built = true;
+                return true;
+            }
         }
-        (void)build;
         return tapItem("cancel");
     }
 
@@ -451,6 +456,25 @@ private:
         return tapItem("cancel");
     }
 
+    // The battle's buttons, as the person's turn in it offers them.
+    bool onBattle(const DisplayObject& layer) {
+        static const std::vector<std::string> order{"ATTACK", "SHOOT", "AUTO-ASSIGN", "SKIP"};
+        auto buttons = buttonsIn(layer);
+        for (const auto& want : order) {
+            for (const auto& [text, b] : buttons) {
+                if (text != want) continue;
+                _p.frames(20);
+                if (!b->hasVisibleArea() || !b->stage()) return false;
+                const auto before = _p.grab();
+                _p.tap(_p.touchPoint(*b));
+                _p.expectChange(before, "the battle's " + want);
+                ++_battleMoves;
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool onPopup(tavimore::display::game::ui::PopupDisplay& popup) {
         // A popup being read: it stands a moment first.
         _p.frames(10);
@@ -477,7 +501,6 @@ private:
             _p.tap(_p.touchPoint(popup));
         }
         _p.expectChange(before, "a touch on the " + shortName(popup));
-        _built = false;
         return true;
     }
 
@@ -489,6 +512,7 @@ private:
     int32_t _turns = 0;
     int32_t _actions = 0;
     bool _built = false;
+    int32_t _battleMoves = 0;
     std::set<const DisplayObject*> _triedTiles;
     std::map<std::string, int32_t> _taken;
 };
@@ -584,7 +608,8 @@ int runFirst(PersonAtTheScreen& p) {
     p.settle();
     p.picture("main-menu-after-the-game");
     p.quit();
-    std::fprintf(stderr, "e2e: the person took %d actions\n", player.actionsTaken());
+    std::fprintf(stderr, "e2e: the person took %d actions and %d battle decisions\n", player.actionsTaken(),
+                 player.battleMoves());
     for (const auto& [id, count] : player.taken()) std::fprintf(stderr, "e2e:   %s x%d\n", id.c_str(), count);
     return player.actionsTaken() >= 2 ? 0 : 1;
 }
