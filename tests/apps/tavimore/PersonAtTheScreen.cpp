@@ -74,6 +74,8 @@ std::string shortName(const runtime::Object& object) {
 // Trace lines that report a fault. The program traces what it loads and
 // decides; a fault says "error", "cannot", "does not exist" or "failed".
 bool isErrorLine(std::string_view line) {
+    // A desktop has no push service: the program says so at each start.
+    if (line == "Registration failed") return false;
     for (const char* word : {"rror", "cannot", "does not exist", "failed", "crash", "exception", "Exception"}) {
         if (line.find(word) != std::string_view::npos) return true;
     }
@@ -150,6 +152,12 @@ Point PersonAtTheScreen::touchPoint(const DisplayObject& target, double seconds)
         return isWithin(stage().hitTest(at, true), target);
     }, seconds);
     return at;
+}
+
+bool PersonAtTheScreen::reachable(const DisplayObject& target) const {
+    if (!shown(target)) return false;
+    const auto bounds = target.getBounds(&stage());
+    return isWithin(stage().hitTest(Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2), true), target);
 }
 
 void PersonAtTheScreen::push(const void* sdlEvent) {

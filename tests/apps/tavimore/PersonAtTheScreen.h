@@ -62,6 +62,8 @@ public:
     // person could not touch it there (the stage's touch hit test reaches
     // another object), after waiting up to `seconds` for it to come free.
     runtime::geom::Point touchPoint(const engine::displaylist::DisplayObject& target, double seconds = 10);
+    // Whether a touch at the object's centre would reach it now.
+    bool reachable(const engine::displaylist::DisplayObject& target) const;
     // A press and release at a point (a tap of a finger with Fingers).
     void tap(runtime::geom::Point at);
     void tap(const engine::displaylist::DisplayObject& target) { tap(touchPoint(target)); }

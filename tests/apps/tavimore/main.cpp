@@ -231,6 +231,11 @@ public:
     }
 
     Game& game() { return _game; }
+    // Answers the popup shown, when one is; false without one.
+    bool answerPopup() {
+        auto popup = _game.popup();
+        return popup && onPopup(*popup);
+    }
     int32_t actionsTaken() const { return _actions; }
     int32_t battleMoves() const { return _battleMoves; }
     const std::map<std::string, int32_t>& taken() const { return _taken; }
@@ -527,8 +532,26 @@ void toTheSetUp(PersonAtTheScreen& p) {
     p.settle();
     Game game(p);
     p.waitFor("the tutorial's game screen", [&] { return game.screen() != nullptr; });
-    p.frames(60);
-    p.press("MENU", 120);
+    // The HUD's menu button leads back to the main menu, once the tutorial's
+    // opening popups are closed; Escape leaves the screen where none is shown.
+    Player closer(p);
+    auto menuFree = [&] {
+        auto menu = p.button("MENU");
+        return menu && p.reachable(*menu) && !game.popup();
+    };
+    for (int32_t i = 0; i < 600 && !menuFree(); ++i) {
+        if (!closer.answerPopup()) p.frames(1);
+    }
+    if (menuFree()) {
+        p.press("MENU");
+    } else {
+        const auto before = p.grab();
+        p.key(SDLK_ESCAPE);
+        p.expectChange(before, "Escape on the tutorial");
+    }
+    p.settle();
+    for (int32_t i = 0; i < 300 && !p.button("PLAY"); ++i) p.frames(1);
+    if (!p.button("PLAY")) p.press("BACK");
     p.settle();
     p.press("PLAY");
     p.settle();
