@@ -106,6 +106,7 @@ engine::displaylist::Stage& PersonAtTheScreen::stage() const {
 }
 
 void PersonAtTheScreen::start() {
+    _started = Clock::now();
     _program->start();
     waitFor("the program's start-up", [this] { return _program->main().phase() == tavimore::Main::Phase::Running; },
             180);
@@ -113,6 +114,8 @@ void PersonAtTheScreen::start() {
 }
 
 void PersonAtTheScreen::quit() {
+    const double seconds = std::chrono::duration<double>(Clock::now() - _started).count();
+    std::fprintf(stderr, "e2e: %d frames in %.0f s (%.1f a second)\n", _frame, seconds, _frame / seconds);
     SDL_Event ev{};
     ev.type = SDL_QUIT;
     push(&ev);
@@ -126,6 +129,10 @@ void PersonAtTheScreen::frames(int32_t count) {
         if (!_program->pass()) throw std::runtime_error("the program ended");
         ++_frame;
         if (_frame % 4 == 0) lookAround();
+        if (_frame % 600 == 0) {
+            const double seconds = std::chrono::duration<double>(Clock::now() - _started).count();
+            std::fprintf(stderr, "e2e: frame %d at %.0f s\n", _frame, seconds);
+        }
     }
 }
 
@@ -143,15 +150,21 @@ void PersonAtTheScreen::settle() {
     frames(30);
 }
 
-Point PersonAtTheScreen::touchPoint(const DisplayObject& target, double seconds) {
-    Point at;
-    waitFor("a free touch on a " + shortName(target), [&] {
-        if (!shown(target)) return false;
-        const auto bounds = target.getBounds(&stage());
-        at = Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        return isWithin(stage().hitTest(at, true), target);
-    }, seconds);
-    return at;
+Point PersonAtTheScreen::touchPoint(const DisplayObject& target, double seconds, const DisplayObject* orWithin) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    std::string last = "it is not shown";
+    for (;;) {
+        if (shown(target)) {
+            const auto bounds = target.getBounds(&stage());
+            const Point at(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+            const DisplayObject* hit = stage().hitTest(at, true);
+            if (isWithin(hit, target) || (orWithin && hit == orWithin)) return at;
+            last = "a touch at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                   std::to_string(static_cast<int>(at.y)) + ") reaches " + (hit ? shortName(*hit) : "nothing");
+        }
+        if (Clock::now() > until) fail("no free touch on a " + shortName(target) + ": " + last);
+        frames(1);
+    }
 }
 
 bool PersonAtTheScreen::reachable(const DisplayObject& target) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -61,7 +62,10 @@ public:
     // The centre of an object in the stage's space; a failure when the
     // person could not touch it there (the stage's touch hit test reaches
     // another object), after waiting up to `seconds` for it to come free.
-    runtime::geom::Point touchPoint(const engine::displaylist::DisplayObject& target, double seconds = 10);
+    // `orWithin` also takes a hit on that ancestor (a container that answers
+    // touches for the items it draws, as the action bar does).
+    runtime::geom::Point touchPoint(const engine::displaylist::DisplayObject& target, double seconds = 10,
+                                    const engine::displaylist::DisplayObject* orWithin = nullptr);
     // Whether a touch at the object's centre would reach it now.
     bool reachable(const engine::displaylist::DisplayObject& target) const;
     // A press and release at a point (a tap of a finger with Fingers).
@@ -123,6 +127,7 @@ private:
     int32_t _frame = 0;
     int64_t _fingerId = 1;
     runtime::geom::Point _mouse;
+    std::chrono::steady_clock::time_point _started;
 };
 
 }  // namespace e2e

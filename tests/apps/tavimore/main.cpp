@@ -6,11 +6,11 @@
 // Runs (each in the storage folder of $XDG_DATA_HOME):
 //   first:   main menu, the tutorial left by the HUD's menu, a local game of
 //            a person against two peaceful computer seats set up by mouse and
-//            keys, two whole rounds of the person's own actions, back to the
-//            main menu and the window closed;
+//            keys, a whole round of the person's own actions, back to the
+//            main menu (the game saved) and the window closed;
 //   resume:  a second start in the same folder: RESUME, and the person passes
 //            until the computer seats have finished the game (the final
-//            scores);
+//            scores), or for TAVIMORE_E2E_ROUNDS rounds when that is set;
 //   touch:   by fingers only: the set-up and a round of actions by taps and
 //            drags.
 // Exit status 0 when the run got through with no error line in the trace.
@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -133,13 +134,23 @@ public:
         auto h = hud();
         return h ? h->actionBarDisplay() : nullptr;
     }
-    // A bar item by its action id, when it is shown.
-    std::shared_ptr<DisplayObject> item(const std::string& id) const {
+    // A bar item (or the bar's slider) by its action id, when it is shown
+    // and enabled.
+    std::shared_ptr<tavimore::display::game::ui::actions::ActionDisplay> item(const std::string& id) const {
         auto b = bar();
         if (!b || !b->hasVisibleArea()) return nullptr;
-        for (int32_t i = 0; i < b->actionDisplayCount(); ++i) {
-            const auto& item = b->getActionDisplayAt(i);
-            if (item->name() == id && item->hasVisibleArea() && item->touchable()) return item;
+        std::vector<std::shared_ptr<tavimore::display::game::ui::actions::ActionDisplay>> items;
+        for (int32_t i = 0; i < b->actionDisplayCount(); ++i) items.push_back(b->getActionDisplayAt(i));
+        if (b->sliderDisplay()) items.push_back(b->sliderDisplay());
+        for (const auto& item : items) {
+            if (item->name() != id || !item->enabled() || !item->touchable() || !item->stage()) continue;
+            bool shown = true;
+            for (const DisplayObject* o = item.get(); o; o = o->parent()) shown = shown && o->hasVisibleArea();
+            if (!shown) continue;
+            // Items of an earlier step may stand parked beside the bar, off the screen.
+            const auto bounds = item->getBounds(&_p.stage());
+            if (bounds.x < 0 || bounds.x + bounds.width > _p.stage().stageWidth()) continue;
+            return item;
         }
         return nullptr;
     }
@@ -211,7 +222,7 @@ public:
     explicit Player(PersonAtTheScreen& person) : _p(person), _game(person) {}
 
     // Plays until `done` says so (checked between moves).
-    void play(const std::function<bool()>& done, double idleSeconds = 150) {
+    void play(const std::function<bool()>& done, double idleSeconds = 90) {
         auto idleSince = std::chrono::steady_clock::now();
         while (!done()) {
             _p.frames(4);
@@ -224,6 +235,7 @@ public:
             if (idle > idleSeconds) {
                 auto seat = _game.seat();
                 auto plugin = seat ? seat->activePlugin() : nullptr;
+                describe();
                 _p.fail("nothing to do for " + std::to_string(static_cast<int>(idle)) + " s (the person's plugin: " +
                         (plugin ? shortName(*plugin) : std::string("none")) + ")");
             }
@@ -231,6 +243,30 @@ public:
     }
 
     Game& game() { return _game; }
+    // What the person sees and holds, for a failure's log.
+    void describe() {
+        auto seat = _game.seat();
+        auto plugin = seat ? seat->activePlugin() : nullptr;
+        std::fprintf(stderr, "e2e: seat ready to send %d, plugin %s", seat ? seat->readyToSend() : -1,
+                     plugin ? shortName(*plugin).c_str() : "none");
+        if (auto choose = std::dynamic_pointer_cast<action::HumanPlayerChooseActionRequestPluginNode>(plugin)) {
+            std::fprintf(stderr, " (displays refreshed %d)", choose->displaysRefreshed());
+        }
+        std::fprintf(stderr, "\n");
+        if (auto b = _game.bar()) {
+            std::fprintf(stderr, "e2e: bar shown %d:", b->hasVisibleArea());
+            auto line = [&](const tavimore::display::game::ui::actions::ActionDisplay& item) {
+                const auto r = item.getBounds(&_p.stage());
+                std::fprintf(stderr, " %s[%s%s%s%s %d,%d %dx%d]", item.name().c_str(), shortName(item).c_str(),
+                             item.hasVisibleArea() ? " shown" : "", item.touchable() ? " touchable" : "",
+                             item.enabled() ? " enabled" : "", static_cast<int>(r.x), static_cast<int>(r.y),
+                             static_cast<int>(r.width), static_cast<int>(r.height));
+            };
+            for (int32_t i = 0; i < b->actionDisplayCount(); ++i) line(*b->getActionDisplayAt(i));
+            if (b->sliderDisplay()) line(*b->sliderDisplay());
+            std::fprintf(stderr, "\n");
+        }
+    }
     // Answers the popup shown, when one is; false without one.
     bool answerPopup() {
         auto popup = _game.popup();
@@ -290,7 +326,7 @@ private:
         item = _game.item(id);
         if (!item) return false;
         const auto before = _p.grab();
-        _p.tap(_p.touchPoint(*item));
+        _p.tap(_p.touchPoint(*item, 10, _game.bar().get()));
         _p.expectChange(before, "a tap on the bar's " + id);
         return true;
     }
@@ -302,7 +338,7 @@ private:
         _p.frames(20);
         item = _game.item(id);
         if (!item) return false;
-        const Point from = _p.touchPoint(*item);
+        const Point from = _p.touchPoint(*item, 10, _game.bar().get());
         const auto barBounds = _game.bar()->getBounds(&_p.stage());
         const Point to(std::min(_p.stage().stageWidth() - 2, barBounds.x + barBounds.width + 120), from.y);
         const auto before = _p.grab();
@@ -320,6 +356,8 @@ private:
             _planRound = round;
             _next = 0;
         }
+        // One action a turn: once it is taken the bar offers the end of the turn.
+        if (_game.item("endTurn")) return slide("endTurn");
         while (_next < plan.size()) {
             const std::string id = plan[_next++];
             if (_game.item(id) && tapItem(id)) {
@@ -597,8 +635,14 @@ void seat(PersonAtTheScreen& p, int32_t slot, const std::string& kind, const std
     std::shared_ptr<SpeciesPopup> species;
     p.waitFor("the species popup", [&] { return (species = shownPopup<SpeciesPopup>(p)) != nullptr; });
     p.frames(30);
+    // The first species free to take (the seat's own is shown dimmed).
+    std::shared_ptr<tavimore::display::components::PanelButton> card;
+    for (const auto& c : species->cardButtons()) {
+        if (!card && c->isEnabled() && p.reachable(*c)) card = c;
+    }
+    if (!card) p.fail("no species to choose");
     const auto shown = p.grab();
-    p.tap(p.touchPoint(*species->cardButtons().front()));
+    p.tap(p.touchPoint(*card));
     p.expectChange(shown, "the choice of a species");
     p.waitFor("the set-up again", [&] { return shownPopup<SpeciesPopup>(p) == nullptr; });
     p.settle();
@@ -624,8 +668,9 @@ int runFirst(PersonAtTheScreen& p) {
     p.start();
     setUpAndStart(p);
     Player player(p);
-    // Two whole rounds of the person's actions: until the third round begins.
-    player.play([&] { return player.game().round() >= 3; });
+    // A whole round of the person's actions: until the second begins (rounds
+    // count from 0). Under the sanitizers a round takes minutes of frames.
+    player.play([&] { return player.game().round() >= 1; });
     p.frames(60);
     p.press("MENU", 150);
     p.settle();
@@ -645,10 +690,19 @@ int runResume(PersonAtTheScreen& p) {
     Game game(p);
     p.waitFor("the resumed game", [&] { return game.screen() != nullptr && game.seat() != nullptr; }, 180);
     p.settle();
-    if (game.round() < 3) p.fail("the resumed game is in round " + std::to_string(game.round()));
+    if (game.round() < 1) p.fail("the resumed game is in round " + std::to_string(game.round()));
+    // The person passes while the computer seats play on: to the final
+    // scores, or (TAVIMORE_E2E_ROUNDS) that many rounds more.
+    const char* rounds = std::getenv("TAVIMORE_E2E_ROUNDS");
+    const int32_t last = rounds && *rounds ? game.round() + std::atoi(rounds) : 1000;
     Player player(p);
     player.plan.clear();
-    player.play([&] { return finished(p); });
+    player.play([&] { return finished(p) || game.round() >= last; });
+    if (!finished(p)) {
+        std::fprintf(stderr, "e2e: stopped in round %d of the resumed game\n", game.round());
+        p.quit();
+        return 0;
+    }
     p.settle();
     p.frames(60);
     p.picture("final-scores");
@@ -661,7 +715,7 @@ int runTouch(PersonAtTheScreen& p) {
     setUpAndStart(p);
     Player player(p);
     player.plan = {"explore", "build"};
-    player.play([&] { return player.game().round() >= 2; });
+    player.play([&] { return player.game().round() >= 1; });
     p.quit();
     return player.actionsTaken() >= 1 ? 0 : 1;
 }
