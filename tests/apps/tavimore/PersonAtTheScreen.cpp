@@ -355,7 +355,13 @@ std::string PersonAtTheScreen::scene() const {
 
 // A scene kept once it has stood for a while (its reveal is over).
 void PersonAtTheScreen::lookAround() {
-    if (!_program->main().navigator()) return;
+    auto navigator = _program->main().navigator();
+    if (!navigator) return;
+    // Not during a wipe: the screen behind it is half drawn.
+    if (navigator->inTransition()) {
+        _lastScene.clear();
+        return;
+    }
     const std::string now = scene();
     if (now != _lastScene) {
         _lastScene = now;
