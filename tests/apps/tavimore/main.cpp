@@ -560,6 +560,21 @@ private:
     std::map<std::string, int32_t> _taken;
 };
 
+// Whether the HUD's menu button is free to press, once the popups over it
+// are answered (waits up to 600 frames for that).
+bool menuFree(PersonAtTheScreen& p) {
+    Game game(p);
+    Player closer(p);
+    auto free = [&] {
+        auto menu = p.button("MENU");
+        return menu && p.reachable(*menu) && !game.popup();
+    };
+    for (int32_t i = 0; i < 600 && !free(); ++i) {
+        if (!closer.answerPopup()) p.frames(1);
+    }
+    return free();
+}
+
 // The menus from the main menu to the set-up of a local game: the first
 // visit's LOCAL GAME starts the tutorial, which the person leaves by the HUD's
 // menu before a second LOCAL GAME opens the set-up.
@@ -572,15 +587,7 @@ void toTheSetUp(PersonAtTheScreen& p) {
     p.waitFor("the tutorial's game screen", [&] { return game.screen() != nullptr; });
     // The HUD's menu button leads back to the main menu, once the tutorial's
     // opening popups are closed; Escape leaves the screen where none is shown.
-    Player closer(p);
-    auto menuFree = [&] {
-        auto menu = p.button("MENU");
-        return menu && p.reachable(*menu) && !game.popup();
-    };
-    for (int32_t i = 0; i < 600 && !menuFree(); ++i) {
-        if (!closer.answerPopup()) p.frames(1);
-    }
-    if (menuFree()) {
+    if (menuFree(p)) {
         p.press("MENU");
     } else {
         const auto before = p.grab();
@@ -672,6 +679,7 @@ int runFirst(PersonAtTheScreen& p) {
     // count from 0). Under the sanitizers a round takes minutes of frames.
     player.play([&] { return player.game().round() >= 1; });
     p.frames(60);
+    if (!menuFree(p)) p.fail("the HUD's menu is never free");
     p.press("MENU", 150);
     p.settle();
     p.picture("main-menu-after-the-game");
