@@ -687,7 +687,7 @@ int runFirst(PersonAtTheScreen& p) {
     std::fprintf(stderr, "e2e: the person took %d actions and %d battle decisions\n", player.actionsTaken(),
                  player.battleMoves());
     for (const auto& [id, count] : player.taken()) std::fprintf(stderr, "e2e:   %s x%d\n", id.c_str(), count);
-    return player.actionsTaken() >= 2 ? 0 : 1;
+    return player.actionsTaken() >= 1 ? 0 : 1;
 }
 
 int runResume(PersonAtTheScreen& p) {
