@@ -232,6 +232,12 @@ void EventDispatcher::dispatchEvent(Event& event) {
     if (!event.bubbles() && !find(_eventListeners, event.type()) && !find(_referenceEventListeners, event.type())) {
         return;
     }
+    // A listener may drop the last owner of this dispatcher and, with it, of
+    // the event it keeps for its sends (leaving a game from the HUD's menu
+    // removes the controller that sent the menu's event): both stay until
+    // the dispatch has unwound, the event the longest.
+    const std::shared_ptr<runtime::Object> keepEvent = event.weak_from_this().lock();
+    const std::shared_ptr<runtime::Object> keep = weak_from_this().lock();
     EventDispatcher* earlier = event.targetDispatcher();
     event.setTarget(this);
     {
@@ -239,7 +245,6 @@ void EventDispatcher::dispatchEvent(Event& event) {
         if (event.bubbles()) {
             bubbleEvent(event);
         } else {
-            std::shared_ptr<runtime::Object> keep = weak_from_this().lock();
             invokeEvent(event);
         }
     }

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "quandrel/core/Node.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/Trace.h"
 #include "tavimore/TutorialUIGameRootNode.h"
 #include "tavimore/UIGameRootNode.h"
 
@@ -25,8 +29,25 @@ bool GameRootFactory::isIOS(const std::string& operatingSystem) {
     return lower.find("iphone") != std::string::npos || lower.find("ipad") != std::string::npos;
 }
 
+std::optional<uint32_t> GameRootFactory::seedOf(const char* text) {
+    if (!text || !*text) return std::nullopt;
+    const std::string_view digits(text);
+    uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    if (error != std::errc() || end != digits.data() + digits.size() || seed == 0) return std::nullopt;
+    return seed;
+}
+
 std::shared_ptr<UIGameRootNode> GameRootFactory::createLocalRoot(double uiScale, const GameOptions& options) {
-    return quandrel::core::Node::create<UIGameRootNode>(uiScale, _async, options, _storage);
+    auto root = quandrel::core::Node::create<UIGameRootNode>(uiScale, _async, options, _storage);
+    if (const char* given = std::getenv(SEED_VARIABLE)) {
+        if (const auto seed = seedOf(given)) {
+            root->setSeed(*seed);
+        } else {
+            runtime::Trace::line(std::string(SEED_VARIABLE) + ": '" + given + "' is no seed; the clock gives one");
+        }
+    }
+    return root;
 }
 
 std::shared_ptr<TutorialUIGameRootNode> GameRootFactory::createTutorialRoot(double uiScale) {

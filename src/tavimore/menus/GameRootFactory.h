@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,16 @@ public:
     // Background computation for computer decisions: false on iOS.
     bool async() const noexcept { return _async; }
 
-    // A new local game root (node "GameRoot") with those options; no rows yet.
+    // The variable that fixes a new local game's seed (a whole number from 1
+    // to 4294967295): to play a reported game again from its start, and the
+    // end-to-end tests' way to a known board. Unset, the clock gives it.
+    static constexpr const char* SEED_VARIABLE = "TAVIMORE_GAME_SEED";
+    // The seed a text names, or none (not a whole number in that range).
+    static std::optional<uint32_t> seedOf(const char* text);
+
+    // A new local game root (node "GameRoot") with those options and the
+    // seed of SEED_VARIABLE when it names one; no rows yet. A resumed game
+    // takes its seed from its save file.
     virtual std::shared_ptr<UIGameRootNode> createLocalRoot(double uiScale, const GameOptions& options);
     // A new tutorial root with its fixed rows.
     virtual std::shared_ptr<TutorialUIGameRootNode> createTutorialRoot(double uiScale);

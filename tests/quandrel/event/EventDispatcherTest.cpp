@@ -383,6 +383,35 @@ TEST(EventBubbling, AncestorsDroppedByAListenerStayAliveForTheDelivery) {
     EXPECT_EQ(leaf->parentNode(), nullptr);
 }
 
+// A sender that keeps its event, dropped with that event by a listener of
+// it (a game's controller removed by the menu event it sends): the dispatch
+// unwinds on both, which go once it has ended, bubbling or not.
+TEST(EventDispatcher, SenderAndItsKeptEventDroppedByAListenerLastTheDispatch) {
+    struct Sender : EventDispatcher {
+        std::shared_ptr<Event> kept;
+    };
+    for (const bool bubbles : {false, true}) {
+        auto sender = std::make_shared<Sender>();
+        sender->kept = std::make_shared<Event>("t", bubbles);
+        std::weak_ptr<Event> event = sender->kept;
+        std::weak_ptr<Sender> gone = sender;
+        EventLog log;
+        int calls = 0;
+        sender->addEventListener("t", Listener::keyed(&log, 1, [&](Event& e) {
+            ++calls;
+            sender.reset();  // the last owner of the sender and of its event
+            EXPECT_FALSE(gone.expired());
+            EXPECT_EQ(e.type(), "t");
+        }));
+        Sender* raw = sender.get();
+        Event& e = *sender->kept;
+        raw->dispatchEvent(e);
+        EXPECT_EQ(calls, 1) << bubbles;
+        EXPECT_TRUE(gone.expired()) << bubbles;
+        EXPECT_TRUE(event.expired()) << bubbles;
+    }
+}
+
 TEST(EventDispatcher, ListenerNeedsSomethingToCall) {
     Counter* none = nullptr;
     void (*noFunction)(Event&) = nullptr;
