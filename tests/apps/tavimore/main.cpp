@@ -58,7 +58,7 @@
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerChooseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerExploreActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerAdvancedInfluenceActionRequestPluginNode.h"
-#include "tavimore/logic/player/human/plugin/action/HumanPlayerBaseActionRequestPluginNode.h"
+#include "tavimore/logic/player/human/plugin/HumanPlayerBaseActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerMoveActionRequestPluginNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerResearchActionRequestPluginNode.h"
 #include "tavimore/display/game/ui/technology/ResearchTrackDisplay.h"
