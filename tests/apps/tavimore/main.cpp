@@ -310,7 +310,7 @@ private:
                 std::dynamic_pointer_cast<action::HumanPlayerAdvancedInfluenceActionRequestPluginNode>(plugin)) {
             return onInfluence(*influence);
         }
-        if (std::dynamic_pointer_cast<action::HumanPlayerBaseActionRequestPluginNode>(plugin)) {
+        if (std::dynamic_pointer_cast<tavimore::logic::player::human::plugin::HumanPlayerBaseActionRequestPluginNode>(plugin)) {
             // An action this person does not know how to finish: taken back.
             if (tapItem("cancel") || tapItem("back")) return true;
         }
