@@ -44,6 +44,7 @@
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
+#include "tavimore/display/game/ui/popups/TutorialPopupDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/updaters/ScreenGame.h"
@@ -201,6 +202,7 @@ public:
 
 using tavimore::PlayerRow;
 using tavimore::model::PlayerColor;
+using tavimore::display::game::ui::popups::TutorialPopupDisplay;
 
 void loadGameTexts(logic_test_support::LocalGameScene& game) {
     for (const char* bundle : {"game_ui", "action_bar_ui", "battle_ui", "ship_ui", "resource_ui"}) {
@@ -309,6 +311,25 @@ std::vector<Screen> screens() {
              rules->startTutorial();
              s.app->settle();
              s.app->frames(120);
+         }},
+        {"tutorial_popup",
+         [](Stage& s) {
+             // The tutorial's first page over its game screen, once the round's popup is closed.
+             auto rules = s.push(std::dynamic_pointer_cast<tavimore::menus::RulesMenuScreenNode>(
+                 s.app->navigator().createScreen(ScreenNames::RULES_MENU_SCREEN)));
+             if (!rules) throw std::runtime_error("the rules menu is no rules menu");
+             rules->startTutorial();
+             s.app->settle();
+             s.app->frames(120);
+             auto popups = s.controllers()->getNodeByClass<controllers::PopupControllerNode>();
+             popups->hideNewRoundPopup(false);
+             s.app->settle();
+             s.app->frames(60);
+             popups->hideBeginTurnPopup(false);
+             s.app->settle();
+             s.app->navigator().showTutorialPopup(false, TutorialPopupDisplay::TUTORIAL_FIRST_EXPLORE);
+             s.app->settle();
+             s.app->frames(30);
          }},
         {"credits", [](Stage& s) { s.push(s.app->navigator().createScreen(ScreenNames::CREDITS_SCREEN)); }},
         {"setup_local_game", [](Stage& s) { s.setUpWithSeats(); }},

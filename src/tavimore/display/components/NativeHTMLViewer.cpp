@@ -40,7 +40,7 @@ void NativeHTMLViewer::setViewport(double x, double y, double width, double heig
 }
 
 void NativeHTMLViewer::placeOver(const engine::displaylist::DisplayObject& owner, double x, double y, double width,
-                                 double height) {
+                                 double height, bool crisp) {
     const engine::displaylist::DisplayObject* root = &owner;
     while (root->parent()) root = root->parent();
     runtime::geom::Rectangle area;
@@ -48,9 +48,9 @@ void NativeHTMLViewer::placeOver(const engine::displaylist::DisplayObject& owner
     engine::displaylist::Stage* on = stage();
     const double stageUnitsPerPoint = on ? html::HtmlWebView::contentScaleFactor(*on) : 1;
     const double ownerScale = width > 0 ? area.width / width / stageUnitsPerPoint : 1;
-    const double crisp = _webView->fontPixelScale() / stageUnitsPerPoint;
-    const bool nearCrisp = std::abs(ownerScale - crisp) <= CRISP_PAGE_SCALE_TOLERANCE * crisp;
-    setPageScale(nearCrisp ? crisp : ownerScale > 0 ? ownerScale : 1);
+    const double fontScale = _webView->fontPixelScale() / stageUnitsPerPoint;
+    const bool nearCrisp = crisp && std::abs(ownerScale - fontScale) <= CRISP_PAGE_SCALE_TOLERANCE * fontScale;
+    setPageScale(nearCrisp ? fontScale : ownerScale > 0 ? ownerScale : 1);
     setViewport(std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height));
 }
 

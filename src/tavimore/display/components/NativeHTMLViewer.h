@@ -50,7 +50,10 @@ public:
     // stage and cut to whole numbers, and a CSS pixel spans one unit of
     // `owner`, or the page fonts' own pixel size when that lies within
     // CRISP_PAGE_SCALE_TOLERANCE of it (their glyphs then draw pixel for pixel).
-    void placeOver(const engine::displaylist::DisplayObject& owner, double x, double y, double width, double height);
+    // A page written to fill its panel exactly (the tutorial's) passes
+    // `crisp` false: it keeps the owner's scale, so it wraps as at 1x.
+    void placeOver(const engine::displaylist::DisplayObject& owner, double x, double y, double width, double height,
+                   bool crisp = true);
     static constexpr double CRISP_PAGE_SCALE_TOLERANCE = 0.15;
     // Shows the page at `path`, relative to the storage folder, and
     // remembers the path. Trace lines: "manualFile:" and the file,

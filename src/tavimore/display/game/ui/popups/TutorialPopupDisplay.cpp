@@ -4,7 +4,6 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Stage.h"
-#include "orvik/geom/GeomUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "tavimore/display/game/ui/UIConst.h"
 #include "tavimore/display/game/ui/popups/MenuPopupParts.h"
@@ -62,12 +61,9 @@ void TutorialPopupDisplay::hideTutorial() {
 }
 
 void TutorialPopupDisplay::onResize() {
-    const engine::displaylist::DisplayObject* root = this;
-    while (root->parent()) root = root->parent();
-    runtime::geom::Rectangle area;
-    orvik::geom::GeomUtil::transformBounds2D(getTransformationMatrix(root), TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT,
-                                             area);
-    _page->setViewport(std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height));
+    // The page grows with the popup on high windows; each page is written to
+    // fit the panel, so it keeps the popup's own scale and wraps as at 1x.
+    _page->placeOver(*this, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT, false);
 }
 
 void TutorialPopupDisplay::dispose() {

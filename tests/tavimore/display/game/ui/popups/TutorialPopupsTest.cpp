@@ -91,6 +91,16 @@ TEST(TutorialPopup, ThePageShowsOnlyBetweenShowAndHideOverTheTextArea) {
     EXPECT_DOUBLE_EQ(moved.height, 165);
     EXPECT_TRUE(s.attached());
 
+    // The page grows and shrinks with the popup at its own scale, even near
+    // its fonts' pixel size: each page is written to fill the panel at 1x.
+    for (double scale : {0.75, 0.9, 1.1, 1.8}) {
+        s.scene.root->setScale(scale);
+        s.popup->onResize();
+        EXPECT_NEAR(s.popup->pageView()->webView()->pageScale(), scale, 1e-9) << scale;
+    }
+    s.scene.root->setScale(0.75);
+    s.popup->onResize();
+
     s.popup->hideTutorial();
     EXPECT_FALSE(s.attached());
     s.popup->onResize();
