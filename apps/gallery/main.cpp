@@ -284,6 +284,16 @@ struct Screen {
     Screen(const char* n, engine::texture::Bitmap (*d)(Size)) : name(n), draw(d) {}
 };
 
+// The tutorial's game screen as the rules menu starts it, its first popup up.
+void startTutorial(Stage& s) {
+    auto rules = s.push(std::dynamic_pointer_cast<tavimore::menus::RulesMenuScreenNode>(
+        s.app->navigator().createScreen(tavimore::menus::ScreenNames::RULES_MENU_SCREEN)));
+    if (!rules) throw std::runtime_error("the rules menu is no rules menu");
+    rules->startTutorial();
+    s.app->settle();
+    s.app->frames(120);
+}
+
 std::vector<Screen> screens() {
     using tavimore::menus::ScreenNames;
     return {
@@ -302,25 +312,12 @@ std::vector<Screen> screens() {
                                                                            s.app->main->audioManager()));
          }},
         {"rules_menu", [](Stage& s) { s.push(s.app->navigator().createScreen(ScreenNames::RULES_MENU_SCREEN)); }},
-        {"tutorial_page",
-         [](Stage& s) {
-             // The tutorial's game screen with its first page, as the rules menu starts it.
-             auto rules = s.push(std::dynamic_pointer_cast<tavimore::menus::RulesMenuScreenNode>(
-                 s.app->navigator().createScreen(ScreenNames::RULES_MENU_SCREEN)));
-             if (!rules) throw std::runtime_error("the rules menu is no rules menu");
-             rules->startTutorial();
-             s.app->settle();
-             s.app->frames(120);
-         }},
+        // The tutorial's game screen with its first popup, as the rules menu starts it.
+        {"tutorial_page", [](Stage& s) { startTutorial(s); }},
         {"tutorial_popup",
          [](Stage& s) {
              // The tutorial's first page over its game screen, once the round's popup is closed.
-             auto rules = s.push(std::dynamic_pointer_cast<tavimore::menus::RulesMenuScreenNode>(
-                 s.app->navigator().createScreen(ScreenNames::RULES_MENU_SCREEN)));
-             if (!rules) throw std::runtime_error("the rules menu is no rules menu");
-             rules->startTutorial();
-             s.app->settle();
-             s.app->frames(120);
+             startTutorial(s);
              auto popups = s.controllers()->getNodeByClass<controllers::PopupControllerNode>();
              popups->hideNewRoundPopup(false);
              s.app->settle();

@@ -13,8 +13,8 @@
 #include "engine/displaylist/Sprite.h"
 #include "engine/platform/MemoryPlatform.h"
 #include "engine/platform/SdlPlatform.h"
-#include "runtime/error/Error.h"
 #include "tavimore/display/components/html/HtmlWebView.h"
+#include "ScreenFrames.h"
 
 using tavimore::display::components::html::HtmlFolder;
 using tavimore::display::components::html::HtmlFonts;
@@ -148,22 +148,8 @@ BENCHMARK(BM_ScrolledFrame)->Unit(benchmark::kMicrosecond);
 // draw calls, uploads and the rasteriser's fill of the view port included.
 void BM_ScrolledFrameOnSoftwareGL(benchmark::State& state) {
     Manual manual;
-    engine::platform::SdlPlatform::Options options;
-    options.headless = true;
-    options.width = 1024;
-    options.height = 768;
-    options.frameRate = 0;
-    std::shared_ptr<engine::platform::SdlPlatform> platform;
-    try {
-        platform = std::make_shared<engine::platform::SdlPlatform>(options);
-    } catch (const runtime::error::Error& e) {
-        state.SkipWithError(e.message().c_str());
-        return;
-    }
-    if (!platform->hasGraphics()) {
-        state.SkipWithError("no GL");
-        return;
-    }
+    auto platform = benchdisplay::softwareGL(state, 1024, 768);
+    if (!platform) return;
     auto root = std::make_shared<engine::displaylist::Sprite>();
     engine::core::Engine eng(platform, [root] { return root; });
     eng.start();

@@ -21,13 +21,15 @@ constexpr int32_t kLaptopWidth = 1366;
 constexpr int32_t kLaptopHeight = 768;
 
 // The headless SDL platform with Mesa's software GL (llvmpipe on SDL's
-// offscreen driver) at the laptop size, or null once the benchmark is
-// skipped because the machine has none.
-inline std::shared_ptr<engine::platform::SdlPlatform> softwareGL(benchmark::State& state) {
+// offscreen driver), at the laptop size unless told, or null once the
+// benchmark is skipped because the machine has none.
+inline std::shared_ptr<engine::platform::SdlPlatform> softwareGL(benchmark::State& state,
+                                                                 int32_t width = kLaptopWidth,
+                                                                 int32_t height = kLaptopHeight) {
     engine::platform::SdlPlatform::Options options;
     options.headless = true;
-    options.width = kLaptopWidth;
-    options.height = kLaptopHeight;
+    options.width = width;
+    options.height = height;
     options.frameRate = 0;
     std::shared_ptr<engine::platform::SdlPlatform> platform;
     try {
