@@ -6,6 +6,7 @@
 #include "orvik/random/Random.h"
 #include "quandrel/arbiter/player/PlayerContainerNode.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/error/ArgumentError.h"
 #include "tavimore/logic/RulesSupport.h"
 #include "tavimore/logic/player/fakeplayer/FakePlayerNode.h"
 #include "tavimore/model/player/PlayerModel.h"
@@ -33,6 +34,17 @@ uint32_t FakeGameRootNode::derivedSeed(const orvik::random::Random& parentRandom
     return seed == 0 ? 1 : seed;
 }
 
+void FakeGameRootNode::restart(PlayerModelList playerModels, const orvik::random::Random& parentRandom,
+                               int32_t recordNumber) {
+    if (!playerModels) logic::RulesSupport::throwNullReference();
+    auto seats = players();
+    if (seats && seats->playerCount() > 0 && seats->playerCount() != playerModels->size()) {
+        throw runtime::error::ArgumentError("the copy's players are not the simulated ones");
+    }
+    _playerModels = std::move(playerModels);
+    logic::RulesSupport::present(logicRandom()).setSeed(derivedSeed(parentRandom, recordNumber));
+}
+
 void FakeGameRootNode::onNodePropertiesChanged(bool) {}
 
 void FakeGameRootNode::onGameModelChanged(bool ready) {
@@ -46,6 +58,14 @@ GameRootNode::PlayerModelList FakeGameRootNode::createPlayerModels() {
 }
 
 void FakeGameRootNode::setupPlayers(quandrel::arbiter::player::PlayerContainerNode& container) {
+    if (container.playerCount() > 0) {
+        // A restarted root: the seats of the first copy serve the next one.
+        for (int32_t i = 0; i < _playerModels->size(); ++i) {
+            auto seat = std::dynamic_pointer_cast<logic::player::TavimorePlayerNode>(container.getPlayer(i));
+            logic::RulesSupport::present(seat).setPlayerModel(_playerModels->at(i));
+        }
+        return;
+    }
     for (const auto& playerModel : *_playerModels) {
         container.registerPlayer(Node::create<logic::player::fakeplayer::FakePlayerNode>(playerModel));
     }

@@ -19,6 +19,11 @@ namespace tavimore {
 // 32 bits (a state of 0 becomes 1, which the generator needs); the parent
 // is not advanced. So runs with equal numbers roll equal dice and runs with
 // different numbers roll different ones.
+//
+// A root may serve one run after another (restart): its seats stay and take
+// the player models of each new copy, which must have the same players in
+// the same order; a copy with another number of players is the argument
+// error "the copy's players are not the simulated ones".
 class FakeGameRootNode : public GameRootNode {
     ORVIK_CLASS(FakeGameRootNode)
 public:
@@ -31,6 +36,12 @@ public:
     static uint32_t derivedSeed(const orvik::random::Random& parentRandom, int32_t recordNumber);
 
     const PlayerModelList& simulatedPlayerModels() const noexcept { return _playerModels; }
+
+    // Readies a root whose model copy has left it for the next copy: its
+    // player models (the seats take them when the copy is added, in order)
+    // and the generator state a new root of the parent and record number
+    // would have. The null-reference type error for a null list.
+    void restart(PlayerModelList playerModels, const orvik::random::Random& parentRandom, int32_t recordNumber);
 
     void onNodePropertiesChanged(bool allSet) override;
     void onGameModelChanged(bool ready) override;

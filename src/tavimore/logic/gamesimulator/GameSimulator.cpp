@@ -5,6 +5,7 @@
 #include "orvik/random/Random.h"
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/player/PlayerContainerNode.h"
+#include "quandrel/arbiter/player/PluggablePlayerNode.h"
 #include "quandrel/arbiter/request/Request.h"
 #include "quandrel/arbiter/state/StateContainerNode.h"
 #include "runtime/ClassBuilder.h"
@@ -192,10 +193,45 @@ void GameSimulator::exploreActionWithAbility(
     initializeArbiter();
 }
 
+void GameSimulator::restart(const std::shared_ptr<model::GameModelNode>& copy,
+                            const orvik::random::Random& parentRandom, int32_t recordNumber) {
+    const auto& model = RulesSupport::present(copy);
+    // Refuses a copy of other players before anything changes.
+    _gameRoot->restart(model.playerModels(), parentRandom, recordNumber);
+    if (auto former = _aiConfig.gameModel()) _gameRoot->removeNode(former);
+    if (auto seats = _gameRoot->players()) {
+        for (int32_t i = 0; i < seats->playerCount(); ++i) {
+            auto seat = std::dynamic_pointer_cast<quandrel::arbiter::player::PluggablePlayerNode>(seats->getPlayer(i));
+            if (seat) seat->resetActivePlugin();
+        }
+    }
+    _aiConfig = AIConfig(copy, _aiConfig.gameRules(), _aiConfig.aiHelper());
+    // The seats take the copy's player models inside this add.
+    _gameRoot->addNode(copy);
+}
+
+namespace {
+
+// The simulator of a run of an estimate: the first run's is built, the later
+// ones restart it (or build their own, one per run).
+void readySimulator(GameSimulatorPtr& simulator, const std::shared_ptr<model::GameModelNode>& copy,
+                    const GameSimulator::AIConfig& aiConfig, const orvik::random::Random& logicRandom, int32_t run,
+                    GameSimulator::RuleData ruleData, GameSimulator::Roots roots) {
+    if (simulator && roots == GameSimulator::Roots::Reused) {
+        simulator->restart(copy, logicRandom, run);
+        return;
+    }
+    simulator.reset();
+    simulator = GameSimulator::create(GameSimulator::AIConfig(copy, aiConfig.gameRules(), aiConfig.aiHelper()),
+                                      logicRandom, run, ruleData);
+}
+
+}  // namespace
+
 void GameSimulator::simulateBattles(const HexModelPtr& hexModel, const PlayerColorPtr& attackerColor,
                                     int32_t battleCount, int32_t& attackerWin, int32_t& attackerLost,
                                     bool ignorePlanetAttack, const AIConfig& aiConfig,
-                                    const orvik::random::Random& logicRandom, RuleData ruleData) {
+                                    const orvik::random::Random& logicRandom, RuleData ruleData, Roots roots) {
     const auto& hex = RulesSupport::present(hexModel);
     const auto& gameModel = aiConfig.gameModel();
     const bool fightForPopulation = isFightForPopulation(hex, ignorePlanetAttack);
@@ -203,10 +239,11 @@ void GameSimulator::simulateBattles(const HexModelPtr& hexModel, const PlayerCol
     int32_t losses = 0;
     if (RulesSupport::present(aiConfig.gameRules()).isAnyCombatOnHexModel(hexModel, gameModel)) {
         const auto& source = RulesSupport::present(gameModel);
+        GameSimulatorPtr simulator;
         for (int32_t i = 0; i < battleCount; ++i) {
             auto copy = model::GameModelNode::smartPartialCopyForBattle(source);
             auto copiedHex = sameHexIn(*copy, hex.idx());
-            auto simulator = create(AIConfig(copy, aiConfig.gameRules(), aiConfig.aiHelper()), logicRandom, i, ruleData);
+            readySimulator(simulator, copy, aiConfig, logicRandom, i, ruleData, roots);
             simulator->startCombatPhase(copiedHex);
             if (isAttackerWin(*copiedHex, attackerColor, fightForPopulation)) {
                 ++wins;
@@ -228,16 +265,18 @@ void GameSimulator::simulateBattles(const HexModelPtr& hexModel, const PlayerCol
 
 void GameSimulator::simulateBattlesFromRetreatPhase(int32_t battleCount, int32_t& attackerWin,
                                                     int32_t& attackerLost, const AIConfig& aiConfig,
-                                                    const orvik::random::Random& logicRandom, RuleData ruleData) {
+                                                    const orvik::random::Random& logicRandom, RuleData ruleData,
+                                                    Roots roots) {
     int32_t wins = 0;
     int32_t losses = 0;
+    GameSimulatorPtr simulator;
     for (int32_t i = 0; i < battleCount; ++i) {
         const auto& source = RulesSupport::present(aiConfig.gameModel());
         const auto& battle = RulesSupport::present(source.battleModel());
         const auto& attackerColor = RulesSupport::present(battle.attackerColor());
         const int32_t hexIndex = RulesSupport::present(battle.battlePlaceHexModel()).idx();
         auto copy = model::GameModelNode::smartPartialCopyForBattle(source);
-        auto simulator = create(AIConfig(copy, aiConfig.gameRules(), aiConfig.aiHelper()), logicRandom, i, ruleData);
+        readySimulator(simulator, copy, aiConfig, logicRandom, i, ruleData, roots);
         simulator->battleWithBattleModel(copy->battleModel());
         if (hasShipsIn(*sameHexIn(*copy, hexIndex), attackerColor)) {
             ++wins;

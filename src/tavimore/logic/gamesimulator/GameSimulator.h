@@ -51,8 +51,13 @@ namespace tavimore::logic::gamesimulator {
 // callers hand over copies) with one simulation seat per player, and a
 // synchronous arbiter. Its dice come from the root's generator, derived from
 // the parent generator's state and the record number; the parent is only
-// read. A simulator serves one piece of simulation on its caller's thread and
-// is dropped afterwards.
+// read. A simulator serves its caller's thread only.
+//
+// The battles of one estimate run on one simulator (Roots::Reused): between
+// them it is restarted on the next copy, keeping its root, rules, seats and
+// arbiter, with the generator a new root of that run's number would have, so
+// every run plays as on a new simulator; Roots::PerRun builds a new
+// simulator for each run, with the same results.
 //
 // The rule-data catalogue every root holds is never read by the simulated
 // states, so the simulator borrows one from its thread's pool of idle ones
@@ -67,6 +72,7 @@ public:
     using RequestList = orvik::collection::TypedList<quandrel::arbiter::request::Request>;
 
     enum class RuleData { Shared, Fresh };
+    enum class Roots { Reused, PerRun };
 
     // Use create: the tree is built once the simulator is owned.
     GameSimulator(AIConfig newAIConfig, const orvik::random::Random& parentRandom, int32_t recordNumber = 0,
@@ -90,14 +96,25 @@ public:
     static void simulateBattles(const HexModelPtr& hexModel, const PlayerColorPtr& attackerColor,
                                 int32_t battleCount, int32_t& attackerWin, int32_t& attackerLost,
                                 bool ignorePlanetAttack, const AIConfig& aiConfig,
-                                const orvik::random::Random& logicRandom, RuleData ruleData = RuleData::Shared);
+                                const orvik::random::Random& logicRandom, RuleData ruleData = RuleData::Shared,
+                                Roots roots = Roots::Reused);
     // Plays the model's battle under way on from its retreat step
     // battleCount times, each on its own partial battle copy; a win is the
     // battle's attacker keeping a ship in the battle hex. A model without a
     // battle under way is the null-reference type error (for a count above 0).
     static void simulateBattlesFromRetreatPhase(int32_t battleCount, int32_t& attackerWin, int32_t& attackerLost,
                                                 const AIConfig& aiConfig, const orvik::random::Random& logicRandom,
-                                                RuleData ruleData = RuleData::Shared);
+                                                RuleData ruleData = RuleData::Shared, Roots roots = Roots::Reused);
+
+    // Readies the simulator for another run on the copy, which takes the
+    // place of the former one in the root (and in aiConfig): the seats take
+    // its player models and forget their last plugin, and the generator gets
+    // the state a new simulator of the parent and record number would have.
+    // Meant between runs, with the stack empty; the copy must have the same
+    // players in the same order (else the root's argument error). A null
+    // copy is the null-reference type error.
+    void restart(const std::shared_ptr<model::GameModelNode>& copy, const orvik::random::Random& parentRandom,
+                 int32_t recordNumber);
 
     // The combat phase in pure combat mode for the hex of the model (every
     // battle of the hex, without reputation draw, clean-up or take-over).

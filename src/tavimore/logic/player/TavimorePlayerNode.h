@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "quandrel/arbiter/player/PluggablePlayerNode.h"
 #include "runtime/ClassDecl.h"
@@ -45,6 +46,11 @@ public:
     ~TavimorePlayerNode() override;
 
     const std::shared_ptr<model::player::PlayerModel>& playerModel() const noexcept { return _playerModel; }
+    // A root that runs one simulation after another on new copies of one
+    // model hands its seats the next copy's player models.
+    void setPlayerModel(std::shared_ptr<model::player::PlayerModel> playerModel) noexcept {
+        _playerModel = std::move(playerModel);
+    }
     // The references; null while unset (the clone only exists under a root with "UIClones").
     GameModelPtr gameModel() const noexcept { return _gameModel.lock(); }
     std::shared_ptr<GameRulesNode> gameRules() const noexcept { return _gameRules.lock(); }

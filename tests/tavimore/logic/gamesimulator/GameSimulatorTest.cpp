@@ -13,9 +13,12 @@
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/player/PlayerContainerNode.h"
 #include "runtime/Value.h"
+#include "runtime/error/ArgumentError.h"
+#include "runtime/error/TypeError.h"
 #include "tavimore/FakeGameRootNode.h"
 #include "tavimore/logic/gamesimulator/GameSimulator.h"
 #include "tavimore/logic/gamesimulator/SimulationCatalogues.h"
+#include "tavimore/logic/player/TavimorePlayerNode.h"
 #include "tavimore/logic/request/action/ExploreRequest.h"
 #include "tavimore/logic/support/AIScenario.h"
 #include "tavimore/logic/support/TraceLines.h"
@@ -29,6 +32,7 @@ using namespace logic_test_support::scenario;
 using logic_test_support::AIScenario;
 using tavimore::logic::gamesimulator::GameSimulator;
 using tavimore::logic::gamesimulator::SimulationCatalogues;
+using tavimore::logic::player::TavimorePlayerNode;
 using tavimore::logic::request::action::ExploreRequest;
 using tavimore::model::GameModelNode;
 using tavimore::model::ship::ShipType;
@@ -36,6 +40,7 @@ using tavimore::model::ship::ShipType;
 namespace {
 
 using RuleData = GameSimulator::RuleData;
+using Roots = GameSimulator::Roots;
 
 std::string streamed(const std::shared_ptr<GameModelNode>& model) {
     orvik::object::ObjectOutputStream output;
@@ -75,10 +80,11 @@ protected:
         return counts;
     }
 
-    Counts fromRetreat(int32_t count, RuleData ruleData = RuleData::Shared) {
+    Counts fromRetreat(int32_t count, RuleData ruleData = RuleData::Shared, Roots roots = Roots::Reused) {
         Counts counts;
         orvik::random::Random random(123456);
-        GameSimulator::simulateBattlesFromRetreatPhase(count, counts.win, counts.lost, s.config(), random, ruleData);
+        GameSimulator::simulateBattlesFromRetreatPhase(count, counts.win, counts.lost, s.config(), random, ruleData,
+                                                       roots);
         return counts;
     }
 
@@ -167,6 +173,64 @@ TEST_F(GameSimulatorTest, SharedRuleDataGivesTheResultsOfRuleDataBuiltForEachRun
         }
         EXPECT_EQ(ends[0], ends[1]) << "run " << run;
     }
+}
+
+TEST_F(GameSimulatorTest, OneRestartedSimulatorPlaysTheTenRunsOfTenNewOnes) {
+    // A plain fight, and one for Second's population with its planets attacked.
+    for (bool populated : {false, true}) {
+        if (populated) s.tile(battle).owner(PlayerColor::Second()).occupy(0, 0);
+        for (bool ignorePlanetAttack : {false, true}) {
+            Counts counts[2];
+            for (Roots roots : {Roots::Reused, Roots::PerRun}) {
+                orvik::random::Random random(123456);
+                Counts& out = counts[roots == Roots::Reused ? 0 : 1];
+                GameSimulator::simulateBattles(s.hex(battle), PlayerColor::First(), 10, out.win, out.lost,
+                                               ignorePlanetAttack, s.config(), random, RuleData::Shared, roots);
+            }
+            EXPECT_EQ(counts[0], counts[1]) << "populated " << populated << ", ignored " << ignorePlanetAttack;
+            EXPECT_EQ(counts[0].win + counts[0].lost, 10);
+        }
+
+        // Run by run, the fought copies end stream-equal, and the restarted
+        // root's seats hold the players of the copy they play on.
+        orvik::random::Random random(123456);
+        tavimore::logic::gamesimulator::GameSimulatorPtr reused;
+        for (int32_t run = 0; run < 10; ++run) {
+            auto fresh = GameModelNode::smartPartialCopyForBattle(*s.model());
+            GameSimulator::create(GameSimulator::AIConfig(fresh, s.rules(), s.helper()), random, run)
+                ->startCombatPhase(fresh->boardModel()->hexModelForIndex(battle));
+            auto copy = GameModelNode::smartPartialCopyForBattle(*s.model());
+            if (reused) {
+                reused->restart(copy, random, run);
+            } else {
+                reused = GameSimulator::create(GameSimulator::AIConfig(copy, s.rules(), s.helper()), random, run);
+            }
+            const auto& root = *reused->gameRoot();
+            EXPECT_EQ(root.gameModel(), copy);
+            EXPECT_EQ(reused->aiConfig().gameModel(), copy);
+            EXPECT_EQ(root.logicRandom()->seed(), tavimore::FakeGameRootNode::derivedSeed(random, run));
+            ASSERT_EQ(root.players()->playerCount(), 2);
+            for (int32_t i = 0; i < 2; ++i) {
+                auto seat = std::dynamic_pointer_cast<TavimorePlayerNode>(root.players()->getPlayer(i));
+                ASSERT_NE(seat, nullptr);
+                EXPECT_EQ(seat->playerModel(), copy->playerModels()->at(i)) << "run " << run << ", seat " << i;
+            }
+            reused->startCombatPhase(copy->boardModel()->hexModelForIndex(battle));
+            EXPECT_EQ(streamed(copy), streamed(fresh)) << "populated " << populated << ", run " << run;
+        }
+    }
+    startBattle();
+    EXPECT_EQ(fromRetreat(10, RuleData::Shared, Roots::Reused), fromRetreat(10, RuleData::Shared, Roots::PerRun));
+}
+
+TEST_F(GameSimulatorTest, ARestartOnACopyOfOtherPlayersIsRefused) {
+    orvik::random::Random random(123456);
+    auto simulator = GameSimulator::create(
+        GameSimulator::AIConfig(GameModelNode::smartPartialCopyForBattle(*s.model()), s.rules(), s.helper()), random);
+    auto other = GameModelNode::smartPartialCopyForBattle(*s.model());
+    other->playerModels()->removeAt(1);
+    EXPECT_THROW(simulator->restart(other, random, 1), runtime::error::ArgumentError);
+    EXPECT_THROW(simulator->restart(nullptr, random, 1), runtime::error::TypeError);
 }
 
 TEST(SimulationCatalogues, ACatalogueGoesBackToItsThreadsPoolWhenItsLastHolderLetsGo) {
