@@ -205,6 +205,17 @@ TEST_F(SimulationTest, ASimulationSeatNeverRetreatsByChoiceAndGoesToTheFirstList
     ask(stay);
     EXPECT_EQ(stay->retreatingHexModelIndex(), 55);
     EXPECT_FALSE(stay->isRetreat());
+
+    // A free retreat, always declined, never asks the rules for hexes.
+    rules->retreatHexes = hexes;
+    rules->lastRetreatColor = nullptr;
+    auto declined = std::make_shared<BattleRetreatRequest>(0, tavimore::model::ship::ShipType::Cruiser(),
+                                                           PlayerColor::Second(), false);
+    declined->setRetreatingHexModelIndex(55);
+    ask(declined);
+    EXPECT_EQ(declined->retreatingHexModelIndex(), 55);
+    EXPECT_FALSE(declined->isRetreat());
+    EXPECT_EQ(rules->lastRetreatColor, nullptr);
 }
 
 TEST_F(SimulationTest, QueuedAnswersAreTakenInOrderAndTheDiscoveryTakesThePreparedOne) {

@@ -43,7 +43,8 @@ runtime::Value FakePlayerBattleRetreatRequestPluginNode::processRequest() {
     if (auto prepared = std::dynamic_pointer_cast<BattleRetreatRequest>(requireFakePlayer().topRequestToSimulate())) {
         retreat->setRetreatingHexModelIndex(prepared->retreatingHexModelIndex());
         retreat->setIsRetreat(prepared->isRetreat());
-    } else {
+    } else if (retreat->isObligatoryRetreat()) {
+        // Only a forced retreat reads the hex: a free one is always declined.
         auto model = requireGameModel();
         auto hex = RulesSupport::present(model->boardModel()).hexModelForIndex(retreat->battleHexModelIndex());
         auto hexes =
@@ -51,6 +52,8 @@ runtime::Value FakePlayerBattleRetreatRequestPluginNode::processRequest() {
         if (hexes && !hexes->isEmpty()) {
             retreat->setRetreatingHexModelIndex(RulesSupport::present(hexes->at(0)).idx());
         }
+        retreat->setIsRetreat(false);
+    } else {
         retreat->setIsRetreat(false);
     }
     return runtime::Value(ArbiterNode::requestProcessedResponse(retreat));

@@ -11,7 +11,7 @@ namespace tavimore::logic::player::fakeplayer {
 
 // Retreats: the prepared answer at the head of the queue (which stays
 // there), else no retreat by choice, with the first hex the rules list as
-// the hex an obligatory retreat goes to.
+// the hex an obligatory retreat goes to (looked up for that one only).
 class FakePlayerBattleRetreatRequestPluginNode : public FakePlayerPluginNode {
     ORVIK_CLASS(FakePlayerBattleRetreatRequestPluginNode)
 public:
