@@ -48,7 +48,8 @@ void AIWorkerMain::serveJob(concurrency::ConcurrencyProviderNode& provider) {
     }
     std::string failure;
     try {
-        provider.cloneGameModel(_gameModel);
+        // The received model is the worker's own copy already.
+        provider.adoptGameModel(_gameModel);
         provider.startSimulation(_aiDecision, _playerColor);
     } catch (const runtime::error::Error& e) {
         failure = e.toString();

@@ -20,8 +20,8 @@ namespace tavimore {
 // scene of its own with an in-place concurrency provider and serves one job
 // at a time over the channel "comm": it receives "gameModel", "aiDecision"
 // and "playerColor" (in any order, each followed by its payload), computes
-// the decision on its own copy of the model and answers "computedRequests"
-// with the provider's list.
+// the decision on the model read from the channel, its own copy, and
+// answers "computedRequests" with the provider's list.
 //
 // A decision that fails is answered "computationError" with the error's
 // text and the program serves the next job. A job's messages out of place (a

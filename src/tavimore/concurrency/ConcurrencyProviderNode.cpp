@@ -54,15 +54,20 @@ ConcurrencyProviderNode::~ConcurrencyProviderNode() = default;
 
 void ConcurrencyProviderNode::cloneGameModel(const std::shared_ptr<model::GameModelNode>& gameModel) {
     RulesSupport::present(gameModel);
-    if (auto former = _innerRoot->getNodeByClass<model::GameModelNode>()) {
-        _innerRoot->removeNode(former);
-    }
     orvik::object::ObjectOutputStream output;
     output.writeObject(runtime::Value(gameModel), GAME_MODEL_KEY);
     orvik::object::ObjectInputStream input(output.takeJsonData());
     auto copy = input.readObject(GAME_MODEL_KEY).cast<model::GameModelNode>();
     if (!copy) RulesSupport::throwNullReference();
-    _innerRoot->addNode(copy);
+    adoptGameModel(copy);
+}
+
+void ConcurrencyProviderNode::adoptGameModel(const std::shared_ptr<model::GameModelNode>& gameModel) {
+    RulesSupport::present(gameModel);
+    if (auto former = _innerRoot->getNodeByClass<model::GameModelNode>()) {
+        _innerRoot->removeNode(former);
+    }
+    _innerRoot->addNode(gameModel);
 }
 
 void ConcurrencyProviderNode::startSimulation(const AIDecisionPtr& aiDecision,

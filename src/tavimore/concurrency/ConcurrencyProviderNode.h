@@ -45,6 +45,11 @@ public:
     // In place: the inner root's model becomes a stream copy of the given
     // one (the former copy leaves). The null-reference type error for null.
     virtual void cloneGameModel(const std::shared_ptr<model::GameModelNode>& gameModel);
+    // The given model itself becomes the inner root's model (the former one
+    // leaves), for a model that is a copy already and that nobody else
+    // changes: the worker's, read from the channel. The null-reference type
+    // error for null.
+    void adoptGameModel(const std::shared_ptr<model::GameModelNode>& gameModel);
     // In place: empties computedRequests, computes the decision for the
     // colour's player on the copy and dispatches the finished event. The
     // null-reference type error without a decision or a copy; the decision's

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "orvik/collection/TypedList.h"
+#include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "quandrel/arbiter/AsyncArbiterNode.h"
 #include "quandrel/concurrency/BackgroundProcess.h"
@@ -299,6 +300,33 @@ TEST(ConcurrencyProviderNode, ADecisionThatComputesNothingStillFinishes) {
     EXPECT_EQ(provider->computedRequests()->size(), 0);
     EXPECT_EQ(seat.finished, 1);
     EXPECT_ERROR(provider->startSimulation(nullptr, first), runtime::error::TypeError,
+                 "Error #1009: Cannot access a property or method of a null object reference.");
+}
+
+TEST(ConcurrencyProviderNode, AnAdoptedModelIsTheInnerRootsModelItselfAndAnswersAsACopy) {
+    Game game;
+    auto provider = Node::create<ConcurrencyProviderNode>();
+    const auto& inner = *provider->innerRoot();
+    for (const auto& make : Game::decisions()) {
+        SCOPED_TRACE(make()->getClass().name());
+        // A model of the provider's own, as the worker reads one from the channel.
+        orvik::object::ObjectOutputStream output;
+        output.writeObject(Value(game.s.model()), "gameModel");
+        orvik::object::ObjectInputStream input(output.takeJsonData());
+        auto own = input.readObject("gameModel").cast<tavimore::model::GameModelNode>();
+        ASSERT_NE(own, nullptr);
+        provider->adoptGameModel(own);
+        EXPECT_EQ(inner.getNodeByClass<tavimore::model::GameModelNode>(), own);
+        EXPECT_EQ(own->parentNode(), &inner);
+        provider->startSimulation(make(), first);
+        EXPECT_EQ(streamText(*provider->computedRequests()), inPlaceText(game, make()));
+    }
+    int32_t models = 0;
+    for (int32_t i = 0; i < inner.nodeCount(); ++i) {
+        models += std::dynamic_pointer_cast<tavimore::model::GameModelNode>(inner.getNodeAt(i)) != nullptr;
+    }
+    EXPECT_EQ(models, 1) << "each adopted model replaces the former one";
+    EXPECT_ERROR(provider->adoptGameModel(nullptr), runtime::error::TypeError,
                  "Error #1009: Cannot access a property or method of a null object reference.");
 }
 
