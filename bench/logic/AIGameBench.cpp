@@ -1,9 +1,11 @@
-// A whole four-seat game of Hard computer seats, decided in place, with the
-// time of each decision (the model copy and the decision's computation):
-// median and worst, in milliseconds.
+// Whole four-seat games of computer seats of each level, decided in place,
+// with the time of each decision (the model copy and the decision's
+// computation): median and worst, in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "orvik/collection/CollectionUtil.h"
@@ -19,18 +21,19 @@ using tavimore::model::player::AICharacter;
 using tavimore::model::PlayerColor;
 using tavimore::model::species::SpeciesFactory;
 
-std::vector<AIGame::Seat> hardTable() {
-    return {{PlayerColor::First(), SpeciesFactory::terranDirectorateSpecies(), AICharacter::Hard()},
-            {PlayerColor::Second(), SpeciesFactory::duduzSpecies(), AICharacter::Hard()},
-            {PlayerColor::Third(), SpeciesFactory::zadurSpecies(), AICharacter::Hard()},
-            {PlayerColor::Fourth(), SpeciesFactory::dazeroSpecies(), AICharacter::Hard()}};
+// Four seats of one level.
+std::vector<AIGame::Seat> tableOf(const std::shared_ptr<AICharacter>& level) {
+    return {{PlayerColor::First(), SpeciesFactory::terranDirectorateSpecies(), level},
+            {PlayerColor::Second(), SpeciesFactory::duduzSpecies(), level},
+            {PlayerColor::Third(), SpeciesFactory::zadurSpecies(), level},
+            {PlayerColor::Fourth(), SpeciesFactory::dazeroSpecies(), level}};
 }
 
-void BM_WholeHardGameOfFourComputerSeats(benchmark::State& state) {
+void playWholeGames(benchmark::State& state, const std::shared_ptr<AICharacter>& level) {
     std::vector<double> seconds;
     int32_t answers = 0;
     for (auto _ : state) {
-        AIGame game(hardTable(), 4711, false);
+        AIGame game(tableOf(level), 4711, false);
         game.play();
         seconds.insert(seconds.end(), game.decisionSeconds().begin(), game.decisionSeconds().end());
         answers = game.answers();
@@ -42,6 +45,20 @@ void BM_WholeHardGameOfFourComputerSeats(benchmark::State& state) {
     state.counters["median_ms"] = seconds.empty() ? 0 : seconds[seconds.size() / 2] * 1000;
     state.counters["worst_ms"] = seconds.empty() ? 0 : seconds.back() * 1000;
 }
+
+void BM_WholeHardGameOfFourComputerSeats(benchmark::State& state) {
+    playWholeGames(state, AICharacter::Hard());
+}
 BENCHMARK(BM_WholeHardGameOfFourComputerSeats)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_WholeMediumGameOfFourComputerSeats(benchmark::State& state) {
+    playWholeGames(state, AICharacter::Medium());
+}
+BENCHMARK(BM_WholeMediumGameOfFourComputerSeats)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_WholeBeginnerGameOfFourComputerSeats(benchmark::State& state) {
+    playWholeGames(state, AICharacter::Beginner());
+}
+BENCHMARK(BM_WholeBeginnerGameOfFourComputerSeats)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The computer opponents' battle estimates, which they ask for hundreds to
 // thousands of times per decision: ten simulated battles of a mid-game fight,
 // through the simulator and through the helper's win chance (one more
-// partial copy, the fleets added and the threshold).
+// partial copy, the fleets added and the threshold), beside the same estimate
+// on a new simulator per battle.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "orvik/collection/TypedList.h"
 #include "orvik/random/Random.h"
+#include "support/AllocationCounter.h"
 #include "tavimore/logic/gamesimulator/GameSimulator.h"
 #include "tavimore/logic/ai/helper/AIHelperNode.h"
 #include "tavimore/logic/support/AIScenario.h"
@@ -22,6 +24,22 @@ using tavimore::logic::gamesimulator::GameSimulator;
 using tavimore::model::combat::Fleet;
 
 namespace {
+
+// The allocations of the measured loop, per iteration.
+class AllocationsPerIteration {
+public:
+    explicit AllocationsPerIteration(benchmark::State& state)
+        : _state(state), _start(tavimore::test::allocationCount()) {}
+    ~AllocationsPerIteration() {
+        _state.counters["allocs"] = benchmark::Counter(
+            static_cast<double>(tavimore::test::allocationCount() - _start) /
+            static_cast<double>(_state.iterations()));
+    }
+
+private:
+    benchmark::State& _state;
+    const long _start;
+};
 
 // First attacks with upgraded designs: 3 Interceptors, 2 Cruisers and a
 // Dreadnought against Second's 2 Interceptors, 2 Cruisers, a Dreadnought and
@@ -57,6 +75,7 @@ struct MidGameFight {
 
 void BM_BattleEstimateOfAMidGameFight(benchmark::State& state) {
     MidGameFight fight;
+    AllocationsPerIteration allocations(state);
     int64_t wins = 0;
     for (auto _ : state) {
         int32_t win = 0;
@@ -75,6 +94,7 @@ BENCHMARK(BM_BattleEstimateOfAMidGameFight)->Unit(benchmark::kMicrosecond);
 // The same estimate building the rule data anew for every battle.
 void BM_BattleEstimateOfAMidGameFightWithFreshRuleData(benchmark::State& state) {
     MidGameFight fight;
+    AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         int32_t win = 0;
         int32_t lost = 0;
@@ -86,6 +106,23 @@ void BM_BattleEstimateOfAMidGameFightWithFreshRuleData(benchmark::State& state) 
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BattleEstimateOfAMidGameFightWithFreshRuleData)->Unit(benchmark::kMicrosecond);
+
+// The same estimate building a new simulator for every battle.
+void BM_BattleEstimateOfAMidGameFightWithARootPerBattle(benchmark::State& state) {
+    MidGameFight fight;
+    AllocationsPerIteration allocations(state);
+    for (auto _ : state) {
+        int32_t win = 0;
+        int32_t lost = 0;
+        orvik::random::Random random(123456);
+        GameSimulator::simulateBattles(fight.s.hex(fight.hex), PlayerColor::First(), 10, win, lost, false,
+                                       fight.s.config(), random, GameSimulator::RuleData::Shared,
+                                       GameSimulator::Roots::PerRun);
+        benchmark::DoNotOptimize(win);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BattleEstimateOfAMidGameFightWithARootPerBattle)->Unit(benchmark::kMicrosecond);
 
 // The helper's win chance of a Cruiser joining First's fleet there.
 void BM_WinChanceOfAMidGameFight(benchmark::State& state) {
