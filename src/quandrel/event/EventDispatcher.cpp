@@ -1,6 +1,9 @@
 #include "quandrel/event/EventDispatcher.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <tuple>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -132,6 +135,42 @@ struct DispatchDepth {
 
 }  // namespace
 
+EventDispatcher::TypeKey::TypeKey(const std::string& type) : _size(type.size()) {
+    if (_size <= kInline) {
+        std::char_traits<char>::copy(_inline, type.data(), _size);
+    } else {
+        _long = type;
+    }
+}
+
+EventDispatcher::~EventDispatcher() {
+    // Their room goes back to the thread's pool (in the order in which the
+    // members would go): most dispatchers are nodes that references listen
+    // on, made and dropped by the thousand.
+    ItemRoom<ListenerMap>::give(_referenceEventListeners);
+    ItemRoom<ListenerMap>::give(_eventListeners);
+}
+
+size_t EventDispatcher::ListenerList::bucket(const Listener& listener) noexcept {
+    // Only whether a bucket is empty is ever used, never an order.
+    const auto address = reinterpret_cast<std::uintptr_t>(listener.identityObject());
+    return static_cast<size_t>((address >> 4) ^ (address >> 10)) % std::tuple_size_v<decltype(objects)>;
+}
+
+void EventDispatcher::ListenerList::noteListed(const Listener& listener) noexcept {
+    uint8_t& count = objects[bucket(listener)];
+    if (count != UINT8_MAX) {
+        ++count;
+    }
+}
+
+void EventDispatcher::ListenerList::noteUnlisted(const Listener& listener) noexcept {
+    uint8_t& count = objects[bucket(listener)];
+    if (count != UINT8_MAX) {
+        --count;
+    }
+}
+
 const std::shared_ptr<EventDispatcher::ListenerList>* EventDispatcher::find(const ListenerMap& map,
                                                                           const std::string& type) noexcept {
     for (const auto& entry : map) {
@@ -156,22 +195,26 @@ void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener 
             continue;
         }
         ListenerList& list = *entry.second;
-        for (const ListenerEntry& e : list.items) {
-            if (e.removedAt == 0 && e.listener == listener) {
-                return;
+        if (list.mayList(listener)) {
+            for (const ListenerEntry& e : list.items) {
+                if (e.removedAt == 0 && e.listener == listener) {
+                    return;
+                }
             }
         }
         // A running dispatch took the length before: it never sees the newcomer.
         list.items.push_back(ListenerEntry{std::move(listener)});
+        list.noteListed(list.items.back().listener);
         return;
     }
     auto list = std::allocate_shared<ListenerList>(ListAllocator<ListenerList>());
     list->items = ItemRoom<std::vector<ListenerEntry>>::take();
     list->items.push_back(ListenerEntry{std::move(listener)});
-    if (map.empty()) {
-        map.reserve(4);
+    list->noteListed(list->items.back().listener);
+    if (map.capacity() == 0) {
+        map = ItemRoom<ListenerMap>::take();
     }
-    map.emplace_back(type, std::move(list));
+    map.emplace_back(TypeKey(type), std::move(list));
 }
 
 void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, const Listener& listener) {
@@ -180,6 +223,9 @@ void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, cons
             continue;
         }
         ListenerList& list = *entry.second;
+        if (!list.mayList(listener)) {
+            return;
+        }
         // A list holds a listener once; searched from the end, as the
         // listeners that go first are mostly the last that came (the states
         // of the turn engine's stack).
@@ -189,6 +235,7 @@ void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, cons
         if (found == list.items.rend()) {
             return;
         }
+        list.noteUnlisted(found->listener);
         if (list.busy == 0) {
             list.items.erase(std::next(found).base());
             return;

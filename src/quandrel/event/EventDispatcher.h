@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +39,7 @@ class EventDispatcher : public runtime::Object, public IEventDispatcher {
     ORVIK_CLASS(EventDispatcher)
 public:
     EventDispatcher() = default;
+    ~EventDispatcher() override;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
@@ -67,10 +70,37 @@ private:
         size_t removed = 0;
         // Advanced by each removal during a walk; a walk notes it when it begins.
         uint64_t clock = 1;
+        // The listed entries per bucket of their objects (stuck once full):
+        // an empty bucket tells that a listener is not listed without a scan
+        // of the list, which the targets of many references would need on
+        // every addition.
+        std::array<uint8_t, 64> objects{};
         size_t listed() const noexcept { return items.size() - removed; }
+        bool mayList(const Listener& listener) const noexcept { return objects[bucket(listener)] != 0; }
+        void noteListed(const Listener& listener) noexcept;
+        void noteUnlisted(const Listener& listener) noexcept;
+        static size_t bucket(const Listener& listener) noexcept;
     };
     class Walk;
-    using ListenerMap = std::vector<std::pair<std::string, std::shared_ptr<ListenerList>>>;
+    // An event type as a map key, held inline up to a few dozen characters:
+    // the framework's own types are longer than the strings' short form, and
+    // every node that its references listen on would allocate one per type.
+    class TypeKey {
+    public:
+        explicit TypeKey(const std::string& type);
+        bool operator==(const std::string& type) const noexcept {
+            return type.size() == _size && std::char_traits<char>::compare(data(), type.data(), _size) == 0;
+        }
+        const char* data() const noexcept { return _size <= kInline ? _inline : _long.data(); }
+
+    private:
+        static constexpr size_t kInline = 39;
+        size_t _size = 0;
+        char _inline[kInline + 1] = {};
+        // Only for a longer type.
+        std::string _long;
+    };
+    using ListenerMap = std::vector<std::pair<TypeKey, std::shared_ptr<ListenerList>>>;
 
     void addReferenceEventListener(const std::string& type, Listener listener);
     void removeReferenceEventListener(const std::string& type, const Listener& listener);
