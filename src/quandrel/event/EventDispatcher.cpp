@@ -1,9 +1,7 @@
 #include "quandrel/event/EventDispatcher.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <tuple>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -151,26 +149,6 @@ EventDispatcher::~EventDispatcher() {
     ItemRoom<ListenerMap>::give(_eventListeners);
 }
 
-size_t EventDispatcher::ListenerList::bucket(const Listener& listener) noexcept {
-    // Only whether a bucket is empty is ever used, never an order.
-    const auto address = reinterpret_cast<std::uintptr_t>(listener.identityObject());
-    return static_cast<size_t>((address >> 4) ^ (address >> 10)) % std::tuple_size_v<decltype(objects)>;
-}
-
-void EventDispatcher::ListenerList::noteListed(const Listener& listener) noexcept {
-    uint8_t& count = objects[bucket(listener)];
-    if (count != UINT8_MAX) {
-        ++count;
-    }
-}
-
-void EventDispatcher::ListenerList::noteUnlisted(const Listener& listener) noexcept {
-    uint8_t& count = objects[bucket(listener)];
-    if (count != UINT8_MAX) {
-        --count;
-    }
-}
-
 const std::shared_ptr<EventDispatcher::ListenerList>* EventDispatcher::find(const ListenerMap& map,
                                                                           const std::string& type) noexcept {
     for (const auto& entry : map) {
@@ -195,22 +173,18 @@ void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener 
             continue;
         }
         ListenerList& list = *entry.second;
-        if (list.mayList(listener)) {
-            for (const ListenerEntry& e : list.items) {
-                if (e.removedAt == 0 && e.listener == listener) {
-                    return;
-                }
+        for (const ListenerEntry& e : list.items) {
+            if (e.removedAt == 0 && e.listener == listener) {
+                return;
             }
         }
         // A running dispatch took the length before: it never sees the newcomer.
         list.items.push_back(ListenerEntry{std::move(listener)});
-        list.noteListed(list.items.back().listener);
         return;
     }
     auto list = std::allocate_shared<ListenerList>(ListAllocator<ListenerList>());
     list->items = ItemRoom<std::vector<ListenerEntry>>::take();
     list->items.push_back(ListenerEntry{std::move(listener)});
-    list->noteListed(list->items.back().listener);
     if (map.capacity() == 0) {
         map = ItemRoom<ListenerMap>::take();
     }
@@ -223,9 +197,6 @@ void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, cons
             continue;
         }
         ListenerList& list = *entry.second;
-        if (!list.mayList(listener)) {
-            return;
-        }
         // A list holds a listener once; searched from the end, as the
         // listeners that go first are mostly the last that came (the states
         // of the turn engine's stack).
@@ -235,7 +206,6 @@ void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, cons
         if (found == list.items.rend()) {
             return;
         }
-        list.noteUnlisted(found->listener);
         if (list.busy == 0) {
             list.items.erase(std::next(found).base());
             return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -70,16 +69,7 @@ private:
         size_t removed = 0;
         // Advanced by each removal during a walk; a walk notes it when it begins.
         uint64_t clock = 1;
-        // The listed entries per bucket of their objects (stuck once full):
-        // an empty bucket tells that a listener is not listed without a scan
-        // of the list, which the targets of many references would need on
-        // every addition.
-        std::array<uint8_t, 64> objects{};
         size_t listed() const noexcept { return items.size() - removed; }
-        bool mayList(const Listener& listener) const noexcept { return objects[bucket(listener)] != 0; }
-        void noteListed(const Listener& listener) noexcept;
-        void noteUnlisted(const Listener& listener) noexcept;
-        static size_t bucket(const Listener& listener) noexcept;
     };
     class Walk;
     // An event type as a map key, held inline up to a few dozen characters:

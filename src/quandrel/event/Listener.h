@@ -100,9 +100,6 @@ public:
     void operator()(Event& event) const;
 
     explicit operator bool() const noexcept { return _thunk != nullptr; }
-    // The object (or key) of the identity; null for a free function. Equal
-    // listeners have the same one.
-    const void* identityObject() const noexcept { return _object; }
     // Identity: the same member function of the same object, the same free
     // function, or the same key and slot. Inline: listener lists are scanned
     // with it on every addition and removal.
