@@ -1,6 +1,7 @@
 #include "quandrel/event/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -132,6 +133,22 @@ struct DispatchDepth {
 
 }  // namespace
 
+EventDispatcher::TypeKey::TypeKey(const std::string& type) : _size(type.size()) {
+    if (_size <= kInline) {
+        std::char_traits<char>::copy(_inline, type.data(), _size);
+    } else {
+        _long = type;
+    }
+}
+
+EventDispatcher::~EventDispatcher() {
+    // Their room goes back to the thread's pool (in the order in which the
+    // members would go): most dispatchers are nodes that references listen
+    // on, made and dropped by the thousand.
+    ItemRoom<ListenerMap>::give(_referenceEventListeners);
+    ItemRoom<ListenerMap>::give(_eventListeners);
+}
+
 const std::shared_ptr<EventDispatcher::ListenerList>* EventDispatcher::find(const ListenerMap& map,
                                                                           const std::string& type) noexcept {
     for (const auto& entry : map) {
@@ -168,10 +185,10 @@ void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener 
     auto list = std::allocate_shared<ListenerList>(ListAllocator<ListenerList>());
     list->items = ItemRoom<std::vector<ListenerEntry>>::take();
     list->items.push_back(ListenerEntry{std::move(listener)});
-    if (map.empty()) {
-        map.reserve(4);
+    if (map.capacity() == 0) {
+        map = ItemRoom<ListenerMap>::take();
     }
-    map.emplace_back(type, std::move(list));
+    map.emplace_back(TypeKey(type), std::move(list));
 }
 
 void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, const Listener& listener) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ class EventDispatcher : public runtime::Object, public IEventDispatcher {
     ORVIK_CLASS(EventDispatcher)
 public:
     EventDispatcher() = default;
+    ~EventDispatcher() override;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
@@ -70,7 +72,25 @@ private:
         size_t listed() const noexcept { return items.size() - removed; }
     };
     class Walk;
-    using ListenerMap = std::vector<std::pair<std::string, std::shared_ptr<ListenerList>>>;
+    // An event type as a map key, held inline up to a few dozen characters:
+    // the framework's own types are longer than the strings' short form, and
+    // every node that its references listen on would allocate one per type.
+    class TypeKey {
+    public:
+        explicit TypeKey(const std::string& type);
+        bool operator==(const std::string& type) const noexcept {
+            return type.size() == _size && std::char_traits<char>::compare(data(), type.data(), _size) == 0;
+        }
+        const char* data() const noexcept { return _size <= kInline ? _inline : _long.data(); }
+
+    private:
+        static constexpr size_t kInline = 39;
+        size_t _size = 0;
+        char _inline[kInline + 1] = {};
+        // Only for a longer type.
+        std::string _long;
+    };
+    using ListenerMap = std::vector<std::pair<TypeKey, std::shared_ptr<ListenerList>>>;
 
     void addReferenceEventListener(const std::string& type, Listener listener);
     void removeReferenceEventListener(const std::string& type, const Listener& listener);

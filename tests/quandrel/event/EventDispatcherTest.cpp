@@ -58,6 +58,50 @@ TEST(EventDispatcher, SameMemberFunctionOfSameObjectIsOneListener) {
     EXPECT_FALSE(d->hasEventListener("t"));
 }
 
+// Many listeners of one object (one key, several slots) and of many objects
+// on one type, with long and short type names: each is listed once, found for
+// removal, and listed again after it was removed.
+TEST(EventDispatcher, ManyListenersOfOneObjectOrOfManyObjectsAreEachListedOnce) {
+    struct Case {
+        std::string type;
+        bool oneObject;
+    };
+    for (const Case& c : {Case{"t", true}, Case{"t", false}, Case{"aTypeNameLongerThanTheInlineKeyHoldsItself", true},
+                          Case{"addedToSceneNode", false}}) {
+        SCOPED_TRACE(c.type);
+        auto d = std::make_shared<EventDispatcher>();
+        std::vector<std::shared_ptr<Counter>> objects;
+        for (int i = 0; i < 300; ++i) {
+            objects.push_back(std::make_shared<Counter>());
+        }
+        int calls = 0;
+        auto listener = [&](int i) {
+            const Counter* key = c.oneObject ? objects[0].get() : objects[static_cast<size_t>(i)].get();
+            return Listener::keyed(key, i, [&calls](Event&) { ++calls; });
+        };
+        Event e(c.type);
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 300; ++i) {
+                d->addEventListener(c.type, listener(i));
+                d->addEventListener(c.type, listener(i));
+            }
+            calls = 0;
+            d->dispatchEvent(e);
+            EXPECT_EQ(calls, 300);
+            for (int i = 0; i < 300; i += 2) {
+                d->removeEventListener(c.type, listener(i));
+            }
+            calls = 0;
+            d->dispatchEvent(e);
+            EXPECT_EQ(calls, 150);
+            for (int i = 1; i < 300; i += 2) {
+                d->removeEventListener(c.type, listener(i));
+            }
+            EXPECT_FALSE(d->hasEventListener(c.type));
+        }
+    }
+}
+
 TEST(EventDispatcher, ListenerIdentityKinds) {
     Counter a, b;
     EXPECT_EQ(Listener::of(&a, &Counter::onEvent), Listener::of(&a, &Counter::onEvent));
