@@ -30,7 +30,7 @@ int covering(const std::vector<Trapezoid>& pieces, double x, double y) {
     return n;
 }
 
-double area(const std::vector<Trapezoid>& pieces) {
+double areaOf(const std::vector<Trapezoid>& pieces) {
     double sum = 0;
     for (const Trapezoid& t : pieces) {
         sum += (t.bottom - t.top) * ((t.topRight - t.topLeft) + (t.bottomRight - t.bottomLeft)) / 2;
@@ -83,7 +83,7 @@ TEST(OverlayTrapezoids, ThePiecesCoverTheRectangleOnceOutsideTheHoles) {
             }
         }
         // The pieces' area is the share of the samples they hold.
-        EXPECT_NEAR(area(pieces) / (area.width * area.height), outside / samples, 0.01) << c.name;
+        EXPECT_NEAR(areaOf(pieces) / (area.width * area.height), outside / samples, 0.01) << c.name;
     }
 }
 
