@@ -187,7 +187,9 @@ TEST(HexLayerDisplay, TheOverlayIsDrawnAroundTheCutOutsWithoutAStencil) {
     EXPECT_EQ(d.program, "engine.quad");
     EXPECT_EQ(d.texture, "");
     EXPECT_GT(d.triangles, 2);
-    for (uint32_t color : d.colors) EXPECT_EQ(color, 0x000000B3u);
+    // Black pieces drawn at the overlay's alpha.
+    for (uint32_t color : d.colors) EXPECT_EQ(color, 0x000000FFu);
+    EXPECT_FLOAT_EQ(d.alpha, 0.7f);
     // No corner of a piece lies inside a cut-out (beyond its edges).
     for (const auto& [col, row] : {std::pair{0, 0}, std::pair{1, 0}}) {
         runtime::geom::Point centre;
