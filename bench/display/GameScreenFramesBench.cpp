@@ -172,4 +172,41 @@ void BM_LateGameHudPopupRevealOnSoftwareGL(benchmark::State& state) {
 }
 BENCHMARK(BM_LateGameHudPopupRevealOnSoftwareGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The two heaviest frames held still, so that every timed frame is the
+// same whatever the machine's load (the animations above run on the wall
+// clock, and a slow machine times fewer of their frames): the zoom's
+// cross-fade at its middle (both stacks at half alpha) and the build
+// popup nine tenths revealed, each over the whole screen.
+void BM_LateGameHeldCrossFadeOnSoftwareGL(benchmark::State& state) {
+    auto s = onSoftwareGL(state);
+    if (!s) return;
+    showHud(*s, state.range(0));
+    s->sprite().setSmallLayersVisibility(0.5);
+    s->frame();
+    benchdisplay::WorstFrame worst;
+    for (auto _ : state) {
+        worst.time([&s] { s->frame(); });
+    }
+    worst.report(state);
+    state.counters["drawCalls"] = s->engine->lastDrawCalls();
+}
+BENCHMARK(BM_LateGameHeldCrossFadeOnSoftwareGL)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LateGameHeldPopupRevealOnSoftwareGL(benchmark::State& state) {
+    auto s = onSoftwareGL(state);
+    if (!s) return;
+    revealAgain(*s);
+    while (revealing(*s)) s->frame();
+    auto& hud = *s->sprite().uiLayer();
+    hud.setPopupVisibility(0.9);
+    s->frame();
+    benchdisplay::WorstFrame worst;
+    for (auto _ : state) {
+        worst.time([&s] { s->frame(); });
+    }
+    worst.report(state);
+    state.counters["drawCalls"] = s->engine->lastDrawCalls();
+}
+BENCHMARK(BM_LateGameHeldPopupRevealOnSoftwareGL)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

@@ -105,8 +105,9 @@ SdlPlatform::SdlPlatform(const Options& options) {
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        // Masks draw through the stencil buffer.
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        // Nothing draws through a depth buffer; masks draw through the stencil buffer when asked for.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.stencil ? 8 : 0);
 
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
         int w = options.width > 0 ? options.width : 1280;

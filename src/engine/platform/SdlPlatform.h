@@ -33,6 +33,11 @@ public:
         bool vsync = true;
         // The most frames per second (0: no limit); the pace when vsync does not hold frames back.
         double frameRate = 60;
+        // A stencil buffer, for drawings that mask through the stencil. None
+        // unless asked for, and never a depth buffer: Mesa's software
+        // rasteriser gives up its fast paths (plain fills, and dropping what
+        // an opaque draw covers) whenever the window has either.
+        bool stencil = false;
     };
 
     // A plain error when SDL cannot start a video driver or open the window,

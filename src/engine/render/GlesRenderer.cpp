@@ -400,7 +400,15 @@ void GlesRenderer::doDraw(const DrawCall& call) {
         _currentProgram = program.name;
     }
     if (!_blendKnown || !(_blend == call.blend)) {
-        _gl->blendFunc(factor(call.blend.source), factor(call.blend.destination));
+        // Replacing what is there needs no blending: with blending off, a
+        // software rasteriser writes without reading, and an opaque draw
+        // over a whole tile lets it drop what lay beneath.
+        const bool replace = call.blend == BlendFactors{BlendFactor::One, BlendFactor::Zero};
+        if (!_blendKnown || replace != _blendOff) {
+            replace ? _gl->disable(GL_BLEND) : _gl->enable(GL_BLEND);
+            _blendOff = replace;
+        }
+        if (!replace) _gl->blendFunc(factor(call.blend.source), factor(call.blend.destination));
         _blend = call.blend;
         _blendKnown = true;
     }

@@ -82,6 +82,8 @@ private:
     int32_t _enabledAttributes = 0;
     BlendFactors _blend;
     bool _blendKnown = false;
+    // GL_BLEND is off while the factors are (one, zero).
+    bool _blendOff = false;
 };
 
 }  // namespace engine::render

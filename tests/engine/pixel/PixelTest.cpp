@@ -309,7 +309,7 @@ TEST(PixelTest, ClipsBatchesAndFlattenedContainers) {
 }
 
 TEST(PixelTest, StencilledCutouts) {
-    PixelScene scene(64, 64, 0x000000);
+    PixelScene scene(64, 64, 0x000000, true);
     REQUIRE_GL(scene);
     auto atlas = testAtlas();
     buildStencilScene(*scene.root, *atlas);

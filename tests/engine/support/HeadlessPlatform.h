@@ -28,8 +28,10 @@ inline void keepLoadedLibraries() {
 // A headless SDL platform of the given window size, or null (with the
 // reason) when SDL has no headless driver here. Frame rate 0: no pacing.
 inline std::shared_ptr<engine::platform::SdlPlatform> headlessPlatform(int32_t width, int32_t height,
-                                                                        std::string& why, double frameRate = 60) {
+                                                                        std::string& why, double frameRate = 60,
+                                                                        bool stencil = false) {
     engine::platform::SdlPlatform::Options options;
+    options.stencil = stencil;
     options.headless = true;
     options.width = width;
     options.height = height;

@@ -23,11 +23,12 @@ namespace enginetest {
 // image (tests/engine/pixel/reference/<name>.png). Run the tests with
 // TAVIMORE_WRITE_PIXEL_REFERENCES=1 to write the references instead (and
 // look at them before committing). A failed comparison writes what was
-// drawn to the build tree's "pixel-failures" folder.
+// drawn to the build tree's "pixel-failures" folder. Scenes that mask
+// through the stencil ask for a stencil buffer.
 class PixelScene {
 public:
-    PixelScene(int32_t width, int32_t height, uint32_t clearColor) {
-        platform = headlessPlatform(width, height, _why, 0);
+    PixelScene(int32_t width, int32_t height, uint32_t clearColor, bool stencil = false) {
+        platform = headlessPlatform(width, height, _why, 0, stencil);
         if (!platform) {
             return;
         }

@@ -5,10 +5,10 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Image.h"
+#include "engine/displaylist/Quad.h"
 #include "engine/displaylist/QuadBatch.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/Renderer.h"
-#include "engine/texture/SubTexture.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/Error.h"
@@ -93,10 +93,8 @@ UILayerDisplay::UILayerDisplay(engine::assets::AssetStore& assets, tavimore::loc
     _actionBar = std::make_shared<actions::ActionBarDisplay>(assets, texts, clock);
     addChild(_actionBar);
 
-    // One texel of the colour texture, away from its edges, stretched over the layer.
-    _dim = std::make_shared<Image>(
-        std::make_shared<engine::texture::SubTexture>(required(assets, "ui/background_color"), Rectangle(1, 1, 1, 1)));
-    _dim->setColor(0x000000);
+    // A plain colour stretched over the layer: untextured, the cheapest fill there is.
+    _dim = std::make_shared<engine::displaylist::Quad>(1, 1, 0x000000);
     _dim->setVisible(false);
     addChild(_dim);
     _dragAndDrop = std::make_shared<components::FixedSizeSprite>(_internalWidth, _internalHeight, false);
@@ -285,8 +283,8 @@ void UILayerDisplay::layout() {
     _ships->setY(kShipsY);
     _actionBar->setPosition(_internalWidth - actions::ActionBarDisplay::WIDTH,
                             _internalHeight - 2 * actions::ActionBarDisplay::HEIGHT);
-    _dim->setScaleX(_internalWidth / _dim->texture()->width());
-    _dim->setScaleY(_internalHeight / _dim->texture()->height());
+    _dim->setScaleX(_internalWidth);
+    _dim->setScaleY(_internalHeight);
     if (_popup) {
         placePopup();
     }

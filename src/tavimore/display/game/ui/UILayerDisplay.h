@@ -16,6 +16,7 @@ class AssetStore;
 }
 namespace engine::displaylist {
 class Image;
+class Quad;
 class QuadBatch;
 }
 namespace engine::texture {
@@ -115,7 +116,7 @@ public:
     const std::shared_ptr<ships::ShipsPanelDisplay>& shipsPanelDisplay() const noexcept { return _ships; }
     const std::shared_ptr<actions::ActionBarDisplay>& actionBarDisplay() const noexcept { return _actionBar; }
     const std::shared_ptr<components::FixedSizeSprite>& dragAndDropLayer() const noexcept { return _dragAndDrop; }
-    const std::shared_ptr<engine::displaylist::Image>& popupBackground() const noexcept { return _dim; }
+    const std::shared_ptr<engine::displaylist::Quad>& popupBackground() const noexcept { return _dim; }
 
     double researchTrackVisibility() const noexcept { return _researchVisibility; }
     void setResearchTrackVisibility(double value);
@@ -185,7 +186,7 @@ private:
     std::shared_ptr<round::RoundOrderDisplay> _roundOrder;
     std::shared_ptr<ships::ShipsPanelDisplay> _ships;
     std::shared_ptr<actions::ActionBarDisplay> _actionBar;
-    std::shared_ptr<engine::displaylist::Image> _dim;
+    std::shared_ptr<engine::displaylist::Quad> _dim;
     std::shared_ptr<components::FixedSizeSprite> _dragAndDrop;
     std::shared_ptr<PopupDisplay> _popup;
     std::shared_ptr<components::OnlineChatDisplay> _chat;

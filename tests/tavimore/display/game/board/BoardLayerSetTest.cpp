@@ -23,15 +23,15 @@ TEST(BoardLayerSet, AWholeBoardWithEveryLayerDrawsInAFewGroups) {
         enginetest::RecordedFrame frame(1024, 768);
         frame.draw(*set.root);
         const auto& draws = frame.renderer.draws();
-        // Influence 1, odds 2, tiles 3 + planets 3 + marks 2, overlay and its two stencil passes 3, grid 1, ring 1.
-        EXPECT_LE(draws.size(), 16u);
+        // Influence 1, odds 2, tiles 3 + planets 3 + marks 2, the overlay around its cut-outs 1, grid 1, ring 1.
+        EXPECT_LE(draws.size(), 14u);
         ASSERT_GE(draws.size(), 12u);
         EXPECT_EQ(draws.front().blendMode, BlendMode::Add);                          // the influence rings
         EXPECT_EQ(draws[1].blendMode, BlendMode::Add);                               // the odds' dashes
         EXPECT_EQ(draws[2].blendMode, BlendMode::Normal);                            // the odds' texts and icons
         EXPECT_EQ(draws.back().blendMode, BlendMode::Add);                           // the rotation ring
-        EXPECT_EQ(draws[draws.size() - 2].stencil, engine::render::StencilState());  // the grid, above the overlay
-        EXPECT_EQ(frame.renderer.stencil(), engine::render::StencilState());
+        EXPECT_EQ(draws[draws.size() - 3].program, "engine.quad");                  // the overlay, untextured
+        for (const auto& draw : draws) EXPECT_EQ(draw.stencil, engine::render::StencilState());
         set.dispose();
     }
 }

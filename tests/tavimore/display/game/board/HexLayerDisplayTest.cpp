@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/displaylist/Quad.h"
@@ -9,6 +11,7 @@
 #include "engine/support/RenderTestSupport.h"
 #include "runtime/error/ArgumentError.h"
 #include "runtime/error/Error.h"
+#include "runtime/geom/Point.h"
 #include "support/ExpectError.h"
 #include "tavimore/display/game/board/HexSize.h"
 #include "tavimore/display/game/board/base/HexLayerDisplay.h"
@@ -164,10 +167,10 @@ TEST(HexLayerDisplay, OverlayVisibilityGivesTheOverlaysAlphaWithoutInvalidating)
     EXPECT_FALSE(layer->contentsValid());
 }
 
-// The cut-outs mark the stencil, the overlay is drawn where unmarked and
-// unmarks the fragments it leaves out: the stencil is left as it was found,
-// in two draws.
-TEST(HexLayerDisplay, TheOverlayIsDrawnThroughTheCutOutsStencil) {
+// The overlay is one untextured draw of the overlay's area less the
+// cut-outs, with no stencil: none of its pieces reaches into a cut-out, and
+// their area is the overlay's less the cut-outs'.
+TEST(HexLayerDisplay, TheOverlayIsDrawnAroundTheCutOutsWithoutAStencil) {
     auto layer = layerOf(*HexSize::Normal(), 3);
     layer->addHexDisplay(0, 0, 1, 0);
     layer->addHexOverlayCutoutDisplay(0, 0);
@@ -175,49 +178,54 @@ TEST(HexLayerDisplay, TheOverlayIsDrawnThroughTheCutOutsStencil) {
     layer->setOverlayVisibility(1);
     enginetest::RecordedFrame frame(1024, 768);
     frame.draw(*layer);
-    EXPECT_EQ(stencilLog(frame.renderer),
-              (std::vector<std::string>{"stencil equal ref=0 pass=incrementSaturate fail=keep",
-                                        "stencil notEqual ref=1 pass=keep fail=decrementSaturate", "stencil off"}));
+    EXPECT_TRUE(stencilLog(frame.renderer).empty());
     const auto& draws = frame.renderer.draws();
     const int overlay = overlayDraw(frame.renderer);
     ASSERT_GE(overlay, 1);
     ASSERT_EQ(draws.size(), static_cast<size_t>(overlay + 1));
-    // Two cut-outs of two halves each, drawn at alpha 0 before the overlay.
-    EXPECT_EQ(draws[static_cast<size_t>(overlay - 1)].triangles, 8);
-    EXPECT_EQ(draws[static_cast<size_t>(overlay - 1)].alpha, 0.0f);
-    EXPECT_EQ(draws[static_cast<size_t>(overlay)].stencil.function, engine::render::StencilFunction::NotEqual);
-    EXPECT_EQ(draws[static_cast<size_t>(overlay)].colors[0], 0x000000B3u);
-    EXPECT_EQ(draws[static_cast<size_t>(overlay)].alpha, 1.0f);
-    EXPECT_EQ(frame.renderer.stencil(), engine::render::StencilState());
+    const auto& d = draws[static_cast<size_t>(overlay)];
+    EXPECT_EQ(d.program, "engine.quad");
+    EXPECT_EQ(d.texture, "");
+    EXPECT_GT(d.triangles, 2);
+    // Black pieces drawn at the overlay's alpha.
+    for (uint32_t color : d.colors) EXPECT_EQ(color, 0x000000FFu);
+    EXPECT_FLOAT_EQ(d.alpha, 0.7f);
+    // No corner of a piece lies inside a cut-out (beyond its edges).
+    for (const auto& [col, row] : {std::pair{0, 0}, std::pair{1, 0}}) {
+        runtime::geom::Point centre;
+        layer->getHexCenter(col, row, centre);
+        const double inner = HexSize::Normal()->height / 2 - 1;
+        for (const auto& p : d.positions) {
+            EXPECT_GT(std::hypot(p.x - centre.x, p.y - centre.y), inner) << col << ", " << row;
+        }
+    }
 
-    // Without cut-outs the overlay covers everything, no stencil involved.
+    // Without cut-outs the overlay is one quad over its whole area.
     layer->removeAllCutoutDisplays();
     frame.draw(*layer);
+    ASSERT_GE(overlayDraw(frame.renderer), 0);
+    EXPECT_EQ(frame.renderer.draws()[static_cast<size_t>(overlayDraw(frame.renderer))].triangles, 2);
     EXPECT_TRUE(stencilLog(frame.renderer).empty());
-    EXPECT_GE(overlayDraw(frame.renderer), 0);
 }
 
-// A cut-out of a cell off the board lies beyond the overlay, which cannot
-// unmark it: the cut-outs are drawn again to unmark the stencil.
-TEST(HexLayerDisplay, ACutOutBeyondTheOverlayIsUnmarkedByAThirdDraw) {
+// A cut-out of a cell off the board lies beyond the overlay: the overlay
+// stays within its own area, whole.
+TEST(HexLayerDisplay, ACutOutBeyondTheOverlayLeavesItWhole) {
     auto layer = layerOf(*HexSize::Small(), 2);
-    layer->addHexOverlayCutoutDisplay(0, 0);
     layer->addHexOverlayCutoutDisplay(40, 0);
     layer->setOverlayVisibility(1);
     enginetest::RecordedFrame frame(1024, 768);
     frame.draw(*layer);
-    EXPECT_EQ(stencilLog(frame.renderer),
-              (std::vector<std::string>{"stencil equal ref=0 pass=incrementSaturate fail=keep",
-                                        "stencil notEqual ref=1 pass=keep fail=keep",
-                                        "stencil equal ref=1 pass=decrementSaturate fail=keep", "stencil off"}));
-    const auto& draws = frame.renderer.draws();
     const int overlay = overlayDraw(frame.renderer);
-    ASSERT_GE(overlay, 1);
-    ASSERT_EQ(draws.size(), static_cast<size_t>(overlay + 2));
-    for (int i : {overlay - 1, overlay + 1}) EXPECT_EQ(draws[static_cast<size_t>(i)].alpha, 0.0f);
+    ASSERT_GE(overlay, 0);
+    const auto& d = frame.renderer.draws()[static_cast<size_t>(overlay)];
+    EXPECT_EQ(d.triangles, 2);
+    const double right = layer->geometry().layerWidth() + kWidthMargin / 2;
+    for (const auto& p : d.positions) EXPECT_LE(p.x, right);
+    EXPECT_TRUE(stencilLog(frame.renderer).empty());
 }
 
-TEST(HexLayerDisplay, NoStencilWithoutAContext) {
+TEST(HexLayerDisplay, NothingIsDrawnWithoutAContext) {
     auto layer = layerOf(*HexSize::Small(), 2);
     layer->addHexOverlayCutoutDisplay(0, 0);
     layer->setOverlayVisibility(1);

@@ -14,6 +14,7 @@
 #include "tavimore/display/components/FixedSizeSprite.h"
 #include "tavimore/display/game/board/BoardTextures.h"
 #include "tavimore/display/game/board/HexSize.h"
+#include "tavimore/display/game/board/base/OverlayTrapezoids.h"
 #include "tavimore/model/board/HexModel.h"
 
 namespace tavimore::display::game::board::base {
@@ -24,9 +25,6 @@ ORVIK_DEFINE_CLASS(HexLayerDisplay, "com.veltrane.display.game.board.base::HexLa
 using components::MultiQuadBatchIndex;
 using engine::displaylist::Image;
 using engine::render::BlendMode;
-using engine::render::StencilAction;
-using engine::render::StencilFunction;
-using engine::render::StencilState;
 using engine::render::TextureSmoothing;
 using model::board::HexModel;
 using Part = planet::PlanetDisplay::MovingPart;
@@ -56,20 +54,7 @@ engine::displaylist::ImagePtr halfHexagon(const engine::texture::TexturePtr& tex
     quad->setVertexPosition(2, c.x, c.y);
     quad->setVertexPosition(3, d.x, d.y);
     quad->setColor(0x000000);
-    // Never seen: the cut-outs are drawn at alpha 0 and only mark the stencil.
-    quad->setAlpha(0.4);
     return quad;
-}
-
-StencilState stencil(StencilFunction function, uint8_t reference, StencilAction pass,
-                     StencilAction fail = StencilAction::Keep) {
-    StencilState s;
-    s.enabled = true;
-    s.function = function;
-    s.reference = reference;
-    s.pass = pass;
-    s.fail = fail;
-    return s;
 }
 
 }  // namespace
@@ -82,18 +67,17 @@ HexLayerDisplay::HexLayerDisplay(const HexSize& size, int32_t hexRadius,
       _assetManager(checked(assetManager)),
       _upperLayerBatch(stillKeys()),
       _uiLayerBatch({MultiQuadBatchIndex(BlendMode::Add), MultiQuadBatchIndex(BlendMode::Normal)}),
-      _cutoutBatch({MultiQuadBatchIndex(BlendMode::Normal)}) {
+      _overlayBatch({MultiQuadBatchIndex(BlendMode::Normal)}) {
     _cutoutTexture = std::make_shared<engine::texture::SubTexture>(
         BoardTextures::texture(*_assetManager, "board/background_color"), runtime::geom::Rectangle(1, 1, 1, 1));
-    _overlayImage = std::make_shared<Image>(_cutoutTexture);
-    const double x0 = -widthMargin / 2;
-    const double y0 = -heightMargin / 2;
-    const double x1 = _geometry.layerWidth() + widthMargin / 2;
-    const double y1 = _geometry.layerHeight() + heightMargin / 2;
-    _overlayImage->setVertexPosition(0, x0, y0);
-    _overlayImage->setVertexPosition(1, x1, y0);
-    _overlayImage->setVertexPosition(2, x0, y1);
-    _overlayImage->setVertexPosition(3, x1, y1);
+    _overlayArea.setTo(-widthMargin / 2, -heightMargin / 2, _geometry.layerWidth() + widthMargin,
+                       _geometry.layerHeight() + heightMargin);
+    // Untextured: a plain colour is the cheapest fill there is.
+    _overlayImage = std::make_shared<engine::displaylist::Quad>();
+    _overlayImage->setVertexPosition(0, _overlayArea.x, _overlayArea.y);
+    _overlayImage->setVertexPosition(1, _overlayArea.right(), _overlayArea.y);
+    _overlayImage->setVertexPosition(2, _overlayArea.x, _overlayArea.bottom());
+    _overlayImage->setVertexPosition(3, _overlayArea.right(), _overlayArea.bottom());
     _overlayImage->setColor(0x000000);
     _overlayImage->setAlpha(0);
     _overlayImage->setBlendMode(BlendMode::Normal);
@@ -141,13 +125,13 @@ engine::displaylist::DisplayObjectPtr HexLayerDisplay::addHexOverlayCutoutDispla
     }
     placeOnCell(*cutout, col, row);
     _cutouts.emplace(key, cutout);
-    _cutoutBatch.clear();
+    _overlayBatch.clear();
     return cutout;
 }
 
 void HexLayerDisplay::removeAllCutoutDisplays() {
     _cutouts.clear();
-    _cutoutBatch.clear();
+    _overlayBatch.clear();
 }
 
 HexDisplayPtr HexLayerDisplay::addHexDisplay(int32_t col, int32_t row, int32_t uniqueID, int32_t planetCount) {
@@ -248,20 +232,31 @@ void HexLayerDisplay::onRemovedFromParent(engine::notice::Notice& notice) {
     }
 }
 
-void HexLayerDisplay::fillCutoutBatch() {
-    const runtime::geom::Point top = _overlayImage->vertexPosition(0), bottom = _overlayImage->vertexPosition(3);
-    _overlayCoversCutouts = true;
+void HexLayerDisplay::fillOverlayBatch() {
+    std::vector<OverlayTrapezoids::Trapezoid> holes;
     for (const auto& [key, cutout] : _cutouts) {
         for (const auto& child : cutout->children()) {
             const auto& quad = static_cast<const Image&>(*child);
             const runtime::geom::Matrix m = quad.transformationMatrix().then(cutout->transformationMatrix());
-            _cutoutBatch.addQuad(quad, nullptr, 1, TextureSmoothing::Bilinear, &m, BlendMode::Normal);
+            runtime::geom::Point p[4];
             for (int32_t v = 0; v < 4; ++v) {
-                const runtime::geom::Point p = quad.vertexPosition(v);
-                const double x = m.transformX(p.x, p.y), y = m.transformY(p.x, p.y);
-                if (x < top.x || y < top.y || x > bottom.x || y > bottom.y) _overlayCoversCutouts = false;
+                const runtime::geom::Point q = quad.vertexPosition(v);
+                p[v].setTo(m.transformX(q.x, q.y), m.transformY(q.x, q.y));
             }
+            // A half hexagon: a flat top (corners 0, 1) over a flat bottom (2, 3).
+            holes.push_back(OverlayTrapezoids::Trapezoid{p[0].y, p[2].y, p[0].x, p[1].x, p[2].x, p[3].x});
         }
+    }
+    std::vector<OverlayTrapezoids::Trapezoid> pieces;
+    OverlayTrapezoids::subtract(_overlayArea, holes, pieces);
+    engine::displaylist::Quad piece;
+    piece.setColor(0x000000);
+    for (const auto& t : pieces) {
+        piece.setVertexPosition(0, t.topLeft, t.top);
+        piece.setVertexPosition(1, t.topRight, t.top);
+        piece.setVertexPosition(2, t.bottomLeft, t.bottom);
+        piece.setVertexPosition(3, t.bottomRight, t.bottom);
+        _overlayBatch.addQuad(piece, nullptr, 1, TextureSmoothing::Bilinear, nullptr, BlendMode::Normal);
     }
 }
 
@@ -290,35 +285,19 @@ void HexLayerDisplay::renderOverlay(engine::render::RenderState& state, double a
     if (overlayAlpha <= 0) {
         return;
     }
-    const bool stencilled = !_cutoutBatch.isEmpty() && state.renderer().hasContext();
-    const StencilState before = state.stencil();
     const BlendMode blendBefore = state.blendMode();
-    if (stencilled) {
-        state.finishQuadBatch();
-        state.setStencil(stencil(StencilFunction::Equal, 0, StencilAction::IncrementSaturate));
-        _cutoutBatch.render(state, 0);
-        state.finishQuadBatch();
-        // Where the overlay covers the cut-outs, the fragments it leaves out
-        // (the marked ones) unmark the stencil in the same draw.
-        state.setStencil(stencil(StencilFunction::NotEqual, 1, StencilAction::Keep,
-                                 _overlayCoversCutouts ? StencilAction::DecrementSaturate : StencilAction::Keep));
-    }
     state.setBlendMode(BlendMode::Normal);
-    state.batchQuad(*_overlayImage, alpha, _cutoutTexture.get(), TextureSmoothing::Bilinear);
-    state.finishQuadBatch();
-    if (stencilled && !_overlayCoversCutouts) {
-        state.setStencil(stencil(StencilFunction::Equal, 1, StencilAction::DecrementSaturate));
-        _cutoutBatch.render(state, 0);
-        state.finishQuadBatch();
+    if (_cutouts.empty()) {
+        state.batchQuad(*_overlayImage, alpha, nullptr, TextureSmoothing::Bilinear);
+    } else {
+        if (_overlayBatch.isEmpty()) fillOverlayBatch();
+        _overlayBatch.render(state, overlayAlpha);
     }
-    if (stencilled) state.setStencil(before);
+    state.finishQuadBatch();
     state.setBlendMode(blendBefore);
 }
 
 void HexLayerDisplay::render(engine::render::RenderState& state, double parentAlpha) {
-    if (_cutoutBatch.isEmpty() && !_cutouts.empty()) {
-        fillCutoutBatch();
-    }
     if (!contentsValid()) {
         validateContents();
     }
@@ -345,7 +324,7 @@ void HexLayerDisplay::render(engine::render::RenderState& state, double parentAl
 
 void HexLayerDisplay::dispose() {
     _upperLayerBatch.dispose();
-    _cutoutBatch.dispose();
+    _overlayBatch.dispose();
     _uiLayerBatch.dispose();
     _cutouts.clear();
     _byUniqueID.clear();

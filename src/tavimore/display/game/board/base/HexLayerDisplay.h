@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/displaylist/Image.h"
+#include "engine/displaylist/Quad.h"
 #include "engine/displaylist/Sprite.h"
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
@@ -27,14 +28,12 @@ namespace tavimore::display::game::board::base {
 //
 // The overlay darkens everything drawn before it (the layers beneath, the
 // background, this layer's own content) over the layer and half of each
-// margin around it, except inside the cut-out hexagons: the cut-outs mark
-// the stencil, the overlay is drawn where the stencil is unmarked and
-// unmarks it where it is not drawn, so the stencil is left as found in two
-// draws, not three (a cut-out beyond the overlay's quad, which only a cell
-// off the board makes, is unmarked by a third draw). Without a GPU
-// context the stencil steps are skipped. With `overlayPlanets` false the
-// planets marked to render above the overlay, and the upper batch, are
-// drawn after it.
+// margin around it, except inside the cut-out hexagons: it is a plain
+// colour in one draw, the overlay's area less the cut-outs cut into
+// trapezoids (`OverlayTrapezoids`), made again after the cut-outs change.
+// It needs no stencil, so the screen can go without a stencil buffer. With
+// `overlayPlanets` false the planets marked to render above the overlay,
+// and the upper batch, are drawn after it.
 //
 // The size's tile class comes from a subclass (`createNewHexDisplay`).
 // Cut-outs and the overlay are never children; the children are exactly
@@ -88,7 +87,7 @@ public:
 
     components::MultiQuadBatch& upperLayerBatch() noexcept { return _upperLayerBatch; }
     components::MultiQuadBatch& uiLayerBatch() noexcept { return _uiLayerBatch; }
-    const engine::displaylist::Image& overlayImage() const noexcept { return *_overlayImage; }
+    const engine::displaylist::Quad& overlayImage() const noexcept { return *_overlayImage; }
 
 protected:
     // Here: the Error "abstract method".
@@ -101,18 +100,18 @@ protected:
 private:
     void renderPlanets(engine::render::RenderState& state, double alpha, bool belowOverlay, bool aboveOverlay);
     void renderOverlay(engine::render::RenderState& state, double alpha);
-    void fillCutoutBatch();
+    void fillOverlayBatch();
     void placeOnCell(engine::displaylist::DisplayObject& display, int32_t col, int32_t row) const;
 
     BoardGeometry _geometry;
     std::shared_ptr<const engine::assets::AssetStore> _assetManager;
     components::MultiQuadBatch _upperLayerBatch;
     components::MultiQuadBatch _uiLayerBatch;
-    components::MultiQuadBatch _cutoutBatch;
-    // Whether the overlay's quad covers every cut-out of the batch.
-    bool _overlayCoversCutouts = true;
+    // The overlay's area less the cut-outs; empty until drawn after a change.
+    components::MultiQuadBatch _overlayBatch;
+    runtime::geom::Rectangle _overlayArea;
     engine::texture::TexturePtr _cutoutTexture;
-    engine::displaylist::ImagePtr _overlayImage;
+    std::shared_ptr<engine::displaylist::Quad> _overlayImage;
     double _overlayVisibility = 0;
     bool _overlayPlanets = true;
     // Keyed by sector number and by HexModel::idxWithColumnAndRow: ordered, so nothing depends on hashing.
