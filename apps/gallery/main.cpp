@@ -182,7 +182,7 @@ public:
         app->settle();
     }
     // The pact proposal to `partners` seats as its handler builds it, shown
-    // in the popup slot with the proposal's modality.
+    // in the popup slot with the proposal's modality and the diplomacy track in.
     void showProposal(int32_t partners) {
         showPopup([partners](controllers::PopupControllerNode& p, auto&, auto&, int32_t) {
             using tavimore::display::game::ui::PopupModalityMode;
@@ -197,6 +197,8 @@ public:
             layer.setPopupModality(PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled());
             layer.setPopupDisplay(popup);
             layer.setPopupVisibility(1);
+            // The track slid in, as a person who opened it sees the popup: the least room.
+            layer.setDiplomacyTrackVisibility(1);
         });
     }
     static std::shared_ptr<tavimore::model::board::sector::Sector> sectorAt(tavimore::model::GameModelNode& model,
@@ -391,7 +393,7 @@ std::vector<Screen> screens() {
         {"popup_diplomacy",
          [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t) { p.showProposeDiplomacyPopup(false); }); }},
         // The proposal to 3 and to 5 partners, the most a game of six seats
-        // offers, over the real game screen with the diplomacy track in.
+        // offers, over the real game screen.
         {"popup_diplomacy_3", [](Stage& s) { s.showProposal(3); }},
         {"popup_diplomacy_5", [](Stage& s) { s.showProposal(5); }},
         {"popup_build",
