@@ -42,16 +42,17 @@ constexpr double kResearchY = 108;
 constexpr double kTechnologyY = 328;
 constexpr double kDiplomacyY = 563;
 constexpr double kShipsY = 131;
-// A popup kept clear of the diplomacy track keeps as far from the right
-// edge, drawn no smaller than this to do so.
-constexpr double kPopupSideClearance = 20;
+// A popup kept 20 clear of the diplomacy track keeps clear of the ships
+// panel's tab at the right edge too, drawn no smaller than this to do so.
+constexpr double kPopupTrackClearance = 20;
+constexpr double kPopupRightClearance = 40;
 constexpr double kPopupMinFitScale = 0.5;
 
 // Kept clear of the track, a wide popup (a pact proposal to several
 // partners at the design width) would run off the right edge: it is drawn
 // smaller, just enough to fit between the two, never larger than its size.
 void fitRightOf(const runtime::geom::Rectangle& track, double layerWidth, PopupDisplay& popup) {
-    const double room = layerWidth - (track.x + track.width + kPopupSideClearance) - kPopupSideClearance;
+    const double room = layerWidth - (track.x + track.width + kPopupTrackClearance) - kPopupRightClearance;
     popup.setScale(std::clamp(room / popup.w(), kPopupMinFitScale, 1.0));
 }
 

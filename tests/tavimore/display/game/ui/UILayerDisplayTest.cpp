@@ -297,9 +297,10 @@ TEST(UILayerDisplay, APactProposalFitsRightOfTheDiplomacyTrack) {
                 const Rectangle a = popup->getBounds(&hud);
                 const Rectangle track = hud.diplomacyTrackDisplay()->getBounds(&hud);
                 EXPECT_GE(a.x, track.right() + 20 - 1e-9) << v;
-                EXPECT_LE(a.right(), hud.internalWidth() - 20 + 1e-9) << v;
+                // Clear of the ships panel's tab at the right edge.
+                EXPECT_LE(a.right(), hud.internalWidth() - 40 + 1e-9) << v;
                 EXPECT_GE(a.y, 0) << v;
-                const bool roomy = popup->w() <= hud.internalWidth() - track.right() - 40;
+                const bool roomy = popup->w() <= hud.internalWidth() - track.right() - 60;
                 EXPECT_EQ(popup->scaleX() == 1, roomy) << v;
                 EXPECT_DOUBLE_EQ(popup->scaleY(), popup->scaleX()) << v;
             }
