@@ -44,6 +44,9 @@
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/controllers/BattleControllerNode.h"
 #include "tavimore/display/navigation/screens/game/controllers/PopupControllerNode.h"
+#include "tavimore/display/game/ui/PopupModalityMode.h"
+#include "tavimore/display/game/ui/UILayerDisplay.h"
+#include "tavimore/display/game/ui/popups/StartDiplomacyPopupDisplay.h"
 #include "tavimore/display/game/ui/popups/TutorialPopupDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/BattleControllerEvent.h"
 #include "tavimore/display/navigation/screens/game/controllers/event/PopupControllerEvent.h"
@@ -177,6 +180,26 @@ public:
         seat.setResources(8, *tavimore::model::ResourceType::Materials());
         show(*popups, *model, seat, hex);
         app->settle();
+    }
+    // The pact proposal to `partners` seats as its handler builds it, shown
+    // in the popup slot with the proposal's modality and the diplomacy track in.
+    void showProposal(int32_t partners) {
+        showPopup([partners](controllers::PopupControllerNode& p, auto&, auto&, int32_t) {
+            using tavimore::display::game::ui::PopupModalityMode;
+            auto popup = std::make_shared<tavimore::display::game::ui::popups::StartDiplomacyPopupDisplay>(
+                partners, p.assetManager(), p.localeService());
+            const char* names[] = {"Ada", "Bo", "Cyril", "Dagny", "Eun-ji"};
+            const auto& species = Species::all();
+            for (int32_t i = 0; i < partners; ++i) {
+                popup->addAmbassador(names[i], *species[static_cast<size_t>(i) % species.size()]);
+            }
+            auto& layer = *p.uiLayer();
+            layer.setPopupModality(PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled());
+            layer.setPopupDisplay(popup);
+            layer.setPopupVisibility(1);
+            // The track slid in, as a person who opened it sees the popup: the least room.
+            layer.setDiplomacyTrackVisibility(1);
+        });
     }
     static std::shared_ptr<tavimore::model::board::sector::Sector> sectorAt(tavimore::model::GameModelNode& model,
                                                                            int32_t hex) {
@@ -330,6 +353,15 @@ std::vector<Screen> screens() {
          }},
         {"credits", [](Stage& s) { s.push(s.app->navigator().createScreen(ScreenNames::CREDITS_SCREEN)); }},
         {"setup_local_game", [](Stage& s) { s.setUpWithSeats(); }},
+        {"setup_species_popup",
+         [](Stage& s) {
+             // The species to choose from for a new person in the second seat.
+             auto setup = s.setUpWithSeats();
+             setup->onPlayerTriggered(1);
+             s.app->settle();
+             setup->onPlayerTypeSelected("Bo", "human", nullptr);
+             s.app->settle();
+         }},
         {"game_options",
          [](Stage& s) {
              auto setup = s.setUpWithSeats();
@@ -360,6 +392,10 @@ std::vector<Screen> screens() {
          }},
         {"popup_diplomacy",
          [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t) { p.showProposeDiplomacyPopup(false); }); }},
+        // The proposal to 3 and to 5 partners, the most a game of six seats
+        // offers, over the real game screen.
+        {"popup_diplomacy_3", [](Stage& s) { s.showProposal(3); }},
+        {"popup_diplomacy_5", [](Stage& s) { s.showProposal(5); }},
         {"popup_build",
          [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t hex) { p.showBuildPopup(false, hex); }); }},
         {"popup_move",

@@ -8,7 +8,7 @@ namespace tavimore::notifications {
 // The platform's push service as the push node uses it: set up with a
 // service kind and a sender id, register, and report registering, success
 // with the device token, failure, or an error. The desktop build has none;
-// the node is then given one that reports a failure.
+// the node then registers nowhere and reports nothing.
 class PushExtension {
 public:
     struct Reports {

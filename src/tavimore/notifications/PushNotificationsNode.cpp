@@ -14,16 +14,13 @@ ORVIK_DEFINE_CLASS(PushNotificationsNode, "com.veltrane.notifications::PushNotif
 
 namespace {
 
-// No push service on this platform.
+// No push service on this platform: nothing to register with, so nothing
+// is reported (a missing service is no failed registration) and no token
+// ever comes.
 class AbsentPushExtension : public PushExtension {
 public:
-    void setup(const std::string&, const std::string&, Reports reports) override { _reports = std::move(reports); }
-    void registerDevice() override {
-        if (_reports.failed) _reports.failed();
-    }
-
-private:
-    Reports _reports;
+    void setup(const std::string&, const std::string&, Reports) override {}
+    void registerDevice() override {}
 };
 
 }  // namespace

@@ -19,7 +19,8 @@ class PushNotificationsEvent;
 class PushNotificationsNode : public quandrel::core::Node {
     ORVIK_CLASS(PushNotificationsNode)
 public:
-    // Null extension: none on this platform (the registration fails).
+    // Null extension: none on this platform; no registration is made, none
+    // is traced and no token comes.
     explicit PushNotificationsNode(std::shared_ptr<PushExtension> extension = nullptr,
                                    std::string senderId = "000000000000");
     ~PushNotificationsNode() override;

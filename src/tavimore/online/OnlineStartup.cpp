@@ -21,8 +21,8 @@ OnlineStartup::OnlineStartup(Options options) : _options(std::move(options)) {
 OnlineStartup::~OnlineStartup() = default;
 
 std::shared_ptr<quandrel::core::Node> OnlineStartup::createPushNotifications() {
-    // This desktop has no push service: the node's registration fails and
-    // the back-end simply never receives a device token.
+    // This desktop has no push service: the node registers nowhere and the
+    // back-end simply never receives a device token.
     return quandrel::core::Node::create<notifications::PushNotificationsNode>(
         nullptr, _options.settings ? _options.settings->pushSenderId : std::string("000000000000"));
 }

@@ -19,6 +19,7 @@
 #include "quandrel/event/Listener.h"
 #include "runtime/Array.h"
 #include "runtime/PlainObject.h"
+#include "runtime/Trace.h"
 #include "tavimore/backend/BackendEvent.h"
 #include "tavimore/backend/BackendMessageEvent.h"
 #include "tavimore/backend/BackendNode.h"
@@ -444,6 +445,39 @@ TEST(PushNotifications, RegistersWhenAddedAndTellsTheToken) {
     EXPECT_EQ(node->deviceToken(), "tok");
     EXPECT_EQ(heard.count, 1);
     node->removeFromParent();
+}
+
+// The registration's reports are traced as they come; without a push service
+// (the desktop) nothing is registered, so nothing is traced at all, and no
+// token comes.
+TEST(PushNotifications, TracesTheReportsAndNothingWithoutAService) {
+    struct Case {
+        const char* name;
+        std::function<void(FakePush&)> report;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"no service", nullptr, {}},
+        {"registering", [](FakePush& p) { p.reports.registering(); }, {"Registering..."}},
+        {"failed", [](FakePush& p) { p.reports.failed(); }, {"Registration failed"}},
+        {"error", [](FakePush& p) { p.reports.error(" timeout"); }, {"Registration error: timeout"}},
+        {"succeeded", [](FakePush& p) { p.reports.succeeded("tok"); }, {"Registration successful"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        auto previous = runtime::Trace::setSink([&](std::string_view line) { lines.emplace_back(line); });
+        auto scene = Node::create<quandrel::core::SceneNode>();
+        scene->start();
+        auto push = c.report ? std::make_shared<FakePush>() : nullptr;
+        auto node = Node::create<tavimore::notifications::PushNotificationsNode>(push);
+        scene->addNode(node);
+        if (c.report) c.report(*push);
+        runtime::Trace::setSink(previous);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(node->deviceToken().has_value(), c.lines == std::vector<std::string>{"Registration successful"});
+        node->removeFromParent();
+    }
 }
 
 }  // namespace

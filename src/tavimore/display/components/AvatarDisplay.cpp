@@ -145,11 +145,14 @@ std::shared_ptr<PanelButton> AvatarDisplay::addInfoButton(uint32_t color, engine
     _symbolImage = image(std::move(symbol), symbolScale);
     _symbolImage->setColor(0x000000);
     _symbolImage->setPosition(std::trunc(bw - _symbolImage->width()) / 2, std::trunc(bh - _symbolImage->height()) / 2);
+    // The plate is centred on the badge, so that with the badge it straddles
+    // the card's bottom edge as the victory-point plates do, well clear of
+    // the name above; its word is centred on the plate itself.
     auto info = image(std::move(infoBackground));
-    info->setPosition(std::trunc(0.575 * bw), 3);
+    info->setPosition(std::trunc(0.575 * bw), std::trunc((bh - info->height()) / 2));
     auto text = field(info->width(), info->height(), infoString, assets, "hero_glow_11pt",
                       engine::render::BlendMode::Normal);
-    text->setPosition(info->x() - 2, -3);
+    text->setPosition(info->x(), info->y());
     group->addChild(_symbolBackgroundImage);
     group->addChild(_symbolImage);
     group->addChild(info);

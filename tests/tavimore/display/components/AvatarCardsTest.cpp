@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/support/TouchTestSupport.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/SliceImage.h"
 #include "tavimore/display/components/GameFinishedLargeAvatarDisplay.h"
 #include "tavimore/display/components/GameFinishedSmallAvatarDisplay.h"
@@ -222,12 +224,12 @@ TEST(AvatarCards, SetupCardsInfoButton) {
     auto large = std::make_shared<SetupGameLargeAvatarDisplay>("Ann", 0x00FF00, "INFO", t.portrait, t.big, t.symbol,
                                                                t.symbolBackground, t.vpBackground, *store);
     for (const Row& r :
-         {Row{small, small->infoButton(), 6, 189, 15, 0.65}, Row{large, large->infoButton(), 6, 349, 13, 0.75}}) {
+         {Row{small, small->infoButton(), 6, 191, 15, 0.65}, Row{large, large->infoButton(), 6, 351, 13, 0.75}}) {
         ASSERT_TRUE(r.button);
         // The group: badge 56 × 56 at (0, 0), the info background 72 × 26 at
-        // (32, 3) and its text from (30, -3): 104 × 59.
+        // (32, 15) and its text over it: 104 × 56.
         EXPECT_EQ(r.button->buttonWidth(), 104);
-        EXPECT_EQ(r.button->buttonHeight(), 59);
+        EXPECT_EQ(r.button->buttonHeight(), 56);
         EXPECT_EQ(r.button->x(), r.buttonX);
         EXPECT_EQ(r.button->y(), r.buttonY);
         EXPECT_EQ(r.card->getChildIndex(r.button.get()), 2);
@@ -243,6 +245,41 @@ TEST(AvatarCards, SetupCardsInfoButton) {
     EXPECT_EQ(empty.numChildren(), 3);
     EXPECT_EQ(empty.nameField()->text(), "");
     EXPECT_EQ(displaytest::xywh(empty.getBounds(&empty)), (std::array<double, 4>{0, 0, 240, 380}));
+}
+
+// With the game's art and fonts, the INFO plate keeps the same clear gap
+// under the name's glyphs on both set-up cards, straddles the card's bottom
+// edge, and its word lies inside it.
+TEST(AvatarCards, TheInfoPlateStandsClearUnderTheName) {
+    auto store = displaytest::cardArtAssets();
+    const CardTextures t(*store);
+    auto small = std::make_shared<SetupGameSmallAvatarDisplay>("Bo", 0x00FF00, "INFO", t.portrait, t.normal, t.symbol,
+                                                               t.symbolBackground, t.vpBackground, *store);
+    auto large = std::make_shared<SetupGameLargeAvatarDisplay>("Zoe", 0x00FF00, "INFO", t.portrait, t.big, t.symbol,
+                                                               t.symbolBackground, t.vpBackground, *store);
+    std::vector<double> gaps;
+    for (const std::shared_ptr<AvatarDisplay>& card : std::vector<std::shared_ptr<AvatarDisplay>>{small, large}) {
+        SCOPED_TRACE(card->cardHeight());
+        const auto& button = card == small ? small->infoButton() : large->infoButton();
+        ASSERT_TRUE(button);
+        auto& group = dynamic_cast<engine::displaylist::DisplayObjectContainer&>(*button->panelButtonSkin());
+        const auto& plate = *group.getChildAt(2);
+        auto* word = dynamic_cast<engine::text::TextField*>(group.getChildAt(3).get());
+        ASSERT_TRUE(word);
+        const runtime::geom::Rectangle plateBox = plate.getBounds(card.get());
+        const runtime::geom::Rectangle name = card->nameField()->textBounds();
+        const double nameBottom = card->nameField()->y() + name.bottom();
+        gaps.push_back(plateBox.y - nameBottom);
+        EXPECT_GE(plateBox.y - nameBottom, 10);
+        EXPECT_LT(plateBox.y, card->cardHeight());
+        EXPECT_GT(plateBox.bottom(), card->cardHeight());
+        const runtime::geom::Rectangle glyphs = word->textBounds();
+        EXPECT_GE(word->x() + glyphs.x, plate.x());
+        EXPECT_LE(word->x() + glyphs.right(), plate.x() + plate.width());
+        EXPECT_GE(word->y() + glyphs.y, plate.y());
+        EXPECT_LE(word->y() + glyphs.bottom(), plate.y() + plate.height());
+    }
+    EXPECT_NEAR(gaps[0], gaps[1], 4);
 }
 
 TEST(AvatarCards, TheInfoButtonKeepsItsTouchesFromAWrappingButton) {

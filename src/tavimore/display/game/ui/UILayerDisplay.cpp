@@ -42,6 +42,19 @@ constexpr double kResearchY = 108;
 constexpr double kTechnologyY = 328;
 constexpr double kDiplomacyY = 563;
 constexpr double kShipsY = 131;
+// A popup kept 20 clear of the diplomacy track keeps clear of the ships
+// panel's tab at the right edge too, drawn no smaller than this to do so.
+constexpr double kPopupTrackClearance = 20;
+constexpr double kPopupRightClearance = 40;
+constexpr double kPopupMinFitScale = 0.5;
+
+// Kept clear of the track, a wide popup (a pact proposal to several
+// partners at the design width) would run off the right edge: it is drawn
+// smaller, just enough to fit between the two, never larger than its size.
+void fitRightOf(const runtime::geom::Rectangle& track, double layerWidth, PopupDisplay& popup) {
+    const double room = layerWidth - (track.x + track.width + kPopupTrackClearance) - kPopupRightClearance;
+    popup.setScale(std::clamp(room / popup.w(), kPopupMinFitScale, 1.0));
+}
 
 engine::texture::TexturePtr required(const engine::assets::AssetStore& assets, const std::string& name) {
     engine::texture::TexturePtr texture = assets.texture(name);
@@ -309,6 +322,9 @@ void UILayerDisplay::placePopup() {
         popup.setW(_internalWidth);
         popup.setH(_internalHeight);
     } else {
+        if (_modality == PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled()) {
+            fitRightOf(_diplomacy->getBounds(this), _internalWidth, popup);
+        }
         popup.setPosition(std::trunc((_internalWidth - popup.w() * popup.scaleX()) / 2),
                           std::trunc((_internalHeight - popup.h() * popup.scaleY()) / 2));
         const Rectangle a = popup.getBounds(this);

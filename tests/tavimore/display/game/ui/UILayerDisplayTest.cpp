@@ -22,6 +22,7 @@
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/game/ui/actions/ActionBarDisplay.h"
 #include "tavimore/display/game/ui/diplomacy/DiplomacyTrackDisplay.h"
+#include "tavimore/display/game/ui/popups/StartDiplomacyPopupDisplay.h"
 #include "tavimore/display/game/ui/resources/ResourcesDisplay.h"
 #include "tavimore/display/game/ui/round/RoundOrderDisplay.h"
 #include "tavimore/display/game/ui/ships/ShipsPanelDisplay.h"
@@ -272,6 +273,39 @@ TEST(UILayerDisplay, APopupIsCentredAndKeptClearForItsMode) {
 
     hud.setPopupDisplay(nullptr);
     EXPECT_FALSE(hud.popupBackground()->visible());
+}
+
+// The pact proposal keeps clear of the diplomacy track and stays on the
+// screen for every number of partners at every window shape: at the design
+// width it is drawn smaller only as much as the room right of the track asks.
+TEST(UILayerDisplay, APactProposalFitsRightOfTheDiplomacyTrack) {
+    using tavimore::display::game::ui::popups::StartDiplomacyPopupDisplay;
+    struct Size {
+        double w, h;
+    };
+    for (const Size size : {Size{1024, 745}, Size{1366, 768}, Size{2560, 1440}}) {
+        LayerScene scene(size.w, size.h);
+        auto& hud = *scene.layer;
+        hud.setPopupModality(PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled());
+        for (int32_t partners = 1; partners <= 5; ++partners) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.w)) + " wide, partners " + std::to_string(partners));
+            auto popup = scene.popup(StartDiplomacyPopupDisplay::getWidth(partners), StartDiplomacyPopupDisplay::HEIGHT);
+            hud.setPopupDisplay(popup);
+            for (double v : {1.0, 0.5, 0.0}) {
+                hud.setDiplomacyTrackVisibility(v);
+                scene.frame();
+                const Rectangle a = popup->getBounds(&hud);
+                const Rectangle track = hud.diplomacyTrackDisplay()->getBounds(&hud);
+                EXPECT_GE(a.x, track.right() + 20 - 1e-9) << v;
+                // Clear of the ships panel's tab at the right edge.
+                EXPECT_LE(a.right(), hud.internalWidth() - 40 + 1e-9) << v;
+                EXPECT_GE(a.y, 0) << v;
+                const bool roomy = popup->w() <= hud.internalWidth() - track.right() - 60;
+                EXPECT_EQ(popup->scaleX() == 1, roomy) << v;
+                EXPECT_DOUBLE_EQ(popup->scaleY(), popup->scaleX()) << v;
+            }
+        }
+    }
 }
 
 // The reveal: the popup opens from its middle line inside a band of the

@@ -329,7 +329,9 @@ void SpeciesViewerScreenSprite::layoutChildren(double w, double h) {
     _switchButton->setPosition(std::trunc(w - BUTTON_EDGE_MARGIN - BUTTON_WIDTH), BUTTON_TOP_MARGIN);
 
     _descriptionPanel->setPosition(NAME_EDGE_OFFSET, NAME_TOP_OFFSET);
-    _name->setPosition(42, 268);
+    // The name starts where the description does, inside the panel's frame
+    // (further left its glow lay over the frame's edge).
+    _name->setPosition(52, 268);
     _portrait->setPosition(220, 320);
     _description->setPosition(52, 304);
     _diplomacy->setPosition(DIPLOMACY_EDGE_OFFSET, DIPLOMACY_TOP_OFFSET);

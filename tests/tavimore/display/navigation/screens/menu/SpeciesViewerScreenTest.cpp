@@ -253,6 +253,26 @@ TEST(SpeciesViewer, TheCardsSpreadOverTheBottomRow) {
     }
 }
 
+// The species' name stands inside the description panel's frame, clear of
+// its left edge, and starts where the description does, for the longest
+// name as for a short one.
+TEST(SpeciesViewer, TheNameStandsInsideThePanelAlignedWithTheDescription) {
+    for (const auto& species : {Species::Duduz(), Species::TerranDirectorate()}) {
+        SCOPED_TRACE(species->name);
+        auto s = sheet(species);
+        draw(*s);
+        const runtime::geom::Rectangle name = s->nameText()->textBounds();
+        const runtime::geom::Rectangle text = s->descriptionText()->textBounds();
+        const double nameLeft = s->nameText()->x() + name.x;
+        const double textLeft = s->descriptionText()->x() + text.x;
+        EXPECT_GE(nameLeft, SpeciesViewerScreenSprite::NAME_EDGE_OFFSET + 8);
+        EXPECT_NEAR(nameLeft, textLeft, 3);
+        EXPECT_LE(nameLeft + name.width, SpeciesViewerScreenSprite::NAME_EDGE_OFFSET + 360 - 10);
+        EXPECT_GE(s->nameText()->y() + name.y, SpeciesViewerScreenSprite::NAME_TOP_OFFSET + 8);
+        EXPECT_LE(s->nameText()->y() + name.bottom(), s->descriptionText()->y() + text.y);
+    }
+}
+
 // The cards idle on the frame clock until the sheet stops them.
 TEST(SpeciesViewer, StopAnimationsTakesTheCardsOffTheFrameClock) {
     auto s = sheet(Species::Dazero());
