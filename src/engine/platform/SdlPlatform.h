@@ -33,6 +33,11 @@ public:
         bool vsync = true;
         // The most frames per second (0: no limit); the pace when vsync does not hold frames back.
         double frameRate = 60;
+        // Seconds of the frame clock per second of the wall clock: every
+        // frame's dt is the wall time since the last one times this. Tests
+        // that play the program through speed its animations up with it;
+        // 1 for play (a step that is not positive and finite counts as 1).
+        double timeScale = 1;
     };
 
     // A plain error when SDL cannot start a video driver or open the window,

@@ -28,9 +28,11 @@ inline void keepLoadedLibraries() {
 // A headless SDL platform of the given window size, or null (with the
 // reason) when SDL has no headless driver here. Frame rate 0: no pacing.
 inline std::shared_ptr<engine::platform::SdlPlatform> headlessPlatform(int32_t width, int32_t height,
-                                                                        std::string& why, double frameRate = 60) {
+                                                                        std::string& why, double frameRate = 60,
+                                                                        double timeScale = 1) {
     engine::platform::SdlPlatform::Options options;
     options.headless = true;
+    options.timeScale = timeScale;
     options.width = width;
     options.height = height;
     options.frameRate = frameRate;
