@@ -225,8 +225,10 @@ void PersonAtTheScreen::tap(Point at) {
         _mouse = at;
         frames(1);
     }
+    // Held for one frame: with the frame clock sped up (TAVIMORE_TIME_SCALE)
+    // on a slow machine, two frames may outlast what counts as a tap.
     pointer(0, at);
-    frames(2);
+    frames(1);
     pointer(2, at);
     frames(2);
 }

@@ -296,6 +296,18 @@ private:
         auto navigator = _p.program().main().navigator();
         if (!navigator || navigator->inTransition()) return false;
         if (!_game.screen()) return false;
+        if (_abandoningMove) {
+            // Back out of a move step by step (the ship type popup included) until cancel is offered.
+            auto seat = _game.seat();
+            if (seat && std::dynamic_pointer_cast<action::HumanPlayerMoveActionRequestPluginNode>(seat->activePlugin())) {
+                if (tapItem("cancel")) {
+                    _abandoningMove = false;
+                    return true;
+                }
+                return tapItem("back");
+            }
+            _abandoningMove = false;
+        }
         if (auto popup = _game.popup()) return onPopup(*popup);
         if (auto battle = _game.screen()->gameSprite()->battleLayer();
             battle && battle->stage() && battle->hasVisibleArea()) {
@@ -398,7 +410,20 @@ private:
         using Step = action::HumanPlayerExploreActionRequestPluginNode::Step;
         switch (explore.step()) {
             case Step::HexChoice: {
-                for (int32_t idx : explore.createIdxesToExplore()) {
+                // The hexes nearest the centre first: their sectors hold ancients more often.
+                auto idxes = explore.createIdxesToExplore();
+                auto ring = [](int32_t idx) {
+                    const int32_t c = tavimore::model::board::HexModel::columnWithIdx(idx);
+                    const int32_t r = tavimore::model::board::HexModel::rowWithIdx(idx);
+                    return (std::abs(c) + std::abs(c + r) + std::abs(r)) / 2;
+                };
+                std::vector<int32_t> order;
+                for (int32_t want = 0; want <= 8; ++want) {
+                    for (int32_t idx : idxes) {
+                        if (ring(idx) == want) order.push_back(idx);
+                    }
+                }
+                for (int32_t idx : order) {
                     const Point at = _game.hexCentre(idx);
                     if (!_game.onScreen(at)) continue;
                     const auto before = _p.grab();
@@ -447,7 +472,21 @@ private:
     // A hex tapped on the board, when it is on the screen; false (with a
     // line in the log) when it is not or the tap changed nothing.
     bool tapHex(int32_t idx, const std::string& why) {
-        const Point at = _game.hexCentre(idx);
+        Point at = _game.hexCentre(idx);
+        // A hex beyond the screen's edge: the board dragged towards it, a step at a time.
+        for (int32_t pan = 0; pan < 6 && !_game.onScreen(at); ++pan) {
+            const Point centre(_p.stage().stageWidth() / 2, _p.stage().stageHeight() / 2);
+            double dx = at.x - centre.x;
+            double dy = at.y - centre.y;
+            const double length = std::sqrt(dx * dx + dy * dy);
+            if (length > 300) {
+                dx *= 300 / length;
+                dy *= 300 / length;
+            }
+            _p.drag(Point(centre.x + dx / 2, centre.y + dy / 2), Point(centre.x - dx / 2, centre.y - dy / 2), 10);
+            _p.frames(20);
+            at = _game.hexCentre(idx);
+        }
         if (!_game.onScreen(at)) {
             std::fprintf(stderr, "e2e: hex %d %s is off the screen (%.0f, %.0f)\n", idx, why.c_str(), at.x, at.y);
             return false;
@@ -492,6 +531,7 @@ private:
             // Without a battle in reach the move waits for a later turn.
             std::fprintf(stderr, "e2e: round %d: no sector of other ships in reach: the move is taken back\n",
                          _game.round());
+            _abandoningMove = true;
             return tapItem("back") || tapItem("cancel");
         }
         if (move.sourceIdx() == action::HumanPlayerExploreActionRequestPluginNode::NO_HEX) {
@@ -688,6 +728,7 @@ private:
     std::set<const DisplayObject*> _triedTiles;
     std::set<const DisplayObject*> _triedShots;
     std::set<int32_t> _triedSources;
+    bool _abandoningMove = false;
     std::map<std::string, int32_t> _battle;
     std::map<std::string, int32_t> _taken;
     std::map<std::string, int32_t> _done;
