@@ -368,6 +368,13 @@ bool PersonAtTheScreen::popupsRevealed() const {
     return revealed;
 }
 
+void PersonAtTheScreen::keepScene() {
+    const std::string now = scene();
+    if (!_kept.insert(now).second) return;
+    _scenesMet.push_back(now);
+    picture(now);
+}
+
 void PersonAtTheScreen::waitForPopups(double seconds) {
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
     while (!popupsRevealed() && Clock::now() < until) frames(1);

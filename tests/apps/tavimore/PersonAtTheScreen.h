@@ -91,6 +91,8 @@ public:
     // Keeps the screen as "<nn>-<name>.png", once the popups shown have
     // revealed (or after a few seconds, so that a stuck screen is kept too).
     void picture(const std::string& name);
+    // Keeps a picture of the scene as it stands unless one was kept already.
+    void keepScene();
     // Whether every popup shown stands fully revealed (its place's reveal
     // and its own fade have ended).
     bool popupsRevealed() const;

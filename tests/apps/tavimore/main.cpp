@@ -226,6 +226,8 @@ public:
     // The actions the person takes in each of their turns of a round, in
     // order, then a pass; absent or impossible ones are left out.
     std::vector<std::string> plan{"explore", "build", "explore", "move", "research", "influence"};
+    // The plans of the first rounds, one a round (rounds count from 0); `plan` for the later ones.
+    std::vector<std::vector<std::string>> plans;
     // Whether a move goes elsewhere when no sector of other ships is in reach.
     bool movesAnywhere = false;
 
@@ -234,8 +236,13 @@ public:
     // Plays until `done` says so (checked between moves).
     void play(const std::function<bool()>& done, double idleSeconds = 90) {
         auto idleSince = std::chrono::steady_clock::now();
+        int32_t shownRound = -1;
         while (!done()) {
             _p.frames(4);
+            if (_game.round() != shownRound) {
+                shownRound = _game.round();
+                std::fprintf(stderr, "e2e: round %d begins\n", shownRound);
+            }
             if (act()) {
                 idleSince = std::chrono::steady_clock::now();
                 continue;
@@ -393,8 +400,9 @@ private:
             return slide("endTurn");
         }
         _chosen.clear();
-        while (_next < plan.size()) {
-            const std::string id = plan[_next++];
+        const auto& now = round >= 0 && static_cast<size_t>(round) < plans.size() ? plans[round] : plan;
+        while (_next < now.size()) {
+            const std::string id = now[_next++];
             if (_game.item(id) && tapItem(id)) {
                 ++_actions;
                 ++_taken[id];
@@ -609,7 +617,7 @@ private:
                 if (!fleet || fleet->attackButtonVisibility() < 1) continue;
                 auto attack = fleet->attackButton();
                 if (!attack || !attack->isEnabled() || !_p.reachable(*attack)) continue;
-                pressInBattle(*attack, "ATTACK");
+                pressInBattle(*attack, "attack");
                 ++_battle["attack"];
                 return true;
             }
@@ -656,6 +664,10 @@ private:
             for (const auto& [unit, list] : hits.hitIndicesByUnitID()) n += list.size();
             return n;
         };
+        if (!shots.empty() && !_battle.count("shots shown")) {
+            ++_battle["shots shown"];
+            _p.picture("battle-shots");
+        }
         for (const auto& shot : shots) {
             if (!_triedShots.insert(shot.get()).second) continue;
             const auto from = shot->getBounds(&_p.stage());
@@ -675,6 +687,7 @@ private:
     }
 
     void pressInBattle(const DisplayObject& button, const std::string& what) {
+        if (_battle.find(what) == _battle.end()) _p.picture("battle-before-" + what);
         const auto before = _p.grab();
         _p.tap(_p.touchPoint(button));
         _p.expectChange(before, "the battle's " + what);
@@ -688,9 +701,11 @@ private:
     }
 
     bool onPopup(tavimore::display::game::ui::PopupDisplay& popup) {
-        // A popup being read: it stands a moment first.
+        // A popup being read: it stands revealed a moment first.
         _p.frames(10);
+        _p.waitForPopups();
         if (_game.popup().get() != &popup) return true;
+        _p.keepScene();
         static const std::vector<std::string> preferred{"KEEP", "KEEP LEFT", "ATTACK", "OK", "ACCEPT", "CONFIRM",
                                                         "CONTINUE", "CLOSE", "DONE", "YES"};
         static const std::vector<std::string> avoided{"REJECT", "CANCEL", "RETREAT", "BACK"};
@@ -890,6 +905,9 @@ int runFirst(PersonAtTheScreen& p) {
     Player player(p);
     // Two whole rounds of the person's actions (rounds count from 0), the
     // second's battle included: until the third begins.
+    // With the script's seed (11) the upkeep stays paid, the first
+    // round's exploration opens a sector of ancients beside the home sector
+    // and the move after it starts a battle there.
     player.plan = {"explore", "research", "build", "influence", "move", "explore"};
     player.play([&] { return player.game().round() >= 2; });
     p.frames(60);

@@ -27,7 +27,7 @@ log=$folder/$run.log
 status=0
 (cd "$folder/cwd" && exec env -u TAVIMORE_ASSET_FOLDER HOME="$folder/home" XDG_DATA_HOME="$folder/data" \
    XDG_CONFIG_HOME="$folder/config" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-   TAVIMORE_GAME_SEED="${TAVIMORE_GAME_SEED:-20261230}" \
+   TAVIMORE_GAME_SEED="${TAVIMORE_GAME_SEED:-11}" \
    TAVIMORE_TIME_SCALE="${TAVIMORE_TIME_SCALE:-4}" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
    "$program" --run "$run" --screens "$folder/screens-$run") >"$log" 2>&1 || status=$?
 grep '^e2e: ' "$log" || true
