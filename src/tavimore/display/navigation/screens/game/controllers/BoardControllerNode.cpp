@@ -239,41 +239,26 @@ void BoardControllerNode::hideOverlay(bool animated, bool clearVisibleIdxes) {
     _overlayHandler->hide(animated, std::move(clear));
 }
 
-namespace {
-
-// An animation's hex updater, called only while the board is bound: an
-// unbinding brings running animations to their end, and what they would
-// update is gone by then (the updaters draw on the board).
-std::function<void()> whileBound(const bool& bound, std::function<void()> updater) {
-    if (!updater) return updater;
-    return [&bound, updater = std::move(updater)] {
-        if (bound) updater();
-    };
-}
-
-}  // namespace
-
 void BoardControllerNode::moveShip(bool animated, const ColorPtr& playerColor, const Idxes& routeIdxes,
                                    std::function<void()> sourceUpdater, std::function<void()> destinationUpdater) {
     checkBound();
-    _shipMoveHandler->move(animated, playerColor, routeIdxes, whileBound(_bound, std::move(sourceUpdater)),
-                           whileBound(_bound, std::move(destinationUpdater)));
+    _shipMoveHandler->move(animated, playerColor, routeIdxes, std::move(sourceUpdater), std::move(destinationUpdater));
 }
 
 void BoardControllerNode::buildShip(bool animated, const ColorPtr& playerColor, int32_t hexIdx,
                                     std::function<void()> hexUpdater) {
     checkBound();
-    _buildHandler->buildShip(animated, playerColor, hexIdx, whileBound(_bound, std::move(hexUpdater)));
+    _buildHandler->buildShip(animated, playerColor, hexIdx, std::move(hexUpdater));
 }
 
 void BoardControllerNode::buildOrbital(bool animated, int32_t hexIdx, std::function<void()> hexUpdater) {
     checkBound();
-    _buildHandler->buildOrbital(animated, hexIdx, whileBound(_bound, std::move(hexUpdater)));
+    _buildHandler->buildOrbital(animated, hexIdx, std::move(hexUpdater));
 }
 
 void BoardControllerNode::buildMonolith(bool animated, int32_t hexIdx, std::function<void()> hexUpdater) {
     checkBound();
-    _buildHandler->buildMonolith(animated, hexIdx, whileBound(_bound, std::move(hexUpdater)));
+    _buildHandler->buildMonolith(animated, hexIdx, std::move(hexUpdater));
 }
 
 bool BoardControllerNode::hexRotationEnabled() const {

@@ -337,23 +337,3 @@ TEST(BoardAnimationTest, DisablingARotationNeverEnabledStillBringsTheClockOn) {
 }
 
 }  // namespace
-
-// Leaving the game screen while a computer seat's build or move animates:
-// the unbinding ends the animations, and their hex updaters (which draw on
-// the board) are not called on a board that is gone.
-TEST(BoardAnimationTest, AnUnbindingEndsRunningAnimationsWithoutTheirHexUpdaters) {
-    AnimBoard b;
-    auto& controller = b.controller();
-    int updates = 0;
-    auto update = [&] {
-        ++updates;
-        controller.updateHex(0);
-    };
-    controller.buildShip(true, PlayerColor::First(), 0, update);
-    controller.moveShip(true, PlayerColor::First(), b.routeUp(2), update, update);
-    b.clock().advanceTime(0.01);
-    EXPECT_NO_THROW(b.s.removeModel());
-    EXPECT_FALSE(controller.isBound());
-    EXPECT_EQ(updates, 0);
-    EXPECT_EQ(controller.animationClock().size(), 0u);
-}
