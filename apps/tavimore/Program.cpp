@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,22 @@ std::string assetFolder() {
     return TAVIMORE_BUILT_ASSETS_DIR;
 }
 
+// The frame clock's pace: $TAVIMORE_TIME_SCALE seconds of animation per
+// second of the wall clock, for tests that play the program through and
+// would otherwise wait on its animations; 1 when unset or not a positive
+// number. No game result depends on it: the model never sees the frame clock.
+double timeScale() {
+    const char* text = std::getenv("TAVIMORE_TIME_SCALE");
+    if (!text || !*text) return 1;
+    char* end = nullptr;
+    const double scale = std::strtod(text, &end);
+    if (*end != '\0' || !(scale > 0) || !std::isfinite(scale)) {
+        std::fprintf(stderr, "tavimore: TAVIMORE_TIME_SCALE=%s is no positive number; the clock runs at 1\n", text);
+        return 1;
+    }
+    return scale;
+}
+
 std::shared_ptr<engine::audio::AudioDevice> openAudio() {
     try {
         return std::make_shared<engine::audio::MixerAudioDevice>();
@@ -66,6 +83,7 @@ Program::Program() {
     options.width = 1280;
     options.height = 800;
     options.resizable = true;
+    options.timeScale = timeScale();
     _platform = std::make_shared<engine::platform::SdlPlatform>(options);
     const std::string assets = assetFolder();
     std::printf("tavimore: video driver %s, graphics %s, assets from %s\n", _platform->videoDriver().c_str(),

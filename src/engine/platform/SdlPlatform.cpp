@@ -399,6 +399,8 @@ bool SdlPlatform::runOnce() {
     uint64_t start = SDL_GetPerformanceCounter();
     if (framesWanted() && hasFrameHandler()) {
         double dt = static_cast<double>(start - _impl->lastFrame) / static_cast<double>(_impl->frequency);
+        const double scale = _impl->options.timeScale;
+        if (scale > 0 && std::isfinite(scale)) dt *= scale;
         _impl->lastFrame = start;
         deliverFrame(dt);
     }

@@ -38,6 +38,11 @@ public:
         // rasteriser gives up its fast paths (plain fills, and dropping what
         // an opaque draw covers) whenever the window has either.
         bool stencil = false;
+        // Seconds of the frame clock per second of the wall clock: every
+        // frame's dt is the wall time since the last one times this. Tests
+        // that play the program through speed its animations up with it;
+        // 1 for play (a step that is not positive and finite counts as 1).
+        double timeScale = 1;
     };
 
     // A plain error when SDL cannot start a video driver or open the window,

@@ -18,7 +18,9 @@
 #include "quandrel/display/ScreenNode.h"
 #include "tavimore/Main.h"
 #include "tavimore/display/game/ui/PopupDisplay.h"
+#include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/navigation/TavimoreScreenNavigatorNode.h"
+#include "tavimore/display/navigation/TavimoreScreenNavigatorSprite.h"
 
 namespace e2e {
 
@@ -223,8 +225,10 @@ void PersonAtTheScreen::tap(Point at) {
         _mouse = at;
         frames(1);
     }
+    // Held for one frame: with the frame clock sped up (TAVIMORE_TIME_SCALE)
+    // on a slow machine, two frames may outlast what counts as a tap.
     pointer(0, at);
-    frames(2);
+    frames(1);
     pointer(2, at);
     frames(2);
 }
@@ -315,6 +319,8 @@ engine::texture::Bitmap PersonAtTheScreen::grab() {
 }
 
 void PersonAtTheScreen::picture(const std::string& name) {
+    // A scene kept while looking around has revealed already; a stuck one is kept as it stands.
+    if (!_lookingAround && name != "stuck") waitForPopups();
     char number[16];
     std::snprintf(number, sizeof number, "%03d-", ++_pictures);
     const auto path = _screens / (number + name + ".png");
@@ -340,6 +346,38 @@ void PersonAtTheScreen::expectChange(const engine::texture::Bitmap& before, cons
         if (differ(before, grab())) return;
         if (Clock::now() > until) fail("the screen stayed unchanged after " + what);
     }
+}
+
+bool PersonAtTheScreen::popupsRevealed() const {
+    bool revealed = true;
+    walk(stage(), [&](const DisplayObject& o) {
+        if (!revealed || !dynamic_cast<const tavimore::display::game::ui::PopupDisplay*>(&o)) return;
+        // The place that shows it reveals it by its own popup visibility.
+        for (const DisplayObject* host = o.parent(); host; host = host->parent()) {
+            if (const auto* hud = dynamic_cast<const tavimore::display::game::ui::UILayerDisplay*>(host)) {
+                revealed = hud->popupVisibility() >= 1;
+                break;
+            }
+            if (const auto* menus = dynamic_cast<const tavimore::display::navigation::TavimoreScreenNavigatorSprite*>(host)) {
+                revealed = menus->popupVisibility() >= 1;
+                break;
+            }
+        }
+        if (o.alpha() < 1) revealed = false;
+    });
+    return revealed;
+}
+
+void PersonAtTheScreen::keepScene() {
+    const std::string now = scene();
+    if (!_kept.insert(now).second) return;
+    _scenesMet.push_back(now);
+    picture(now);
+}
+
+void PersonAtTheScreen::waitForPopups(double seconds) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!popupsRevealed() && Clock::now() < until) frames(1);
 }
 
 std::string PersonAtTheScreen::scene() const {
@@ -369,9 +407,17 @@ void PersonAtTheScreen::lookAround() {
         return;
     }
     _sceneFrames += 4;
-    if (_sceneFrames == 24 && _kept.insert(now).second) {
+    if (_sceneFrames >= 24 && !_kept.count(now) && popupsRevealed()) {
+        _kept.insert(now);
         _scenesMet.push_back(now);
-        picture(now);
+        _lookingAround = true;
+        try {
+            picture(now);
+        } catch (...) {
+            _lookingAround = false;
+            throw;
+        }
+        _lookingAround = false;
     }
 }
 

@@ -88,8 +88,16 @@ public:
 
     // The screen as drawn now.
     engine::texture::Bitmap grab();
-    // Keeps the screen as "<nn>-<name>.png".
+    // Keeps the screen as "<nn>-<name>.png", once the popups shown have
+    // revealed (or after a few seconds, so that a stuck screen is kept too).
     void picture(const std::string& name);
+    // Keeps a picture of the scene as it stands unless one was kept already.
+    void keepScene();
+    // Whether every popup shown stands fully revealed (its place's reveal
+    // and its own fade have ended).
+    bool popupsRevealed() const;
+    // Frames until popupsRevealed(), for up to `seconds`.
+    void waitForPopups(double seconds = 5);
     // Whether two pictures differ in more than a few pixels.
     static bool differ(const engine::texture::Bitmap& a, const engine::texture::Bitmap& b);
     // Waits until the screen differs from `before`: a failure otherwise.
@@ -123,6 +131,7 @@ private:
     std::vector<std::string> _scenesMet;
     std::string _lastScene;
     int32_t _sceneFrames = 0;
+    bool _lookingAround = false;
     int32_t _pictures = 0;
     int32_t _frame = 0;
     int64_t _fingerId = 1;

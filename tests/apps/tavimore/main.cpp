@@ -6,13 +6,16 @@
 // Runs (each in the storage folder of $XDG_DATA_HOME):
 //   first:   main menu, the tutorial left by the HUD's menu, a local game of
 //            a person against two peaceful computer seats set up by mouse and
-//            keys, a whole round of the person's own actions, back to the
-//            main menu (the game saved) and the window closed;
+//            keys, two whole rounds of the person's own actions (explore,
+//            research, build, influence, a move into a sector of other ships
+//            and the battle there fought on the battle layer), back to the
+//            main menu (the game saved) and the window closed; it fails when
+//            one of those never happened;
 //   resume:  a second start in the same folder: RESUME, and the person passes
 //            until the computer seats have finished the game (the final
 //            scores), or for TAVIMORE_E2E_ROUNDS rounds when that is set;
-//   touch:   by fingers only: the set-up and a round of actions by taps and
-//            drags.
+//   touch:   by fingers only: the set-up and a round of actions (explore and
+//            build) by taps and drags.
 // Exit status 0 when the run got through with no error line in the trace.
 #include <SDL.h>
 
@@ -52,6 +55,11 @@
 #include "tavimore/display/navigation/screens/game/GameScreenNode.h"
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/game/battle/BattleLayerDisplay.h"
+#include "tavimore/display/game/battle/center/BattleCenterPanelDisplay.h"
+#include "tavimore/display/game/battle/center/ShotResultDisplay.h"
+#include "tavimore/display/game/battle/groups/BattleFleetDisplay.h"
+#include "tavimore/display/game/battle/ships/BattleShipDisplay.h"
+#include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignHitsRequestPluginNode.h"
 #include "tavimore/display/game/board/base/HexGridDisplay.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
 #include "tavimore/logic/player/human/plugin/action/HumanPlayerBuildActionRequestPluginNode.h"
@@ -218,14 +226,23 @@ public:
     // The actions the person takes in each of their turns of a round, in
     // order, then a pass; absent or impossible ones are left out.
     std::vector<std::string> plan{"explore", "build", "explore", "move", "research", "influence"};
+    // The plans of the first rounds, one a round (rounds count from 0); `plan` for the later ones.
+    std::vector<std::vector<std::string>> plans;
+    // Whether a move goes elsewhere when no sector of other ships is in reach.
+    bool movesAnywhere = false;
 
     explicit Player(PersonAtTheScreen& person) : _p(person), _game(person) {}
 
     // Plays until `done` says so (checked between moves).
     void play(const std::function<bool()>& done, double idleSeconds = 90) {
         auto idleSince = std::chrono::steady_clock::now();
+        int32_t shownRound = -1;
         while (!done()) {
             _p.frames(4);
+            if (_game.round() != shownRound) {
+                shownRound = _game.round();
+                std::fprintf(stderr, "e2e: round %d begins\n", shownRound);
+            }
             if (act()) {
                 idleSince = std::chrono::steady_clock::now();
                 continue;
@@ -275,6 +292,10 @@ public:
     int32_t actionsTaken() const { return _actions; }
     int32_t battleMoves() const { return _battleMoves; }
     const std::map<std::string, int32_t>& taken() const { return _taken; }
+    // The actions carried through to the end of a turn.
+    const std::map<std::string, int32_t>& done() const { return _done; }
+    // The person's moves in battles: "attack", "shot dragged", "shoot", "skip", "auto-assign".
+    const std::map<std::string, int32_t>& battle() const { return _battle; }
 
 private:
     // One step of the person, when one is due; false when there is nothing to do.
@@ -282,9 +303,22 @@ private:
         auto navigator = _p.program().main().navigator();
         if (!navigator || navigator->inTransition()) return false;
         if (!_game.screen()) return false;
+        if (_abandoningMove) {
+            // Back out of a move step by step (the ship type popup included) until cancel is offered.
+            auto seat = _game.seat();
+            if (seat && std::dynamic_pointer_cast<action::HumanPlayerMoveActionRequestPluginNode>(seat->activePlugin())) {
+                if (tapItem("cancel")) {
+                    _abandoningMove = false;
+                    return true;
+                }
+                return tapItem("back");
+            }
+            _abandoningMove = false;
+        }
         if (auto popup = _game.popup()) return onPopup(*popup);
-        if (auto battle = _game.screen()->gameSprite()->battleLayer(); battle && battle->stage() && battle->hasVisibleArea()) {
-            if (onBattle(*battle)) return true;
+        if (auto battle = _game.screen()->gameSprite()->battleLayer();
+            battle && battle->stage() && battle->hasVisibleArea()) {
+            return onBattle(*battle);
         }
         auto seat = _game.seat();
         if (!seat || seat->readyToSend()) return false;
@@ -357,12 +391,22 @@ private:
             _next = 0;
         }
         // One action a turn: once it is taken the bar offers the end of the turn.
-        if (_game.item("endTurn")) return slide("endTurn");
-        while (_next < plan.size()) {
-            const std::string id = plan[_next++];
+        if (_game.item("endTurn")) {
+            if (!_chosen.empty()) {
+                ++_done[_chosen];
+                std::fprintf(stderr, "e2e: round %d: %s done\n", round, _chosen.c_str());
+                _chosen.clear();
+            }
+            return slide("endTurn");
+        }
+        _chosen.clear();
+        const auto& now = round >= 0 && static_cast<size_t>(round) < plans.size() ? plans[round] : plan;
+        while (_next < now.size()) {
+            const std::string id = now[_next++];
             if (_game.item(id) && tapItem(id)) {
                 ++_actions;
                 ++_taken[id];
+                _chosen = id;
                 std::fprintf(stderr, "e2e: round %d: %s\n", round, id.c_str());
                 return true;
             }
@@ -374,7 +418,20 @@ private:
         using Step = action::HumanPlayerExploreActionRequestPluginNode::Step;
         switch (explore.step()) {
             case Step::HexChoice: {
-                for (int32_t idx : explore.createIdxesToExplore()) {
+                // The hexes nearest the centre first: their sectors hold ancients more often.
+                auto idxes = explore.createIdxesToExplore();
+                auto ring = [](int32_t idx) {
+                    const int32_t c = tavimore::model::board::HexModel::columnWithIdx(idx);
+                    const int32_t r = tavimore::model::board::HexModel::rowWithIdx(idx);
+                    return (std::abs(c) + std::abs(c + r) + std::abs(r)) / 2;
+                };
+                std::vector<int32_t> order;
+                for (int32_t want = 0; want <= 8; ++want) {
+                    for (int32_t idx : idxes) {
+                        if (ring(idx) == want) order.push_back(idx);
+                    }
+                }
+                for (int32_t idx : order) {
                     const Point at = _game.hexCentre(idx);
                     if (!_game.onScreen(at)) continue;
                     const auto before = _p.grab();
@@ -420,14 +477,39 @@ private:
         return tapItem("cancel");
     }
 
-    // A hex tapped on the board, when it is on the screen.
+    // A hex tapped on the board, when it is on the screen; false (with a
+    // line in the log) when it is not or the tap changed nothing.
     bool tapHex(int32_t idx, const std::string& why) {
-        const Point at = _game.hexCentre(idx);
-        if (!_game.onScreen(at)) return false;
-        const auto before = _p.grab();
-        _p.tap(at);
-        _p.expectChange(before, "a tap on a hex " + why);
-        return true;
+        Point at = _game.hexCentre(idx);
+        // A hex beyond the screen's edge: the board dragged towards it, a step at a time.
+        for (int32_t pan = 0; pan < 6 && !_game.onScreen(at); ++pan) {
+            const Point centre(_p.stage().stageWidth() / 2, _p.stage().stageHeight() / 2);
+            double dx = at.x - centre.x;
+            double dy = at.y - centre.y;
+            const double length = std::sqrt(dx * dx + dy * dy);
+            if (length > 300) {
+                dx *= 300 / length;
+                dy *= 300 / length;
+            }
+            _p.drag(Point(centre.x + dx / 2, centre.y + dy / 2), Point(centre.x - dx / 2, centre.y - dy / 2), 10);
+            _p.frames(20);
+            at = _game.hexCentre(idx);
+        }
+        if (!_game.onScreen(at)) {
+            std::fprintf(stderr, "e2e: hex %d %s is off the screen (%.0f, %.0f)\n", idx, why.c_str(), at.x, at.y);
+            return false;
+        }
+        for (int32_t attempt = 0; attempt < 2; ++attempt) {
+            const auto before = _p.grab();
+            _p.tap(at);
+            for (int32_t i = 0; i < 60; ++i) {
+                _p.frames(3);
+                if (PersonAtTheScreen::differ(before, _p.grab())) return true;
+            }
+            std::fprintf(stderr, "e2e: a tap on hex %d %s at (%.0f, %.0f) changed nothing\n", idx, why.c_str(), at.x,
+                         at.y);
+        }
+        return false;
     }
 
     bool onMove(action::HumanPlayerMoveActionRequestPluginNode& move) {
@@ -443,29 +525,51 @@ private:
                 const auto& sector = hex ? hex->sector() : nullptr;
                 if (sector && sector->allShipsForOtherPlayers(*seat->playerModel()->color()) > 0) order.push_back(idx);
             }
-            for (auto it = destinations.rbegin(); it != destinations.rend(); ++it) order.push_back(*it);
-            for (int32_t idx : order) {
-                if (tapHex(idx, "to move to")) return true;
+            const size_t battles = order.size();
+            if (battles || movesAnywhere) {
+                for (auto it = destinations.rbegin(); it != destinations.rend(); ++it) order.push_back(*it);
             }
-            return tapItem("cancel");
+            for (size_t i = 0; i < order.size(); ++i) {
+                if (tapHex(order[i], "to move to")) {
+                    std::fprintf(stderr, "e2e: round %d: a move to hex %d%s\n", _game.round(), order[i],
+                                 i < battles ? " (a battle)" : "");
+                    return true;
+                }
+            }
+            // Without a battle in reach the move waits for a later turn.
+            std::fprintf(stderr, "e2e: round %d: no sector of other ships in reach: the move is taken back\n",
+                         _game.round());
+            _abandoningMove = true;
+            return tapItem("back") || tapItem("cancel");
         }
         if (move.sourceIdx() == action::HumanPlayerExploreActionRequestPluginNode::NO_HEX) {
             for (int32_t idx : move.createHexIdxesWithShipsToMove()) {
+                if (_triedSources.count(idx)) continue;
+                _triedSources.insert(idx);
                 if (tapHex(idx, "to move from")) return true;
             }
         }
-        return tapItem("cancel");
+        _triedSources.clear();
+        return tapItem("cancel") || tapItem("back");
     }
 
-    // No disc taken back; one placed on the first sector offered.
+    // No disc taken back; one placed on a sector not influenced yet, the
+    // first of those offered, when there is one.
     bool onInfluence(action::HumanPlayerAdvancedInfluenceActionRequestPluginNode& influence) {
         if (influence.popupVisible()) return false;
         if (influence.removingInfluence()) return tapItem("accept");
         if (!influence.addedHexIdxes().empty()) return tapItem("accept");
+        auto seat = _game.seat();
+        auto model = _game.root()->gameModel();
         for (int32_t idx : influence.hexIdxesToAdd()) {
+            auto hex = model->boardModel()->hexModelForIndex(idx);
+            const auto& sector = hex ? hex->sector() : nullptr;
+            if (!sector || sector->ownerColor()) continue;
             if (tapHex(idx, "to influence")) return true;
         }
-        return tapItem("cancel");
+        // No sector to take: the action still turns the colony ships face up.
+        std::fprintf(stderr, "e2e: round %d: no sector to influence: no disc placed\n", _game.round());
+        return tapItem("accept");
     }
 
     // A technology dragged from the research track onto the technology track.
@@ -499,29 +603,109 @@ private:
         return tapItem("cancel");
     }
 
-    // The battle's buttons, as the person's turn in it offers them.
-    bool onBattle(const DisplayObject& layer) {
-        static const std::vector<std::string> order{"ATTACK", "SHOOT", "AUTO-ASSIGN", "SKIP"};
-        auto buttons = buttonsIn(layer);
-        for (const auto& want : order) {
-            for (const auto& [text, b] : buttons) {
-                if (text != want) continue;
-                _p.frames(20);
-                if (!b->hasVisibleArea() || !b->stage()) return false;
-                const auto before = _p.grab();
-                _p.tap(_p.touchPoint(*b));
-                _p.expectChange(before, "the battle's " + want);
-                ++_battleMoves;
+    // The person's part in a battle, by the battle layer's own buttons and
+    // targets: ATTACK with a ship type; the shots of a salvo dragged one by
+    // one onto the enemy ships (a drop the shot cannot hit is taken back),
+    // then SHOOT; AUTO-ASSIGN only when no drag placed anything; SKIP when
+    // every shot missed.
+    bool onBattle(tavimore::display::game::battle::BattleLayerDisplay& layer) {
+        using tavimore::display::game::battle::groups::BattleFleetDisplay;
+        if (layer.alpha() < 1) return false;
+        for (const auto& side : {layer.attackerGroups(), layer.defenderGroups()}) {
+            for (const auto& group : side) {
+                auto fleet = std::dynamic_pointer_cast<BattleFleetDisplay>(group);
+                if (!fleet || fleet->attackButtonVisibility() < 1) continue;
+                auto attack = fleet->attackButton();
+                if (!attack || !attack->isEnabled() || !_p.reachable(*attack)) continue;
+                pressInBattle(*attack, "attack");
+                ++_battle["attack"];
                 return true;
+            }
+        }
+        // The shooter's side button: left for the attacker, right for the defender.
+        const bool attacker = layer.leftButtonVisibility() >= 1;
+        if (!attacker && layer.rightButtonVisibility() < 1) return false;
+        auto side = attacker ? layer.leftButton() : layer.rightButton();
+        const std::string label = attacker ? layer.leftButtonTextID() : layer.rightButtonTextID();
+        if (!side || !side->isEnabled() || !_p.reachable(*side)) return false;
+        auto hits = std::dynamic_pointer_cast<tavimore::logic::player::human::plugin::combat::
+                                                  HumanPlayerAssignHitsRequestPluginNode>(activePlugin());
+        if (label == "AUTOASSIGN_BUTTON_LABEL" && hits && dragShots(layer, attacker, *hits)) return true;
+        const std::string name = label == "AUTOASSIGN_BUTTON_LABEL" ? "auto-assign"
+                                 : label == "SKIP_BUTTON_LABEL"      ? "skip"
+                                                                     : "shoot";
+        pressInBattle(*side, name);
+        ++_battle[name];
+        _triedShots.clear();
+        return true;
+    }
+
+    // One shot not tried yet dragged onto each enemy ship in turn until the
+    // plugin takes it; false when every shot has been tried.
+    bool dragShots(tavimore::display::game::battle::BattleLayerDisplay& layer, bool attacker,
+                   tavimore::logic::player::human::plugin::combat::HumanPlayerAssignHitsRequestPluginNode& hits) {
+        using tavimore::display::game::battle::center::ShotResultDisplay;
+        using tavimore::display::game::battle::ships::BattleShipDisplay;
+        std::vector<std::shared_ptr<DisplayObject>> shots;
+        walk(*layer.centerPanel(), [&](const DisplayObject& o) {
+            if (dynamic_cast<const ShotResultDisplay*>(&o) && o.alpha() >= 1 && _p.reachable(o)) {
+                shots.push_back(o.selfAs<DisplayObject>());
+            }
+        });
+        std::vector<std::shared_ptr<DisplayObject>> targets;
+        for (const auto& group : attacker ? layer.defenderGroups() : layer.attackerGroups()) {
+            walk(*group, [&](const DisplayObject& o) {
+                const auto* ship = dynamic_cast<const BattleShipDisplay*>(&o);
+                if (ship && ship->active()) targets.push_back(o.selfAs<DisplayObject>());
+            });
+        }
+        auto placed = [&] {
+            size_t n = 0;
+            for (const auto& [unit, list] : hits.hitIndicesByUnitID()) n += list.size();
+            return n;
+        };
+        if (!shots.empty() && !_battle.count("shots shown")) {
+            ++_battle["shots shown"];
+            _p.picture("battle-shots");
+        }
+        for (const auto& shot : shots) {
+            if (!_triedShots.insert(shot.get()).second) continue;
+            const auto from = shot->getBounds(&_p.stage());
+            for (const auto& target : targets) {
+                const auto to = target->getBounds(&_p.stage());
+                const size_t before = placed();
+                _p.drag(Point(from.x + from.width / 2, from.y + from.height / 2),
+                        Point(to.x + to.width / 2, to.y + to.height / 2), 10);
+                _p.frames(20);
+                if (placed() > before) {
+                    ++_battle["shot dragged"];
+                    return true;
+                }
             }
         }
         return false;
     }
 
+    void pressInBattle(const DisplayObject& button, const std::string& what) {
+        if (_battle.find(what) == _battle.end()) _p.picture("battle-before-" + what);
+        const auto before = _p.grab();
+        _p.tap(_p.touchPoint(button));
+        _p.expectChange(before, "the battle's " + what);
+        std::fprintf(stderr, "e2e: round %d: battle: %s\n", _game.round(), what.c_str());
+        ++_battleMoves;
+    }
+
+    std::shared_ptr<quandrel::arbiter::player::PlayerPluginNode> activePlugin() const {
+        auto seat = _game.seat();
+        return seat ? seat->activePlugin() : nullptr;
+    }
+
     bool onPopup(tavimore::display::game::ui::PopupDisplay& popup) {
-        // A popup being read: it stands a moment first.
+        // A popup being read: it stands revealed a moment first.
         _p.frames(10);
+        _p.waitForPopups();
         if (_game.popup().get() != &popup) return true;
+        _p.keepScene();
         static const std::vector<std::string> preferred{"KEEP", "KEEP LEFT", "ATTACK", "OK", "ACCEPT", "CONFIRM",
                                                         "CONTINUE", "CLOSE", "DONE", "YES"};
         static const std::vector<std::string> avoided{"REJECT", "CANCEL", "RETREAT", "BACK"};
@@ -557,7 +741,13 @@ private:
     bool _built = false;
     int32_t _battleMoves = 0;
     std::set<const DisplayObject*> _triedTiles;
+    std::set<const DisplayObject*> _triedShots;
+    std::set<int32_t> _triedSources;
+    bool _abandoningMove = false;
+    std::map<std::string, int32_t> _battle;
     std::map<std::string, int32_t> _taken;
+    std::map<std::string, int32_t> _done;
+    std::string _chosen;
 };
 
 // Whether the HUD's menu button is free to press, once the popups over it
@@ -671,23 +861,63 @@ bool finished(PersonAtTheScreen& p) {
     return navigator && std::dynamic_pointer_cast<tavimore::menus::GameFinishedScreenNode>(navigator->currentScreen());
 }
 
+// What the person did, for the log: each action chosen and carried through,
+// and each move in battles.
+void report(const Player& player) {
+    std::fprintf(stderr, "e2e: the person took %d actions and %d battle decisions\n", player.actionsTaken(),
+                 player.battleMoves());
+    for (const auto& [id, count] : player.taken()) {
+        const auto done = player.done().find(id);
+        std::fprintf(stderr, "e2e:   %s chosen x%d, done x%d\n", id.c_str(), count,
+                     done == player.done().end() ? 0 : done->second);
+    }
+    for (const auto& [what, count] : player.battle()) std::fprintf(stderr, "e2e:   battle: %s x%d\n", what.c_str(), count);
+}
+
+// The actions of `wanted` that the person never carried through, and "a
+// battle fought by hand" when `battle` is asked for and no shot was fired by
+// the person's own hand (the attack, then shots dragged or the shoot button).
+std::vector<std::string> missing(const Player& player, const std::vector<std::string>& wanted, bool battle) {
+    std::vector<std::string> left;
+    for (const auto& id : wanted) {
+        if (!player.done().count(id)) left.push_back(id);
+    }
+    if (battle) {
+        const auto& b = player.battle();
+        if (!b.count("attack") || !(b.count("shot dragged") || b.count("shoot") || b.count("skip"))) {
+            left.push_back("a battle fought by hand");
+        }
+    }
+    return left;
+}
+
+int judged(const std::vector<std::string>& left) {
+    if (left.empty()) return 0;
+    std::string what;
+    for (const auto& l : left) what += (what.empty() ? "" : ", ") + l;
+    std::fprintf(stderr, "e2e: FAILED: the person never got to: %s\n", what.c_str());
+    return 1;
+}
+
 int runFirst(PersonAtTheScreen& p) {
     p.start();
     setUpAndStart(p);
     Player player(p);
-    // A whole round of the person's actions: until the second begins (rounds
-    // count from 0). Under the sanitizers a round takes minutes of frames.
-    player.play([&] { return player.game().round() >= 1; });
+    // Two whole rounds of the person's actions (rounds count from 0), the
+    // second's battle included: until the third begins.
+    // With the script's seed (11) the upkeep stays paid, the first
+    // round's exploration opens a sector of ancients beside the home sector
+    // and the move after it starts a battle there.
+    player.plan = {"explore", "research", "build", "influence", "move", "explore"};
+    player.play([&] { return player.game().round() >= 2; });
     p.frames(60);
     if (!menuFree(p)) p.fail("the HUD's menu is never free");
     p.press("MENU", 150);
     p.settle();
     p.picture("main-menu-after-the-game");
     p.quit();
-    std::fprintf(stderr, "e2e: the person took %d actions and %d battle decisions\n", player.actionsTaken(),
-                 player.battleMoves());
-    for (const auto& [id, count] : player.taken()) std::fprintf(stderr, "e2e:   %s x%d\n", id.c_str(), count);
-    return player.actionsTaken() >= 1 ? 0 : 1;
+    report(player);
+    return judged(missing(player, {"explore", "build", "move", "research", "influence"}, true));
 }
 
 int runResume(PersonAtTheScreen& p) {
@@ -698,7 +928,7 @@ int runResume(PersonAtTheScreen& p) {
     Game game(p);
     p.waitFor("the resumed game", [&] { return game.screen() != nullptr && game.seat() != nullptr; }, 180);
     p.settle();
-    if (game.round() < 1) p.fail("the resumed game is in round " + std::to_string(game.round()));
+    if (game.round() < 2) p.fail("the resumed game is in round " + std::to_string(game.round()));
     // The person passes while the computer seats play on: to the final
     // scores, or (TAVIMORE_E2E_ROUNDS) that many rounds more.
     const char* rounds = std::getenv("TAVIMORE_E2E_ROUNDS");
@@ -725,7 +955,8 @@ int runTouch(PersonAtTheScreen& p) {
     player.plan = {"explore", "build"};
     player.play([&] { return player.game().round() >= 1; });
     p.quit();
-    return player.actionsTaken() >= 1 ? 0 : 1;
+    report(player);
+    return judged(missing(player, {"explore", "build"}, false));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -29,6 +30,19 @@ namespace {
 std::shared_ptr<SdlPlatform> headless(std::string& why) {
     auto platform = enginetest::headlessPlatform(320, 200, why);
     return platform;
+}
+
+// The dt of a few frames of a started engine on a headless platform paced to
+// 60 frames a second, at a time scale (empty when SDL has no headless driver).
+std::vector<double> pacedSteps(double timeScale, std::string& why) {
+    auto platform = enginetest::headlessPlatform(320, 200, why, 60, false, timeScale);
+    if (!platform) return {};
+    Engine engine(platform, [] { return std::make_shared<engine::displaylist::Sprite>(); });
+    std::vector<double> steps;
+    engine.addFrameListener([&](double dt) { steps.push_back(dt); });
+    engine.start();
+    for (int i = 0; i < 4; ++i) platform->runOnce();
+    return steps;
 }
 
 void pushWindowEvent(const SdlPlatform&, Uint8 kind) {
@@ -74,6 +88,25 @@ TEST(SdlPlatform, HeadlessEngineStepsFramesWithPositiveDt) {
         EXPECT_EQ(pixel, 0x3366CCFFu) << platform->renderer().description();
     } else {
         std::cout << "[ note ] " << platform->videoDriver() << " driver: no GL context, frames ran without drawing\n";
+    }
+}
+
+// Paced frames stand at least a few milliseconds of wall time apart: at a
+// scale of 1000 each later frame's dt is seconds, at a scale that is no
+// number the clock runs as at 1.
+TEST(SdlPlatform, TheTimeScaleMultipliesEveryFramesDt) {
+    std::string why;
+    const auto fast = pacedSteps(1000, why);
+    if (!why.empty()) {
+        GTEST_SKIP() << "SDL cannot start a headless video driver: " << why;
+    }
+    ASSERT_EQ(fast.size(), 4u);
+    for (size_t i = 1; i < fast.size(); ++i) EXPECT_GT(fast[i], 1) << i;
+    const auto plain = pacedSteps(std::nan(""), why);
+    ASSERT_EQ(plain.size(), 4u);
+    for (double dt : plain) {
+        EXPECT_GT(dt, 0);
+        EXPECT_LT(dt, 5);
     }
 }
 

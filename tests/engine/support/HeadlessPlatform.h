@@ -29,10 +29,11 @@ inline void keepLoadedLibraries() {
 // reason) when SDL has no headless driver here. Frame rate 0: no pacing.
 inline std::shared_ptr<engine::platform::SdlPlatform> headlessPlatform(int32_t width, int32_t height,
                                                                         std::string& why, double frameRate = 60,
-                                                                        bool stencil = false) {
+                                                                        bool stencil = false, double timeScale = 1) {
     engine::platform::SdlPlatform::Options options;
     options.stencil = stencil;
     options.headless = true;
+    options.timeScale = timeScale;
     options.width = width;
     options.height = height;
     options.frameRate = frameRate;

@@ -34,6 +34,7 @@
 #include "tavimore/model/research/ResearchTrack.h"
 #include "tavimore/model/research/technology/Technology.h"
 #include "tavimore/display/navigation/screens/game/updaters/handlers/BuildHandler.h"
+#include "engine/animation/AnimationClock.h"
 #include "tavimore/logic/request/action/BuildRequest.h"
 #include "tavimore/logic/request/action/build/BuildingShipInfo.h"
 #include "tavimore/model/ship/ShipType.h"
@@ -463,6 +464,34 @@ TEST(PlayerUpdaterHandlers, TwoInterceptorsInOneHexPlayOneFlashAndTheHexShowsBot
     EXPECT_EQ(shipsIn(*live), before);
     EXPECT_EQ(r.updater->uiGameModel(), nullptr);
     EXPECT_FALSE(r.held());
+}
+
+// The person leaves the game (its menu) while a computer seat's build
+// flashes: the board lets go of the screen and ends the flash at once, and
+// the hex update that would follow it is left out instead of failing on the
+// unbound board.
+TEST(PlayerUpdaterHandlers, LeavingTheGameScreenWhileABuildFlashesEndsItWithoutAnError) {
+    Replays r;
+    ASSERT_NE(r.current, nullptr);
+    auto live = r.game.root->gameModel();
+    int32_t own = -1;
+    int32_t free = -1;
+    pickHexes(*live, *r.current->color(), own, free);
+    ASSERT_NE(own, kNoHex);
+    action::BuildRequest build;
+    auto ships = orvik::collection::TypedList<action::build::BuildingShipInfo>::create();
+    auto entry = std::make_shared<action::build::BuildingShipInfo>();
+    entry->setShipType(tavimore::model::ship::ShipType::Interceptor());
+    entry->setCount(1);
+    entry->setDestHexIndex(own);
+    ships->add(entry);
+    build.setShips(ships);
+    auto board = r.updater->boardController();
+    ASSERT_TRUE(board->isBound());
+    r.updater->buildHandler()->animate(build);
+    engine::animation::AnimationClock::main().advanceTime(0.05);
+    EXPECT_NO_THROW(r.game.nav.navigator->popScreen(false));
+    EXPECT_FALSE(board->isBound());
 }
 
 TEST(PlayerUpdaterHandlers, EachResearchedTechnologyFliesForItsTimeAndIsResearchedOnTheClone) {

@@ -61,13 +61,15 @@ void BuildHandler::next(std::size_t position) {
     if (!board || !rules || !clone) nullReference();
     const auto color = clone->currentPlayerColor();
     const auto& entry = _buildData[position];
+    // Leaving the game screen ends a running build at once, on a board that
+    // is unbound by then: nothing is left to draw on.
     std::weak_ptr<controllers::BoardControllerNode> weakBoard = board;
     if (auto* ship = dynamic_cast<const build::BuildingShipInfo*>(entry.get())) {
         const int32_t hex = ship->destHexIndex();
         for (int32_t i = 0; i < ship->count(); ++i) rules->buildShip(ship->shipType(), hex, color, clone);
         _oneShots.listenOnce(board, events::BoardControllerEvent::BUILD_FINISHED, [this, position] { next(position + 1); });
         board->buildShip(true, color, hex, [weakBoard, hex] {
-            if (auto b = weakBoard.lock()) b->updateHex(hex, nullptr, true, false, false, false);
+            if (auto b = weakBoard.lock(); b && b->isBound()) b->updateHex(hex, nullptr, true, false, false, false);
         });
         return;
     }
@@ -83,11 +85,11 @@ void BuildHandler::next(std::size_t position) {
         _oneShots.listenOnce(board, events::BoardControllerEvent::BUILD_FINISHED, [this, position] { next(position + 1); });
         if (orbital) {
             board->buildOrbital(true, hex, [weakBoard, hex] {
-                if (auto b = weakBoard.lock()) b->updateHex(hex, nullptr, false, true, false, false);
+                if (auto b = weakBoard.lock(); b && b->isBound()) b->updateHex(hex, nullptr, false, true, false, false);
             });
         } else {
             board->buildMonolith(true, hex, [weakBoard, hex] {
-                if (auto b = weakBoard.lock()) b->updateHex(hex, nullptr, false, false, false, true);
+                if (auto b = weakBoard.lock(); b && b->isBound()) b->updateHex(hex, nullptr, false, false, false, true);
             });
         }
         return;

@@ -117,7 +117,7 @@ void DiscoveryHandler::onPopupHidden(int32_t discoveryIndex, bool getDiscovery) 
     std::weak_ptr<controllers::BoardControllerNode> weakBoard = board;
     _oneShots.listenOnce(board, events::BoardControllerEvent::BUILD_FINISHED, [this] { finish(false, false, false); });
     board->buildShip(true, _playerColor, hex, [weakBoard, hex] {
-        if (auto b = weakBoard.lock()) b->updateHex(hex, nullptr, true, false, false, true);
+        if (auto b = weakBoard.lock(); b && b->isBound()) b->updateHex(hex, nullptr, true, false, false, true);
     });
 }
 

@@ -102,10 +102,10 @@ void MoveHandler::next(std::size_t position) {
     board->moveShip(
         true, data.playerColor, data.routeIdxes,
         [weakBoard, first] {
-            if (auto b = weakBoard.lock()) b->updateHex(first, nullptr, true, false, false, false);
+            if (auto b = weakBoard.lock(); b && b->isBound()) b->updateHex(first, nullptr, true, false, false, false);
         },
         [weakBoard, last] {
-            if (auto b = weakBoard.lock()) b->updateHex(last, nullptr, true, false, false, false);
+            if (auto b = weakBoard.lock(); b && b->isBound()) b->updateHex(last, nullptr, true, false, false, false);
         });
 }
 
