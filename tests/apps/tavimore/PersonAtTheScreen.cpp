@@ -76,8 +76,6 @@ std::string shortName(const runtime::Object& object) {
 // Trace lines that report a fault. The program traces what it loads and
 // decides; a fault says "error", "cannot", "does not exist" or "failed".
 bool isErrorLine(std::string_view line) {
-    // A desktop has no push service: the program says so at each start.
-    if (line == "Registration failed") return false;
     for (const char* word : {"rror", "cannot", "does not exist", "failed", "crash", "exception", "Exception"}) {
         if (line.find(word) != std::string_view::npos) return true;
     }
