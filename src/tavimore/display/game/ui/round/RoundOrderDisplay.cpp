@@ -33,6 +33,8 @@ namespace {
 constexpr uint32_t kGlowBlue = UIConst::STANDARD_UI_COLOR;
 // How far the VP text's box reaches back under the VP icon.
 constexpr double kVpIconOverlap = 18;
+// Room between the selected player's name and the symbols around it.
+constexpr double kNameGap = 2;
 
 engine::texture::TexturePtr required(const engine::assets::AssetStore& assets, const std::string& name) {
     engine::texture::TexturePtr texture = assets.texture(name);
@@ -210,11 +212,15 @@ void RoundOrderDisplay::layoutSymbols() {
         const double w = s.background->width() * s.sprite->scaleX();
         s.wormhole->setPosition(std::round(x + 0.62 * w - s.wormhole->width() / 2), SYMBOL_BOTTOM - 3);
         if (isBig(i)) {
-            _nameText->setY(12);
+            // The name stands beside its symbol, clear of it, and above the
+            // small symbols' tops, so that it overlaps neither.
+            const runtime::geom::Rectangle glyphs = _nameText->textBounds();
+            const double smallTop = SYMBOL_BOTTOM - s.background->height() * SMALL_SYMBOL_SCALE;
+            _nameText->setY(std::floor(smallTop - kNameGap - glyphs.bottom()));
             if (2 * i < n) {
-                _nameText->setX(std::round(x + 0.775 * w) - 4);
+                _nameText->setX(std::ceil(x + w + kNameGap - glyphs.x));
             } else {
-                _nameText->setX(x + 4 - _nameText->width());
+                _nameText->setX(std::floor(x - kNameGap - glyphs.right()));
             }
         }
     }

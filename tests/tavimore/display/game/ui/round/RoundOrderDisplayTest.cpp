@@ -81,22 +81,39 @@ TEST(RoundOrderDisplay, SymbolsStandWhereTheSelectionPutsThem) {
 }
 
 TEST(RoundOrderDisplay, TheNameStandsRightOfASymbolInTheLeftHalfAndLeftOfItElsewhere) {
-    Scene scene;
-    auto& strip = *scene.panel;
-    strip.setupPlayers(players(6));
-    strip.setSelectedPlayerName("Zoë");
-    EXPECT_EQ(strip.selectedPlayerName(), "Zoe");
-    const auto& name = *strip.selectedPlayerTextField();
-    for (int p = 0; p < 6; ++p) {
-        strip.setSelectedPlayerIndex(p);
-        const double x = strip.playerSymbol(p)->x();
-        EXPECT_DOUBLE_EQ(name.y(), 12);
-        if (p < 3) {
-            EXPECT_DOUBLE_EQ(name.x(), std::round(x + 0.775 * 48) - 4) << p;
-        } else {
-            EXPECT_DOUBLE_EQ(name.x() + name.width(), x + 4) << p;
+    for (const std::string& who : {std::string("Zoë"), std::string("Zadur"), std::string("Ada")}) {
+        for (int n : {2, 3, 6}) {
+            Scene scene;
+            auto& strip = *scene.panel;
+            strip.setupPlayers(players(n));
+            strip.setSelectedPlayerName(who);
+            const auto& name = *strip.selectedPlayerTextField();
+            for (int p = 0; p < n; ++p) {
+                SCOPED_TRACE(who + ", " + std::to_string(n) + " players, selected " + std::to_string(p));
+                strip.setSelectedPlayerIndex(p);
+                const auto glyphs = name.textBounds();
+                const double left = name.x() + glyphs.x;
+                const double right = left + glyphs.width;
+                const double bottom = name.y() + glyphs.bottom();
+                const auto badge = strip.playerSymbol(p)->getBounds(&strip);
+                if (2 * p < n) {
+                    EXPECT_GE(left, badge.right());
+                } else {
+                    EXPECT_LE(right, badge.x);
+                }
+                // Clear of every other symbol too: above the small ones' tops.
+                for (int o = 0; o < n; ++o) {
+                    if (o != p) {
+                        EXPECT_LE(bottom, strip.playerSymbol(o)->getBounds(&strip).y) << o;
+                    }
+                }
+            }
         }
     }
+    Scene scene;
+    scene.panel->setupPlayers(players(6));
+    scene.panel->setSelectedPlayerName("Zoë");
+    EXPECT_EQ(scene.panel->selectedPlayerName(), "Zoe");
 }
 
 TEST(RoundOrderDisplay, VictoryPointsRoundsAndSetUp) {
