@@ -73,7 +73,9 @@ struct MidGameFight {
     int32_t hex = 0;
 };
 
-void BM_BattleEstimateOfAMidGameFight(benchmark::State& state) {
+// Ten simulated battles of the mid-game fight, the rule data and the
+// simulator made as asked.
+void estimateTheMidGameFight(benchmark::State& state, GameSimulator::RuleData ruleData, GameSimulator::Roots roots) {
     MidGameFight fight;
     AllocationsPerIteration allocations(state);
     int64_t wins = 0;
@@ -82,45 +84,28 @@ void BM_BattleEstimateOfAMidGameFight(benchmark::State& state) {
         int32_t lost = 0;
         orvik::random::Random random(123456);
         GameSimulator::simulateBattles(fight.s.hex(fight.hex), PlayerColor::First(), 10, win, lost, false,
-                                       fight.s.config(), random);
+                                       fight.s.config(), random, ruleData, roots);
         wins += win;
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["wins_of_10"] =
         benchmark::Counter(static_cast<double>(wins) / static_cast<double>(state.iterations()));
 }
+
+void BM_BattleEstimateOfAMidGameFight(benchmark::State& state) {
+    estimateTheMidGameFight(state, GameSimulator::RuleData::Shared, GameSimulator::Roots::Reused);
+}
 BENCHMARK(BM_BattleEstimateOfAMidGameFight)->Unit(benchmark::kMicrosecond);
 
 // The same estimate building the rule data anew for every battle.
 void BM_BattleEstimateOfAMidGameFightWithFreshRuleData(benchmark::State& state) {
-    MidGameFight fight;
-    AllocationsPerIteration allocations(state);
-    for (auto _ : state) {
-        int32_t win = 0;
-        int32_t lost = 0;
-        orvik::random::Random random(123456);
-        GameSimulator::simulateBattles(fight.s.hex(fight.hex), PlayerColor::First(), 10, win, lost, false,
-                                       fight.s.config(), random, GameSimulator::RuleData::Fresh);
-        benchmark::DoNotOptimize(win);
-    }
-    state.SetItemsProcessed(state.iterations());
+    estimateTheMidGameFight(state, GameSimulator::RuleData::Fresh, GameSimulator::Roots::Reused);
 }
 BENCHMARK(BM_BattleEstimateOfAMidGameFightWithFreshRuleData)->Unit(benchmark::kMicrosecond);
 
 // The same estimate building a new simulator for every battle.
 void BM_BattleEstimateOfAMidGameFightWithARootPerBattle(benchmark::State& state) {
-    MidGameFight fight;
-    AllocationsPerIteration allocations(state);
-    for (auto _ : state) {
-        int32_t win = 0;
-        int32_t lost = 0;
-        orvik::random::Random random(123456);
-        GameSimulator::simulateBattles(fight.s.hex(fight.hex), PlayerColor::First(), 10, win, lost, false,
-                                       fight.s.config(), random, GameSimulator::RuleData::Shared,
-                                       GameSimulator::Roots::PerRun);
-        benchmark::DoNotOptimize(win);
-    }
-    state.SetItemsProcessed(state.iterations());
+    estimateTheMidGameFight(state, GameSimulator::RuleData::Shared, GameSimulator::Roots::PerRun);
 }
 BENCHMARK(BM_BattleEstimateOfAMidGameFightWithARootPerBattle)->Unit(benchmark::kMicrosecond);
 
