@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -301,11 +302,68 @@ TEST_F(FleetGroups, ButtonsSlideAndReportWhenShown) {
     // Left-aligned: attack at the inner edge, retreat at the outer one, the badge beside the attack button.
     EXPECT_EQ(g->attackButton()->x(), kW - 120);
     EXPECT_EQ(g->retreatButton()->x(), 0);
-    EXPECT_EQ(g->initiativeImage()->x(), kW - 120 + 10 - 48);
+    EXPECT_EQ(g->initiativeImage()->x(), kW - 120 - 4 - 48);
     EXPECT_EQ(g->initiativeTextField()->text(), "2");
     engine::notice::Notice triggered(engine::ui::Button::TRIGGERED, true);
     g->attackButton()->dispatchNotice(triggered);
     EXPECT_EQ(times(BattleFleetDisplay::ATTACK_TRIGGERED_EVENT).size(), 1u);
+}
+
+namespace {
+
+struct Box {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+};
+
+// The drawn quads of one frame whose size is w × h and that lie within the
+// group's width (a hidden button is pushed out beyond it), in stage space.
+std::vector<Box> quadsOfSize(const engine::render::RecordingRenderer& renderer, double w, double h) {
+    std::vector<Box> out;
+    for (const auto& draw : renderer.draws()) {
+        for (size_t q = 0; q + 3 < draw.positions.size(); q += 4) {
+            Box b;
+            for (size_t k = q; k < q + 4; ++k) {
+                b.x0 = std::min(b.x0, draw.positions[k].x);
+                b.x1 = std::max(b.x1, draw.positions[k].x);
+                b.y0 = std::min(b.y0, draw.positions[k].y);
+                b.y1 = std::max(b.y1, draw.positions[k].y);
+            }
+            if (std::abs(b.x1 - b.x0 - w) < 1e-6 && std::abs(b.y1 - b.y0 - h) < 1e-6 && b.x0 >= 0 && b.x1 <= kW) {
+                out.push_back(b);
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(FleetGroups, TheShownAttackButtonStandsClearOfTheBadge) {
+    for (const char* align : {"left", "right"}) {
+        SCOPED_TRACE(align);
+        auto g = group(align, 1);
+        g->setAttackButtonVisibility(1);
+        g->validateContents();
+        // A right-aligned group hangs left of its position.
+        const bool left = std::string(align) == "left";
+        g->setX(left ? 0 : kW);
+        enginetest::RecordedFrame frame(500, 300);
+        frame.draw(*g);
+        const auto buttons = quadsOfSize(frame.renderer, 120, 32);
+        const auto badges = quadsOfSize(frame.renderer, g->initiativeImage()->width(), g->initiativeImage()->height());
+        ASSERT_EQ(buttons.size(), 1u);
+        ASSERT_EQ(badges.size(), 1u);
+        const Box& button = buttons[0];
+        const Box& badge = badges[0];
+        // Side by side with a gap, the badge on the outer side of the button.
+        if (left) {
+            EXPECT_EQ(button.x1, kW);
+            EXPECT_LE(badge.x1 + 2, button.x0);
+        } else {
+            EXPECT_EQ(button.x0, 0);
+            EXPECT_GE(badge.x0, button.x1 + 2);
+        }
+    }
 }
 
 TEST_F(FleetGroups, StatsOfZeroAreHalfOpaque) {

@@ -50,6 +50,9 @@ constexpr double kLoneShipScale = BattleFleetDisplay::SHIP_MAX_SCALE * BattleFle
 constexpr double kStatPitch = 28;
 constexpr double kPartWidth = 33;
 constexpr double kPartPitch = 35;
+// The attack button's art fills its box up to the arrow's tip, so the badge
+// stands just beyond that box rather than tucked into it.
+constexpr double kBadgeGap = 4;
 
 engine::skeleton::SkeletonDataPtr placementData(BattleAssets& assets) {
     return assets.layoutSkeleton(BattleFleetDisplay::PLACEMENT_SKELETON);
@@ -514,6 +517,9 @@ void BattleFleetDisplay::layoutInitiativeAndButtons(double w, double) {
     const double attackWidth = _attackButton ? _attackButton->buttonWidth() : 0;
     const double retreatWidth = _retreatButton ? _retreatButton->buttonWidth() : 0;
     const double badgeWidth = _initiativeImage->width();
+    // From the inner edge to the badge: past the attack button, or a little
+    // over the edge where the button was dropped.
+    const double beside = _attackButton ? attackWidth + kBadgeGap : -10;
     if (!rightAligned()) {
         if (_attackButton) {
             _attackButton->setPosition(w - attackWidth, 4);
@@ -521,7 +527,7 @@ void BattleFleetDisplay::layoutInitiativeAndButtons(double w, double) {
         if (_retreatButton) {
             _retreatButton->setPosition(0, 4);
         }
-        _initiativeImage->setPosition(w - attackWidth + 10 - badgeWidth, 16);
+        _initiativeImage->setPosition(w - beside - badgeWidth, 16);
         _initiativeTextField->setPosition(_initiativeImage->x() - _initiativeTextField->width(),
                                           _initiativeImage->y() - 18);
     } else {
@@ -531,7 +537,7 @@ void BattleFleetDisplay::layoutInitiativeAndButtons(double w, double) {
         if (_retreatButton) {
             _retreatButton->setPosition(w - retreatWidth, 4);
         }
-        _initiativeImage->setPosition(attackWidth - 10, 16);
+        _initiativeImage->setPosition(beside, 16);
         _initiativeTextField->setPosition(_initiativeImage->x() + badgeWidth - 2, _initiativeImage->y() - 18);
     }
 }
