@@ -513,6 +513,9 @@ private:
     }
 
     bool onMove(action::HumanPlayerMoveActionRequestPluginNode& move) {
+        // The move's hexes are read through the seat's copy of the game on
+        // the screen, which is briefly gone while the screen takes a new one.
+        if (auto seat = _game.seat(); !seat || !seat->uiGameModel()) return false;
         if (!move.moveData().empty()) return tapItem("accept");
         if (move.shipType()) {
             // Into a sector of other ships when one is in reach (a battle), else the farthest offered.
