@@ -14,10 +14,12 @@ namespace engine::render {
     X(PFNGLATTACHSHADERPROC, attachShader, "glAttachShader")           \
     X(PFNGLBINDATTRIBLOCATIONPROC, bindAttribLocation, "glBindAttribLocation") \
     X(PFNGLBINDBUFFERPROC, bindBuffer, "glBindBuffer")                 \
+    X(PFNGLBINDFRAMEBUFFERPROC, bindFramebuffer, "glBindFramebuffer")  \
     X(PFNGLBINDTEXTUREPROC, bindTexture, "glBindTexture")              \
     X(PFNGLBLENDFUNCPROC, blendFunc, "glBlendFunc")                    \
     X(PFNGLBUFFERDATAPROC, bufferData, "glBufferData")                 \
     X(PFNGLBUFFERSUBDATAPROC, bufferSubData, "glBufferSubData")        \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, checkFramebufferStatus, "glCheckFramebufferStatus") \
     X(PFNGLCLEARPROC, clear, "glClear")                                \
     X(PFNGLCLEARCOLORPROC, clearColor, "glClearColor")                 \
     X(PFNGLCLEARSTENCILPROC, clearStencil, "glClearStencil")           \
@@ -25,6 +27,7 @@ namespace engine::render {
     X(PFNGLCREATEPROGRAMPROC, createProgram, "glCreateProgram")        \
     X(PFNGLCREATESHADERPROC, createShader, "glCreateShader")           \
     X(PFNGLDELETEBUFFERSPROC, deleteBuffers, "glDeleteBuffers")        \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, deleteFramebuffers, "glDeleteFramebuffers") \
     X(PFNGLDELETEPROGRAMPROC, deleteProgram, "glDeleteProgram")        \
     X(PFNGLDELETESHADERPROC, deleteShader, "glDeleteShader")           \
     X(PFNGLDELETETEXTURESPROC, deleteTextures, "glDeleteTextures")     \
@@ -34,7 +37,9 @@ namespace engine::render {
     X(PFNGLENABLEPROC, enable, "glEnable")                             \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, enableVertexAttribArray, "glEnableVertexAttribArray") \
     X(PFNGLFINISHPROC, finish, "glFinish")                             \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, framebufferTexture2D, "glFramebufferTexture2D") \
     X(PFNGLGENBUFFERSPROC, genBuffers, "glGenBuffers")                 \
+    X(PFNGLGENFRAMEBUFFERSPROC, genFramebuffers, "glGenFramebuffers")  \
     X(PFNGLGENERATEMIPMAPPROC, generateMipmap, "glGenerateMipmap")     \
     X(PFNGLGENTEXTURESPROC, genTextures, "glGenTextures")              \
     X(PFNGLGETINTEGERVPROC, getIntegerv, "glGetIntegerv")              \
@@ -154,6 +159,9 @@ void GlesRenderer::deleteAll() noexcept {
         }
     }
     for (auto& t : _textures) {
+        if (t.framebuffer) {
+            _gl->deleteFramebuffers(1, &t.framebuffer);
+        }
         if (t.live) {
             _gl->deleteTextures(1, &t.name);
         }
@@ -255,6 +263,10 @@ uint32_t GlesRenderer::doCreateTexture(int32_t width, int32_t height, const uint
     // Non-power-of-two textures only sample clamped in ES 2.0.
     _gl->texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     _gl->texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return storeTexture(t);
+}
+
+uint32_t GlesRenderer::storeTexture(const Texture& t) {
     for (size_t i = 1; i < _textures.size(); ++i) {
         if (!_textures[i].live) {
             _textures[i] = t;
@@ -265,11 +277,57 @@ uint32_t GlesRenderer::doCreateTexture(int32_t width, int32_t height, const uint
     return static_cast<uint32_t>(_textures.size() - 1);
 }
 
+uint32_t GlesRenderer::doCreateRenderTarget(int32_t width, int32_t height, std::string_view label) {
+    const uint32_t id = doCreateTexture(width, height, nullptr, false, label);
+    Texture& t = _textures[id];
+    GLint previous = 0;
+    _gl->getIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    _gl->genFramebuffers(1, &t.framebuffer);
+    _gl->bindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    _gl->framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.name, 0);
+    const bool complete = _gl->checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    _gl->bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) {
+        // A device that cannot draw into this texture: the caller draws directly.
+        doRelease(GpuHandle::Kind::Texture, id);
+        return 0;
+    }
+    return id;
+}
+
+void GlesRenderer::doBeginRenderTarget(uint32_t id) {
+    if (id >= _textures.size() || !_textures[id].framebuffer) {
+        throw runtime::error::IllegalOperationError("the texture is no render target");
+    }
+    GLint previous = 0;
+    _gl->getIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    _drawableFramebuffer = static_cast<uint32_t>(previous);
+    if (_boundTexture == _textures[id].name) {
+        // No texture is read while it is drawn into.
+        _gl->bindTexture(GL_TEXTURE_2D, 0);
+        _boundTexture = 0;
+    }
+    _gl->bindFramebuffer(GL_FRAMEBUFFER, _textures[id].framebuffer);
+    _gl->viewport(0, 0, targetWidth(), targetHeight());
+    applyScissor(nullptr);
+    _gl->clearColor(0, 0, 0, 0);
+    _gl->clear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlesRenderer::doEndRenderTarget() {
+    _gl->bindFramebuffer(GL_FRAMEBUFFER, _drawableFramebuffer);
+    const PixelRect& vp = viewport();
+    _gl->viewport(vp.x, drawableHeight() - (vp.y + vp.height), vp.width, vp.height);
+}
+
 void GlesRenderer::doRelease(GpuHandle::Kind kind, uint32_t id) noexcept {
     if (kind == GpuHandle::Kind::Texture) {
         if (id < _textures.size() && _textures[id].live) {
             if (_boundTexture == _textures[id].name) {
                 _boundTexture = 0;
+            }
+            if (_textures[id].framebuffer) {
+                _gl->deleteFramebuffers(1, &_textures[id].framebuffer);
             }
             _gl->deleteTextures(1, &_textures[id].name);
             _textures[id] = Texture{};
@@ -369,6 +427,13 @@ void GlesRenderer::doEndFrame() {
 }
 
 void GlesRenderer::applyScissor(const PixelRect* rect) {
+    if (inRenderTarget()) {
+        // A target's rows are GL's rows: its top row is the texture's first.
+        const PixelRect whole{0, 0, targetWidth(), targetHeight()};
+        const PixelRect& r = rect ? *rect : whole;
+        _gl->scissor(r.x, r.y, r.width > 0 ? r.width : 0, r.height > 0 ? r.height : 0);
+        return;
+    }
     const PixelRect& r = rect ? *rect : viewport();
     int32_t w = r.width > 0 ? r.width : 0;
     int32_t h = r.height > 0 ? r.height : 0;

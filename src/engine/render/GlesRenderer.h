@@ -32,6 +32,9 @@ protected:
     void doUploadBuffer(uint32_t id, GpuHandle::Kind kind, const void* data, size_t bytes) override;
     uint32_t doCreateTexture(int32_t width, int32_t height, const uint8_t* rgba, bool mipMaps,
                              std::string_view label) override;
+    uint32_t doCreateRenderTarget(int32_t width, int32_t height, std::string_view label) override;
+    void doBeginRenderTarget(uint32_t id) override;
+    void doEndRenderTarget() override;
     void doRelease(GpuHandle::Kind kind, uint32_t id) noexcept override;
     uint32_t doRegisterProgram(const std::string& name, const ProgramSource& source) override;
     void doBeginFrame(uint32_t clearColor) override;
@@ -55,6 +58,8 @@ private:
         bool live = false;
         int32_t filter = -1;
         bool repeat = false;
+        // The framebuffer of a render target (0: a plain texture).
+        uint32_t framebuffer = 0;
     };
     struct Program {
         uint32_t name = 0;
@@ -62,6 +67,7 @@ private:
         int32_t alpha = -1;
         int32_t texture = -1;
     };
+    uint32_t storeTexture(const Texture& t);
     void resetStateCache() noexcept;
     void applyScissor(const PixelRect* rect);
     void bindArrayBuffer(uint32_t name);
@@ -82,6 +88,8 @@ private:
     int32_t _enabledAttributes = 0;
     BlendFactors _blend;
     bool _blendKnown = false;
+    // The drawable's framebuffer while a render target is drawn into.
+    uint32_t _drawableFramebuffer = 0;
     // GL_BLEND is off while the factors are (one, zero).
     bool _blendOff = false;
 };

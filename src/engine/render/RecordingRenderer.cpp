@@ -90,6 +90,30 @@ uint32_t RecordingRenderer::doCreateTexture(int32_t, int32_t, const uint8_t*, bo
     return static_cast<uint32_t>(_resources.size() - 1);
 }
 
+uint32_t RecordingRenderer::doCreateRenderTarget(int32_t width, int32_t height, std::string_view label) {
+    if (!_renderTargets) {
+        return 0;
+    }
+    ++_renderTargetsCreated;
+    return doCreateTexture(width, height, nullptr, false, label);
+}
+
+void RecordingRenderer::doBeginRenderTarget(uint32_t id) {
+    const Resource* t = resource(id);
+    _target = t ? t->label : std::string("?");
+    if (_recording) {
+        _log.push_back("target " + _target + " " + std::to_string(targetWidth()) + "x" +
+                       std::to_string(targetHeight()));
+    }
+}
+
+void RecordingRenderer::doEndRenderTarget() {
+    _target.clear();
+    if (_recording) {
+        _log.push_back("target off");
+    }
+}
+
 void RecordingRenderer::doRelease(GpuHandle::Kind, uint32_t id) noexcept {
     if (id < _resources.size()) {
         _resources[id].live = false;
@@ -152,6 +176,7 @@ void RecordingRenderer::doDraw(const DrawCall& call) {
     }
     d.stencil = stencil();
     d.alpha = call.alpha[3];
+    d.target = _target;
 
     const Resource* vb = resource(call.vertexBuffer->id());
     const Resource* ib = resource(call.indexBuffer->id());

@@ -39,11 +39,16 @@ public:
         std::vector<Point> positions;
         // For the quad layout: the vertices' colours as premultiplied 0xRRGGBBAA, in the same order.
         std::vector<uint32_t> colors;
+        // The label of the render target drawn into ("" for the drawable).
+        std::string target;
     };
 
     // Without a context (`hasContext` false) draws are refused like a lost GPU's.
     explicit RecordingRenderer(bool hasContext = true, bool recording = true);
 
+    // Whether render targets can be made (a device without them when false).
+    void setRenderTargets(bool value) noexcept { _renderTargets = value; }
+    uint64_t renderTargetsCreated() const noexcept { return _renderTargetsCreated; }
     bool hasContext() const noexcept override { return _hasContext; }
     void setHasContext(bool value) noexcept { _hasContext = value; }
     const char* description() const noexcept override { return "recording renderer"; }
@@ -56,6 +61,7 @@ public:
     void clearRecords();
 
     // "frame 320x200 viewport=0,0,320,200 clear=0x3366cc", "scissor 0,0,10,10",
+    // "target sky 320x200" and "target off" around the draws into a render target,
     // "scissor off", "stencil equal ref=1 pass=keep fail=keep",
     // "draw engine.image texture=atlas blend=add triangles=12 alpha=0.5"
     // (the label after the program when there is one, the alpha when not 1).
@@ -82,6 +88,9 @@ protected:
     void doUploadBuffer(uint32_t id, GpuHandle::Kind kind, const void* data, size_t bytes) override;
     uint32_t doCreateTexture(int32_t width, int32_t height, const uint8_t* rgba, bool mipMaps,
                              std::string_view label) override;
+    uint32_t doCreateRenderTarget(int32_t width, int32_t height, std::string_view label) override;
+    void doBeginRenderTarget(uint32_t id) override;
+    void doEndRenderTarget() override;
     void doRelease(GpuHandle::Kind kind, uint32_t id) noexcept override;
     uint32_t doRegisterProgram(const std::string& name, const ProgramSource& source) override;
     void doBeginFrame(uint32_t clearColor) override;
@@ -114,6 +123,9 @@ private:
     uint64_t _buffersCreated = 0;
     uint64_t _bufferUploads = 0;
     uint64_t _texturesCreated = 0;
+    uint64_t _renderTargetsCreated = 0;
+    bool _renderTargets = true;
+    std::string _target;
 };
 
 }  // namespace engine::render

@@ -75,6 +75,7 @@ const char* const kProgramNames[6] = {"engine.quad", "engine.quad", "engine.imag
 RenderState::RenderState(Renderer& renderer) : _renderer(renderer) {
     _matrices.reserve(32);
     _clips.reserve(8);
+    _frameClips.reserve(8);
     _queue.push_back(makeBatch());
 }
 
@@ -95,6 +96,29 @@ void RenderState::nextFrame(double stageWidth, double stageHeight, const PixelRe
         _queue[i]->clearQueued();
     }
     _current = 0;
+}
+
+void RenderState::beginRenderTarget(const GpuHandle& target) {
+    finishQuadBatch();
+    _renderer.beginRenderTarget(target, _viewport.width, _viewport.height);
+    _frameProjection = _projection;
+    _frameViewport = _viewport;
+    _frameClips.assign(_clips.begin(), _clips.end());
+    _clips.clear();
+    _viewport = PixelRect{0, 0, _frameViewport.width, _frameViewport.height};
+    // The target's top row is its texture's first, which GL puts at the bottom.
+    double w = _stageWidth > 0 ? _stageWidth : 1;
+    double h = _stageHeight > 0 ? _stageHeight : 1;
+    _projection = runtime::geom::Matrix(2 / w, 0, 0, 2 / h, -1, -1);
+}
+
+void RenderState::endRenderTarget() {
+    finishQuadBatch();
+    _renderer.endRenderTarget();
+    _projection = _frameProjection;
+    _viewport = _frameViewport;
+    _clips.assign(_frameClips.begin(), _frameClips.end());
+    applyScissor();
 }
 
 void RenderState::pushMatrix() {

@@ -56,6 +56,21 @@ public:
     // drawable pixels: identity matrix, blend mode "normal", no clip, stencil off.
     void nextFrame(double stageWidth, double stageHeight, const PixelRect& viewport);
 
+    double stageWidth() const noexcept { return _stageWidth; }
+    double stageHeight() const noexcept { return _stageHeight; }
+    // The frame's viewport in drawable pixels (while a render target is
+    // drawn into: the whole target).
+    const PixelRect& viewport() const noexcept { return _viewport; }
+
+    // Draws into a render target (see `Renderer::beginRenderTarget`) of the
+    // viewport's size in pixels: the whole stage maps onto it as it maps
+    // onto the viewport, so a quad over the stage drawn from it gives
+    // every pixel back where it was. No clip is in force inside; matrix and
+    // blend mode go on as they were. Each begin needs its end, which brings
+    // the frame's clips back.
+    void beginRenderTarget(const GpuHandle& target);
+    void endRenderTarget();
+
     const runtime::geom::Matrix& modelviewMatrix() const noexcept { return _modelview; }
     void setModelviewMatrix(const runtime::geom::Matrix& m) noexcept { _modelview = m; }
     // Saves the matrix; each push needs its pop (an illegal-operation error for a pop without push).
@@ -135,6 +150,10 @@ private:
     double _stageWidth = 0;
     double _stageHeight = 0;
     PixelRect _viewport;
+    // The frame's projection, viewport and clips while a target is drawn into.
+    runtime::geom::Matrix _frameProjection;
+    PixelRect _frameViewport;
+    std::vector<Clip> _frameClips;
     std::vector<std::shared_ptr<QueuedBatch>> _queue;
     size_t _current = 0;
     GpuHandle _quadIndices;

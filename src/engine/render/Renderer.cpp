@@ -5,6 +5,7 @@
 #include "engine/notice/Notice.h"
 #include "engine/render/MissingContextError.h"
 #include "runtime/error/ArgumentError.h"
+#include "runtime/error/IllegalOperationError.h"
 
 namespace engine::render {
 
@@ -74,6 +75,7 @@ void Renderer::beginFrame(int32_t drawableWidth, int32_t drawableHeight, const P
     _viewport = viewport;
     _drawCalls = 0;
     _scissorOn = false;
+    _targetOn = false;
     _stencil = StencilState();
     doBeginFrame(clearColor);
 }
@@ -117,6 +119,46 @@ void Renderer::createTexture(GpuHandle& handle, int32_t width, int32_t height, c
     handle._context = _context;
     handle._id = id;
     handle._kind = GpuHandle::Kind::Texture;
+}
+
+bool Renderer::createRenderTarget(GpuHandle& handle, int32_t width, int32_t height, std::string_view label) {
+    if (width <= 0 || height <= 0) {
+        throw runtime::error::ArgumentError("a render target needs a positive size");
+    }
+    handle.release();
+    uint32_t id = doCreateRenderTarget(width, height, label);
+    if (id == 0) {
+        return false;
+    }
+    handle._context = _context;
+    handle._id = id;
+    handle._kind = GpuHandle::Kind::Texture;
+    return true;
+}
+
+void Renderer::beginRenderTarget(const GpuHandle& target, int32_t width, int32_t height) {
+    checkHandle(target, "the render target");
+    if (_targetOn) {
+        throw runtime::error::IllegalOperationError("a render target is in use already");
+    }
+    _savedScissor = _scissor;
+    _savedScissorOn = _scissorOn;
+    _scissorOn = false;
+    _targetOn = true;
+    _targetWidth = width;
+    _targetHeight = height;
+    doBeginRenderTarget(target.id());
+}
+
+void Renderer::endRenderTarget() {
+    if (!_targetOn) {
+        throw runtime::error::IllegalOperationError("no render target is in use");
+    }
+    _targetOn = false;
+    doEndRenderTarget();
+    _scissorOn = _savedScissorOn;
+    _scissor = _savedScissor;
+    doSetScissor(_scissorOn ? &_scissor : nullptr);
 }
 
 ProgramId Renderer::program(std::string_view name) const noexcept {
@@ -204,6 +246,7 @@ void Renderer::contextRecreated() {
     _programs.clear();
     _programNames.assign(1, std::string());
     _scissorOn = false;
+    _targetOn = false;
     _stencil = StencilState();
     doContextRecreated();
     notice::Notice created(notice::Notice::CONTEXT_CREATED);

@@ -58,6 +58,24 @@ public:
     void createTexture(GpuHandle& handle, int32_t width, int32_t height, const uint8_t* rgba, bool mipMaps,
                        std::string_view label);
 
+    // Makes the handle a texture of this context that drawing can go into
+    // (a render target) of a size in pixels, transparent. False, with the
+    // handle empty, when the device cannot draw into such a texture (the
+    // caller draws directly instead).
+    bool createRenderTarget(GpuHandle& handle, int32_t width, int32_t height, std::string_view label);
+    // Draws into a render target of this context (an argument error for
+    // another handle; an illegal-operation error while one is in use):
+    // cleared transparent, the whole target its viewport, no scissor. Its
+    // rows count from the top like the drawable's, so a program that maps
+    // stage y downwards must flip it (the render state does). Until
+    // `endRenderTarget`, which goes back to the frame's drawable with its
+    // viewport and scissor.
+    void beginRenderTarget(const GpuHandle& target, int32_t width, int32_t height);
+    void endRenderTarget();
+    bool inRenderTarget() const noexcept { return _targetOn; }
+    int32_t targetWidth() const noexcept { return _targetWidth; }
+    int32_t targetHeight() const noexcept { return _targetHeight; }
+
     // A program of this context by name; 0 when none is registered under it.
     ProgramId program(std::string_view name) const noexcept;
     // Registers a program under a name not yet taken in this context (an
@@ -92,6 +110,11 @@ protected:
     virtual void doUploadBuffer(uint32_t id, GpuHandle::Kind kind, const void* data, size_t bytes) = 0;
     virtual uint32_t doCreateTexture(int32_t width, int32_t height, const uint8_t* rgba, bool mipMaps,
                                      std::string_view label) = 0;
+    // 0 when the device cannot make one.
+    virtual uint32_t doCreateRenderTarget(int32_t width, int32_t height, std::string_view label) = 0;
+    virtual void doBeginRenderTarget(uint32_t id) = 0;
+    // Back to the drawable; the scissor in force is set again after.
+    virtual void doEndRenderTarget() = 0;
     virtual void doRelease(GpuHandle::Kind kind, uint32_t id) noexcept = 0;
     virtual uint32_t doRegisterProgram(const std::string& name, const ProgramSource& source) = 0;
     virtual void doBeginFrame(uint32_t clearColor) = 0;
@@ -117,6 +140,12 @@ private:
     bool _scissorOn = false;
     StencilState _stencil;
     int32_t _drawCalls = 0;
+    bool _targetOn = false;
+    int32_t _targetWidth = 0;
+    int32_t _targetHeight = 0;
+    // The drawable's scissor while a target is drawn into.
+    PixelRect _savedScissor;
+    bool _savedScissorOn = false;
 };
 
 }  // namespace engine::render

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/displaylist/Quad.h"
 #include "engine/displaylist/QuadBatch.h"
 #include "engine/displaylist/Sprite.h"
+#include "engine/displaylist/StillPictureSprite.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/Renderer.h"
 #include "engine/support/PixelTestSupport.h"
@@ -324,4 +326,75 @@ TEST(PixelTest, CustomProgramsAndPolygonFills) {
     EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "custom_program_polygon_fill"));
     scene.platform->recreateGraphicsContext();
     EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "custom_program_polygon_fill"));
+}
+
+// A still picture gives back the pixels its children draw: the first frame
+// draws them, the second takes the picture and shows it, the third shows it
+// again (and, steady, allocates nothing).
+TEST(PixelTest, AStillPictureShowsWhatItsChildrenDraw) {
+    PixelScene scene(64, 64, 0x000000);
+    REQUIRE_GL(scene);
+    auto atlas = testAtlas();
+    auto picture = std::make_shared<engine::displaylist::StillPictureSprite>();
+    buildClipScene(*picture, *atlas);
+    scene.root->addChild(picture);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "clips_batches_flattened"));
+        EXPECT_EQ(picture->showedPicture(), frame > 0);
+    }
+    long before = tavimore::test::allocationCount();
+    for (int i = 0; i < 5; ++i) {
+        scene.engine->render();
+    }
+    EXPECT_EQ(tavimore::test::allocationCount() - before, 0);
+
+    // A new GPU context: the picture is taken again.
+    scene.platform->recreateGraphicsContext();
+    scene.capture();
+    EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "clips_batches_flattened"));
+    EXPECT_TRUE(picture->showedPicture());
+}
+
+// Shown opaque over the whole stage (an opaque layer beneath the rest), the
+// picture gives the direct drawing's pixels, inside a clip of the frame too.
+TEST(PixelTest, AnOpaqueStillPictureShowsWhatItsChildrenDraw) {
+    PixelScene scene(64, 64, 0x3366CC);
+    REQUIRE_GL(scene);
+    auto atlas = testAtlas();
+    auto clip = std::make_shared<ClipSprite>(Rectangle(2, 2, 58, 60));
+    auto picture = std::make_shared<engine::displaylist::StillPictureSprite>();
+    auto back = image(*atlas, "checker", -8, -8);
+    back->setScale(5);
+    back->setBlendMode(BlendMode::None);
+    picture->addChild(back);
+    auto front = std::make_shared<Sprite>();
+    front->addChild(image(*atlas, "split", 4, 4));
+    auto faint = image(*atlas, "fade", 20, 30);
+    faint->setAlpha(0.6);
+    front->addChild(faint);
+    auto added = image(*atlas, "grey", 30, 8);
+    added->setBlendMode(BlendMode::Add);
+    front->addChild(added);
+    picture->addChild(front);
+    const Rectangle area(-8, -8, 80, 80);
+    picture->setOpaqueArea(&area);
+    clip->addChild(picture);
+    scene.root->addChild(clip);
+
+    const auto direct = scene.capture();
+    EXPECT_FALSE(picture->showedPicture());
+    scene.capture();
+    const auto shown = scene.capture();
+    EXPECT_TRUE(picture->showedPicture());
+    EXPECT_EQ(scene.renderer().drawCalls(), 1);
+    ASSERT_EQ(shown.rgba.size(), direct.rgba.size());
+    int far = 0;
+    for (size_t i = 0; i < direct.rgba.size(); ++i) {
+        far += std::abs(int(direct.rgba[i]) - int(shown.rgba[i])) > 2 ? 1 : 0;
+    }
+    EXPECT_EQ(far, 0);
+    // The frame's clip still holds: its outside keeps the stage colour.
+    EXPECT_EQ(shown.rgba[0], 0x33);
+    EXPECT_EQ(shown.rgba[2], 0xCC);
 }

@@ -12,6 +12,7 @@
 #include "runtime/ClassBuilder.h"
 #include "runtime/Trace.h"
 #include "runtime/error/IllegalOperationError.h"
+#include "engine/displaylist/StillPictureSprite.h"
 #include "tavimore/display/components/ParallaxBackgroundDisplay.h"
 #include "tavimore/display/game/battle/BattleLayerDisplay.h"
 #include "tavimore/display/game/board/base/HexExplorationStatsLayerDisplay.h"
@@ -101,7 +102,10 @@ GameScreenSprite::GameScreenSprite(std::shared_ptr<engine::assets::AssetStore> a
     _smallSprite->addChild(_smallHexes);
     _smallSprite->addChild(_smallGrid);
     _smallSprite->addChild(_smallAnimation);
-    addChild(_background);
+    _skyPicture = std::make_shared<engine::displaylist::StillPictureSprite>();
+    _skyPicture->setTouchable(false);
+    _skyPicture->addChild(_background);
+    addChild(_skyPicture);
     addChild(_normalSprite);
     addChild(_smallSprite);
     addChild(_uiLayer);
@@ -308,6 +312,18 @@ void GameScreenSprite::updateLayout(double newW, double newH) {
 
 void GameScreenSprite::render(engine::render::RenderState& state, double parentAlpha) {
     if (!_battleLayer || _battleLayer->alpha() != 1) {
+        // The galaxy's tiles are drawn opaque: where their layer lies, the
+        // sky's picture may replace what is beneath.
+        const auto& galaxy = *_background->galaxyLayer();
+        if (_background->visible() && _background->alpha() == 1 && _background->scaleX() == 1 &&
+            _background->scaleY() == 1 && _background->rotation() == 0 && galaxy.visible() && galaxy.alpha() == 1) {
+            FixedSizeSprite::fixedSizeBounds(galaxy, galaxy.w(), galaxy.h(), _background.get(), _scratchRect);
+            _scratchRect.x += _background->x();
+            _scratchRect.y += _background->y();
+            _skyPicture->setOpaqueArea(&_scratchRect);
+        } else {
+            _skyPicture->setOpaqueArea(nullptr);
+        }
         BaseScreenSprite::render(state, parentAlpha);
         return;
     }

@@ -13,6 +13,9 @@
 #include "tavimore/display/navigation/screens/game/controllers/IGameScreenSprite.h"
 #include "tavimore/display/navigation/screens/game/controllers/IRoundOrderPanel.h"
 
+namespace engine::displaylist {
+class StillPictureSprite;
+}
 namespace tavimore::display::components {
 class ParallaxBackgroundDisplay;
 }
@@ -25,7 +28,8 @@ class UILayerDisplay;
 
 namespace tavimore::display::navigation::screens::game {
 
-// The in-game display root: bottom to top the parallax star background, the
+// The in-game display root: bottom to top the parallax star background (in a
+// holder that draws it from a picture while it stands still), the
 // normal-size board stack, the small-size board stack, the HUD layer and,
 // while a battle is shown, the battle layer. It does no game logic: the
 // board controller fills both stacks and drives the scroll and the zoom
@@ -118,6 +122,8 @@ public:
     void setBattleLayer(std::shared_ptr<::tavimore::display::game::battle::BattleLayerDisplay> layer) override;
 
     const std::shared_ptr<components::ParallaxBackgroundDisplay>& background() const noexcept { return _background; }
+    // The sky's holder, which draws it from a picture while it stands still.
+    const std::shared_ptr<engine::displaylist::StillPictureSprite>& skyPicture() const noexcept { return _skyPicture; }
     const components::FixedSizeSpritePtr& normalStack() const noexcept { return _normalSprite; }
     const components::FixedSizeSpritePtr& smallStack() const noexcept { return _smallSprite; }
     // Stage units per board unit (viewScaleFor the last layout).
@@ -159,6 +165,8 @@ private:
     double scrollMax(double initial, double stack, double view) const;
 
     std::shared_ptr<components::ParallaxBackgroundDisplay> _background;
+    // The sky, drawn from a picture while it stands still.
+    std::shared_ptr<engine::displaylist::StillPictureSprite> _skyPicture;
     components::FixedSizeSpritePtr _normalSprite;
     components::FixedSizeSpritePtr _smallSprite;
     std::shared_ptr<::tavimore::display::game::board::base::HexInfluenceLayerDisplay> _normalInfluence;

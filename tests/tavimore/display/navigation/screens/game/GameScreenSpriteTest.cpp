@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/displaylist/StillPictureSprite.h"
+#include "engine/support/PixelTestSupport.h"
+#include "engine/support/RenderTestSupport.h"
 #include "runtime/error/IllegalOperationError.h"
 #include "support/ExpectError.h"
 #include "tavimore/display/components/ParallaxBackgroundDisplay.h"
@@ -143,3 +149,85 @@ TEST(GameScreenSpriteTest, ASecondBattleLayerIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kSkyPicture = "draw engine.image.untinted texture=still picture blend=none triangles=2";
+
+std::vector<std::string> drawsOfAFrame(enginetest::RecordedFrame& frame, GameScreenSprite& sprite) {
+    frame.draw(sprite);
+    return frame.renderer.drawLog();
+}
+
+}  // namespace
+
+// The sky is drawn once into a picture while it stands still and shown as
+// one opaque quad (its galaxy covers the view); a scroll or a step of the
+// zoom's cross-fade moves it, and those frames draw it directly.
+TEST(GameScreenSpriteTest, TheSkyIsShownFromAPictureWhileItStandsStill) {
+    Sprite s(1366, 768);
+    enginetest::RecordedFrame frame(1366, 768);
+    s.sprite->setHorizontalScrollPosition(1000);
+    s.sprite->setVerticalScrollPosition(1500);
+    const auto direct = drawsOfAFrame(frame, *s.sprite);
+    EXPECT_FALSE(s.sprite->skyPicture()->showedPicture());
+    drawsOfAFrame(frame, *s.sprite);
+    EXPECT_TRUE(s.sprite->skyPicture()->showedPicture());
+    const auto still = drawsOfAFrame(frame, *s.sprite);
+    ASSERT_FALSE(still.empty());
+    EXPECT_EQ(still.front(), kSkyPicture);
+    // The sky's layers are one draw instead of one or more each.
+    EXPECT_LT(still.size(), direct.size());
+    EXPECT_EQ(std::vector<std::string>(still.begin() + 1, still.end()),
+              std::vector<std::string>(direct.end() - static_cast<long>(still.size()) + 1, direct.end()));
+
+    struct Case {
+        const char* what;
+        void (*move)(GameScreenSprite&);
+    };
+    const Case cases[] = {
+        {"a scroll", [](GameScreenSprite& g) { g.setHorizontalScrollPosition(g.horizontalScrollPosition() + 3); }},
+        {"a step of the zoom", [](GameScreenSprite& g) { g.setSmallLayersVisibility(g.smallLayersVisibility() + 0.1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move(*s.sprite);
+        const auto moved = drawsOfAFrame(frame, *s.sprite);
+        EXPECT_FALSE(s.sprite->skyPicture()->showedPicture());
+        EXPECT_NE(moved.front(), kSkyPicture);
+        drawsOfAFrame(frame, *s.sprite);
+        EXPECT_EQ(drawsOfAFrame(frame, *s.sprite).front(), kSkyPicture);
+    }
+}
+
+// On a GPU the sky's picture gives the pixels of the sky drawn directly,
+// zoomed in and halfway through the zoom's cross-fade.
+TEST(GameScreenSpriteTest, TheSkysPictureLooksAsTheSkyDrawnDirectly) {
+    for (const double zoom : {0.0, 0.5}) {
+        SCOPED_TRACE(zoom);
+        enginetest::PixelScene scene(683, 384, 0x000000);
+        if (!scene.available()) GTEST_SKIP() << scene.why();
+        Sprite s(683, 384);
+        s.sprite->uiLayer()->setVisible(false);
+        s.sprite->setSmallLayersVisibility(zoom);
+        s.sprite->setHorizontalScrollPosition(900);
+        s.sprite->setVerticalScrollPosition(1400);
+        scene.root->addChild(s.sprite);
+        const auto direct = scene.capture();
+        EXPECT_FALSE(s.sprite->skyPicture()->showedPicture());
+        scene.capture();
+        const auto shown = scene.capture();
+        EXPECT_TRUE(s.sprite->skyPicture()->showedPicture());
+        ASSERT_EQ(shown.rgba.size(), direct.rgba.size());
+        // As a reference is matched: a star whose edge lies on a pixel's
+        // centre may take one row more or less in a texture than on the screen.
+        int far = 0;
+        for (size_t p = 0; p < direct.rgba.size(); p += 4) {
+            bool differs = false;
+            for (size_t c = 0; c < 3; ++c) differs |= std::abs(int(direct.rgba[p + c]) - int(shown.rgba[p + c])) > 8;
+            far += differs ? 1 : 0;
+        }
+        EXPECT_LE(far, 8);
+        scene.root->removeChildren();
+    }
+}
