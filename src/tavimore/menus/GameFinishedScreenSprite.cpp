@@ -36,7 +36,8 @@ GameFinishedScreenSprite::GameFinishedScreenSprite(double maxScale,
     _title->setPivotX(_title->texture()->width() / 2);
     _title->setPivotY(_title->texture()->height() / 2);
     _title->setScale(TITLE_SCALE);
-    // A backdrop to the winner's card, which stands over its middle.
+    // Faded behind the cards; its word parts round the middle, where the
+    // winner's card stands.
     _title->setAlpha(TITLE_ALPHA);
     _title->setTouchable(false);
     addChild(_title);

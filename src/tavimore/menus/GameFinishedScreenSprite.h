@@ -29,7 +29,7 @@ public:
     static constexpr double BUTTON_EDGE_MARGIN = 40;
     static constexpr double BUTTON_TOP_MARGIN = 30;
     static constexpr double TITLE_SCALE = 1.7;
-    static constexpr double TITLE_ALPHA = 0.35;
+    static constexpr double TITLE_ALPHA = 0.6;
 
     GameFinishedScreenSprite(double maxScale, std::shared_ptr<engine::assets::AssetStore> assetManager,
                              std::shared_ptr<locale::LocaleService> localeService);

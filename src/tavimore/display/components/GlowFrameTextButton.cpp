@@ -1,5 +1,7 @@
 #include "tavimore/display/components/GlowFrameTextButton.h"
 
+#include <cmath>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Sprite.h"
 #include "orvik/util/DiacriticsRemove.h"
@@ -17,6 +19,10 @@ GlowFrameTextButton::Parts GlowFrameTextButton::makeParts(const std::string& tex
         parts.frame->w(), TEXT_HEIGHT, orvik::util::DiacriticsRemove::remove(text).value_or(""), assets.font(FONT), 0,
         0xFFFFFF);
     parts.text->setBlendMode(engine::render::BlendMode::Add);
+    // The frame's rim is even all round and its dot sits on the lower rim, so
+    // the text box stands in the frame's middle, not at its top: at the top
+    // the letters read well above the middle.
+    parts.text->setY(std::trunc((parts.frame->h() - TEXT_HEIGHT) / 2));
     auto skin = std::make_shared<engine::displaylist::Sprite>();
     skin->addChild(parts.frame);
     skin->addChild(parts.text);

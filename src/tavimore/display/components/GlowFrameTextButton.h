@@ -15,9 +15,10 @@ namespace tavimore::display::components {
 
 // A 145 × 55 glow frame with its pulsing dot and a text in "hero_glow_18pt"
 // at the font's own size, white, added to what lies beneath and centred in
-// the frame's upper 145 × 44 (its accents removed, as the bitmap fonts have
-// plain Latin letters only). Pressed it shows at alpha 0.5; disabled at 0.35
-// without its dot; else at 1 with its dot. One skin serves every state.
+// a 145 × 44 box in the frame's middle, 5 below its top (its accents
+// removed, as the bitmap fonts have plain Latin letters only). Pressed it
+// shows at alpha 0.5; disabled at 0.35 without its dot; else at 1 with its
+// dot. One skin serves every state.
 class GlowFrameTextButton : public engine::ui::Button {
     ORVIK_CLASS(GlowFrameTextButton)
 public:

@@ -137,11 +137,13 @@ TEST(GlowFrameButtons, TextsAreShownInTheGlowFontWithoutAccents) {
     EXPECT_EQ(field.boxWidth(), 145);
     EXPECT_EQ(field.boxHeight(), 44);
     EXPECT_EQ(field.x(), 0);
-    EXPECT_EQ(field.y(), 0);
+    EXPECT_EQ(field.y(), 5);  // the box in the frame's middle
     // Centred in its box.
     runtime::geom::Rectangle glyphs = field.textBounds();
     EXPECT_NEAR(glyphs.x + glyphs.width / 2, 72.5, 1);
     EXPECT_NEAR(glyphs.y + glyphs.height / 2, 22, 3);
+    // And so in the middle of the 55 high frame.
+    EXPECT_NEAR(field.y() + glyphs.y + glyphs.height / 2, 27.5, 3);
 }
 
 TEST(GlowFrameButtons, IconsAreCentredOnWholePoints) {
