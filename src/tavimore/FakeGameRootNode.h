@@ -5,6 +5,7 @@
 
 #include "runtime/ClassDecl.h"
 #include "tavimore/GameRootNode.h"
+#include "tavimore/logic/state/StatePool.h"
 
 namespace tavimore {
 
@@ -24,6 +25,9 @@ namespace tavimore {
 // the player models of each new copy, which must have the same players in
 // the same order; a copy with another number of players is the argument
 // error "the copy's players are not the simulated ones".
+//
+// Its states take the states they push from the root's state pool, which
+// lasts as long as the root: the runs of a restarted root share it.
 class FakeGameRootNode : public GameRootNode {
     ORVIK_CLASS(FakeGameRootNode)
 public:
@@ -43,6 +47,8 @@ public:
     // would have. The null-reference type error for a null list.
     void restart(PlayerModelList playerModels, const orvik::random::Random& parentRandom, int32_t recordNumber);
 
+    logic::state::StatePool* statePool() noexcept override { return &_statePool; }
+
     void onNodePropertiesChanged(bool allSet) override;
     void onGameModelChanged(bool ready) override;
 
@@ -53,6 +59,7 @@ protected:
 
 private:
     PlayerModelList _playerModels;
+    logic::state::StatePool _statePool;
 };
 
 using FakeGameRootNodePtr = std::shared_ptr<FakeGameRootNode>;

@@ -68,6 +68,7 @@ void AbstractStateNode::setGameRootValue(const runtime::Value& value) {
     _gameRoot = root;
     _gameRootNode = value.as<runtime::Object>();
     _random = root ? root->logicRandom() : nullptr;
+    _statePool = root ? root->statePool() : nullptr;
 }
 
 runtime::Value AbstractStateNode::gameRootValue() const {

@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "quandrel/arbiter/state/StateNode.h"
+#include "quandrel/core/Node.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
 #include "runtime/Value.h"
+#include "tavimore/logic/state/StatePool.h"
 
 namespace orvik::random {
 class Random;
@@ -38,7 +41,8 @@ class IGameRoot;
 //
 // A state keeps no copy of the game: only its own progress, in fields,
 // because the arbiter runs `execute` again after every child state. Every
-// push uses a new state object.
+// push uses a state object that is new or, under a root with a state pool
+// (the simulation's), one that cannot be told from a new one (StatePool).
 //
 // The accessors without "require" answer null while the state is not under
 // a game root; the others refuse then with the runtime's null-reference
@@ -65,6 +69,11 @@ protected:
     std::shared_ptr<quandrel::arbiter::player::PlayerNode> seatForPlayerColor(
         const std::shared_ptr<model::PlayerColor>& color) const;
 
+    // A state to push: taken from the root's state pool when the root has
+    // one, else made. T gives `assign` with its constructor's arguments.
+    template <class T, class... Args>
+    std::shared_ptr<T> makeState(Args&&... args) const;
+
     // The arbiter's results, for the states' execute and executeWithResponse.
     runtime::Value pushStateResult(std::shared_ptr<quandrel::arbiter::state::StateNode> state) const;
     runtime::Value previousStateResult() const;
@@ -83,7 +92,15 @@ private:
     std::weak_ptr<model::GameModelNode> _gameModel;
     std::weak_ptr<GameRulesNode> _gameRules;
     std::shared_ptr<orvik::random::Random> _random;
+    // The root's pool, set and cleared with the root reference.
+    StatePool* _statePool = nullptr;
 };
+
+template <class T, class... Args>
+std::shared_ptr<T> AbstractStateNode::makeState(Args&&... args) const {
+    if (_statePool) return _statePool->take<T>(std::forward<Args>(args)...);
+    return quandrel::core::Node::create<T>(std::forward<Args>(args)...);
+}
 
 using AbstractStateNodePtr = std::shared_ptr<AbstractStateNode>;
 

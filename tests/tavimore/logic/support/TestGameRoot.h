@@ -16,6 +16,7 @@
 #include "runtime/ClassDecl.h"
 #include "tavimore/logic/GameRulesNode.h"
 #include "tavimore/logic/state/IGameRoot.h"
+#include "tavimore/logic/state/StatePool.h"
 #include "tavimore/logic/support/ScriptedSeat.h"
 #include "tavimore/model/GameModelNode.h"
 #include "tavimore/model/GameModelTestSupport.h"
@@ -34,8 +35,15 @@ public:
     const std::shared_ptr<orvik::random::Random>& logicRandom() const noexcept override { return _logicRandom; }
     void setLogicRandom(std::shared_ptr<orvik::random::Random> random) noexcept { _logicRandom = std::move(random); }
 
+    // With poolStates the states pushed from then on take their states from
+    // the root's pool, as under the simulation's root; without, none.
+    tavimore::logic::state::StatePool* statePool() noexcept override { return _pooled ? &_statePool : nullptr; }
+    void poolStates() noexcept { _pooled = true; }
+
 private:
     std::shared_ptr<orvik::random::Random> _logicRandom;
+    tavimore::logic::state::StatePool _statePool;
+    bool _pooled = false;
 };
 
 // A game on the stand-in root, for the tests of rules and states: a scene

@@ -26,13 +26,21 @@ ORVIK_DEFINE_CLASS(AssignHitsStateNode, "com.veltrane.logic.state.game.phase.com
 AssignHitsStateNode::AssignHitsStateNode(FleetPtr defenderFleet, FleetPtr attackerFleet,
                                          orvik::collection::ArrayListPtr hitIndexes,
                                          std::shared_ptr<model::board::HexModel> battlePlaceHexModel, std::string name)
-    : AbstractStateNode(std::move(name)),
-      _defenderFleet(std::move(defenderFleet)),
-      _attackerFleet(std::move(attackerFleet)),
-      _hitIndexes(hitIndexes ? std::move(hitIndexes) : orvik::collection::ArrayList::create()),
-      _battlePlaceHexModel(std::move(battlePlaceHexModel)) {}
+    : AbstractStateNode(std::move(name)) {
+    assign(std::move(defenderFleet), std::move(attackerFleet), std::move(hitIndexes), std::move(battlePlaceHexModel));
+}
 
 AssignHitsStateNode::~AssignHitsStateNode() = default;
+
+void AssignHitsStateNode::assign(FleetPtr defenderFleet, FleetPtr attackerFleet,
+                                 orvik::collection::ArrayListPtr hitIndexes,
+                                 std::shared_ptr<model::board::HexModel> battlePlaceHexModel) {
+    _defenderFleet = std::move(defenderFleet);
+    _attackerFleet = std::move(attackerFleet);
+    _hitIndexes = hitIndexes ? std::move(hitIndexes) : orvik::collection::ArrayList::create();
+    _battlePlaceHexModel = std::move(battlePlaceHexModel);
+    _isDone = false;
+}
 
 runtime::Value AssignHitsStateNode::execute() {
     if (_isDone) return previousStateResult();
@@ -43,7 +51,7 @@ runtime::Value AssignHitsStateNode::execute() {
         auto assignment =
             requireGameRules()->autoAssignHitsWithHitIndexes(*_hitIndexes, _defenderFleet, nullptr, true, gameModel);
         return pushStateResult(
-            Node::create<HitsResolverStateNode>(assignment, _attackerFleet, _defenderFleet, _battlePlaceHexModel));
+            makeState<HitsResolverStateNode>(assignment, _attackerFleet, _defenderFleet, _battlePlaceHexModel));
     }
     auto request = std::make_shared<AssignHitsRequest>(_hitIndexes, gameModel->fleetIndexForFleet(_defenderFleet));
     return sendRequestToPlayerColor(std::move(request), firingColor);
@@ -54,8 +62,8 @@ runtime::Value AssignHitsStateNode::executeWithResponse() {
     _isDone = true;
     auto answer = std::dynamic_pointer_cast<AssignHitsRequest>(request());
     if (!answer) throw runtime::error::TypeError("the answer to a hit assignment is not an AssignHitsRequest");
-    return pushStateResult(Node::create<HitsResolverStateNode>(answer->assignedHits(), _attackerFleet, _defenderFleet,
-                                                               _battlePlaceHexModel));
+    return pushStateResult(
+        makeState<HitsResolverStateNode>(answer->assignedHits(), _attackerFleet, _defenderFleet, _battlePlaceHexModel));
 }
 
 }  // namespace tavimore::logic::state::game::phase::combat

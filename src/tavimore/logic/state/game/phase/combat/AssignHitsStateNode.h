@@ -33,6 +33,11 @@ public:
                                  std::string name = "AssignHitsStateNode");
     ~AssignHitsStateNode() override;
 
+    // Sets the fields as the constructor does with the same arguments (how
+    // a state pool hands the state out again).
+    void assign(FleetPtr defenderFleet, FleetPtr attackerFleet, orvik::collection::ArrayListPtr hitIndexes,
+                std::shared_ptr<model::board::HexModel> battlePlaceHexModel);
+
     runtime::Value execute() override;
     runtime::Value executeWithResponse() override;
 

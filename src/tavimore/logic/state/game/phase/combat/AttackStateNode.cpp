@@ -31,14 +31,23 @@ ORVIK_DEFINE_CLASS(AttackStateNode, "com.veltrane.logic.state.game.phase.combat:
 AttackStateNode::AttackStateNode(FleetPtr defenderFleet, FleetPtr attackerFleet,
                                  std::shared_ptr<model::ship::ShipType> shipType, const runtime::ClassInfo* weaponClass,
                                  std::shared_ptr<model::board::HexModel> battlePlaceHexModel, std::string name)
-    : AbstractStateNode(std::move(name)),
-      _defenderFleet(std::move(defenderFleet)),
-      _attackerFleet(std::move(attackerFleet)),
-      _shipType(std::move(shipType)),
-      _weaponClass(weaponClass),
-      _battlePlaceHexModel(std::move(battlePlaceHexModel)) {}
+    : AbstractStateNode(std::move(name)) {
+    assign(std::move(defenderFleet), std::move(attackerFleet), std::move(shipType), weaponClass,
+           std::move(battlePlaceHexModel));
+}
 
 AttackStateNode::~AttackStateNode() = default;
+
+void AttackStateNode::assign(FleetPtr defenderFleet, FleetPtr attackerFleet,
+                             std::shared_ptr<model::ship::ShipType> shipType, const runtime::ClassInfo* weaponClass,
+                             std::shared_ptr<model::board::HexModel> battlePlaceHexModel) {
+    _defenderFleet = std::move(defenderFleet);
+    _attackerFleet = std::move(attackerFleet);
+    _shipType = std::move(shipType);
+    _weaponClass = weaponClass;
+    _battlePlaceHexModel = std::move(battlePlaceHexModel);
+    _isDone = false;
+}
 
 runtime::Value AttackStateNode::execute() {
     if (_isDone) return previousStateResult();
@@ -65,7 +74,7 @@ runtime::Value AttackStateNode::execute() {
     if (dice->isEmpty()) return previousStateResult();
     auto hitIndexes = RulesSupport::present(gameModel->hits()).recordHits(*dice);
     return pushStateResult(
-        Node::create<AssignHitsStateNode>(_defenderFleet, _attackerFleet, hitIndexes, _battlePlaceHexModel));
+        makeState<AssignHitsStateNode>(_defenderFleet, _attackerFleet, hitIndexes, _battlePlaceHexModel));
 }
 
 }  // namespace tavimore::logic::state::game::phase::combat

@@ -39,6 +39,11 @@ public:
                              std::string name = "AttackStateNode");
     ~AttackStateNode() override;
 
+    // Sets the fields as the constructor does with the same arguments (how
+    // a state pool hands the state out again).
+    void assign(FleetPtr defenderFleet, FleetPtr attackerFleet, std::shared_ptr<model::ship::ShipType> shipType,
+                const runtime::ClassInfo* weaponClass, std::shared_ptr<model::board::HexModel> battlePlaceHexModel);
+
     runtime::Value execute() override;
 
     // The fleet shot at and the firing fleet.
@@ -54,7 +59,7 @@ private:
     FleetPtr _defenderFleet;
     FleetPtr _attackerFleet;
     std::shared_ptr<model::ship::ShipType> _shipType;
-    const runtime::ClassInfo* _weaponClass;
+    const runtime::ClassInfo* _weaponClass = nullptr;
     std::shared_ptr<model::board::HexModel> _battlePlaceHexModel;
     bool _isDone = false;
 };

@@ -308,8 +308,8 @@ runtime::Value BattleStateNode::executeAttackStateWithWeapon(const runtime::Clas
     const auto& current = RulesSupport::present(model.currentInitiativeQueueNode());
     const auto& firing = fleetOf(current.shipOwnerColor());
     const auto& target = firing == model.attackerFleet() ? model.defenderFleet() : model.attackerFleet();
-    return pushStateResult(Node::create<AttackStateNode>(target, firing, current.shipType(), &weaponClass,
-                                                         model.battlePlaceHexModel()));
+    return pushStateResult(
+        makeState<AttackStateNode>(target, firing, current.shipType(), &weaponClass, model.battlePlaceHexModel()));
 }
 
 bool BattleStateNode::isStalemate() {

@@ -28,12 +28,20 @@ ORVIK_DEFINE_CLASS(CasualtiesStateNode, "com.veltrane.logic.state.game.phase.com
 
 CasualtiesStateNode::CasualtiesStateNode(std::shared_ptr<model::PlayerColor> firingColor, FleetPtr fleetTarget,
                                          std::shared_ptr<model::board::HexModel> battlePlaceHexModel, std::string name)
-    : AbstractStateNode(std::move(name)),
-      _firingColor(std::move(firingColor)),
-      _fleetTarget(std::move(fleetTarget)),
-      _battlePlaceHexModel(std::move(battlePlaceHexModel)) {}
+    : AbstractStateNode(std::move(name)) {
+    assign(std::move(firingColor), std::move(fleetTarget), std::move(battlePlaceHexModel));
+}
 
 CasualtiesStateNode::~CasualtiesStateNode() = default;
+
+void CasualtiesStateNode::assign(std::shared_ptr<model::PlayerColor> firingColor, FleetPtr fleetTarget,
+                                 std::shared_ptr<model::board::HexModel> battlePlaceHexModel) {
+    _firingColor = std::move(firingColor);
+    _fleetTarget = std::move(fleetTarget);
+    _battlePlaceHexModel = std::move(battlePlaceHexModel);
+    // A new list, never the old one cleared: whoever read the old one keeps it as it was.
+    _destroyedUnitIDs = orvik::collection::ArrayList::create();
+}
 
 runtime::Value CasualtiesStateNode::execute() {
     // One snapshot list per thread, reused by every salvo; the fleet changes while it is walked.

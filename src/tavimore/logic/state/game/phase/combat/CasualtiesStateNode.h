@@ -34,6 +34,11 @@ public:
                                  std::string name = "CasualtiesStateNode");
     ~CasualtiesStateNode() override;
 
+    // Sets the fields as the constructor does with the same arguments (how
+    // a state pool hands the state out again).
+    void assign(std::shared_ptr<model::PlayerColor> firingColor, FleetPtr fleetTarget,
+                std::shared_ptr<model::board::HexModel> battlePlaceHexModel);
+
     runtime::Value execute() override;
 
     const std::shared_ptr<model::PlayerColor>& firingColor() const noexcept { return _firingColor; }
@@ -48,7 +53,7 @@ private:
     std::shared_ptr<model::PlayerColor> _firingColor;
     FleetPtr _fleetTarget;
     std::shared_ptr<model::board::HexModel> _battlePlaceHexModel;
-    orvik::collection::ArrayListPtr _destroyedUnitIDs = orvik::collection::ArrayList::create();
+    orvik::collection::ArrayListPtr _destroyedUnitIDs;
 };
 
 using CasualtiesStateNodePtr = std::shared_ptr<CasualtiesStateNode>;

@@ -29,19 +29,25 @@ HitsResolverStateNode::HitsResolverStateNode(const HitAssignmentPtr& assignedHit
                                              FleetPtr fleetTarget,
                                              std::shared_ptr<model::board::HexModel> battlePlaceHexModel,
                                              std::string name)
-    : AbstractStateNode(std::move(name)),
-      _assignedHits(TypedMap<int32_t, int32_t>::create()),
-      _attackerFleet(std::move(attackerFleet)),
-      _fleetTarget(std::move(fleetTarget)),
-      _battlePlaceHexModel(std::move(battlePlaceHexModel)) {
-    if (assignedHits) {
-        assignedHits->forEach([this](const int32_t& hitIndex, const int32_t& unitID) {
-            _assignedHits->set(hitIndex, unitID);
-        });
-    }
+    : AbstractStateNode(std::move(name)) {
+    assign(assignedHits, std::move(attackerFleet), std::move(fleetTarget), std::move(battlePlaceHexModel));
 }
 
 HitsResolverStateNode::~HitsResolverStateNode() = default;
+
+void HitsResolverStateNode::assign(const HitAssignmentPtr& assignedHits, FleetPtr attackerFleet, FleetPtr fleetTarget,
+                                   std::shared_ptr<model::board::HexModel> battlePlaceHexModel) {
+    // A new map, never the old one cleared: whoever read the old one keeps it as it was.
+    auto copy = TypedMap<int32_t, int32_t>::create();
+    if (assignedHits) {
+        assignedHits->forEach([&copy](const int32_t& hitIndex, const int32_t& unitID) { copy->set(hitIndex, unitID); });
+    }
+    _assignedHits = std::move(copy);
+    _attackerFleet = std::move(attackerFleet);
+    _fleetTarget = std::move(fleetTarget);
+    _battlePlaceHexModel = std::move(battlePlaceHexModel);
+    _isDone = false;
+}
 
 runtime::Value HitsResolverStateNode::execute() {
     if (_isDone) return previousStateResult();
@@ -61,8 +67,8 @@ runtime::Value HitsResolverStateNode::execute() {
             runtime::objectCast<const model::ship::shippartability::WeaponShipPartAbility>(hit->weapon().get());
         unit->setDamages(model::ModelUtil::addInt(unit->damages(), RulesSupport::present(weapon).damages()));
     });
-    return pushStateResult(Node::create<CasualtiesStateNode>(RulesSupport::present(_attackerFleet).ownerColor(),
-                                                             _fleetTarget, _battlePlaceHexModel));
+    return pushStateResult(makeState<CasualtiesStateNode>(RulesSupport::present(_attackerFleet).ownerColor(),
+                                                          _fleetTarget, _battlePlaceHexModel));
 }
 
 }  // namespace tavimore::logic::state::game::phase::combat

@@ -35,6 +35,11 @@ public:
                                    std::string name = "HitsResolverStateNode");
     ~HitsResolverStateNode() override;
 
+    // Sets the fields as the constructor does with the same arguments (how
+    // a state pool hands the state out again).
+    void assign(const HitAssignmentPtr& assignedHits, FleetPtr attackerFleet, FleetPtr fleetTarget,
+                std::shared_ptr<model::board::HexModel> battlePlaceHexModel);
+
     runtime::Value execute() override;
 
     // Hit index to the ID of the unit it is aimed at.

@@ -334,6 +334,13 @@ public:
         fightOnHex();
         return switches;
     }
+    // The states pushed from now on come from the root's pool.
+    void poolStates() { game.root->poolStates(); }
+    size_t pooledStates() { return game.root->statePool()->size(); }
+    int32_t shipsOf(const std::shared_ptr<PlayerColor>& color) const { return ships(hex, color); }
+    int32_t ancientInterceptorsLost() const {
+        return result().destroyedShipType(ShipType::Interceptor(), PlayerColor::Ancient());
+    }
 };
 
 TEST_F(BattleStatesTest, ASeededBattleFightsItsSequenceOfSwitchesDiceAssignmentsAndCasualties) {
@@ -415,6 +422,20 @@ TEST_F(BattleStatesTest, ASeededBattleFightsItsSequenceOfSwitchesDiceAssignments
     // A replay rolls the same dice and fights the same battle.
     SeededBattle replay;
     EXPECT_EQ(replay.fight(), switches);
+}
+
+TEST_F(BattleStatesTest, StatesTakenAgainFromTheRootsPoolFightTheBattleOfNewOnes) {
+    setUpSeededBattle(game, hex);
+    fightOnHex();
+
+    // Every salvo's states come out of the pool: one of each kind, the one
+    // the previous salvo popped, each looking new when taken again.
+    SeededBattle pooled;
+    pooled.poolStates();
+    EXPECT_EQ(pooled.fight(), switches);
+    EXPECT_EQ(pooled.pooledStates(), 4u);
+    EXPECT_EQ(pooled.ancientInterceptorsLost(), result().destroyedShipType(ShipType::Interceptor(), PlayerColor::Ancient()));
+    EXPECT_EQ(pooled.shipsOf(PlayerColor::Second()), ships(hex, PlayerColor::Second()));
 }
 
 }  // namespace
