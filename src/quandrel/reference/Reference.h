@@ -124,8 +124,6 @@ protected:
                                                        event::Listener::identity(static_cast<R*>(this), method));
     }
 
-    const Declaration& declaration() const noexcept { return *_declaration; }
-
 private:
     template <class R, class E>
     event::Listener bound(void (R::*method)(E&)) {

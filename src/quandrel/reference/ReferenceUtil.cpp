@@ -135,7 +135,8 @@ std::shared_ptr<const ClassReferenceData> readClass(const runtime::ClassInfo& cl
             }
             auto registeredKind = registered.find(t.name);
             if (registeredKind != registered.end()) {
-                data->references.push_back(ReferenceData{t.member, t.argument, &registeredKind->second, t.setter, nullptr});
+                data->references.push_back(
+                    ReferenceData{t.member, t.argument, &registeredKind->second, t.setter, nullptr});
             }
         }
     }
