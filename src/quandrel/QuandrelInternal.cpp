@@ -1,5 +1,7 @@
 #include "quandrel/QuandrelInternal.h"
 
+#include <utility>
+
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/core/plugin/ScenePlugin.h"
@@ -13,6 +15,22 @@ namespace quandrel {
 void QuandrelInternal::addReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
                                                  event::Listener listener) {
     // Straight to the map: references start and stop listening on every move of their node.
+    event::EventDispatcher::addTo(dispatcher._referenceEventListeners, type, std::move(listener));
+}
+
+void QuandrelInternal::appendReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
+                                                    event::Listener listener) {
+    if (!listener) {
+        return;
+    }
+    for (auto& entry : dispatcher._referenceEventListeners) {
+        if (entry.first == type) {
+            // A running dispatch took the length before: it never sees the newcomer.
+            entry.second->items.push_back(event::EventDispatcher::ListenerEntry{std::move(listener)});
+            return;
+        }
+    }
+    // The type's first listener: the list is made as any addition makes it.
     event::EventDispatcher::addTo(dispatcher._referenceEventListeners, type, std::move(listener));
 }
 

@@ -36,6 +36,13 @@ public:
                                           event::Listener listener);
     static void removeReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
                                              const event::Listener& listener);
+    // addReferenceEventListener for a listener that the caller knows is not
+    // listed for the type (a reference starting to listen on its new
+    // target): it appends without comparing it with every listener there,
+    // which is what addition would find. The nodes that every state of the
+    // turn engine targets hold one such listener per state.
+    static void appendReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
+                                             event::Listener listener);
 
     // True while the node's own removal events are delivered.
     static bool isBeingRemoved(const core::Node& node) noexcept;

@@ -25,11 +25,11 @@ ORVIK_DEFINE_CLASS(GlobalReference, "quandrel.core.reference::GlobalReference", 
 using event::Event;
 
 // The root and the compiled segments of one argument. Kept per thread, like
-// the registered reference kinds, and shared by the references that use it;
-// the classes it points at are registered for good before start-up.
+// the registered reference kinds, and shared by the declarations (of every
+// class) that give the argument, so that the last search below is shared by
+// all the states pushed under a root whatever their class; the classes it
+// points at are registered for good before start-up.
 struct GlobalReference::ParsedPath {
-    // The whole argument, root included.
-    std::string argument;
     bool relativeToRoot = false;
     int32_t rootType = 0;
     const runtime::ClassInfo* rootClass = nullptr;
@@ -70,11 +70,12 @@ public:
             return;
         }
         if (members.count == 0) {
+            // The group listens while it has members only.
             if (kind == ADDED) {
-                QuandrelInternal::addReferenceEventListener(
+                QuandrelInternal::appendReferenceEventListener(
                     *_node, addedToSceneType(), event::Listener::guarded(this, &SelfGroup::onAddedToScene, _owner));
             } else {
-                QuandrelInternal::addReferenceEventListener(
+                QuandrelInternal::appendReferenceEventListener(
                     *_node, removedFromSceneType(),
                     event::Listener::guarded(this, &SelfGroup::onRemovedFromScene, _owner));
             }
@@ -156,12 +157,30 @@ GlobalReference::SharedSelfListening::~SharedSelfListening() {
     pendingSelfGroup() = PendingSelfGroup{_outerNode, std::move(_outerGroup)};
 }
 
+struct GlobalReference::Declared : Reference::Declaration {
+    Declared(const std::string& propertyName, std::shared_ptr<const ParsedPath> parsedPath, PropertySetter setter)
+        : Declaration(propertyName, parsedPath->path, std::move(setter)), parsed(std::move(parsedPath)) {}
+    std::shared_ptr<const ParsedPath> parsed;
+};
+
+Reference::DeclarationPtr GlobalReference::declare(const std::string& propertyName, const std::string& argument,
+                                                   const PropertySetter& setter) {
+    return std::make_shared<const Declared>(propertyName, parsedPath(argument), setter);
+}
+
+ReferencePtr GlobalReference::make(Node& referencing, const DeclarationPtr& declaration) {
+    // Made by declare, so of this kind's declaration.
+    return std::allocate_shared<GlobalReference>(orvik::memory::RecyclingAllocator<GlobalReference>(), referencing,
+                                                 std::static_pointer_cast<const Declared>(declaration));
+}
+
 GlobalReference::GlobalReference(Node& referencing, std::string propertyName, const std::string& path,
                                  PropertySetter setter)
-    : NodeReference(referencing, std::move(propertyName), std::string(), std::move(setter)),
-      _parsed(parsedPath(path)) {
-    _path = _parsed->path;
-    useCompiledPath(_parsed->segments);
+    : GlobalReference(referencing, std::static_pointer_cast<const Declared>(declare(propertyName, path, setter))) {}
+
+GlobalReference::GlobalReference(Node& referencing, std::shared_ptr<const Declared> declaration)
+    : NodeReference(referencing, declaration), _parsed(declaration->parsed.get()) {
+    useCompiledPath(*_parsed->segments);
     if (const PendingSelfGroup& pending = pendingSelfGroup(); pending.node == &referencing) {
         _selfGroup = std::static_pointer_cast<SelfGroup>(pending.group);
     }
@@ -194,33 +213,16 @@ void GlobalReference::unlistenSelf(int32_t kind) {
 }
 
 std::shared_ptr<const GlobalReference::ParsedPath> GlobalReference::parsedPath(const std::string& path) {
-    // The arguments come from the classes' tag data, which stays put: each
-    // class keeps its own copies, so a battle's few dozen state classes bring
-    // a few dozen addresses. They are known by their address in a table
-    // indexed by it (checked against the text, as an address may be reused)
-    // before the map is searched.
-    struct Recent {
-        const std::string* argument = nullptr;
-        std::shared_ptr<const ParsedPath> parsed;
-    };
     thread_local std::map<std::string, std::shared_ptr<const ParsedPath>, std::less<>> parsedPaths;
-    thread_local std::array<Recent, 128> recent;
-    const auto address = reinterpret_cast<std::uintptr_t>(&path);
-    Recent& slot = recent[(address / sizeof(std::string)) % recent.size()];
-    if (slot.argument == &path && slot.parsed && slot.parsed->argument == path) {
-        return slot.parsed;
-    }
     auto known = parsedPaths.find(path);
     if (known == parsedPaths.end()) {
         known = parsedPaths.emplace(path, parse(path)).first;
     }
-    slot = Recent{&path, known->second};
     return known->second;
 }
 
 std::shared_ptr<const GlobalReference::ParsedPath> GlobalReference::parse(const std::string& path) {
     auto parsed = std::make_shared<ParsedPath>();
-    parsed->argument = path;
     parsed->path = path;
     std::optional<std::string> below = path;
     const size_t separator = path.find(ROOT_PATH_SEPARATOR);
@@ -335,8 +337,12 @@ bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) cons
 }
 
 void GlobalReference::setTarget(Node* target) {
-    setReferenced(target);
-    listen(*target, removedFromSceneType(), &GlobalReference::onReferencedRemovedFromScene);
+    // Every way of letting go of a target stops listening on it first.
+    if (setReferencedAlone(target)) {
+        listenAnew(*target, removedFromSceneType(), &GlobalReference::onReferencedRemovedFromScene);
+    } else {
+        listen(*target, removedFromSceneType(), &GlobalReference::onReferencedRemovedFromScene);
+    }
 }
 
 void GlobalReference::waitOnScene(SceneNode& scene) {

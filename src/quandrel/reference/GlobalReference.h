@@ -34,8 +34,19 @@ public:
     static constexpr int32_t CLASS = 1;
     static constexpr int32_t NODE_NAME = 2;
 
+    // What the class declares, the argument parsed; made by declare.
+    struct Declared;
+
     GlobalReference(core::Node& referencing, std::string propertyName, const std::string& path,
                     PropertySetter setter);
+    GlobalReference(core::Node& referencing, std::shared_ptr<const Declared> declaration);
+
+    // A tagged property's declaration, shared by the references of the
+    // class's nodes. Reference error for a class name the registry lacks.
+    static DeclarationPtr declare(const std::string& propertyName, const std::string& argument,
+                                  const PropertySetter& setter);
+    // A reference made with a declaration that declare gave.
+    static ReferencePtr make(core::Node& referencing, const DeclarationPtr& declaration);
 
     // Argument error "SceneNode has to be passed as 'container' to
     // findReferencedNode() for GlobalReferences" for another container.
@@ -69,8 +80,8 @@ public:
 private:
     class SelfGroup;
     struct ParsedPath;
-    // The path parsed once per thread: every node of a class declares the
-    // same few paths, and a simulated battle makes states by the thousand.
+    // The path parsed once per thread: the classes' declarations of one
+    // argument share it, and with it the last search it made.
     static std::shared_ptr<const ParsedPath> parsedPath(const std::string& path);
     static std::shared_ptr<const ParsedPath> parse(const std::string& path);
     bool matchesRoot(const core::Node& node) const noexcept;
@@ -93,7 +104,8 @@ private:
     void onReferencedRemovedFromScene(event::Event& event);
     void onRemovedFromScene(event::Event& event);
 
-    std::shared_ptr<const ParsedPath> _parsed;
+    // Kept by the declaration.
+    const ParsedPath* _parsed;
     Link<core::SceneNode> _scene;
     bool _waitingOnScene = false;
     std::shared_ptr<SelfGroup> _selfGroup;

@@ -1,5 +1,8 @@
 #include "quandrel/reference/LocalReference.h"
 
+#include <utility>
+
+#include "orvik/memory/RecyclingAllocator.h"
 #include "quandrel/core/ContainerNode.h"
 #include "quandrel/event/Event.h"
 #include "runtime/ClassBuilder.h"
@@ -13,9 +16,29 @@ ORVIK_DEFINE_CLASS(LocalReference, "quandrel.core.reference::LocalReference", No
 
 using event::Event;
 
+struct LocalReference::Declared : Reference::Declaration {
+    Declared(const std::string& propertyName, const std::string& path, PropertySetter setter)
+        : Declaration(propertyName, path, std::move(setter)), segments(compile(path)) {}
+    std::shared_ptr<const CompiledPath> segments;
+};
+
+Reference::DeclarationPtr LocalReference::declare(const std::string& propertyName, const std::string& argument,
+                                                  const PropertySetter& setter) {
+    return std::make_shared<const Declared>(propertyName, argument, setter);
+}
+
+ReferencePtr LocalReference::make(Node& referencing, const DeclarationPtr& declaration) {
+    // Made by declare, so of this kind's declaration.
+    return std::allocate_shared<LocalReference>(orvik::memory::RecyclingAllocator<LocalReference>(), referencing,
+                                                std::static_pointer_cast<const Declared>(declaration));
+}
+
 LocalReference::LocalReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
-    : NodeReference(referencing, std::move(propertyName), path, std::move(setter)) {
-    compilePath(path);
+    : LocalReference(referencing, std::static_pointer_cast<const Declared>(declare(propertyName, path, setter))) {}
+
+LocalReference::LocalReference(Node& referencing, std::shared_ptr<const Declared> declaration)
+    : NodeReference(referencing, declaration) {
+    useCompiledPath(*declaration->segments);
     if (!referencing.parentNode()) {
         listen(referencing, addedToParentType(), &LocalReference::onAddedToParent);
     } else {
@@ -29,9 +52,14 @@ Node* LocalReference::search(Node* nodeToIgnore) {
 }
 
 void LocalReference::setTarget(Node* target) {
-    setReferenced(target);
-    listen(*target, removedFromParentType(), &LocalReference::onTargetRemovedFromParent);
-    listen(*target, removedFromSceneType(), &LocalReference::onTargetRemovedFromScene);
+    // Every way of letting go of a target stops listening on it first.
+    if (setReferencedAlone(target)) {
+        listenAnew(*target, removedFromParentType(), &LocalReference::onTargetRemovedFromParent);
+        listenAnew(*target, removedFromSceneType(), &LocalReference::onTargetRemovedFromScene);
+    } else {
+        listen(*target, removedFromParentType(), &LocalReference::onTargetRemovedFromParent);
+        listen(*target, removedFromSceneType(), &LocalReference::onTargetRemovedFromScene);
+    }
 }
 
 void LocalReference::stopTarget(Node& target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "quandrel/reference/NodeReference.h"
@@ -19,7 +20,18 @@ class LocalReference : public NodeReference {
 public:
     static constexpr const char* TAG_NAME = "LocalReference";
 
+    // What the class declares, the path parsed; made by declare.
+    struct Declared;
+
     LocalReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    LocalReference(core::Node& referencing, std::shared_ptr<const Declared> declaration);
+
+    // A tagged property's declaration, shared by the references of the
+    // class's nodes. Reference error for a class name the registry lacks.
+    static DeclarationPtr declare(const std::string& propertyName, const std::string& argument,
+                                  const PropertySetter& setter);
+    // A reference made with a declaration that declare gave.
+    static ReferencePtr make(core::Node& referencing, const DeclarationPtr& declaration);
 
     void dispose() override;
 

@@ -15,11 +15,16 @@ using core::NodePtr;
 
 ORVIK_DEFINE_CLASS(NodeReference, "quandrel.core.reference::NodeReference", Reference)
 
-NodeReference::NodeReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
-    : Reference(referencing, std::move(propertyName), std::move(path), std::move(setter)) {
-    static const std::shared_ptr<const CompiledPath> none = std::make_shared<const CompiledPath>();
-    _segments = none;
+const NodeReference::CompiledPath& NodeReference::noSegments() {
+    static const CompiledPath none;
+    return none;
 }
+
+NodeReference::NodeReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
+    : Reference(referencing, std::move(propertyName), std::move(path), std::move(setter)), _segments(&noSegments()) {}
+
+NodeReference::NodeReference(Node& referencing, DeclarationPtr declaration)
+    : Reference(referencing, std::move(declaration)), _segments(&noSegments()) {}
 
 bool NodeReference::CompiledReferenceSegment::matches(const Node& node) const noexcept {
     return type == CLASS ? clazz->isInstance(node) : node.name() == name;
@@ -49,10 +54,6 @@ std::shared_ptr<const NodeReference::CompiledPath> NodeReference::compile(const 
         }
     }
     return segments;
-}
-
-void NodeReference::compilePath(const std::optional<std::string>& path) {
-    _segments = compile(path);
 }
 
 Node* NodeReference::findReferencedNode(ContainerNode& container, Node* nodeToIgnore) {
@@ -96,6 +97,7 @@ void NodeReference::setReferenced(Node* value) {
         }
         _referenced = Link<Node>(value);
         _isSet = true;
+        ++_changes;
         assignProperty(runtime::Value(value->self()));
         refreshReferenceHandlers(true);
         return;
@@ -103,10 +105,20 @@ void NodeReference::setReferenced(Node* value) {
     if (!_isSet) {
         throw runtime::error::ArgumentError("referenced property already unset");
     }
+    ++_changes;
     refreshReferenceHandlers(false);
     _referenced.reset();
     _isSet = false;
     assignProperty(runtime::Value(nullptr));
+}
+
+bool NodeReference::setReferencedAlone(Node* target) {
+    const uint32_t before = _changes;
+    setReferenced(target);
+    if (_changes != before + 1) {
+        _changedWhileSetting = true;
+    }
+    return !_changedWhileSetting;
 }
 
 }  // namespace quandrel::reference

@@ -29,6 +29,7 @@ public:
     static constexpr int32_t NODE_NAME = 2;
 
     NodeReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    NodeReference(core::Node& referencing, DeclarationPtr declaration);
 
     // The path searched from the container's children, depth first with
     // backtracking; nodes being removed and nodeToIgnore are passed over.
@@ -50,24 +51,34 @@ protected:
 
     // Parses the path (none gives no segment). Reference error for a class
     // name that the registry lacks.
-    void compilePath(const std::optional<std::string>& path);
     static std::shared_ptr<const CompiledPath> compile(const std::optional<std::string>& path);
-    // Takes a path parsed before; parsed paths never change, so references
-    // with one argument share one.
-    void useCompiledPath(std::shared_ptr<const CompiledPath> segments) noexcept { _segments = std::move(segments); }
+    // Takes a path parsed before, which the reference's declaration keeps:
+    // parsed paths never change, so the references of one class share one.
+    void useCompiledPath(const CompiledPath& segments) noexcept { _segments = &segments; }
     const CompiledPath& compiledSegments() const noexcept { return *_segments; }
     static CompiledReferenceSegment compileSegment(const std::string& segment);
     core::Node* searchPath(core::ContainerNode& container, core::Node* nodeToIgnore) const;
     // Sets (a node) or clears (null) the target. Uninitialized-state error
     // "referenced object is not added to parent" for a node without parent.
     void setReferenced(core::Node* value);
+    // setReferenced(target), then whether the reference may start listening
+    // on the target with listenAnew: it holds no listener there unless code
+    // run while it set the target (the property's setter, the handlers)
+    // cleared or set it again, now or ever before (a listener added after
+    // such a clear outlives it), and then it listens as listen does.
+    bool setReferencedAlone(core::Node* target);
 
 private:
+    static const CompiledPath& noSegments();
     core::Node* searchSegment(core::ContainerNode& container, size_t index, core::Node* nodeToIgnore) const;
 
-    std::shared_ptr<const CompiledPath> _segments;
+    // Kept by the declaration (or the empty path of none).
+    const CompiledPath* _segments;
     Link<core::Node> _referenced;
     bool _isSet = false;
+    // Counts the sets and clears, so that setReferencedAlone sees nested ones.
+    uint32_t _changes = 0;
+    bool _changedWhileSetting = false;
 };
 
 }  // namespace quandrel::reference

@@ -1,5 +1,8 @@
 #include "quandrel/reference/ObjectReference.h"
 
+#include <utility>
+
+#include "orvik/memory/RecyclingAllocator.h"
 #include "orvik/object/ObjectUtil.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/core/SceneObjectEvent.h"
@@ -19,18 +22,40 @@ ORVIK_DEFINE_CLASS(ObjectReference, "quandrel.core.reference::ObjectReference", 
 using event::Event;
 using runtime::Value;
 
-ObjectReference::ObjectReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
-    : Reference(referencing, std::move(propertyName), path, std::move(setter)) {
-    // Not split at "/": one name, or "@" and a class.
-    if (!path.empty() && path[0] == '@') {
-        const std::string className = path.substr(1);
-        Value full = orvik::object::ObjectUtil::getFullClassName(className);
-        _type = CLASS;
-        _class = &runtime::ClassRegistry::instance().get(full.isString() ? full.string() : className);
-    } else {
-        _type = NODE_NAME;
-        _value = path;
+struct ObjectReference::Declared : Reference::Declaration {
+    Declared(const std::string& propertyName, const std::string& path, PropertySetter setter)
+        : Declaration(propertyName, path, std::move(setter)) {
+        // Not split at "/": one name, or "@" and a class.
+        if (!path.empty() && path[0] == '@') {
+            const std::string className = path.substr(1);
+            Value full = orvik::object::ObjectUtil::getFullClassName(className);
+            type = CLASS;
+            clazz = &runtime::ClassRegistry::instance().get(full.isString() ? full.string() : className);
+        }
     }
+    int32_t type = NODE_NAME;
+    const runtime::ClassInfo* clazz = nullptr;
+};
+
+Reference::DeclarationPtr ObjectReference::declare(const std::string& propertyName, const std::string& argument,
+                                                   const PropertySetter& setter) {
+    return std::make_shared<const Declared>(propertyName, argument, setter);
+}
+
+ReferencePtr ObjectReference::make(Node& referencing, const DeclarationPtr& declaration) {
+    // Made by declare, so of this kind's declaration.
+    return std::allocate_shared<ObjectReference>(orvik::memory::RecyclingAllocator<ObjectReference>(), referencing,
+                                                 std::static_pointer_cast<const Declared>(declaration));
+}
+
+ObjectReference::ObjectReference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
+    : ObjectReference(referencing, std::static_pointer_cast<const Declared>(declare(propertyName, path, setter))) {}
+
+ObjectReference::ObjectReference(Node& referencing, std::shared_ptr<const Declared> declaration)
+    : Reference(referencing, declaration),
+      _type(declaration->type),
+      _class(declaration->clazz),
+      _value(&declaration->path) {
     if (!referencing.sceneNode()) {
         listen(referencing, addedToSceneType(), &ObjectReference::onAddedToScene);
     } else {
@@ -71,7 +96,7 @@ Value ObjectReference::search(const SceneNode& scene, bool passOverTarget) const
             }
         } else {
             const auto& name = scene.getObjectNameAt(i);
-            if (name && *name == _value) {
+            if (name && *name == *_value) {
                 return object;
             }
         }

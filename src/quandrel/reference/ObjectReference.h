@@ -33,7 +33,18 @@ public:
     static constexpr int32_t CLASS = 1;
     static constexpr int32_t NODE_NAME = 2;
 
+    // What the class declares, the argument parsed; made by declare.
+    struct Declared;
+
     ObjectReference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    ObjectReference(core::Node& referencing, std::shared_ptr<const Declared> declaration);
+
+    // A tagged property's declaration, shared by the references of the
+    // class's nodes. Reference error for a class name the registry lacks.
+    static DeclarationPtr declare(const std::string& propertyName, const std::string& argument,
+                                  const PropertySetter& setter);
+    // A reference made with a declaration that declare gave.
+    static ReferencePtr make(core::Node& referencing, const DeclarationPtr& declaration);
 
     void dispose() override;
 
@@ -53,9 +64,10 @@ private:
     void onObjectRemoved(core::SceneObjectEvent& event);
     void onRemovedFromScene(event::Event& event);
 
+    // From the declaration, which keeps the name.
     int32_t _type = NODE_NAME;
     const runtime::ClassInfo* _class = nullptr;
-    std::string _value;
+    const std::string* _value = nullptr;
     Link<core::SceneNode> _scene;
     bool _isSet = false;
     // The target without ownership: objects by weak link, other values as such.

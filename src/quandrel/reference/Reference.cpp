@@ -1,5 +1,8 @@
 #include "quandrel/reference/Reference.h"
 
+#include <utility>
+
+#include "orvik/memory/RecyclingAllocator.h"
 #include "quandrel/core/Node.h"
 #include "quandrel/event/Event.h"
 #include "quandrel/reference/ReferenceHandler.h"
@@ -11,12 +14,21 @@ using core::Node;
 
 ORVIK_DEFINE_CLASS(Reference, "quandrel.core.reference::Reference", runtime::Object)
 
+Reference::Declaration::Declaration(std::string propertyName_, std::string path_, PropertySetter setter_)
+    : propertyName(std::move(propertyName_)), path(std::move(path_)), setter(std::move(setter_)) {}
+
+Reference::Declaration::~Declaration() = default;
+
 Reference::Reference(Node& referencing, std::string propertyName, std::string path, PropertySetter setter)
-    : _path(std::move(path)),
-      _referencing(&referencing),
+    : Reference(referencing, std::allocate_shared<Declaration>(orvik::memory::RecyclingAllocator<Declaration>(),
+                                                                     std::move(propertyName), std::move(path),
+                                                                     std::move(setter))) {}
+
+Reference::Reference(Node& referencing, DeclarationPtr declaration)
+    : _referencing(&referencing),
       _owner(static_cast<const runtime::Object&>(referencing).weak_from_this()),
-      _propertyName(std::move(propertyName)),
-      _setter(std::move(setter)) {}
+      _declaration(std::move(declaration)),
+      _hasHandlers(!QuandrelInternal::referenceHandlers(referencing).empty()) {}
 
 Reference::~Reference() = default;
 
@@ -42,17 +54,18 @@ const std::string& Reference::removedFromSceneType() {
     return type;
 }
 
-void Reference::refreshReferenceHandlers(bool isSet) {
+void Reference::tellHandlers(bool isSet) {
+    const std::string& name = _declaration->propertyName;
     for (const auto& handler : QuandrelInternal::referenceHandlers(*_referencing)) {
-        if (handler->isObservingProperty(_propertyName)) {
-            handler->propertyChanged(_propertyName, isSet);
+        if (handler->isObservingProperty(name)) {
+            handler->propertyChanged(name, isSet);
         }
     }
 }
 
 void Reference::assignProperty(const runtime::Value& value) {
-    if (_setter) {
-        _setter(*_referencing, value);
+    if (const PropertySetter& setter = _declaration->setter) {
+        setter(*_referencing, value);
     }
 }
 

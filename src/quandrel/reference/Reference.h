@@ -35,7 +35,28 @@ public:
     // Assigns the tagged property of the referencing node (the target or none).
     using PropertySetter = std::function<void(runtime::Object&, const runtime::Value&)>;
 
+    // One tagged property as its class declares it: made once per class on
+    // a thread, at the first node that needs it, and shared, never changed,
+    // by the references of every node of the class there, so that a node
+    // keeps only its own slots. A kind may add what it parses from the
+    // argument in a subclass (its constructor then takes that subclass).
+    struct Declaration {
+        Declaration(std::string propertyName, std::string path, PropertySetter setter);
+        virtual ~Declaration();
+        Declaration(const Declaration&) = delete;
+        Declaration& operator=(const Declaration&) = delete;
+
+        std::string propertyName;
+        // The argument as the reference reports it (a kind may keep a part).
+        std::string path;
+        PropertySetter setter;
+    };
+    using DeclarationPtr = std::shared_ptr<const Declaration>;
+
+    // A reference with a declaration of its own, made from the texts.
     Reference(core::Node& referencing, std::string propertyName, std::string path, PropertySetter setter);
+    // A reference sharing its class's declaration.
+    Reference(core::Node& referencing, DeclarationPtr declaration);
     ~Reference() override;
 
     // Removes every listener the reference holds. The framework never calls
@@ -43,8 +64,8 @@ public:
     virtual void dispose();
 
     core::Node& referencing() const noexcept { return *_referencing; }
-    const std::string& propertyName() const noexcept { return _propertyName; }
-    const std::string& path() const noexcept { return _path; }
+    const std::string& propertyName() const noexcept { return _declaration->propertyName; }
+    const std::string& path() const noexcept { return _declaration->path; }
 
 protected:
     // A non-owning link to a dispatcher the reference listens on or points
@@ -78,7 +99,11 @@ protected:
     static const std::string& removedFromSceneType();
 
     // Tells each of the node's handlers that observe the property, in order.
-    void refreshReferenceHandlers(bool isSet);
+    void refreshReferenceHandlers(bool isSet) {
+        if (_hasHandlers) {
+            tellHandlers(isSet);
+        }
+    }
     void assignProperty(const runtime::Value& value);
 
     // Reference listeners bound to this reference; they watch the referencing
@@ -87,13 +112,17 @@ protected:
     void listen(event::EventDispatcher& on, const std::string& type, void (R::*method)(E&)) {
         QuandrelInternal::addReferenceEventListener(on, type, bound(method));
     }
+    // listen, for a listener the reference knows it does not hold there: it
+    // starts listening on a new target only after it let go of the old one.
+    template <class R, class E>
+    void listenAnew(event::EventDispatcher& on, const std::string& type, void (R::*method)(E&)) {
+        QuandrelInternal::appendReferenceEventListener(on, type, bound(method));
+    }
     template <class R, class E>
     void unlisten(event::EventDispatcher& on, const std::string& type, void (R::*method)(E&)) {
         QuandrelInternal::removeReferenceEventListener(on, type,
                                                        event::Listener::identity(static_cast<R*>(this), method));
     }
-
-    std::string _path;
 
 private:
     template <class R, class E>
@@ -101,10 +130,13 @@ private:
         return event::Listener::guarded(static_cast<R*>(this), method, _owner);
     }
 
+    void tellHandlers(bool isSet);
+
     core::Node* _referencing;
     std::weak_ptr<const runtime::Object> _owner;
-    std::string _propertyName;
-    PropertySetter _setter;
+    DeclarationPtr _declaration;
+    // The node's handlers are made before its references and never change.
+    bool _hasHandlers;
 };
 
 using ReferencePtr = std::shared_ptr<Reference>;

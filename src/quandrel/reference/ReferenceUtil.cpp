@@ -23,6 +23,11 @@ namespace {
 struct ReferenceKind {
     const runtime::ClassInfo* clazz;
     ReferenceUtil::Factory factory;
+    // The built-in kinds' declarations, which their references share; null
+    // for a kind registered through registerReferenceClass.
+    Reference::DeclarationPtr (*declare)(const std::string&, const std::string&,
+                                         const Reference::PropertySetter&) = nullptr;
+    ReferencePtr (*make)(Node&, const Reference::DeclarationPtr&) = nullptr;
 };
 
 struct ReferenceData {
@@ -31,6 +36,10 @@ struct ReferenceData {
     // The registered kind; a later registration under the tag replaces it in place.
     const ReferenceKind* kind;
     Reference::PropertySetter setter;
+    // Made by the kind's declare at the first node that needs it (a class
+    // name the registry lacks fails that node's construction and each
+    // later one, as before it is made); one thread's, like the whole table.
+    mutable Reference::DeclarationPtr declaration;
 };
 
 struct ReferenceHandlerData {
@@ -56,12 +65,12 @@ ReferencePtr made(Node& n, const std::string& p, const std::string& a, Reference
 std::map<std::string, ReferenceKind>& kinds() {
     thread_local std::map<std::string, ReferenceKind> map = [] {
         std::map<std::string, ReferenceKind> m;
-        auto add = [&m](const runtime::ClassInfo& c, const char* tag, ReferenceUtil::Factory f) {
-            m[tag] = ReferenceKind{&c, std::move(f)};
+        auto add = [&m]<class R>(const R*, const char* tag) {
+            m[tag] = ReferenceKind{&R::staticClass(), &made<R>, &R::declare, &R::make};
         };
-        add(LocalReference::staticClass(), LocalReference::TAG_NAME, &made<LocalReference>);
-        add(GlobalReference::staticClass(), GlobalReference::TAG_NAME, &made<GlobalReference>);
-        add(ObjectReference::staticClass(), ObjectReference::TAG_NAME, &made<ObjectReference>);
+        add(static_cast<const LocalReference*>(nullptr), LocalReference::TAG_NAME);
+        add(static_cast<const GlobalReference*>(nullptr), GlobalReference::TAG_NAME);
+        add(static_cast<const ObjectReference*>(nullptr), ObjectReference::TAG_NAME);
         return m;
     }();
     return map;
@@ -126,7 +135,8 @@ std::shared_ptr<const ClassReferenceData> readClass(const runtime::ClassInfo& cl
             }
             auto registeredKind = registered.find(t.name);
             if (registeredKind != registered.end()) {
-                data->references.push_back(ReferenceData{t.member, t.argument, &registeredKind->second, t.setter});
+                data->references.push_back(
+                    ReferenceData{t.member, t.argument, &registeredKind->second, t.setter, nullptr});
             }
         }
     }
@@ -137,6 +147,7 @@ std::shared_ptr<const ClassReferenceData> readClass(const runtime::ClassInfo& cl
 
 void ReferenceUtil::registerReferenceClass(const runtime::ClassInfo& clazz, const std::string& tagName,
                                            Factory factory) {
+    // Replaced in place: the classes read before use the new factory.
     kinds()[tagName] = ReferenceKind{&clazz, std::move(factory)};
 }
 
@@ -178,7 +189,15 @@ void ReferenceUtil::injectReferences(Node& node) {
             shared.emplace(node);
         }
         for (const ReferenceData& r : data->references) {
-            node._references.push_back(r.kind->factory(node, r.propertyName, r.referencePath, r.setter));
+            const ReferenceKind& kind = *r.kind;
+            if (!kind.make) {
+                node._references.push_back(kind.factory(node, r.propertyName, r.referencePath, r.setter));
+                continue;
+            }
+            if (!r.declaration) {
+                r.declaration = kind.declare(r.propertyName, r.referencePath, r.setter);
+            }
+            node._references.push_back(kind.make(node, r.declaration));
         }
     }
 }

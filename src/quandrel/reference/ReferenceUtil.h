@@ -35,7 +35,10 @@ namespace quandrel::reference {
 // tagged fields first, then for its tagged accessor properties.
 //
 // The kinds and the tag data read from each class belong to the calling
-// thread: a worker scene on another thread reads and keeps its own.
+// thread: a worker scene on another thread reads and keeps its own. The
+// built-in kinds make one declaration per tagged property of a class
+// (Reference::Declaration, with the parsed path), which the references of all
+// the class's nodes share; kinds registered here are made from the texts.
 class ReferenceUtil {
 public:
     ReferenceUtil() = delete;
