@@ -168,7 +168,6 @@ void BM_LateGameModelCopyPlainData(benchmark::State& state) {
     const GameModelNodePtr& model = lateGame().model;
     for (auto _ : state) benchmark::DoNotOptimize(copyThroughPlainData(model));
     countAllocations(state, [&] { benchmark::DoNotOptimize(copyThroughPlainData(model)); });
-    state.counters["round"] = model->currentRound();
 }
 BENCHMARK(BM_LateGameModelCopyPlainData)->Unit(benchmark::kMicrosecond);
 
@@ -176,7 +175,8 @@ void BM_LateGameModelDirectCopy(benchmark::State& state) {
     const GameModelNodePtr& model = lateGame().model;
     for (auto _ : state) benchmark::DoNotOptimize(directCopy(model));
     countAllocations(state, [&] { benchmark::DoNotOptimize(directCopy(model)); });
-    state.counters["round"] = model->currentRound();
+    // The game's length.
+    state.counters["answers"] = lateGame().answers();
 }
 BENCHMARK(BM_LateGameModelDirectCopy)->Unit(benchmark::kMicrosecond);
 

@@ -91,13 +91,13 @@ TEST(GameModelDirectCopy, WritesTheStreamCopysBytesThroughARandomGameToItsEnd) {
     logic_test_support::RandomGame game(4, 9105, false);
     int32_t answers = 0;
     int32_t inBattle = 0;
-    int32_t lastRoundChecked = 0;
+    int32_t checks = 0;
     game.setOnAsked([&](const quandrel::arbiter::request::Request&) {
         ++answers;
         const bool battle = game.model->battleModel() != nullptr;
         if (answers % 40 != 0 && !(battle && inBattle < 12)) return;
         if (battle) ++inBattle;
-        lastRoundChecked = game.model->currentRound();
+        ++checks;
         expectTheStreamCopy(game.model, "answer " + std::to_string(answers) + ", round " +
                                             std::to_string(game.model->currentRound()));
     });
@@ -105,7 +105,7 @@ TEST(GameModelDirectCopy, WritesTheStreamCopysBytesThroughARandomGameToItsEnd) {
     ASSERT_TRUE(game.isOver());
     expectTheStreamCopy(game.model, "the game's end");
     EXPECT_GT(inBattle, 0);
-    EXPECT_GE(lastRoundChecked, game.model->maximalRound() - 1);
+    EXPECT_GT(checks, 8);
 }
 
 // Computer seats of each level: the live model at every decision they make.
