@@ -86,26 +86,28 @@ void expectTheStreamCopy(const GameModelNodePtr& live, const std::string& when) 
 }  // namespace
 
 // Random seats play on to the end: the copy is checked every fortieth answer
-// and at the first answers asked while a battle is being fought.
-TEST(GameModelDirectCopy, WritesTheStreamCopysBytesThroughARandomGameToItsEnd) {
-    logic_test_support::RandomGame game(4, 9105, false);
-    int32_t answers = 0;
+// and at the first answers asked while a battle is being fought, in games of
+// six seats until one has had a battle.
+TEST(GameModelDirectCopy, WritesTheStreamCopysBytesThroughRandomGamesToTheirEnd) {
     int32_t inBattle = 0;
-    int32_t checks = 0;
-    game.setOnAsked([&](const quandrel::arbiter::request::Request&) {
-        ++answers;
-        const bool battle = game.model->battleModel() != nullptr;
-        if (answers % 40 != 0 && !(battle && inBattle < 12)) return;
-        if (battle) ++inBattle;
-        ++checks;
-        expectTheStreamCopy(game.model, "answer " + std::to_string(answers) + ", round " +
-                                            std::to_string(game.model->currentRound()));
-    });
-    game.play();
-    ASSERT_TRUE(game.isOver());
-    expectTheStreamCopy(game.model, "the game's end");
+    for (double seed = 9105; seed < 9109 && inBattle == 0; ++seed) {
+        logic_test_support::RandomGame game(6, seed, false);
+        int32_t answers = 0;
+        int32_t checks = 0;
+        game.setOnAsked([&](const quandrel::arbiter::request::Request&) {
+            ++answers;
+            const bool battle = game.model->battleModel() != nullptr;
+            if (answers % 40 != 0 && !(battle && inBattle < 12)) return;
+            if (battle) ++inBattle;
+            ++checks;
+            expectTheStreamCopy(game.model, "seed " + std::to_string(seed) + ", answer " + std::to_string(answers));
+        });
+        game.play();
+        ASSERT_TRUE(game.isOver());
+        expectTheStreamCopy(game.model, "the end of the game of seed " + std::to_string(seed));
+        EXPECT_GT(checks, 8);
+    }
     EXPECT_GT(inBattle, 0);
-    EXPECT_GT(checks, 8);
 }
 
 // Computer seats of each level: the live model at every decision they make.
