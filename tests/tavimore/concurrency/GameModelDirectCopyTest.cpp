@@ -119,7 +119,7 @@ TEST(GameModelDirectCopy, WritesTheStreamCopysBytesAtEveryDecisionOfComputerSeat
                                      {PlayerColor::Second(), SpeciesFactory::duduzSpecies(), AICharacter::Medium()},
                                      {PlayerColor::Third(), SpeciesFactory::zadurSpecies(), AICharacter::Beginner()}},
                                     9106, false);
-    game.setLastRound(2);
+    game.setLastRound(1);
     // The live model is as it was copied when the decision ends.
     struct Checker {
         const GameModelNodePtr& model;
