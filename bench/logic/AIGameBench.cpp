@@ -1,6 +1,8 @@
 // Whole four-seat games of computer seats of each level, decided in place,
 // with the time of each decision (the model copy and the decision's
-// computation): median and worst, in milliseconds.
+// computation): median and worst, in milliseconds. Each level plays once with
+// the provider's direct copy of the model and once ("ThroughTheStream") with
+// a copy through an object stream document; the games are the same.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -29,11 +31,12 @@ std::vector<AIGame::Seat> tableOf(const std::shared_ptr<AICharacter>& level) {
             {PlayerColor::Fourth(), SpeciesFactory::dazeroSpecies(), level}};
 }
 
-void playWholeGames(benchmark::State& state, const std::shared_ptr<AICharacter>& level) {
+void playWholeGames(benchmark::State& state, const std::shared_ptr<AICharacter>& level, bool streamCopy = false) {
     std::vector<double> seconds;
     int32_t answers = 0;
     for (auto _ : state) {
         AIGame game(tableOf(level), 4711, false);
+        game.setStreamCopy(streamCopy);
         game.play();
         seconds.insert(seconds.end(), game.decisionSeconds().begin(), game.decisionSeconds().end());
         answers = game.answers();
@@ -60,5 +63,20 @@ void BM_WholeBeginnerGameOfFourComputerSeats(benchmark::State& state) {
     playWholeGames(state, AICharacter::Beginner());
 }
 BENCHMARK(BM_WholeBeginnerGameOfFourComputerSeats)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_WholeHardGameOfFourComputerSeatsThroughTheStream(benchmark::State& state) {
+    playWholeGames(state, AICharacter::Hard(), true);
+}
+BENCHMARK(BM_WholeHardGameOfFourComputerSeatsThroughTheStream)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_WholeMediumGameOfFourComputerSeatsThroughTheStream(benchmark::State& state) {
+    playWholeGames(state, AICharacter::Medium(), true);
+}
+BENCHMARK(BM_WholeMediumGameOfFourComputerSeatsThroughTheStream)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_WholeBeginnerGameOfFourComputerSeatsThroughTheStream(benchmark::State& state) {
+    playWholeGames(state, AICharacter::Beginner(), true);
+}
+BENCHMARK(BM_WholeBeginnerGameOfFourComputerSeatsThroughTheStream)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Whole copies of a freshly set-up game of 2 to 6 seats through the object
 // stream (plain data and JSON text) beside the JSON library's bare parse and
 // print of the same document, and the two partial copies made in the
-// computer players' search loops, with their allocations per copy.
+// computer players' search loops, with their allocations per copy. The copy
+// of the computer players' decisions, made directly, beside the stream copy
+// it replaces, of a late model: a four-seat game of random seats at its end.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -18,12 +20,14 @@
 #include "tavimore/model/player/PlayerModel.h"
 #include "tavimore/model/species/PlayerSpeciesProfile.h"
 #include "orvik/collection/TypedList.h"
+#include "orvik/object/DirectCopy.h"
 #include "orvik/object/JsonData.h"
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/random/Random.h"
 #include "quandrel/core/Node.h"
 #include "support/AllocationCounter.h"
+#include "tavimore/logic/support/RandomGame.h"
 
 using namespace tavimore::model;
 using orvik::object::ObjectInputStream;
@@ -101,6 +105,20 @@ void seats(benchmark::internal::Benchmark* b) {
     return data.toJSONString().size();
 }
 
+[[gnu::noinline]] bool directCopy(const GameModelNodePtr& model) {
+    return orvik::object::DirectCopy::copyAs(model) != nullptr;
+}
+
+// The late model, made on first use (the game stays alive: it holds the catalogue).
+const logic_test_support::RandomGame& lateGame() {
+    static const auto game = [] {
+        auto played = std::make_unique<logic_test_support::RandomGame>(4, 20261230, false);
+        played->play();
+        return played;
+    }();
+    return *game;
+}
+
 [[gnu::noinline]] bool partialCopyForBattle(const GameModelNode& model) {
     return GameModelNode::smartPartialCopyForBattle(model) != nullptr;
 }
@@ -144,5 +162,22 @@ void BM_GameModelPartialCopyForUI(benchmark::State& state) {
     countAllocations(state, [&] { benchmark::DoNotOptimize(partialCopyForUI(*g.model)); });
 }
 BENCHMARK(BM_GameModelPartialCopyForUI)->Apply(seats);
+
+// The stream copy the decisions made before, and the direct copy they make.
+void BM_LateGameModelCopyPlainData(benchmark::State& state) {
+    const GameModelNodePtr& model = lateGame().model;
+    for (auto _ : state) benchmark::DoNotOptimize(copyThroughPlainData(model));
+    countAllocations(state, [&] { benchmark::DoNotOptimize(copyThroughPlainData(model)); });
+}
+BENCHMARK(BM_LateGameModelCopyPlainData)->Unit(benchmark::kMicrosecond);
+
+void BM_LateGameModelDirectCopy(benchmark::State& state) {
+    const GameModelNodePtr& model = lateGame().model;
+    for (auto _ : state) benchmark::DoNotOptimize(directCopy(model));
+    countAllocations(state, [&] { benchmark::DoNotOptimize(directCopy(model)); });
+    // The game's length.
+    state.counters["answers"] = lateGame().answers();
+}
+BENCHMARK(BM_LateGameModelDirectCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

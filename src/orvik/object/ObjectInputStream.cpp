@@ -550,6 +550,8 @@ struct ObjectInputStream::State {
 ObjectInputStream::ObjectInputStream(JsonData jsonData)
     : _state(std::make_unique<State>(*this, std::move(jsonData))) {}
 
+ObjectInputStream::ObjectInputStream(DirectCopy::State& direct) noexcept : _direct(&direct) {}
+
 ObjectInputStream::~ObjectInputStream() = default;
 
 std::unique_ptr<ObjectInputStream> ObjectInputStream::readFromJSONString(const std::string& text) {
@@ -661,10 +663,12 @@ std::unique_ptr<ObjectInputStream> ObjectInputStream::readFromFile(const std::fi
 }
 
 const JsonData& ObjectInputStream::jsonData() const {
+    if (_direct) throw runtime::error::IllegalOperationError("a direct copy reads no document");
     return _state->data;
 }
 
 bool ObjectInputStream::hasKey(const std::string& key) const {
+    if (_direct) return DirectCopy::has(*_direct, key);
     const JsonValue* v = _state->currentMember(key);
     return v && !v->IsNull();
 }
@@ -710,20 +714,24 @@ std::string ObjectInputStream::readString(const std::string& key) {
 }
 
 Value ObjectInputStream::readObject(const std::string& key) {
+    if (_direct) return DirectCopy::take(*_direct, key);
     return _state->read(_state->raw(key), key);
 }
 
 Value ObjectInputStream::readBackLink(const std::string& key) {
+    if (_direct) return DirectCopy::take(*_direct, key);
     return _state->read(_state->raw(key), key, true);
 }
 
 runtime::ObjectPtr ObjectInputStream::adoptedFor(const runtime::ObjectPtr& source, const std::type_info& kind) const {
+    if (_direct) return DirectCopy::adoptedFor(*_direct, source, kind);
     auto it = _state->adopted.find({source.get(), std::type_index(kind)});
     return it == _state->adopted.end() ? nullptr : it->second;
 }
 
 void ObjectInputStream::rememberAdopted(const runtime::ObjectPtr& source, const std::type_info& kind,
                                         runtime::ObjectPtr made) {
+    if (_direct) return DirectCopy::rememberAdopted(*_direct, source, kind, std::move(made));
     // The stream keeps every object it read alive, so the source's address stays its own.
     _state->adopted[{source.get(), std::type_index(kind)}] = std::move(made);
 }

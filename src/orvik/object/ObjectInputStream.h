@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "orvik/object/DirectCopy.h"
 #include "orvik/object/JsonData.h"
 #include "runtime/Value.h"
 
@@ -83,11 +84,18 @@ public:
     }
 
 private:
+    friend class DirectCopy;
+    // The reader a direct copy hands to readObject: members come from the
+    // record being copied, and there is no document (asking for one is an
+    // illegal operation).
+    explicit ObjectInputStream(DirectCopy::State& direct) noexcept;
+
     runtime::ObjectPtr adoptedFor(const runtime::ObjectPtr& source, const std::type_info& kind) const;
     void rememberAdopted(const runtime::ObjectPtr& source, const std::type_info& kind, runtime::ObjectPtr made);
 
     struct State;
     std::unique_ptr<State> _state;
+    DirectCopy::State* _direct = nullptr;
 };
 
 }  // namespace orvik::object

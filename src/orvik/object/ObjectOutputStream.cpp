@@ -306,21 +306,31 @@ struct ObjectOutputStream::State {
 };
 
 ObjectOutputStream::ObjectOutputStream() : _state(std::make_unique<State>(*this)) {}
+ObjectOutputStream::ObjectOutputStream(DirectCopy::State& direct) noexcept : _direct(&direct) {}
 ObjectOutputStream::~ObjectOutputStream() = default;
 
+ObjectOutputStream::State& ObjectOutputStream::document() const {
+    if (!_state) throw runtime::error::IllegalOperationError("a direct copy writes no document");
+    return *_state;
+}
+
 void ObjectOutputStream::writeBoolean(bool value, const std::string& key) {
+    if (_direct) return DirectCopy::put(*_direct, key, Value(value));
     _state->put(_state->context, key, JsonValue(value), false);
 }
 
 void ObjectOutputStream::writeInt(int32_t value, const std::string& key) {
+    if (_direct) return DirectCopy::put(*_direct, key, Value(value));
     _state->put(_state->context, key, JsonValue(value), false);
 }
 
 void ObjectOutputStream::writeUnsignedInt(uint32_t value, const std::string& key) {
+    if (_direct) return DirectCopy::put(*_direct, key, Value(value));
     _state->put(_state->context, key, JsonValue(value), false);
 }
 
 void ObjectOutputStream::writeNumber(double value, const std::string& key) {
+    if (_direct) return DirectCopy::put(*_direct, key, Value(value));
     _state->write(_state->context, key, Value(value), false);
 }
 
@@ -328,19 +338,21 @@ void ObjectOutputStream::writeString(const Value& value, const std::string& key)
     if (!value.isString() && !value.isNullish()) {
         throw runtime::error::TypeError("value '" + value.toString() + "' for key '" + key + "' is not a String");
     }
+    if (_direct) return DirectCopy::put(*_direct, key, value);
     _state->write(_state->context, key, value, false);
 }
 
 void ObjectOutputStream::writeObject(const Value& value, const std::string& key) {
+    if (_direct) return DirectCopy::put(*_direct, key, value);
     _state->write(_state->context, key, value, false);
 }
 
 const JsonData& ObjectOutputStream::jsonData() const {
-    return _state->data;
+    return document().data;
 }
 
 JsonData ObjectOutputStream::takeJsonData() {
-    if (_state->depth > 0) {
+    if (document().depth > 0) {
         throw runtime::error::IllegalOperationError("the document is still being written");
     }
     JsonData out = std::move(_state->data);
@@ -349,15 +361,15 @@ JsonData ObjectOutputStream::takeJsonData() {
 }
 
 const std::vector<runtime::ObjectPtr>& ObjectOutputStream::writtenObjects() const {
-    return _state->written;
+    return document().written;
 }
 
 std::string ObjectOutputStream::saveToJSONString() const {
-    return _state->data.toJSONString();
+    return document().data.toJSONString();
 }
 
 void ObjectOutputStream::saveToFileStream(std::ostream& stream, bool closeStream) const {
-    std::string bytes = _state->fileForm();
+    std::string bytes = document().fileForm();
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (closeStream) {
         if (auto* f = dynamic_cast<std::ofstream*>(&stream)) {
@@ -462,7 +474,7 @@ void refuseDirectory(const std::filesystem::path& file) {
 
 void ObjectOutputStream::saveToFile(const std::filesystem::path& file) const {
     refuseDirectory(file);
-    const std::string text = _state->data.toJSONString();
+    const std::string text = document().data.toJSONString();
     replaceFile(file, {}, State::fileHead(text), text);
 }
 

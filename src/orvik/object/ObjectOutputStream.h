@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "orvik/object/DirectCopy.h"
 #include "orvik/object/JsonData.h"
 #include "runtime/Value.h"
 
@@ -73,8 +74,15 @@ public:
     const std::vector<runtime::ObjectPtr>& writtenObjects() const;
 
 private:
+    friend class DirectCopy;
+    // The writer a direct copy hands to writeObject: each member goes to the
+    // copy, and there is no document (asking for one is an illegal operation).
+    explicit ObjectOutputStream(DirectCopy::State& direct) noexcept;
     struct State;
+    State& document() const;
+
     std::unique_ptr<State> _state;
+    DirectCopy::State* _direct = nullptr;
 };
 
 }  // namespace orvik::object

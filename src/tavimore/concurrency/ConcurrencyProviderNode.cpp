@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "orvik/object/ObjectInputStream.h"
-#include "orvik/object/ObjectOutputStream.h"
+#include "orvik/object/DirectCopy.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
@@ -27,7 +26,6 @@ ORVIK_DEFINE_CLASS(ConcurrencyProviderNode, "com.veltrane.concurrency::Concurren
                    .creator([] { return runtime::ObjectPtr(Node::create<ConcurrencyProviderNode>()); }))
 
 namespace {
-constexpr const char* GAME_MODEL_KEY = "gameModel";
 
 // The sandbox root is a game root, a layer above the concurrency: made
 // through its registered name, which never changes.
@@ -54,10 +52,9 @@ ConcurrencyProviderNode::~ConcurrencyProviderNode() = default;
 
 void ConcurrencyProviderNode::cloneGameModel(const std::shared_ptr<model::GameModelNode>& gameModel) {
     RulesSupport::present(gameModel);
-    orvik::object::ObjectOutputStream output;
-    output.writeObject(runtime::Value(gameModel), GAME_MODEL_KEY);
-    orvik::object::ObjectInputStream input(output.takeJsonData());
-    auto copy = input.readObject(GAME_MODEL_KEY).cast<model::GameModelNode>();
+    // What a stream round trip gives, without the document: the copy stays
+    // on this thread.
+    auto copy = orvik::object::DirectCopy::copyAs(gameModel);
     if (!copy) RulesSupport::throwNullReference();
     adoptGameModel(copy);
 }

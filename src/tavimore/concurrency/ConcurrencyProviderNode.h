@@ -42,8 +42,10 @@ public:
     // The sandbox root, an AIGameRootNode.
     const std::shared_ptr<quandrel::core::ContainerNode>& innerRoot() const noexcept { return _innerRoot; }
 
-    // In place: the inner root's model becomes a stream copy of the given
-    // one (the former copy leaves). The null-reference type error for null.
+    // In place: the inner root's model becomes a direct copy of the given
+    // one (orvik::object::DirectCopy: what a stream round trip gives, made
+    // without a document); the former copy leaves. The null-reference type
+    // error for null.
     virtual void cloneGameModel(const std::shared_ptr<model::GameModelNode>& gameModel);
     // The given model itself becomes the inner root's model (the former one
     // leaves), for a model that is a copy already and that nobody else

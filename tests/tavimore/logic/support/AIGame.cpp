@@ -8,6 +8,8 @@
 #include "quandrel/concurrency/NoticeQueue.h"
 #include "quandrel/QuandrelInternal.h"
 #include "quandrel/core/Node.h"
+#include "orvik/object/ObjectInputStream.h"
+#include "orvik/object/ObjectOutputStream.h"
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Trace.h"
@@ -36,14 +38,24 @@ namespace {
 
 // The in-place provider, noting when each computation starts (with its model
 // copy); the game's listener of the finished event, the first one, takes the time.
+// With streamCopy set it copies the model through an object stream document,
+// for comparing the two copies' costs in whole games.
 class TimedConcurrencyProviderNode : public ConcurrencyProviderNode {
     ORVIK_CLASS(TimedConcurrencyProviderNode)
 public:
     void cloneGameModel(const tavimore::model::GameModelNodePtr& gameModel) override {
         start = std::chrono::steady_clock::now();
-        ConcurrencyProviderNode::cloneGameModel(gameModel);
+        if (!streamCopy) {
+            ConcurrencyProviderNode::cloneGameModel(gameModel);
+            return;
+        }
+        orvik::object::ObjectOutputStream output;
+        output.writeObject(runtime::Value(gameModel), "gameModel");
+        orvik::object::ObjectInputStream input(output.takeJsonData());
+        adoptGameModel(input.readObject("gameModel").cast<tavimore::model::GameModelNode>());
     }
 
+    bool streamCopy = false;
     std::chrono::steady_clock::time_point start;
     std::vector<double> seconds;
 };
@@ -117,6 +129,10 @@ AIGame::~AIGame() {
                                   quandrel::event::Listener::keyed(this, [] {}));
     // The worker ends with the provider leaving the scene.
     root->removeFromParent();
+}
+
+void AIGame::setStreamCopy(bool stream) {
+    if (auto timed = std::dynamic_pointer_cast<TimedConcurrencyProviderNode>(provider)) timed->streamCopy = stream;
 }
 
 const std::vector<double>& AIGame::decisionSeconds() const noexcept {

@@ -50,6 +50,9 @@ public:
     // Puts every answer through the library's answer check before the state
     // applies it, and keeps what the check finds.
     void setCheckAnswers(bool check) noexcept { _checkAnswers = check; }
+    // In place: the model is copied for each decision through an object
+    // stream document rather than directly (for comparing their costs).
+    void setStreamCopy(bool stream);
     // "answer <n> of <seat>: <fault> in <answer>", in order.
     const std::vector<std::string>& answerFaults() const noexcept { return _answerFaults; }
 
