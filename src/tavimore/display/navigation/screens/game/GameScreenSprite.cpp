@@ -207,16 +207,16 @@ double GameScreenSprite::verticalScrollMax() const {
     return scrollMax(_initialHeight, stackHeight(*_normalSprite), h());
 }
 
-double GameScreenSprite::horizontalScrollPosition() const {
-    return -_normalSprite->x() + trunc((_initialWidth - stackWidth(*_normalSprite)) / 2);
-}
+// The positions are kept exactly: read back from the stacks' whole-unit
+// places, every step of the zoom's cross-fade (which reads the position,
+// then writes it again) would lose up to a unit and the view would creep.
+double GameScreenSprite::horizontalScrollPosition() const { return _horizontalScroll; }
 
-double GameScreenSprite::verticalScrollPosition() const {
-    return -_normalSprite->y() + trunc((_initialHeight - stackHeight(*_normalSprite)) / 2);
-}
+double GameScreenSprite::verticalScrollPosition() const { return _verticalScroll; }
 
 void GameScreenSprite::setHorizontalScrollPosition(double value) {
     value = std::clamp(value, horizontalScrollMin(), std::max(horizontalScrollMin(), horizontalScrollMax()));
+    _horizontalScroll = value;
     _normalSprite->setX(trunc(-value + (_initialWidth - stackWidth(*_normalSprite)) / 2));
     _smallSprite->setX(trunc(-value + (_initialWidth - stackWidth(*_smallSprite)) / 2));
     const double bw = _background->w();
@@ -230,6 +230,7 @@ void GameScreenSprite::setHorizontalScrollPosition(double value) {
 
 void GameScreenSprite::setVerticalScrollPosition(double value) {
     value = std::clamp(value, verticalScrollMin(), std::max(verticalScrollMin(), verticalScrollMax()));
+    _verticalScroll = value;
     _normalSprite->setY(trunc(-value + (_initialHeight - stackHeight(*_normalSprite)) / 2));
     _smallSprite->setY(trunc(-value + (_initialHeight - stackHeight(*_smallSprite)) / 2));
     const double bh = _background->h();

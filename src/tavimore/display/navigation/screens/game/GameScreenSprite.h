@@ -185,6 +185,11 @@ private:
     double _internalScale = 1;
     double _initialWidth = 0;
     double _initialHeight = 0;
+    // The scroll positions as last set, clamped; the stacks stand at their
+    // whole-unit truncations. Every change of the limits (the zoom, a
+    // layout) sets them again, so they stay within the limits.
+    double _horizontalScroll = 0;
+    double _verticalScroll = 0;
     orvik::geom::Point2D _centerOffset;
     RoundOrderPanel _roundOrder{*this};
     std::vector<std::pair<const void*, KeyListener>> _keyListeners;

@@ -59,11 +59,11 @@ TEST_P(GameScreenSpriteLimits, ScrollLimitsFollowTheViewAndTheZoom) {
     EXPECT_EQ(s.sprite->horizontalScrollMax(), l.maxX);
     EXPECT_EQ(s.sprite->verticalScrollMin(), l.minY);
     EXPECT_EQ(s.sprite->verticalScrollMax(), l.maxY);
-    // Stacks stand at whole units, so a position reads back within one unit.
+    // A position reads back as set, clamped, though the stacks stand at whole units.
     s.sprite->setHorizontalScrollPosition(-100000);
-    EXPECT_NEAR(s.sprite->horizontalScrollPosition(), l.minX, 1);
+    EXPECT_EQ(s.sprite->horizontalScrollPosition(), l.minX);
     s.sprite->setVerticalScrollPosition(100000);
-    EXPECT_NEAR(s.sprite->verticalScrollPosition(), l.maxY, 1);
+    EXPECT_EQ(s.sprite->verticalScrollPosition(), l.maxY);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,6 +88,61 @@ TEST(GameScreenSpriteTest, TheZoomKeepsTheBoardPointAtTheViewCentre) {
     EXPECT_EQ(s.sprite->activeHexLayer(), s.sprite->normalHexLayer());
     s.sprite->setSmallLayersVisibility(0.51);
     EXPECT_EQ(s.sprite->activeHexLayer(), s.sprite->smallHexLayer());
+}
+
+// An animated zoom to the small hexes and back, frame by frame as the zoom's
+// tween writes the cross-fade (0.3 s, t cubed, at 60 frames a second), about
+// the view's centre and about points off it. The board point under the
+// anchor stays under it within a unit (the limits are whole units) where the
+// position puts the board, and within two where the stacks stand (they are
+// truncated to whole units); the view, the stacks and the sky end where they
+// began.
+TEST(GameScreenSpriteTest, AZoomInAndOutKeepsTheAnchorsBoardPointAndEndsWhereItBegan) {
+    struct Case {
+        double x, y, offsetX, offsetY;
+    };
+    for (const Case c : {Case{1200, 1500, 0, 0}, Case{1217.25, 1493.5, -311.5, 173.25}, Case{1500, 1800, 200, -150},
+                         Case{1000.5, 1300.25, -200, 100}}) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " about " << c.offsetX << ", " << c.offsetY);
+        Sprite s;
+        GameScreenSprite& g = *s.sprite;
+        g.setHorizontalScrollPosition(c.x);
+        g.setVerticalScrollPosition(c.y);
+        ASSERT_EQ(g.horizontalScrollPosition(), c.x);
+        ASSERT_EQ(g.verticalScrollPosition(), c.y);
+        const auto& stack = *g.normalStack();
+        const auto& sky = *g.background();
+        const double stackX = stack.x(), stackY = stack.y(), skyX = sky.x(), skyY = sky.y();
+        // Where the position puts the normal stack, before truncation.
+        auto boardX = [&] { return -g.horizontalScrollPosition() + (g.initialWidth() - stack.w() * stack.scaleX()) / 2; };
+        auto boardY = [&] { return -g.verticalScrollPosition() + (g.initialHeight() - stack.h() * stack.scaleY()) / 2; };
+        const double ax = g.w() / 2 + c.offsetX, ay = g.h() / 2 + c.offsetY;
+        // The anchor's point in the normal stack's own units.
+        const double u = (ax - boardX()) / stack.scaleX(), v = (ay - boardY()) / stack.scaleY();
+        g.centerOffset().x = c.offsetX;
+        g.centerOffset().y = c.offsetY;
+        const int frames = 18;
+        for (const double target : {1.0, 0.0}) {
+            const double from = g.smallLayersVisibility();
+            for (int f = 1; f <= frames; ++f) {
+                SCOPED_TRACE(testing::Message() << "frame " << f << " toward " << target);
+                const double t = static_cast<double>(f) / frames;
+                g.setSmallLayersVisibility(from + (target - from) * t * t * t);
+                EXPECT_NEAR(boardX() + u * stack.scaleX(), ax, 1);
+                EXPECT_NEAR(boardY() + v * stack.scaleY(), ay, 1);
+                EXPECT_NEAR(stack.x() + u * stack.scaleX(), ax, 2);
+                EXPECT_NEAR(stack.y() + v * stack.scaleY(), ay, 2);
+            }
+        }
+        g.centerOffset().x = g.centerOffset().y = 0;
+        EXPECT_EQ(g.smallLayersVisibility(), 0);
+        EXPECT_NEAR(g.horizontalScrollPosition(), c.x, 1e-9);
+        EXPECT_NEAR(g.verticalScrollPosition(), c.y, 1e-9);
+        EXPECT_EQ(stack.x(), stackX);
+        EXPECT_EQ(stack.y(), stackY);
+        EXPECT_NEAR(sky.x(), skyX, 1e-9);
+        EXPECT_NEAR(sky.y(), skyY, 1e-9);
+    }
 }
 
 TEST(GameScreenSpriteTest, AResizeKeepsTheViewCentreAndRefitsTheHud) {
@@ -231,3 +286,4 @@ TEST(GameScreenSpriteTest, TheSkysPictureLooksAsTheSkyDrawnDirectly) {
         scene.root->removeChildren();
     }
 }
+
