@@ -8,6 +8,7 @@
 #include "tavimore/display/game/battle/BattleLayerDisplay.h"
 #include "tavimore/display/game/battle/center/BattleCenterPanelDisplay.h"
 #include "tavimore/display/game/battle/center/ShotResultDisplay.h"
+#include "tavimore/display/game/battle/groups/BattleGroupDisplay.h"
 #include "tavimore/display/game/battle/ships/BattleShipDisplay.h"
 #include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignHitsRequestPluginNode.h"
 
@@ -43,11 +44,13 @@ Point ShotDragger::centre(const DisplayObject& object) const {
     return Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
 }
 
-bool ShotDragger::reachable(const DisplayObject& object) const {
+bool ShotDragger::reachable(const DisplayObject& object, const DisplayObject& answering) const {
     for (const DisplayObject* o = &object; o; o = o->parent()) {
         if (!o->hasVisibleArea()) return false;
     }
-    return object.stage() == &_stage && isWithin(_stage.hitTest(centre(object), true), object);
+    if (object.stage() != &_stage) return false;
+    const DisplayObject* hit = _stage.hitTest(centre(object), true);
+    return hit == &answering || isWithin(hit, object);
 }
 
 std::vector<ShotDragger::DisplayObjectPtr> ShotDragger::shots(
@@ -55,7 +58,8 @@ std::vector<ShotDragger::DisplayObjectPtr> ShotDragger::shots(
     using tavimore::display::game::battle::center::ShotResultDisplay;
     std::vector<DisplayObjectPtr> found;
     walk(*layer.centerPanel(), [&](const DisplayObject& o) {
-        if (dynamic_cast<const ShotResultDisplay*>(&o) && o.alpha() >= 1 && reachable(o)) {
+        // The shots take no touch of their own: the layer's drag handler answers for them.
+        if (dynamic_cast<const ShotResultDisplay*>(&o) && o.alpha() >= 1 && reachable(o, layer)) {
             found.push_back(o.selfAs<DisplayObject>());
         }
     });

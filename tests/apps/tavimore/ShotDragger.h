@@ -34,7 +34,8 @@ public:
 
     ShotDragger(engine::displaylist::Stage& stage, Drag drag);
 
-    // The centre panel's shots free to drag: fully bright and reached by a touch at their centre.
+    // The centre panel's shots free to drag: fully bright, and a touch at
+    // their centre reaches the battle layer (which drags them) and no button over them.
     std::vector<DisplayObjectPtr> shots(const tavimore::display::game::battle::BattleLayerDisplay& layer) const;
     // The ships a shot of that side may be dropped on: the other side's ships still in the battle.
     static std::vector<DisplayObjectPtr> targets(const tavimore::display::game::battle::BattleLayerDisplay& layer,
@@ -54,7 +55,9 @@ public:
     runtime::geom::Point centre(const engine::displaylist::DisplayObject& object) const;
 
 private:
-    bool reachable(const engine::displaylist::DisplayObject& object) const;
+    // Whether a touch at the object's centre reaches it or `answering`, which takes touches for it.
+    bool reachable(const engine::displaylist::DisplayObject& object,
+                   const engine::displaylist::DisplayObject& answering) const;
 
     engine::displaylist::Stage& _stage;
     Drag _drag;
