@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "PersonAtTheScreen.h"
+#include "ShotDragger.h"
 #include "engine/displaylist/DisplayObjectContainer.h"
 #include "engine/displaylist/Stage.h"
 #include "engine/text/TextField.h"
@@ -56,9 +57,7 @@
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/game/battle/BattleLayerDisplay.h"
 #include "tavimore/display/game/battle/center/BattleCenterPanelDisplay.h"
-#include "tavimore/display/game/battle/center/ShotResultDisplay.h"
 #include "tavimore/display/game/battle/groups/BattleFleetDisplay.h"
-#include "tavimore/display/game/battle/ships/BattleShipDisplay.h"
 #include "tavimore/logic/player/human/plugin/combat/HumanPlayerAssignHitsRequestPluginNode.h"
 #include "tavimore/display/game/board/base/HexGridDisplay.h"
 #include "tavimore/logic/player/human/HumanPlayerNode.h"
@@ -639,7 +638,7 @@ private:
                                                                      : "shoot";
         pressInBattle(*side, name);
         ++_battle[name];
-        _triedShots.clear();
+        _shots.forget();
         return true;
     }
 
@@ -647,46 +646,14 @@ private:
     // plugin takes it; false when every shot has been tried.
     bool dragShots(tavimore::display::game::battle::BattleLayerDisplay& layer, bool attacker,
                    tavimore::logic::player::human::plugin::combat::HumanPlayerAssignHitsRequestPluginNode& hits) {
-        using tavimore::display::game::battle::center::ShotResultDisplay;
-        using tavimore::display::game::battle::ships::BattleShipDisplay;
-        std::vector<std::shared_ptr<DisplayObject>> shots;
-        walk(*layer.centerPanel(), [&](const DisplayObject& o) {
-            if (dynamic_cast<const ShotResultDisplay*>(&o) && o.alpha() >= 1 && _p.reachable(o)) {
-                shots.push_back(o.selfAs<DisplayObject>());
-            }
-        });
-        std::vector<std::shared_ptr<DisplayObject>> targets;
-        for (const auto& group : attacker ? layer.defenderGroups() : layer.attackerGroups()) {
-            walk(*group, [&](const DisplayObject& o) {
-                const auto* ship = dynamic_cast<const BattleShipDisplay*>(&o);
-                if (ship && ship->active()) targets.push_back(o.selfAs<DisplayObject>());
-            });
-        }
-        auto placed = [&] {
-            size_t n = 0;
-            for (const auto& [unit, list] : hits.hitIndicesByUnitID()) n += list.size();
-            return n;
-        };
+        const auto shots = _shots.shots(layer);
         if (!shots.empty() && !_battle.count("shots shown")) {
             ++_battle["shots shown"];
             _p.picture("battle-shots");
         }
-        for (const auto& shot : shots) {
-            if (!_triedShots.insert(shot.get()).second) continue;
-            const auto from = shot->getBounds(&_p.stage());
-            for (const auto& target : targets) {
-                const auto to = target->getBounds(&_p.stage());
-                const size_t before = placed();
-                _p.drag(Point(from.x + from.width / 2, from.y + from.height / 2),
-                        Point(to.x + to.width / 2, to.y + to.height / 2), 10);
-                _p.frames(20);
-                if (placed() > before) {
-                    ++_battle["shot dragged"];
-                    return true;
-                }
-            }
-        }
-        return false;
+        if (!_shots.dragOne(shots, e2e::ShotDragger::targets(layer, attacker), hits)) return false;
+        ++_battle["shot dragged"];
+        return true;
     }
 
     void pressInBattle(const DisplayObject& button, const std::string& what) {
@@ -744,7 +711,11 @@ private:
     bool _built = false;
     int32_t _battleMoves = 0;
     std::set<const DisplayObject*> _triedTiles;
-    std::set<const DisplayObject*> _triedShots;
+    // The salvo's shots dragged by this person's own hand.
+    e2e::ShotDragger _shots{_p.stage(), [this](Point from, Point to) {
+                                _p.drag(from, to, 10);
+                                _p.frames(20);
+                            }};
     std::set<int32_t> _triedSources;
     bool _abandoningMove = false;
     std::map<std::string, int32_t> _battle;
