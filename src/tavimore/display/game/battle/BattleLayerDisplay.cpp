@@ -358,8 +358,8 @@ std::shared_ptr<ships::BattleShipDisplay> BattleLayerDisplay::getShipAt(double x
         return ship;
     }
     const runtime::geom::Rectangle box = ship->getBounds(fleet.get());
-    const double dx = local.x - (ship->x() + box.width / 2);
-    const double dy = local.y - (ship->y() + box.height / 2);
+    const double dx = local.x - (box.x + box.width / 2);
+    const double dy = local.y - (box.y + box.height / 2);
     return dx * dx + dy * dy > SHIP_PICK_RADIUS * SHIP_PICK_RADIUS ? nullptr : ship;
 }
 

@@ -212,9 +212,11 @@ TEST_F(BattleLayer, AShipIsFoundWithin45UnitsOfItsCentreTheGCDSAnywhereInItsGrou
     auto ship = fleet->getShipByIndex(0);
     const auto box = ship->getBounds(fleet.get());
     const auto toLayer = fleet->getTransformationMatrix(&layer);
+    // The centre of the ship as drawn: its art does not start at its origin,
+    // so a drop on the middle of the picture must find it.
     auto at = [&](double dx) {
-        const double gx = ship->x() + box.width / 2 + dx;
-        const double gy = ship->y() + box.height / 2;
+        const double gx = box.x + box.width / 2 + dx;
+        const double gy = box.y + box.height / 2;
         return runtime::geom::Point(toLayer.transformX(gx, gy), toLayer.transformY(gx, gy));
     };
     EXPECT_EQ(layer.getShipAt(at(44).x, at(44).y, false), ship);

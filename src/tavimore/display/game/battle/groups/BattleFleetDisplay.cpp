@@ -347,8 +347,9 @@ std::shared_ptr<BattleShipDisplay> BattleFleetDisplay::getShipAt(double x, doubl
         if (!ship || !ship->active()) {
             continue;
         }
+        // The middle of what is drawn: the ships' art does not start at their origin.
         const runtime::geom::Rectangle box = ship->getBounds(this);
-        const double d = std::hypot(ship->x() + box.width / 2 - x, ship->y() + box.height / 2 - y);
+        const double d = std::hypot(box.x + box.width / 2 - x, box.y + box.height / 2 - y);
         if (d <= bestDistance) {
             best = ship;
             bestDistance = d;

@@ -100,9 +100,7 @@ protected:
     std::shared_ptr<engine::core::Engine> screenEngine;
 };
 
-// Disabled until mended: the shots are picked up (the drag layer holds the
-// copy while the pointer moves), but no drop on a ship gets placed yet.
-TEST_P(ShotsDraggedByHandTest, DISABLED_EachShotThatCanHitLandsOnTheShipItWasDroppedOnAndIsAnswered) {
+TEST_P(ShotsDraggedByHandTest, EachShotThatCanHitLandsOnTheShipItWasDroppedOnAndIsAnswered) {
     realBattle->createBattleDisplay(false, true);
     const int32_t cruiser = unitIDs(true, ShipType::Cruiser()).at(0);
     const int32_t dreadnought = unitIDs(false, ShipType::Dreadnought()).at(0);
