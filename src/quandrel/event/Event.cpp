@@ -8,7 +8,16 @@ namespace quandrel::event {
 
 ORVIK_DEFINE_CLASS(Event, "quandrel.event::Event", runtime::Object)
 
-Event::Event(std::string type, bool bubbles) : _type(std::move(type)), _bubbles(bubbles) {}
+Event::Event(std::string type, bool bubbles) : _type(std::move(type)), _typeBit(bitOf(_type)), _bubbles(bubbles) {}
+
+uint64_t Event::bitOf(std::string_view type) noexcept {
+    // FNV-1a, folded to one of 64 bits.
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char c : type) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return uint64_t{1} << ((hash ^ (hash >> 32) ^ (hash >> 48)) & 63U);
+}
 
 Event& Event::reset() noexcept {
     _target = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
@@ -66,6 +67,10 @@ private:
     friend class EventDispatcher;
     friend class ::quandrel::QuandrelInternal;
 
+    // A type's bit in a dispatcher's summary of the types it has lists for:
+    // from the text alone (types may share a bit; never from an address).
+    static uint64_t bitOf(std::string_view type) noexcept;
+
     void setTarget(EventDispatcher* target) noexcept;
     void setCurrentTarget(IEventDispatcher* target) noexcept { _currentTarget = target; }
     bool stopsPropagation() const noexcept { return _stopsPropagation; }
@@ -75,6 +80,8 @@ private:
     EventDispatcher* _targetDispatcher = nullptr;
     IEventDispatcher* _currentTarget = nullptr;
     std::string _type;
+    // bitOf(_type), kept: the type never changes.
+    uint64_t _typeBit = 0;
     bool _bubbles = false;
     bool _stopsPropagation = false;
     bool _stopsImmediatePropagation = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -145,8 +146,8 @@ EventDispatcher::~EventDispatcher() {
     // Their room goes back to the thread's pool (in the order in which the
     // members would go): most dispatchers are nodes that references listen
     // on, made and dropped by the thousand.
-    ItemRoom<ListenerMap>::give(_referenceEventListeners);
-    ItemRoom<ListenerMap>::give(_eventListeners);
+    ItemRoom<ListenerEntries>::give(_referenceEventListeners.entries);
+    ItemRoom<ListenerEntries>::give(_eventListeners.entries);
 }
 
 const std::shared_ptr<EventDispatcher::ListenerList>* EventDispatcher::find(const ListenerMap& map,
@@ -185,10 +186,11 @@ void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener 
     auto list = std::allocate_shared<ListenerList>(ListAllocator<ListenerList>());
     list->items = ItemRoom<std::vector<ListenerEntry>>::take();
     list->items.push_back(ListenerEntry{std::move(listener)});
-    if (map.capacity() == 0) {
-        map = ItemRoom<ListenerMap>::take();
+    if (map.entries.capacity() == 0) {
+        map.entries = ItemRoom<ListenerEntries>::take();
     }
-    map.emplace_back(TypeKey(type), std::move(list));
+    map.entries.emplace_back(TypeKey(type), std::move(list));
+    map.types |= Event::bitOf(type);
 }
 
 void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, const Listener& listener) {
@@ -227,10 +229,19 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
     if (type.empty()) {
-        _eventListeners.clear();
+        _eventListeners.entries.clear();
+        _eventListeners.types = 0;
         return;
     }
-    std::erase_if(_eventListeners, [&](const auto& entry) { return entry.first == type; });
+    std::erase_if(_eventListeners.entries, [&](const auto& entry) { return entry.first == type; });
+    _eventListeners.types = 0;
+    for (const auto& entry : _eventListeners.entries) {
+        _eventListeners.types |= Event::bitOf(std::string_view(entry.first.data(), entry.first.size()));
+    }
+}
+
+bool EventDispatcher::mayListenTo(const Event& event) const noexcept {
+    return ((_eventListeners.types | _referenceEventListeners.types) & event._typeBit) != 0;
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -246,8 +257,26 @@ void EventDispatcher::removeReferenceEventListener(const std::string& type, cons
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
-    if (!event.bubbles() && !find(_eventListeners, event.type()) && !find(_referenceEventListeners, event.type())) {
-        return;
+    EventDispatcher* first = this;
+    if (!event.bubbles()) {
+        if (!mayListenTo(event) ||
+            (!find(_eventListeners, event.type()) && !find(_referenceEventListeners, event.type()))) {
+            return;
+        }
+    } else {
+        // The dispatchers below the first that has a list for the type get
+        // nothing: no listener runs before the event has passed them.
+        while (first && !first->mayListenTo(event)) {
+            first = first->bubbleParent();
+        }
+        if (!first) {
+            // No listener anywhere on the way: only the target is set, as a
+            // delivery to no one leaves it.
+            if (!event.targetDispatcher()) {
+                event.setTarget(this);
+            }
+            return;
+        }
     }
     // A listener may drop the last owner of this dispatcher and, with it, of
     // the event it keeps for its sends (leaving a game from the HUD's menu
@@ -260,7 +289,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
     {
         DispatchDepth depth(event._dispatchDepth);
         if (event.bubbles()) {
-            bubbleEvent(event);
+            bubbleEvent(event, first);
         } else {
             invokeEvent(event);
         }
@@ -337,16 +366,18 @@ bool EventDispatcher::invokeEvent(Event& event) {
     return event.stopsPropagation();
 }
 
-void EventDispatcher::bubbleEvent(Event& event) {
+void EventDispatcher::bubbleEvent(Event& event, EventDispatcher* first) {
     ChainLease lease;
     BubbleChain& chain = lease.chain();
     // The chain is complete before any listener runs: changes to the tree
     // made by listeners do not change where this event goes.
-    for (EventDispatcher* d = this; d; d = d->bubbleParent()) {
+    for (EventDispatcher* d = first; d; d = d->bubbleParent()) {
         chain.push_back(ChainLink{d, d->weak_from_this().lock()});
     }
     for (const ChainLink& link : chain) {
-        if (link.dispatcher->invokeEvent(event)) {
+        // Read when the event arrives: a listener that ran before may have
+        // given this dispatcher its first list for the type.
+        if (link.dispatcher->mayListenTo(event) && link.dispatcher->invokeEvent(event)) {
             break;
         }
     }

@@ -82,6 +82,7 @@ private:
             return type.size() == _size && std::char_traits<char>::compare(data(), type.data(), _size) == 0;
         }
         const char* data() const noexcept { return _size <= kInline ? _inline : _long.data(); }
+        size_t size() const noexcept { return _size; }
 
     private:
         static constexpr size_t kInline = 39;
@@ -90,15 +91,30 @@ private:
         // Only for a longer type.
         std::string _long;
     };
-    using ListenerMap = std::vector<std::pair<TypeKey, std::shared_ptr<ListenerList>>>;
+    using ListenerEntries = std::vector<std::pair<TypeKey, std::shared_ptr<ListenerList>>>;
+    struct ListenerMap {
+        ListenerEntries entries;
+        // The bits (Event::bitOf) of the types listed in entries: a bubbling
+        // event passes over the dispatchers that lack its bit without a look
+        // at their lists.
+        uint64_t types = 0;
+        auto begin() noexcept { return entries.begin(); }
+        auto end() noexcept { return entries.end(); }
+        auto begin() const noexcept { return entries.begin(); }
+        auto end() const noexcept { return entries.end(); }
+    };
 
     void addReferenceEventListener(const std::string& type, Listener listener);
     void removeReferenceEventListener(const std::string& type, const Listener& listener);
 
     // Delivery at this dispatcher alone; true when propagation stops.
     bool invokeEvent(Event& event);
-    // Delivery along the bubble chain from this dispatcher to the top.
-    void bubbleEvent(Event& event);
+    // Delivery along the bubble chain from `first` (this dispatcher or an
+    // ancestor) to the top.
+    void bubbleEvent(Event& event, EventDispatcher* first);
+    // False when neither map has a list for the event's type (true may be a
+    // type that shares its bit).
+    bool mayListenTo(const Event& event) const noexcept;
 
     static void addTo(ListenerMap& map, const std::string& type, Listener listener);
     static void removeFrom(ListenerMap& map, const std::string& type, const Listener& listener);

@@ -409,6 +409,85 @@ TEST(EventBubbling, ChainIsFixedBeforeAnyListenerRuns) {
     EXPECT_EQ(c.leaf->parentNode(), other.get());
 }
 
+// Dispatchers with no list for the type are passed over; one that gets its
+// first list from a listener that ran earlier in the same delivery is not.
+TEST(EventBubbling, ListsMadeDuringTheDeliveryAreReadWhenTheEventArrives) {
+    struct Case {
+        std::string adder;  // the node whose listener adds the others
+        std::vector<std::string> first;
+        std::vector<std::string> second;
+    };
+    const std::vector<Case> cases = {
+        {"leaf", {"leaf-adds b leaf", "mid b leaf", "top b leaf"},
+         {"leaf-adds b leaf", "mid b leaf", "top b leaf"}},
+        // The leaf's turn has passed when its list is made.
+        {"mid", {"mid-adds b leaf", "top b leaf"}, {"leaf b leaf", "mid-adds b leaf", "top b leaf"}},
+    };
+    for (const Case& k : cases) {
+        Chain c;
+        EventLog log;
+        Node* adder = k.adder == "leaf" ? static_cast<Node*>(c.leaf.get()) : c.mid.get();
+        Listener toLeaf = log.listener("leaf");
+        Listener toMid = log.listener("mid");
+        Listener toTop = log.listener("top");
+        adder->addEventListener("b", Listener::keyed(&log, 100, [&](Event& e) {
+            log.lines.push_back(k.adder + "-adds b " + EventLog::nameOf(e.target()));
+            if (k.adder != "leaf") {
+                c.leaf->addEventListener("b", toLeaf);
+            } else {
+                c.mid->addEventListener("b", toMid);
+            }
+            c.top->addEventListener("b", toTop);
+        }));
+        Event e("b", true);
+        c.leaf->dispatchEvent(e);
+        EXPECT_EQ(log.lines, k.first) << k.adder;
+        log.lines.clear();
+        c.leaf->dispatchEvent(e.reset());
+        EXPECT_EQ(log.lines, k.second) << k.adder;
+    }
+}
+
+// Where nothing on the way listens, the delivery leaves the event as one to
+// no one leaves it; a listener added on an ancestor later is called.
+TEST(EventBubbling, ChainWithoutListenersOnlySetsTheTarget) {
+    Chain c;
+    EventLog log;
+    // Many other types on the way: their lists tell nothing about "b".
+    for (int i = 0; i < 100; ++i) {
+        log.on(*c.mid, "other" + std::to_string(i), "other");
+    }
+    Event e("b", true);
+    c.leaf->dispatchEvent(e);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(e.target(), c.leaf.get());
+    EXPECT_EQ(e.currentTarget(), nullptr);
+    EXPECT_FALSE(e.isDispatching());
+
+    // Dispatched again from a listener of another dispatcher: its target is given back.
+    auto outer = std::make_shared<EventDispatcher>();
+    std::vector<const quandrel::event::IEventDispatcher*> targets;
+    outer->addEventListener("b", Listener::keyed(&targets, [&](Event& ev) {
+        c.leaf->dispatchEvent(ev);
+        targets.push_back(ev.target());
+    }));
+    outer->dispatchEvent(e.reset());
+    EXPECT_EQ(targets, (std::vector<const quandrel::event::IEventDispatcher*>{outer.get()}));
+
+    log.on(*c.top, "b", "top");
+    c.leaf->dispatchEvent(e.reset());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"top b leaf"}));
+
+    // Removing every list of a type takes its mark away, not another type's.
+    c.top->removeEventListeners("b");
+    log.on(*c.top, "other7", "top");
+    log.lines.clear();
+    c.leaf->dispatchEvent(e.reset());
+    Event other("other7", true);
+    c.leaf->dispatchEvent(other);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"other other7 leaf", "top other7 leaf"}));
+}
+
 TEST(EventBubbling, AncestorsDroppedByAListenerStayAliveForTheDelivery) {
     auto top = Node::create<ContainerNode>("top");
     auto mid = Node::create<ContainerNode>("mid");
