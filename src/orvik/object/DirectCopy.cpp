@@ -17,6 +17,7 @@
 #include "orvik/object/ObjectInputStream.h"
 #include "orvik/object/ObjectOutputStream.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/object/WriteWays.h"
 #include "runtime/Array.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ClassRegistry.h"
@@ -126,7 +127,7 @@ struct DirectCopy::State {
         }
     };
 
-    enum class Way : uint8_t { Enumeration, Array, Dictionary, Plain, Serializable, Unwritable };
+    using Way = WriteWay;
 
     ObjectOutputStream output;
     ObjectInputStream input;
@@ -140,31 +141,12 @@ struct DirectCopy::State {
     // a writeObject makes (it would look shared).
     std::unordered_map<const runtime::Object*, Value> copies;
     std::vector<runtime::ObjectPtr> sources;
-    std::unordered_map<const runtime::ClassInfo*, Way> ways;
+    WriteWays ways;
     // The registered class a record of each class is read back as (found by name, as a reader does).
     std::unordered_map<const runtime::ClassInfo*, const runtime::ClassInfo*> readAs;
     std::map<std::pair<const runtime::Object*, std::type_index>, runtime::ObjectPtr> adopted;
 
-    Way wayOf(const runtime::Object& o) {
-        const runtime::ClassInfo& cls = o.getClass();
-        if (&cls == &runtime::Object::staticClass()) {
-            return dynamic_cast<const runtime::PlainObject*>(&o) ? Way::Plain : Way::Unwritable;
-        }
-        auto it = ways.find(&cls);
-        if (it != ways.end()) return it->second;
-        Way w = Way::Unwritable;
-        if (dynamic_cast<const enum_::Enum*>(&o)) {
-            w = Way::Enumeration;
-        } else if (&cls == &runtime::Array::staticClass()) {
-            w = Way::Array;
-        } else if (&cls == &runtime::Dictionary::staticClass()) {
-            w = Way::Dictionary;
-        } else if (cls.protocols().implements<Serializable>()) {
-            w = Way::Serializable;
-        }
-        ways.emplace(&cls, w);
-        return w;
-    }
+    Way wayOf(const runtime::Object& o) { return ways.of(o); }
 
     const runtime::ClassInfo& readClassOf(const runtime::ClassInfo& cls) {
         auto it = readAs.find(&cls);

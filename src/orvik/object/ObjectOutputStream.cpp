@@ -18,6 +18,7 @@
 #include "orvik/enum/Enum.h"
 #include "orvik/object/MemberIndex.h"
 #include "orvik/object/Serializable.h"
+#include "orvik/object/WriteWays.h"
 #include "runtime/Array.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Dictionary.h"
@@ -68,8 +69,8 @@ struct ObjectOutputStream::State {
         recordTemplate;
 
     // How each class is written, found once per class.
-    enum class Way : uint8_t { Enumeration, Array, Dictionary, Plain, Serializable, Unwritable };
-    std::unordered_map<const runtime::ClassInfo*, Way> ways;
+    using Way = WriteWay;
+    WriteWays ways;
 
     // The keys of the record being written at each depth, so that a key
     // written again is found in constant time.
@@ -98,27 +99,7 @@ struct ObjectOutputStream::State {
         recordTemplate.AddMember("members", JsonValue(rapidjson::kObjectType), templateAlloc);
     }
 
-    Way wayOf(const runtime::Object& o) {
-        const runtime::ClassInfo& cls = o.getClass();
-        if (&cls == &runtime::Object::staticClass()) {
-            // Objects without a class of their own: only plain objects are data.
-            return dynamic_cast<const runtime::PlainObject*>(&o) ? Way::Plain : Way::Unwritable;
-        }
-        auto it = ways.find(&cls);
-        if (it != ways.end()) return it->second;
-        Way w = Way::Unwritable;
-        if (dynamic_cast<const enum_::Enum*>(&o)) {
-            w = Way::Enumeration;
-        } else if (&cls == &runtime::Array::staticClass()) {
-            w = Way::Array;
-        } else if (&cls == &runtime::Dictionary::staticClass()) {
-            w = Way::Dictionary;
-        } else if (cls.protocols().implements<Serializable>()) {
-            w = Way::Serializable;
-        }
-        ways.emplace(&cls, w);
-        return w;
-    }
+    Way wayOf(const runtime::Object& o) { return ways.of(o); }
 
     void attach() {
         rapidjson::Document& d = data.document();
