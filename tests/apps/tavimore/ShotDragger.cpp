@@ -1,4 +1,5 @@
 #include "ShotDragger.h"
+#include "VisibleWalk.h"
 
 #include <cstddef>
 #include <utility>
@@ -18,15 +19,6 @@ using engine::displaylist::DisplayObject;
 using runtime::geom::Point;
 
 namespace {
-
-template <class F>
-void walk(const DisplayObject& object, const F& visit) {
-    if (!object.hasVisibleArea()) return;
-    visit(object);
-    if (const auto* container = dynamic_cast<const engine::displaylist::DisplayObjectContainer*>(&object)) {
-        for (int32_t i = 0; i < container->numChildren(); ++i) walk(*container->getChildAt(i), visit);
-    }
-}
 
 bool isWithin(const DisplayObject* hit, const DisplayObject& target) {
     for (const DisplayObject* o = hit; o; o = o->parent()) {

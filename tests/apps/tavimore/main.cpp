@@ -36,6 +36,7 @@
 
 #include "PersonAtTheScreen.h"
 #include "ShotDragger.h"
+#include "VisibleWalk.h"
 #include "engine/displaylist/DisplayObjectContainer.h"
 #include "engine/displaylist/Stage.h"
 #include "engine/text/TextField.h"
@@ -100,14 +101,7 @@ std::shared_ptr<T> findNode(const quandrel::core::ContainerNode& container) {
     return nullptr;
 }
 
-template <class F>
-void walk(const DisplayObject& object, const F& visit) {
-    if (!object.hasVisibleArea()) return;
-    visit(object);
-    if (const auto* container = dynamic_cast<const engine::displaylist::DisplayObjectContainer*>(&object)) {
-        for (int32_t i = 0; i < container->numChildren(); ++i) walk(*container->getChildAt(i), visit);
-    }
-}
+using e2e::walk;
 
 std::string shortName(const runtime::Object& object) {
     const std::string& name = object.getClass().name();
