@@ -392,9 +392,10 @@ std::vector<Screen> screens() {
          }},
         {"popup_diplomacy",
          [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t) { p.showProposeDiplomacyPopup(false); }); }},
-        // The proposal to 3 and to 5 partners, the most a game of six seats
-        // offers, over the real game screen.
+        // The proposal to 3 partners (one row), to 4 and to 5 (two rows; 5 is
+        // the most a game of six seats offers), over the real game screen.
         {"popup_diplomacy_3", [](Stage& s) { s.showProposal(3); }},
+        {"popup_diplomacy_4", [](Stage& s) { s.showProposal(4); }},
         {"popup_diplomacy_5", [](Stage& s) { s.showProposal(5); }},
         {"popup_build",
          [](Stage& s) { s.showPopup([](auto& p, auto&, auto&, int32_t hex) { p.showBuildPopup(false, hex); }); }},

@@ -277,7 +277,8 @@ TEST(UILayerDisplay, APopupIsCentredAndKeptClearForItsMode) {
 
 // The pact proposal keeps clear of the diplomacy track and stays on the
 // screen for every number of partners at every window shape: at the design
-// width it is drawn smaller only as much as the room right of the track asks.
+// width it is drawn smaller only as much as the room right of the track asks,
+// and four or five partners (in two rows) no smaller than three.
 TEST(UILayerDisplay, APactProposalFitsRightOfTheDiplomacyTrack) {
     using tavimore::display::game::ui::popups::StartDiplomacyPopupDisplay;
     struct Size {
@@ -287,10 +288,13 @@ TEST(UILayerDisplay, APactProposalFitsRightOfTheDiplomacyTrack) {
         LayerScene scene(size.w, size.h);
         auto& hud = *scene.layer;
         hud.setPopupModality(PopupModalityMode::ActionBarAndDiplomacyPanelTouchesEnabled());
+        double threePartnerScale[3] = {0, 0, 0};
         for (int32_t partners = 1; partners <= 5; ++partners) {
             SCOPED_TRACE(std::to_string(static_cast<int>(size.w)) + " wide, partners " + std::to_string(partners));
-            auto popup = scene.popup(StartDiplomacyPopupDisplay::getWidth(partners), StartDiplomacyPopupDisplay::HEIGHT);
+            auto popup = scene.popup(StartDiplomacyPopupDisplay::getWidth(partners),
+                                     StartDiplomacyPopupDisplay::getHeight(partners));
             hud.setPopupDisplay(popup);
+            int slide = 0;
             for (double v : {1.0, 0.5, 0.0}) {
                 hud.setDiplomacyTrackVisibility(v);
                 scene.frame();
@@ -300,6 +304,12 @@ TEST(UILayerDisplay, APactProposalFitsRightOfTheDiplomacyTrack) {
                 // Clear of the ships panel's tab at the right edge.
                 EXPECT_LE(a.right(), hud.internalWidth() - 40 + 1e-9) << v;
                 EXPECT_GE(a.y, 0) << v;
+                EXPECT_LE(a.bottom(), hud.actionBarDisplay()->getBounds(&hud).y - 20 + 1e-9) << v;
+                if (partners == 3) threePartnerScale[slide] = popup->scaleX();
+                if (partners > 3) {
+                    EXPECT_GE(popup->scaleX(), threePartnerScale[slide]) << v;
+                }
+                ++slide;
                 const bool roomy = popup->w() <= hud.internalWidth() - track.right() - 60;
                 EXPECT_EQ(popup->scaleX() == 1, roomy) << v;
                 EXPECT_DOUBLE_EQ(popup->scaleY(), popup->scaleX()) << v;

@@ -20,15 +20,31 @@ namespace tavimore::display::game::ui::popups {
 ORVIK_DEFINE_CLASS(StartDiplomacyPopupDisplay, "com.veltrane.display.game.ui.popups::StartDiplomacyPopupDisplay",
                    PopupDisplay)
 
+namespace {
+
+double rowWidth(double count) {
+    return count * StartDiplomacyPopupDisplay::AMBASSADOR_WIDTH +
+           (count - 1) * StartDiplomacyPopupDisplay::HORIZONTAL_SPACING;
+}
+
+}  // namespace
+
+int32_t StartDiplomacyPopupDisplay::firstRowCount(int32_t ambassadorCount) noexcept {
+    return ambassadorCount <= ONE_ROW_MAX ? ambassadorCount : (ambassadorCount + 1) / 2;
+}
+
 double StartDiplomacyPopupDisplay::getWidth(int32_t ambassadorCount) noexcept {
-    const double n = ambassadorCount;
-    return std::max(MIN_WIDTH, 2 * HORIZONTAL_MARGIN + n * AMBASSADOR_WIDTH + (n - 1) * HORIZONTAL_SPACING);
+    return std::max(MIN_WIDTH, 2 * HORIZONTAL_MARGIN + rowWidth(firstRowCount(ambassadorCount)));
+}
+
+double StartDiplomacyPopupDisplay::getHeight(int32_t ambassadorCount) noexcept {
+    return ambassadorCount <= ONE_ROW_MAX ? HEIGHT : HEIGHT + AMBASSADOR_HEIGHT + VERTICAL_SPACING;
 }
 
 StartDiplomacyPopupDisplay::StartDiplomacyPopupDisplay(int32_t ambassadorCount,
                                                        std::shared_ptr<engine::assets::AssetStore> assets,
                                                        std::shared_ptr<const locale::LocaleService> texts)
-    : PopupDisplay(std::move(assets), getWidth(ambassadorCount), HEIGHT),
+    : PopupDisplay(std::move(assets), getWidth(ambassadorCount), getHeight(ambassadorCount)),
       _width(getWidth(ambassadorCount)),
       _texts(std::move(texts)) {
     const locale::LocaleService& text = PopupParts::required(_texts);
@@ -89,12 +105,18 @@ void StartDiplomacyPopupDisplay::showStep2Description() {
 
 void StartDiplomacyPopupDisplay::layout() {
     _layoutValid = true;
-    const auto n = static_cast<double>(_ambassadors.size());
-    const double first = std::trunc((w() - n * AMBASSADOR_WIDTH - (n - 1) * HORIZONTAL_SPACING) / 2) - 4;
-    for (size_t i = 0; i < _ambassadors.size(); ++i) {
-        const double x = first + static_cast<double>(i) * (AMBASSADOR_WIDTH + HORIZONTAL_SPACING);
-        _ambassadors[i]->setPosition(x, BUTTONS_TOP);
-        _groups[i]->setPosition(x, BUTTONS_TOP);
+    const auto count = static_cast<int32_t>(_ambassadors.size());
+    const int32_t rowLength = firstRowCount(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t row = i < rowLength ? 0 : 1;
+        const int32_t inRow = row == 0 ? rowLength : count - rowLength;
+        const int32_t column = i - row * rowLength;
+        const double first = std::trunc((w() - rowWidth(inRow)) / 2) - 4;
+        const double x = first + static_cast<double>(column) * (AMBASSADOR_WIDTH + HORIZONTAL_SPACING);
+        const double y = BUTTONS_TOP + static_cast<double>(row) * (AMBASSADOR_HEIGHT + VERTICAL_SPACING);
+        const auto at = static_cast<size_t>(i);
+        _ambassadors[at]->setPosition(x, y);
+        _groups[at]->setPosition(x, y);
     }
 }
 

@@ -26,26 +26,41 @@ namespace tavimore::display::game::ui::popups {
 // the order added, RESOURCE_TYPE_TRIGGERED_EVENT with a record of the
 // `resourceType` and the group's `ambassadorIndex`. Buttons added are laid
 // out once, at the next drawing.
+//
+// Up to ONE_ROW_MAX ambassadors stand in one row. More stand in two rows,
+// the first the longer, each row centred: one row of five would be wider
+// than the design width and be drawn at half size beside the diplomacy
+// track, while two rows keep the cards near the size of the other popups'.
 class StartDiplomacyPopupDisplay : public PopupDisplay {
     ORVIK_CLASS(StartDiplomacyPopupDisplay)
 public:
+    // The height of one row; getHeight adds the second.
     static constexpr double HEIGHT = 320;
     static constexpr double HORIZONTAL_MARGIN = 30;
     static constexpr double AMBASSADOR_WIDTH = 180;
     static constexpr double HORIZONTAL_SPACING = 20;
     static constexpr double MIN_WIDTH = 420;
     static constexpr double BUTTONS_TOP = 84;
+    static constexpr double AMBASSADOR_HEIGHT = 200;
+    static constexpr double VERTICAL_SPACING = 20;
+    static constexpr int32_t ONE_ROW_MAX = 3;
     static constexpr const char* AMBASSADOR_TRIGGERED_EVENT = "ambassadorTriggeredStartDiplomacyPopupDisplayEvent";
     static constexpr const char* RESOURCE_TYPE_TRIGGERED_EVENT =
         "resourceTypeTriggeredStartDiplomacyPopupDisplayEvent";
 
-    // Content as wide as getWidth(ambassadorCount). Argument errors for a
-    // null store or locale service.
+    // Content of getWidth(ambassadorCount) × getHeight(ambassadorCount).
+    // Argument errors for a null store or locale service.
     StartDiplomacyPopupDisplay(int32_t ambassadorCount, std::shared_ptr<engine::assets::AssetStore> assets,
                                std::shared_ptr<const locale::LocaleService> texts);
 
-    // 2 × 30 + 180n + 20(n − 1), at least 420.
+    // The ambassadors in the first row: all up to ONE_ROW_MAX, else the
+    // larger half.
+    static int32_t firstRowCount(int32_t ambassadorCount) noexcept;
+    // 2 × 30 + 180c + 20(c − 1) for c ambassadors in the first row, at
+    // least 420.
     static double getWidth(int32_t ambassadorCount) noexcept;
+    // HEIGHT, and 200 + 20 more for a second row.
+    static double getHeight(int32_t ambassadorCount) noexcept;
 
     void addAmbassador(const std::string& name, const model::Species& species);
     // Visible: that ambassador's button hidden and its group shown, else the

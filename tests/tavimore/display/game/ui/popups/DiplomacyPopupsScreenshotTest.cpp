@@ -37,3 +37,25 @@ TEST(DiplomacyPopupsScreenshot, StartInStepTwoAndReceive) {
     scene.root->addChild(receive);
     EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "diplomacy_popups", 8, 60, "tavimore/display/reference"));
 }
+
+// Look at tests/tavimore/display/reference/diplomacy_popup_five_partners.png:
+// a proposal to five possible partners in two rows, three above and two
+// centred below, in step 2 with the last one turned into its resource
+// buttons (money off).
+TEST(DiplomacyPopupsScreenshot, FivePartnersInTwoRows) {
+    enginetest::PixelScene scene(672, 572, 0x05070D);
+    if (!scene.available()) GTEST_SKIP() << scene.why();
+    displaytest::stillClocks();
+    auto start = std::make_shared<StartDiplomacyPopupDisplay>(5, displaytest::popupAssets(), displaytest::popupTexts());
+    start->addAmbassador("Zoé", *Species::TerranRepublic());
+    start->addAmbassador("Ingrid", *Species::Zadur());
+    start->addAmbassador("Bo", *Species::Duduz());
+    start->addAmbassador("Mara", *Species::Rerudo());
+    start->addAmbassador("Kit", *Species::Dazero());
+    start->showStep2Description();
+    start->setResourceButtonsVisible(4, true, false, true, true);
+    start->setPosition(10, 10);
+    scene.root->addChild(start);
+    EXPECT_TRUE(enginetest::matchesReference(scene.capture(), "diplomacy_popup_five_partners", 8, 60,
+                                             "tavimore/display/reference"));
+}

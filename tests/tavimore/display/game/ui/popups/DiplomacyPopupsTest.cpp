@@ -51,37 +51,65 @@ std::shared_ptr<StartDiplomacyPopupDisplay> start(int32_t partners) {
 
 }  // namespace
 
-TEST(StartDiplomacyPopup, TheWidthGrowsWithThePartnersFromFourHundredTwenty) {
+// Up to three partners stand in one row that widens with them; four and
+// five stand in two rows as wide as a row of two and of three.
+TEST(StartDiplomacyPopup, TheSizeGrowsWithThePartnersAndMoreThanThreeTakeTwoRows) {
     struct Case {
         int32_t n;
+        int32_t firstRow;
         double width;
+        double height;
     };
-    for (const Case& c : {Case{0, 420}, Case{1, 420}, Case{2, 440}, Case{3, 640}, Case{4, 840}, Case{5, 1040}}) {
+    for (const Case& c : {Case{0, 0, 420, 320}, Case{1, 1, 420, 320}, Case{2, 2, 440, 320}, Case{3, 3, 640, 320},
+                          Case{4, 2, 440, 540}, Case{5, 3, 640, 540}}) {
+        EXPECT_EQ(StartDiplomacyPopupDisplay::firstRowCount(c.n), c.firstRow) << c.n;
         EXPECT_DOUBLE_EQ(StartDiplomacyPopupDisplay::getWidth(c.n), c.width) << c.n;
+        EXPECT_DOUBLE_EQ(StartDiplomacyPopupDisplay::getHeight(c.n), c.height) << c.n;
     }
     auto p = start(5);
-    EXPECT_DOUBLE_EQ(p->w(), 1052);
+    EXPECT_DOUBLE_EQ(p->w(), 652);
+    EXPECT_DOUBLE_EQ(p->h(), 552);
 }
 
 TEST(StartDiplomacyPopup, ButtonsAreLaidOutOnceCentredWithTheirGroupsInTheirPlaces) {
     auto one = start(1);
     EXPECT_FALSE(one->layoutValid());
-    enginetest::RecordedFrame frame(1100, 340);
+    enginetest::RecordedFrame frame(1100, 600);
     frame.draw(*one);
     EXPECT_TRUE(one->layoutValid());
     // (432 − 180) / 2 − 4.
     EXPECT_DOUBLE_EQ(one->ambassadorButtons()[0]->x(), 122);
-    auto three = start(3);
-    frame.draw(*three);
-    // (652 − 580) / 2 − 4 = 32, then 200 apart.
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(three->ambassadorButtons()[i]->x(), 32 + 200.0 * static_cast<double>(i));
-        EXPECT_DOUBLE_EQ(three->resourceButtons()[i]->x(), three->ambassadorButtons()[i]->x());
-        EXPECT_DOUBLE_EQ(three->resourceButtons()[i]->y(), three->ambassadorButtons()[i]->y());
-        EXPECT_FALSE(three->resourceButtons()[i]->visible());
+    EXPECT_DOUBLE_EQ(one->ambassadorButtons()[0]->y(), 84);
+    // Each row centred on its own, the second 200 + 20 below the first:
+    // (652 − 580) / 2 − 4 = 32 and (652 − 380) / 2 − 4 = 132, then 200 apart.
+    struct Place {
+        double x, y;
+    };
+    struct Case {
+        int32_t n;
+        std::vector<Place> places;
+    };
+    const Case cases[] = {
+        {3, {{32, 84}, {232, 84}, {432, 84}}},
+        {4, {{32, 84}, {232, 84}, {32, 304}, {232, 304}}},
+        {5, {{32, 84}, {232, 84}, {432, 84}, {132, 304}, {332, 304}}},
+    };
+    for (const Case& c : cases) {
+        auto p = start(c.n);
+        frame.draw(*p);
+        for (size_t i = 0; i < c.places.size(); ++i) {
+            SCOPED_TRACE(std::to_string(c.n) + " partners, ambassador " + std::to_string(i));
+            EXPECT_DOUBLE_EQ(p->ambassadorButtons()[i]->x(), c.places[i].x);
+            EXPECT_DOUBLE_EQ(p->ambassadorButtons()[i]->y(), c.places[i].y);
+            EXPECT_DOUBLE_EQ(p->resourceButtons()[i]->x(), c.places[i].x);
+            EXPECT_DOUBLE_EQ(p->resourceButtons()[i]->y(), c.places[i].y);
+            EXPECT_FALSE(p->resourceButtons()[i]->visible());
+        }
+        // The last row ends 36 above the content's bottom, as one row does.
+        EXPECT_DOUBLE_EQ(c.places.back().y + 200 + 36, StartDiplomacyPopupDisplay::getHeight(c.n));
+        EXPECT_EQ(p->titleText()->text(), "Exchange ambassadors");
+        EXPECT_EQ(p->subtitleText()->text(), "choose species to exchange ambassadors with");
     }
-    EXPECT_EQ(three->titleText()->text(), "Exchange ambassadors");
-    EXPECT_EQ(three->subtitleText()->text(), "choose species to exchange ambassadors with");
 }
 
 TEST(StartDiplomacyPopup, TwoStepsReportTheAmbassadorsPositionAndThenTheTypeWithIt) {
@@ -123,6 +151,32 @@ TEST(StartDiplomacyPopup, TwoStepsReportTheAmbassadorsPositionAndThenTheTypeWith
     EXPECT_EQ(p->subtitleText()->text(), "choose species to exchange ambassadors with");
     EXPECT_TRUE(tavimore::test::throwsError<runtime::error::RangeError>(
         [&] { p->setResourceButtonsVisible(3, true, true, true, true); }, "no ambassador at index 3"));
+}
+
+// In two rows a tap still reports the position in the order added: the
+// second row's cards and groups are hit where they are drawn.
+TEST(StartDiplomacyPopup, InTwoRowsEachTapReportsItsOwnAmbassador) {
+    displaytest::PopupTouchScene scene;
+    auto p = start(5);
+    scene.root->addChild(p);
+    scene.frame();
+    std::vector<Heard> heard;
+    listen(*p, {StartDiplomacyPopupDisplay::AMBASSADOR_TRIGGERED_EVENT,
+                StartDiplomacyPopupDisplay::RESOURCE_TYPE_TRIGGERED_EVENT},
+           heard);
+    for (int32_t i = 0; i < 5; ++i) scene.tapOn(*p->ambassadorButtons()[static_cast<size_t>(i)]);
+    ASSERT_EQ(heard.size(), 5u);
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(heard[static_cast<size_t>(i)].type, StartDiplomacyPopupDisplay::AMBASSADOR_TRIGGERED_EVENT);
+        EXPECT_DOUBLE_EQ(heard[static_cast<size_t>(i)].data.number(), i);
+    }
+    p->setResourceButtonsVisible(3, true, true, true, true);
+    scene.tapOn(*p->resourceButtons()[3]->buttons()[0]);
+    ASSERT_EQ(heard.size(), 6u);
+    const auto record = heard[5].data.as<runtime::PlainObject>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->get("resourceType").as<ResourceType>(), ResourceType::Money());
+    EXPECT_DOUBLE_EQ(record->get("ambassadorIndex").number(), 3);
 }
 
 TEST(ResourceButtons, ABlockOfTwoAndOneCentredInAFixedBox) {
