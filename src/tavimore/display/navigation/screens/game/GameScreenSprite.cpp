@@ -313,8 +313,9 @@ void GameScreenSprite::updateLayout(double newW, double newH) {
 
 void GameScreenSprite::shareNebulae() {
     const double v = smallLayersVisibility();
-    const bool both = v > 0 && v < 1 && _normalSprite->visible() && _normalHexes->visible() &&
-                      _normalHexes->alpha() == 1 && _smallHexes->visible() && _smallHexes->alpha() == 1;
+    const bool both = v > 0 && v < 1 && _normalSprite->visible() && _smallSprite->visible() &&
+                      _normalHexes->visible() && _normalHexes->alpha() == 1 && _smallHexes->visible() &&
+                      _smallHexes->alpha() == 1;
     if (!both) {
         _normalHexes->setGlowFactor(1);
         _smallHexes->setGlowFactor(1);
