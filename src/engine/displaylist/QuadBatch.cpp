@@ -287,8 +287,23 @@ void QuadBatch::render(render::RenderState& state, double parentAlpha) {
     renderCustom(state, state.modelviewMatrix(), parentAlpha * alpha(), state.blendMode());
 }
 
+void QuadBatch::renderQuads(render::RenderState& state, double parentAlpha, int32_t firstQuad, int32_t numQuads) {
+    firstQuad = std::max(firstQuad, 0);
+    numQuads = std::min(numQuads, _numQuads - firstQuad);
+    if (numQuads <= 0) {
+        return;
+    }
+    state.finishQuadBatch();
+    drawRange(state, state.modelviewMatrix(), parentAlpha * alpha(), state.blendMode(), firstQuad, numQuads);
+}
+
 void QuadBatch::renderCustom(render::RenderState& state, const runtime::geom::Matrix& modelview, double alpha,
                              render::BlendMode blendMode) {
+    drawRange(state, modelview, alpha, blendMode, 0, _numQuads);
+}
+
+void QuadBatch::drawRange(render::RenderState& state, const runtime::geom::Matrix& modelview, double alpha,
+                          render::BlendMode blendMode, int32_t firstQuad, int32_t numQuads) {
     if (_numQuads == 0) {
         return;
     }
@@ -305,8 +320,8 @@ void QuadBatch::renderCustom(render::RenderState& state, const runtime::geom::Ma
                               static_cast<size_t>(_numQuads) * 4 * sizeof(render::QuadVertex));
         _vertexDataChanged = false;
     }
-    state.drawQuads(_vertexBuffer, _numQuads, _texture.get(), _smoothing, tinted(), modelview, alpha,
-                    blendMode == render::BlendMode::Auto ? state.blendMode() : blendMode);
+    state.drawQuads(_vertexBuffer, numQuads, _texture.get(), _smoothing, tinted(), modelview, alpha,
+                    blendMode == render::BlendMode::Auto ? state.blendMode() : blendMode, firstQuad);
 }
 
 void QuadBatch::compileInto(std::vector<std::shared_ptr<QuadBatch>>& batches, const runtime::geom::Matrix& matrix,

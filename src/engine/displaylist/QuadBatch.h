@@ -91,6 +91,11 @@ public:
     // stage, `alpha` multiplies every quad's.
     void renderCustom(render::RenderState& state, const runtime::geom::Matrix& modelview, double alpha,
                       render::BlendMode blendMode);
+    // Draws only the stored quads from `firstQuad` on (at most `numQuads`
+    // of them; none outside the batch) in a call of their own, as `render`
+    // would draw the batch: for owners that draw parts of one batch at
+    // different alphas.
+    void renderQuads(render::RenderState& state, double parentAlpha, int32_t firstQuad, int32_t numQuads);
     // Frees the GPU buffer and the quads.
     void dispose() override;
 
@@ -123,6 +128,8 @@ private:
     void clearQueued() noexcept override { reset(); }
     void adopt(const texture::Texture* texture, render::TextureSmoothing smoothing, render::BlendMode blendMode);
     void checkRoom(int32_t numQuads) const;
+    void drawRange(render::RenderState& state, const runtime::geom::Matrix& modelview, double alpha,
+                   render::BlendMode blendMode, int32_t firstQuad, int32_t numQuads);
     void appendQuadVertices(const Quad& quad, double alpha, const runtime::geom::Matrix& m);
     void appendBatchVertices(const QuadBatch& batch, double alpha, const runtime::geom::Matrix& m);
 

@@ -293,8 +293,8 @@ const GpuHandle& RenderState::quadIndexBuffer() {
 
 void RenderState::drawQuads(const GpuHandle& vertexBuffer, int32_t numQuads, const GpuTexture* texture,
                             TextureSmoothing smoothing, bool tinted, const runtime::geom::Matrix& modelview,
-                            double alpha, BlendMode blendMode) {
-    if (numQuads <= 0 || !_renderer.hasContext()) {
+                            double alpha, BlendMode blendMode, int32_t firstQuad) {
+    if (numQuads <= 0 || firstQuad < 0 || !_renderer.hasContext()) {
         return;
     }
     DrawCall call;
@@ -302,6 +302,7 @@ void RenderState::drawQuads(const GpuHandle& vertexBuffer, int32_t numQuads, con
     call.vertexBuffer = &vertexBuffer;
     call.layout = &VertexLayout::quad();
     call.indexBuffer = &quadIndexBuffer();
+    call.firstIndex = firstQuad * 6;
     call.indexCount = numQuads * 6;
     if (texture) {
         call.texture = &texture->gpuHandle(_renderer);

@@ -115,10 +115,10 @@ public:
     int32_t queuedQuads() const noexcept;
 
     // Draws quads of a vertex buffer in the quad layout (the engine's quad
-    // programs; a quad batch's own drawing).
+    // programs; a quad batch's own drawing), from the buffer's quad `firstQuad` on.
     void drawQuads(const GpuHandle& vertexBuffer, int32_t numQuads, const GpuTexture* texture,
                    TextureSmoothing smoothing, bool tinted, const runtime::geom::Matrix& modelview, double alpha,
-                   BlendMode blendMode);
+                   BlendMode blendMode, int32_t firstQuad = 0);
     // A drawing of its own (a custom program with its own buffers): draws the
     // queue first, then the call. The missing-context error without a context.
     void draw(const DrawCall& call);

@@ -221,3 +221,42 @@ TEST(QuadBatch, ABatchableBatchJoinsTheQueueAnotherDrawsAlone) {
               std::vector<std::string>{"draw engine.image.untinted texture=ui blend=normal triangles=14"});
     EXPECT_EQ(frame.renderer.draws()[0].positions[4].y, 20);
 }
+
+// A part of a batch draws in a call of its own from its first quad, the
+// count cut at the batch's end; a part outside the batch draws nothing.
+TEST(QuadBatch, APartOfTheBatchDrawsAloneFromItsFirstQuad) {
+    auto page = enginetest::page(32, 32, "ui");
+    QuadBatch batch;
+    for (int i = 0; i < 5; ++i) {
+        auto quad = imageOf(page);
+        quad->setX(i * 8);
+        batch.addQuad(*quad);
+    }
+    engine::render::RecordingRenderer renderer;
+    engine::render::RenderState state(renderer);
+    renderer.beginFrame(64, 64, {0, 0, 64, 64}, 0);
+    state.nextFrame(64, 64, {0, 0, 64, 64});
+    state.setBlendMode(BlendMode::Add);
+    struct Case {
+        int32_t first;
+        int32_t count;
+        int32_t triangles;
+        double x;
+    };
+    for (const Case& c : {Case{1, 3, 6, 8}, Case{3, 10, 4, 24}, Case{0, 5, 10, 0}, Case{5, 1, 0, 0},
+                          Case{2, 0, 0, 0}}) {
+        SCOPED_TRACE(c.first);
+        const size_t before = renderer.draws().size();
+        batch.renderQuads(state, 0.5, c.first, c.count);
+        if (c.triangles == 0) {
+            EXPECT_EQ(renderer.draws().size(), before);
+            continue;
+        }
+        ASSERT_EQ(renderer.draws().size(), before + 1);
+        const auto& draw = renderer.draws().back();
+        EXPECT_EQ(draw.triangles, c.triangles);
+        EXPECT_EQ(draw.positions.front().x, c.x);
+        EXPECT_EQ(draw.blendMode, BlendMode::Add);
+        EXPECT_FLOAT_EQ(draw.alpha, 0.5f);
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "runtime/geom/Point.h"
 #include "support/ExpectError.h"
 #include "tavimore/display/game/board/HexSize.h"
+#include "tavimore/display/game/board/base/HexDisplay.h"
 #include "tavimore/display/game/board/base/HexLayerDisplay.h"
 #include "tavimore/display/game/board/normal/NormalHexLayerDisplay.h"
 #include "tavimore/display/game/board/small/SmallHexLayerDisplay.h"
@@ -96,6 +98,103 @@ TEST(HexLayerDisplay, AWholeBoardDrawsInTheBatchedGroups) {
         EXPECT_EQ(layer->getBounds(layer.get()).width, layer->geometry().layerWidth());
         layer->dispose();
     }
+}
+
+// The tiles' nebulae head the base add group, one quad a tile: with the
+// glow factor at 1 the group is one call; otherwise the nebulae are a call
+// of their own at the layer's alpha times the factor (none at 0) and the
+// rest of the group follows at the layer's alpha.
+TEST(HexLayerDisplay, TheNebulaeHeadTheAddGroupAndTakeTheGlowFactor) {
+    displaytest::SectorCatalogue catalogue;
+    auto layer = layerOf(*HexSize::Normal());
+    displaytest::fillWholeBoard(*layer, catalogue);
+    layer->setAlpha(0.5);
+    enginetest::RecordedFrame frame(1024, 768);
+    frame.draw(*layer);
+    const auto whole = frame.renderer.draws();
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(layer->glowQuads(), 169);
+    const int32_t addQuads = whole.front().triangles / 2;
+    ASSERT_GT(addQuads, layer->glowQuads());
+    for (int32_t q = 0; q < layer->glowQuads(); ++q) {
+        // Each nebula is its tile's, centred on it.
+        const auto& hex = static_cast<const tavimore::display::game::board::base::HexDisplay&>(*layer->getChildAt(q));
+        const auto& p = whole.front().positions;
+        const auto i = static_cast<size_t>(q) * 4;
+        EXPECT_NEAR((p[i].x + p[i + 3].x) / 2, hex.x() + HexSize::Normal()->width / 2, 1e-3);
+        EXPECT_NEAR((p[i].y + p[i + 3].y) / 2, hex.y() + HexSize::Normal()->height / 2, 1e-3);
+    }
+
+    struct Case {
+        double factor;
+        size_t draws;
+        float glowAlpha;
+    };
+    for (const Case& c : {Case{0, whole.size(), 0}, Case{1.5, whole.size() + 1, 0.75f}}) {
+        SCOPED_TRACE(c.factor);
+        layer->setGlowFactor(c.factor);
+        frame.draw(*layer);
+        const auto& draws = frame.renderer.draws();
+        ASSERT_EQ(draws.size(), c.draws);
+        size_t rest = 0;
+        if (c.glowAlpha > 0) {
+            EXPECT_EQ(draws[0].blendMode, BlendMode::Add);
+            EXPECT_EQ(draws[0].triangles, 2 * layer->glowQuads());
+            EXPECT_FLOAT_EQ(draws[0].alpha, c.glowAlpha);
+            rest = 1;
+        }
+        EXPECT_EQ(draws[rest].blendMode, BlendMode::Add);
+        EXPECT_EQ(draws[rest].triangles, 2 * (addQuads - layer->glowQuads()));
+        EXPECT_FLOAT_EQ(draws[rest].alpha, 0.5f);
+        // Everything after the add group as before.
+        for (size_t i = rest + 1; i < draws.size(); ++i) {
+            EXPECT_EQ(draws[i].triangles, whole[i - rest].triangles);
+            EXPECT_EQ(draws[i].alpha, whole[i - rest].alpha);
+        }
+    }
+    layer->setGlowFactor(1);
+    frame.draw(*layer);
+    EXPECT_EQ(frame.renderer.draws().size(), whole.size());
+    EXPECT_EQ(frame.renderer.draws().front().triangles, whole.front().triangles);
+    layer->dispose();
+}
+
+// The zoom's cross-fade shows both sizes at one scale: the small layer
+// scaled up to the normal one's size puts every nebula where the normal
+// layer has the same tile's, at the same size, so that one size's nebulae
+// can stand for both. The small tiles stand on whole units of their own,
+// so a centre may lie a few normal units off (two pixels at the fade's
+// middle): nothing to see in a soft glow.
+TEST(HexLayerDisplay, BothSizesNebulaeLieOnOneAnotherAtOneScale) {
+    displaytest::SectorCatalogue catalogue;
+    auto normal = layerOf(*HexSize::Normal());
+    auto small = layerOf(*HexSize::Small());
+    displaytest::fillWholeBoard(*normal, catalogue);
+    displaytest::fillWholeBoard(*small, catalogue);
+    const double rx = normal->geometry().layerWidth() / small->geometry().layerWidth();
+    const double ry = normal->geometry().layerHeight() / small->geometry().layerHeight();
+    small->setScaleX(rx);
+    small->setScaleY(ry);
+    enginetest::RecordedFrame frame(1024, 768);
+    frame.draw(*normal);
+    const auto normalNebulae = frame.renderer.draws().front().positions;
+    frame.draw(*small);
+    const auto smallNebulae = frame.renderer.draws().front().positions;
+    ASSERT_EQ(normal->glowQuads(), small->glowQuads());
+    // Centres and sizes, the small size's placed on its whole units.
+    double centres = 0, sizes = 0;
+    for (size_t i = 0; i < static_cast<size_t>(normal->glowQuads()) * 4; i += 4) {
+        const auto& n = normalNebulae;
+        const auto& m = smallNebulae;
+        centres = std::max({centres, std::abs((m[i].x + m[i + 3].x) - (n[i].x + n[i + 3].x)) / 2,
+                            std::abs((m[i].y + m[i + 3].y) - (n[i].y + n[i + 3].y)) / 2});
+        sizes = std::max({sizes, std::abs((m[i + 3].x - m[i].x) - (n[i + 3].x - n[i].x)),
+                          std::abs((m[i + 3].y - m[i].y) - (n[i + 3].y - n[i].y))});
+    }
+    EXPECT_LT(centres, 5.0);
+    EXPECT_LT(sizes, 1.0);
+    normal->dispose();
+    small->dispose();
 }
 
 TEST(HexLayerDisplay, EveryCellCentreFindsItsTileAndNothingElseIsFound) {

@@ -91,6 +91,10 @@ public:
     void setRow(int32_t row) noexcept { _row = row; }
     bool batchingDisabled() const noexcept { return _batchingDisabled; }
     void setBatchingDisabled(bool value) noexcept { _batchingDisabled = value; }
+    // Whether the base batch holds the nebula (true at first): a layer that
+    // gathers all its tiles' nebulae itself turns it off.
+    bool nebulaBatched() const noexcept { return _nebulaBatched; }
+    void setNebulaBatched(bool value);
 
     // Content. Each returns the display it made.
     // The planet on the next reserved spot; a planet past them is the Error
@@ -250,6 +254,7 @@ private:
     int32_t _col = 0;
     int32_t _row = 0;
     bool _batchingDisabled = false;
+    bool _nebulaBatched = true;
     bool _initialized = false;
     std::unique_ptr<components::MultiQuadBatch> _upperLayerBatch;
     std::unique_ptr<components::MultiQuadBatch> _uiLayerBatch;

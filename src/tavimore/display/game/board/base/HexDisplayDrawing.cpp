@@ -90,6 +90,12 @@ void HexDisplay::renderPlanetParts(engine::render::RenderState& state, double pa
     });
 }
 
+void HexDisplay::setNebulaBatched(bool value) {
+    if (value == _nebulaBatched) return;
+    _nebulaBatched = value;
+    invalidateContents();
+}
+
 void HexDisplay::invalidateContents() {
     if (_upperLayerBatch) {
         _upperLayerBatch->clear();
@@ -110,7 +116,7 @@ void HexDisplay::batchContents(components::MultiQuadBatch& batch) {
             addQuadOf(ui, wormhole, wormhole->active() ? BlendMode::Add : BlendMode::Normal);
         }
     }
-    addQuadOf(batch, _nebulaImage, BlendMode::Add);
+    if (_nebulaBatched) addQuadOf(batch, _nebulaImage, BlendMode::Add);
     for (const ImagePtr& image : {_discovery.frame, _discovery.discovery, _influence.frame, _influence.background,
                                   _influence.symbol, _influence.change, _victoryPoint.frame, _victoryPoint.background,
                                   _victoryPoint.digit, _victoryPoint.monolith, _victoryPoint.artifact}) {

@@ -148,6 +148,7 @@ HexDisplayPtr HexLayerDisplay::addHexDisplay(int32_t col, int32_t row, int32_t u
     }
     _byUniqueID.emplace(uniqueID, hex);
     _byCoords.emplace(key, hex);
+    hex->setNebulaBatched(false);
     placeOnCell(*hex, col, row);
     hex->setCol(col);
     hex->setRow(row);
@@ -201,6 +202,21 @@ void HexLayerDisplay::invalidateContents() {
 }
 
 void HexLayerDisplay::batchContents(components::MultiQuadBatch& batch) {
+    // The nebulae first, as the tiles would batch them (the tile's alpha left out).
+    _glowQuads = 0;
+    for (const auto& child : children()) {
+        auto* hex = dynamic_cast<HexDisplay*>(child.get());
+        if (!hex || hex->batchingDisabled()) {
+            continue;
+        }
+        const engine::displaylist::ImagePtr& nebula = hex->nebulaImage();
+        if (!nebula || !nebula->hasVisibleArea()) {
+            continue;
+        }
+        const runtime::geom::Matrix m = nebula->transformationMatrix().then(hex->transformationMatrix());
+        batch.addQuad(*nebula, nullptr, 1, TextureSmoothing::Bilinear, &m, BlendMode::Add);
+        ++_glowQuads;
+    }
     for (const auto& child : children()) {
         auto* hex = dynamic_cast<HexDisplay*>(child.get());
         if (!hex) {
@@ -260,6 +276,36 @@ void HexLayerDisplay::fillOverlayBatch() {
     }
 }
 
+void HexLayerDisplay::renderBase(components::MultiQuadBatch& base, engine::render::RenderState& state,
+                                  double alpha) {
+    if (_glowFactor == 1 || _glowQuads == 0) {
+        base.render(state, alpha);
+        return;
+    }
+    const BlendMode before = state.blendMode();
+    for (const MultiQuadBatchIndex& key : base.renderKeys()) {
+        const auto* batches = base.batches(key);
+        if (!batches) {
+            continue;
+        }
+        int32_t glow = key.matches(BlendMode::Add, TextureSmoothing::Bilinear, true) ? _glowQuads : 0;
+        for (const auto& part : *batches) {
+            state.setBlendMode(part->blendMode());
+            const int32_t here = std::min(glow, part->numQuads());
+            glow -= here;
+            if (here == 0) {
+                part->render(state, alpha);
+                continue;
+            }
+            if (_glowFactor > 0) {
+                part->renderQuads(state, alpha * _glowFactor, 0, here);
+            }
+            part->renderQuads(state, alpha, here, part->numQuads() - here);
+        }
+    }
+    state.setBlendMode(before);
+}
+
 void HexLayerDisplay::renderPlanets(engine::render::RenderState& state, double alpha, bool belowOverlay,
                                     bool aboveOverlay) {
     // Run by run over every tile, so each run of the whole board is one draw call.
@@ -307,13 +353,13 @@ void HexLayerDisplay::render(engine::render::RenderState& state, double parentAl
     }
     const double a = parentAlpha * this->alpha();
     if (_overlayPlanets) {
-        base->render(state, a);
+        renderBase(*base, state, a);
         _upperLayerBatch.render(state, a);
         renderPlanets(state, a, true, true);
         _uiLayerBatch.render(state, a);
         renderOverlay(state, a);
     } else {
-        base->render(state, a);
+        renderBase(*base, state, a);
         renderPlanets(state, a, true, false);
         _uiLayerBatch.render(state, a);
         renderOverlay(state, a);

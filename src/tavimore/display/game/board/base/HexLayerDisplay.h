@@ -35,6 +35,11 @@ namespace tavimore::display::game::board::base {
 // `overlayPlanets` false the planets marked to render above the overlay,
 // and the upper batch, are drawn after it.
 //
+// The tiles' nebulae, the layer's widest fill, head its base add group (the
+// layer gathers them itself, before the tiles' other quads; additive quads
+// may come in any order), so that they can be drawn at an alpha of their
+// own (`glowFactor`) without another call while that is 1.
+//
 // The size's tile class comes from a subclass (`createNewHexDisplay`).
 // Cut-outs and the overlay are never children; the children are exactly
 // the tiles.
@@ -58,6 +63,14 @@ public:
     double overlayAlpha() const noexcept { return _overlayImage->alpha(); }
     bool overlayPlanets() const noexcept { return _overlayPlanets; }
     void setOverlayPlanets(bool value);
+    // The nebulae are drawn at the layer's alpha × this (1 at first; 0
+    // leaves them out; above 1 is allowed as long as the product is at most
+    // 1): the zoom's cross-fade, whose two sizes' nebulae lie on one
+    // another, draws them once instead of twice. Read at every drawing.
+    double glowFactor() const noexcept { return _glowFactor; }
+    void setGlowFactor(double value) noexcept { _glowFactor = value; }
+    // How many quads of the base add group are nebulae (as last batched).
+    int32_t glowQuads() const noexcept { return _glowQuads; }
 
     // Keeps the cell's hexagon bright under the overlay. The result is not
     // for showing. A second one for a cell is the argument error
@@ -98,6 +111,7 @@ protected:
     void onRemovedFromParent(engine::notice::Notice& notice) override;
 
 private:
+    void renderBase(components::MultiQuadBatch& base, engine::render::RenderState& state, double alpha);
     void renderPlanets(engine::render::RenderState& state, double alpha, bool belowOverlay, bool aboveOverlay);
     void renderOverlay(engine::render::RenderState& state, double alpha);
     void fillOverlayBatch();
@@ -114,6 +128,8 @@ private:
     std::shared_ptr<engine::displaylist::Quad> _overlayImage;
     double _overlayVisibility = 0;
     bool _overlayPlanets = true;
+    double _glowFactor = 1;
+    int32_t _glowQuads = 0;
     // Keyed by sector number and by HexModel::idxWithColumnAndRow: ordered, so nothing depends on hashing.
     std::map<int32_t, HexDisplayPtr> _byUniqueID;
     std::map<int32_t, HexDisplayPtr> _byCoords;

@@ -311,6 +311,37 @@ void GameScreenSprite::updateLayout(double newW, double newH) {
     if (_battleLayer) _battleLayer->scaleToFit(newW, newH);
 }
 
+void GameScreenSprite::shareNebulae() {
+    const double v = smallLayersVisibility();
+    const bool both = v > 0 && v < 1 && _normalSprite->visible() && _smallSprite->visible() &&
+                      _normalHexes->visible() && _normalHexes->alpha() == 1 && _smallHexes->visible() &&
+                      _smallHexes->alpha() == 1;
+    if (!both) {
+        _normalHexes->setGlowFactor(1);
+        _smallHexes->setGlowFactor(1);
+        return;
+    }
+    // Both stacks show the board at one size and place, so their tiles'
+    // nebulae (one texture each, the widest additive fill there is) lie on
+    // one another, the small stack's up to a few units off (its tiles stand
+    // on whole units of their own): one stack draws them for both. Without
+    // the normal stack's overlay, the stack that shows more draws them at
+    // full alpha, the same sum. Under it the normal stack's overlay
+    // darkens its half: the small stack draws them at what the two gave
+    // where it darkens, which leaves them a little dimmer inside its
+    // cut-outs while the fade is under way.
+    const double overlay = _normalHexes->overlayAlpha();
+    if (overlay == 0) {
+        const bool small = v >= 0.5;
+        _normalHexes->setGlowFactor(small ? 0 : 1 / (1 - v));
+        _smallHexes->setGlowFactor(small ? 1 / v : 0);
+        return;
+    }
+    const double darkened = 1 - (1 - v) * overlay;
+    _normalHexes->setGlowFactor(0);
+    _smallHexes->setGlowFactor(((1 - v) * darkened + v) / v);
+}
+
 void GameScreenSprite::render(engine::render::RenderState& state, double parentAlpha) {
     if (!_battleLayer || _battleLayer->alpha() != 1) {
         // The galaxy's tiles are drawn opaque: where their layer lies, the
@@ -325,6 +356,7 @@ void GameScreenSprite::render(engine::render::RenderState& state, double parentA
         } else {
             _skyPicture->setOpaqueArea(nullptr);
         }
+        shareNebulae();
         BaseScreenSprite::render(state, parentAlpha);
         return;
     }

@@ -159,6 +159,8 @@ private:
         GameScreenSprite& _owner;
     };
 
+    // During the zoom's cross-fade the two stacks' nebulae are drawn once.
+    void shareNebulae();
     double stackWidth(const components::FixedSizeSprite& stack) const;
     double stackHeight(const components::FixedSizeSprite& stack) const;
     double scrollMin(double initial, double stack, double view) const;

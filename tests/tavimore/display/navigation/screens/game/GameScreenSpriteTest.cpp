@@ -11,6 +11,7 @@
 #include "runtime/error/IllegalOperationError.h"
 #include "support/ExpectError.h"
 #include "tavimore/display/components/ParallaxBackgroundDisplay.h"
+#include "tavimore/display/game/board/base/HexLayerDisplay.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
 #include "tavimore/display/support/GameScreenArt.h"
@@ -287,3 +288,37 @@ TEST(GameScreenSpriteTest, TheSkysPictureLooksAsTheSkyDrawnDirectly) {
     }
 }
 
+
+// While both stacks show, the nebulae are drawn once: without an overlay
+// on the normal stack by the stack that shows more, at full alpha; under
+// one by the small stack, at what both stacks gave where the overlay
+// darkens them. At either end of the zoom each stack draws its own.
+TEST(GameScreenSpriteTest, TheCrossFadeDrawsTheNebulaeOfOneStack) {
+    Sprite s(1366, 768);
+    enginetest::RecordedFrame frame(1366, 768);
+    struct Case {
+        double zoom;
+        double overlay;
+        double normalFactor;
+        double smallFactor;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1},
+        {1, 1, 1, 1},
+        {0.5, 0, 0, 2},
+        {0.8, 0, 0, 1.25},
+        {0.25, 0, 4.0 / 3, 0},
+        // The normal stack's overlay at 0.7 × 0.5 keeps 0.65 of the half it drew.
+        {0.5, 1, 0, (0.5 * 0.65 + 0.5) / 0.5},
+        {0.25, 1, 0, (0.75 * (1 - 0.75 * 0.7) + 0.25) / 0.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        SCOPED_TRACE(c.overlay);
+        s.sprite->setSmallLayersVisibility(c.zoom);
+        s.sprite->normalHexLayer()->setOverlayVisibility(c.overlay);
+        frame.draw(*s.sprite);
+        EXPECT_DOUBLE_EQ(s.sprite->normalHexLayer()->glowFactor(), c.normalFactor);
+        EXPECT_DOUBLE_EQ(s.sprite->smallHexLayer()->glowFactor(), c.smallFactor);
+    }
+}
