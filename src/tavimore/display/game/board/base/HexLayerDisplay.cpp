@@ -206,7 +206,7 @@ void HexLayerDisplay::batchContents(components::MultiQuadBatch& batch) {
     _glowQuads = 0;
     for (const auto& child : children()) {
         auto* hex = dynamic_cast<HexDisplay*>(child.get());
-        if (!hex || hex->batchingDisabled()) {
+        if (!hex) {
             continue;
         }
         const engine::displaylist::ImagePtr& nebula = hex->nebulaImage();
