@@ -166,13 +166,20 @@ int32_t Ship::baseSource() const { return sumOfFixed(ShipPartTotals::TotalPower)
 
 template <class Ability>
 TypedListPtr<Ability> Ship::filter(ShipPartTotals::Kind kind) const {
+    // The parts' counts give the list's length before it is made (a part
+    // without an ability list throws here as in every query), so the list
+    // allocates once; a part that counts none is not walked.
+    int64_t count = 0;
+    forEachPart([&](const ShipPart& part) { count += part.total(kind); });
     TypedListPtr<Ability> result;
+    if (count == 0) return result;
     forEachPart([&](const ShipPart& part) {
-        // A part's count says whether its abilities need a walk; a part
-        // without an ability list throws here as in every query.
         if (part.total(kind) == 0) return;
         forEachAbility<Ability>(part, [&](const Ability&, const ShipPartAbilityPtr& ability) {
-            if (!result) result = TypedList<Ability>::create();
+            if (!result) {
+                result = TypedList<Ability>::create();
+                result->reserveStorage(static_cast<int32_t>(count));
+            }
             result->add(std::static_pointer_cast<Ability>(ability));
         });
     });
