@@ -1,6 +1,7 @@
 #include "orvik/collection/ArrayList.h"
 
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "orvik/collection/ArrayListItr.h"
@@ -234,6 +235,16 @@ void ArrayList::clear() {
 bool ArrayList::addAll(const Collection& c) {
     if (c.isEmpty()) return false;
     int32_t n = c.size();
+    if (&c != this && typeid(c) == typeid(ArrayList)) {
+        // Another plain list is copied slot by slot, without an iterator
+        // object: its walk cannot fail, and the end state is the walk's.
+        const auto& from = dynamic_cast<const ArrayList&>(c).elementData->items();
+        ensureCapacity(checkedCapacity(int64_t(_size) + n));
+        auto& to = elementData->items();
+        for (int32_t k = 0; k < n; ++k) to[static_cast<size_t>(_size + k)] = from[static_cast<size_t>(k)];
+        _size += n;
+        return true;
+    }
     auto it = c.iterator();
     ensureCapacity(checkedCapacity(int64_t(_size) + n));
     // Each element counts as soon as it is stored, so an error from the

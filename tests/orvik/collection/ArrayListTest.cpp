@@ -181,6 +181,23 @@ TEST(ArrayList, BulkAdds) {
     EXPECT_EQ(joined(*list), "start,1,x,y,2,3,4,5,end");
 }
 
+// A plain list is copied slot by slot; the end state is that of any other
+// source's walk, and the source is left as it was.
+TEST(ArrayList, BulkAddOfAPlainListEndsAsAWalkWould) {
+    auto direct = arrayList({1, 2}, 2);
+    auto walked = arrayList({1, 2}, 2);
+    auto source = arrayList({3, 4, 5, 6});
+    EXPECT_TRUE(direct->addAll(*source));
+    EXPECT_TRUE(walked->addAll(*linkedList({3, 4, 5, 6})));
+    EXPECT_EQ(joined(*direct), "1,2,3,4,5,6");
+    EXPECT_EQ(joined(*direct), joined(*walked));
+    EXPECT_EQ(direct->capacity(), walked->capacity());
+    EXPECT_EQ(direct->modificationCount(), walked->modificationCount());
+    EXPECT_EQ(joined(*source), "3,4,5,6");
+    direct->set(2, 9);
+    EXPECT_EQ(source->get(0).number(), 3);
+}
+
 TEST(ArrayList, AddingAListToItselfFailsAtTheFirstElement) {
     auto list = arrayList({1, 2, 3});
     int32_t counter = list->modificationCount();

@@ -69,13 +69,14 @@ public:
     // The live collection of every unit, in map order.
     orvik::collection::CollectionPtr allFleetUnits() const;
     // Calls f(FleetUnit&) for every unit in map order. The battle asks this
-    // on every salvo, so it walks the map's values without the typed map's
-    // per-entry casts; f must not add or remove units.
+    // on every salvo, so it walks the map's entries without the typed map's
+    // per-entry casts or a view's iterator objects; f must not add or remove
+    // units.
     template <class F>
     void forEachFleetUnit(F&& f) const {
-        for (const runtime::Value& v : *_fleetUnits->values()) {
+        _fleetUnits->forEachEntry([&f](const runtime::Value&, const runtime::Value& v) {
             if (FleetUnit* unit = unitIn(v)) f(*unit);
-        }
+        });
     }
     // Removes every unit; currentID stays, so ids are not reused.
     void clearFleet();

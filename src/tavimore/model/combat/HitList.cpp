@@ -1,6 +1,7 @@
 #include "tavimore/model/combat/HitList.h"
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "tavimore/model/ModelUtil.h"
@@ -34,11 +35,20 @@ ArrayListPtr HitList::recordHits(const orvik::collection::Collection& hitList) {
     // Checked whole first, so a bad element leaves the game's list as it was.
     std::vector<HitPtr> hits;
     int32_t i = 0;
-    for (const Value& v : hitList) {
+    auto take = [&](const Value& v) {
         auto hit = v.as<Hit>();
         if (!hit) throw runtime::error::TypeError("list element " + std::to_string(i) + " is not a Hit");
         hits.push_back(std::move(hit));
         ++i;
+    };
+    if (typeid(hitList) == typeid(ArrayList)) {
+        // A plain list (a salvo's dice) is read by position, without an iterator object.
+        const auto& list = dynamic_cast<const ArrayList&>(hitList);
+        const int32_t n = list.size();
+        hits.reserve(static_cast<size_t>(n));
+        for (int32_t k = 0; k < n; ++k) take(list.get(k));
+    } else {
+        for (const Value& v : hitList) take(v);
     }
     if (hits.empty()) return nullptr;
     auto positions = ArrayList::create(static_cast<int32_t>(hits.size()));

@@ -140,68 +140,65 @@ void Ship::forEachPart(F&& f) const {
     }
 }
 
-template <class Ability>
-int32_t Ship::sum(int32_t (Ability::*value)() const) const {
+int32_t Ship::sum(ShipPartTotals::Kind kind) const {
     int64_t total = 0;
-    forEachPart([&](const ShipPart& part) {
-        forEachAbility<Ability>(part, [&](const Ability& a, const ShipPartAbilityPtr&) { total += (a.*value)(); });
-    });
+    forEachPart([&](const ShipPart& part) { total += part.total(kind); });
     return static_cast<int32_t>(total);
 }
 
-template <class Ability>
-int32_t Ship::sumOfFixed(int32_t (Ability::*value)() const) const {
+int32_t Ship::sumOfFixed(ShipPartTotals::Kind kind) const {
     int64_t total = 0;
     for (const ShipPartPtr& part : *_immutableShipParts) {
-        if (part) {
-            forEachAbility<Ability>(*part, [&](const Ability& a, const ShipPartAbilityPtr&) { total += (a.*value)(); });
-        }
+        if (part) total += part->total(kind);
     }
     return static_cast<int32_t>(total);
 }
 
-int32_t Ship::speed() const { return sum(&DriveShipPartAbility::moveBonus); }
-int32_t Ship::initiative() const { return sum(&InitiativeBonusShipPartAbility::initiativeBonus); }
-int32_t Ship::computers() const { return sum(&ComputerShipPartAbility::hitBonus); }
-int32_t Ship::shields() const { return sum(&ShieldShipPartAbility::protectionBonus); }
-int32_t Ship::hull() const { return sum(&HullShipPartAbility::damageToAbsorb); }
-int32_t Ship::usedPower() const { return sum(&EnergyConsumptionShipPartAbility::energyConsumption); }
-int32_t Ship::totalPower() const { return sum(&EnergySourceShipPartAbility::energyProduction); }
-int32_t Ship::baseInitiative() const { return sumOfFixed(&InitiativeBonusShipPartAbility::initiativeBonus); }
-int32_t Ship::baseSource() const { return sumOfFixed(&EnergySourceShipPartAbility::energyProduction); }
+int32_t Ship::speed() const { return sum(ShipPartTotals::Speed); }
+int32_t Ship::initiative() const { return sum(ShipPartTotals::Initiative); }
+int32_t Ship::computers() const { return sum(ShipPartTotals::Computers); }
+int32_t Ship::shields() const { return sum(ShipPartTotals::Shields); }
+int32_t Ship::hull() const { return sum(ShipPartTotals::Hull); }
+int32_t Ship::usedPower() const { return sum(ShipPartTotals::UsedPower); }
+int32_t Ship::totalPower() const { return sum(ShipPartTotals::TotalPower); }
+int32_t Ship::baseInitiative() const { return sumOfFixed(ShipPartTotals::Initiative); }
+int32_t Ship::baseSource() const { return sumOfFixed(ShipPartTotals::TotalPower); }
 
 template <class Ability>
-TypedListPtr<Ability> Ship::filter() const {
+TypedListPtr<Ability> Ship::filter(ShipPartTotals::Kind kind) const {
+    // The parts' counts give the list's length before it is made (a part
+    // without an ability list throws here as in every query), so the list
+    // allocates once; a part that counts none is not walked.
+    int64_t count = 0;
+    forEachPart([&](const ShipPart& part) { count += part.total(kind); });
     TypedListPtr<Ability> result;
+    if (count == 0) return result;
     forEachPart([&](const ShipPart& part) {
+        if (part.total(kind) == 0) return;
         forEachAbility<Ability>(part, [&](const Ability&, const ShipPartAbilityPtr& ability) {
-            if (!result) result = TypedList<Ability>::create();
+            if (!result) {
+                result = TypedList<Ability>::create();
+                result->reserveStorage(static_cast<int32_t>(count));
+            }
             result->add(std::static_pointer_cast<Ability>(ability));
         });
     });
     return result;
 }
 
-template <class Ability>
-bool Ship::has() const {
+bool Ship::has(ShipPartTotals::Kind kind) const {
     bool found = false;
-    forEachPart([&](const ShipPart& part) {
-        // Every part is still checked, as the filters check it.
-        if (found) {
-            abilitiesOf(part);
-            return;
-        }
-        forEachAbility<Ability>(part, [&](const Ability&, const ShipPartAbilityPtr&) { found = true; });
-    });
+    // Every part is still asked, as the filters ask it.
+    forEachPart([&](const ShipPart& part) { found = part.total(kind) > 0 || found; });
     return found;
 }
 
-bool Ship::hasCannonAbilities() const { return has<CannonShipPartAbility>(); }
-bool Ship::hasMissileAbilities() const { return has<MissileShipPartAbility>(); }
+bool Ship::hasCannonAbilities() const { return has(ShipPartTotals::Cannons); }
+bool Ship::hasMissileAbilities() const { return has(ShipPartTotals::Missiles); }
 
-TypedListPtr<WeaponShipPartAbility> Ship::filterWeaponAbilities() const { return filter<WeaponShipPartAbility>(); }
-TypedListPtr<CannonShipPartAbility> Ship::filterCannonAbilities() const { return filter<CannonShipPartAbility>(); }
-TypedListPtr<MissileShipPartAbility> Ship::filterMissileAbilities() const { return filter<MissileShipPartAbility>(); }
+TypedListPtr<WeaponShipPartAbility> Ship::filterWeaponAbilities() const { return filter<WeaponShipPartAbility>(ShipPartTotals::Weapons); }
+TypedListPtr<CannonShipPartAbility> Ship::filterCannonAbilities() const { return filter<CannonShipPartAbility>(ShipPartTotals::Cannons); }
+TypedListPtr<MissileShipPartAbility> Ship::filterMissileAbilities() const { return filter<MissileShipPartAbility>(ShipPartTotals::Missiles); }
 
 TypedListPtr<ShipPart> Ship::filterImmutableShipPartsWithoutInitiativeParts() const {
     TypedListPtr<ShipPart> result;

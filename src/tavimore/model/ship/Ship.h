@@ -6,6 +6,7 @@
 
 #include "orvik/record/Record.h"
 #include "tavimore/model/ship/ShipPart.h"
+#include "tavimore/model/ship/ShipPartTotals.h"
 #include "orvik/collection/ArrayList.h"
 #include "orvik/collection/TypedList.h"
 #include "orvik/collection/Collection.h"
@@ -32,7 +33,8 @@ namespace tavimore::model::ship {
 // Statistics are plain sums, recomputed on every query, over the slots in
 // index order (the part in effect, free slots skipped), then the fixed parts
 // in order, and within a part its abilities in order: an ability listed twice
-// counts twice, a part placed in two slots counts twice.
+// counts twice, a part placed in two slots counts twice. A part's own share
+// is kept on the part (parts never change), so a query walks only the slots.
 //
 // Stored form: "name" (string), "cost" (int), "immutableShipParts",
 // "basicShipParts", "shipParts" (objects).
@@ -111,14 +113,12 @@ public:
     const orvik::collection::TypedListPtr<ShipPart>& shipParts() const noexcept { return _shipParts; }
 
 private:
+    int32_t sum(ShipPartTotals::Kind kind) const;
+    int32_t sumOfFixed(ShipPartTotals::Kind kind) const;
+    // The abilities of class Ability, counted under kind, in walking order.
     template <class Ability>
-    int32_t sum(int32_t (Ability::*value)() const) const;
-    template <class Ability>
-    int32_t sumOfFixed(int32_t (Ability::*value)() const) const;
-    template <class Ability>
-    orvik::collection::TypedListPtr<Ability> filter() const;
-    template <class Ability>
-    bool has() const;
+    orvik::collection::TypedListPtr<Ability> filter(ShipPartTotals::Kind kind) const;
+    bool has(ShipPartTotals::Kind kind) const;
     template <class F>
     void forEachPart(F&& f) const;
 

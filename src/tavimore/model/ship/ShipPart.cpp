@@ -39,6 +39,7 @@ const orvik::record::FieldTable<ShipPart>& ShipPart::fields() {
 void ShipPart::readObject(orvik::object::ObjectInputStream& input) {
     fields().read(*this, input);
     _hash = runtime::String::hashCode(_name);
+    _totals.forget();
 }
 
 }  // namespace tavimore::model::ship

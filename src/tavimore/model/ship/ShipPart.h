@@ -11,6 +11,7 @@
 #include "orvik/record/Record.h"
 #include "runtime/ClassDecl.h"
 #include "runtime/Object.h"
+#include "tavimore/model/ship/ShipPartTotals.h"
 
 namespace tavimore::model::ship::shippartability {
 class ShipPartAbility;
@@ -55,12 +56,18 @@ public:
     int32_t hashCode() const override { return _hash; }
     void readObject(orvik::object::ObjectInputStream& input) override;
 
+    // What the part adds to a blueprint's statistic or dice count of that
+    // kind; a part made without an ability list throws a TypeError.
+    int64_t total(ShipPartTotals::Kind kind) const { return _totals.of(*this, kind); }
+
 private:
     std::string _name;
     orvik::collection::TypedListPtr<shippartability::ShipPartAbility> _shipPartAbilities;
     bool _isBasicPart;
     // Cached hash of the name; never stored.
     int32_t _hash;
+    // Worked out from the abilities on the first query; never stored.
+    ShipPartTotals _totals;
 };
 
 using ShipPartPtr = std::shared_ptr<ShipPart>;

@@ -23,6 +23,8 @@
 #include "tavimore/model/combat/FleetUnit.h"
 #include "tavimore/model/combat/Hit.h"
 #include "tavimore/model/combat/HitList.h"
+#include "tavimore/model/ship/Ship.h"
+#include "tavimore/model/ship/ShipPartFactory.h"
 #include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
 
 using namespace logic_test_support::scenario;
@@ -231,6 +233,42 @@ TEST_F(HitAssignmentRulesTest, AnEarlierAssignmentCountsAndComesBackUnchanged) {
     Assignment earlier{{placed, 2}, {missed, 1}};
     EXPECT_EQ(assign({placed, missed, next, last}, fleet, &earlier),
               (Assignment{{placed, 2}, {missed, 1}, {next, 2}, {last, 1}}));
+}
+
+// What the assignment knows of a design is read at each salvo: an upgrade
+// placed or withdrawn between two salvos, and damage taken in between, show
+// in the next one.
+TEST_F(HitAssignmentRulesTest, AnUpgradeOrDamageBetweenSalvosShowsInTheNextOne) {
+    auto design = game.model->shipDesignForTypeAndPlayerColor(*ShipType::Interceptor(), PlayerColor::Second());
+    ASSERT_EQ(design->shields(), 0);
+    ASSERT_TRUE(design->indexesOfFreePlaces());
+    const int32_t slot = static_cast<int32_t>(design->indexesOfFreePlaces()->get(0).number());
+    auto shieldPart = tavimore::model::ship::ShipPartFactory::shipPartWithName("gauss-shield", *game.model->shipParts());
+    auto fleet = fleetOf({ShipType::Interceptor()});
+    int32_t five = die(5, 1);
+    const auto& hit = game.model->hits()->hitForIndex(five);
+    EXPECT_EQ(assign({five}, fleet), (Assignment{{five, 1}}));
+
+    design->setShipPart(shieldPart, slot);
+    ASSERT_GT(design->shields(), 0);
+    EXPECT_FALSE(game.rules->isHit(hit, design, game.model));
+    EXPECT_EQ(assign({five}, fleet), Assignment{});
+
+    design->setShipPart(nullptr, slot);
+    EXPECT_TRUE(game.rules->isHit(hit, design, game.model));
+    EXPECT_EQ(assign({five}, fleet), (Assignment{{five, 1}}));
+
+    // A Cruiser one die cannot destroy, until it has taken damage.
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {hull(1)});
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Interceptor(), {hull(0)});
+    auto mixed = fleetOf({ShipType::Interceptor(), ShipType::Cruiser()});
+    int32_t six = die(6);
+    EXPECT_EQ(assign({six}, mixed), (Assignment{{six, 1}}));
+    mixed->fleetUnit(2)->setDamages(1);
+    EXPECT_EQ(assign({six}, mixed), (Assignment{{six, 2}}));
+    // Its design's hull raised through the design's own lists.
+    setDesign(*game.model, PlayerColor::Second(), ShipType::Cruiser(), {hull(2)});
+    EXPECT_EQ(assign({six}, mixed), (Assignment{{six, 1}}));
 }
 
 // Random fleets of every size (up to the 18 ships of a player, with ids past

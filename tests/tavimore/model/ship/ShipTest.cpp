@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,10 @@
 #include "tavimore/model/ship/ShipPartFactory.h"
 #include "tavimore/model/ship/ShipType.h"
 #include "tavimore/model/ship/shippartability/CannonShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/ComputerShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/HullShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/InitiativeBonusShipPartAbility.h"
+#include "tavimore/model/ship/shippartability/ShieldShipPartAbility.h"
 #include "tavimore/model/ship/shippartability/MissileShipPartAbility.h"
 #include "tavimore/model/ship/shippartability/WeaponShipPartAbility.h"
 #include "orvik/object/CloningContext.h"
@@ -242,4 +249,80 @@ TEST_F(ShipTest, ACopyThroughACloningContext) {
     EXPECT_EQ(copy->shipPartAtIndex(0), ship->shipPartAtIndex(0));
     // The same blueprint met again in one copy is the same copy.
     EXPECT_EQ(orvik::object::ObjectUtil::clone(Value(ship), &context).get(), copy.get());
+}
+
+namespace {
+
+ShipPartPtr partOf(const std::string& name, std::initializer_list<ShipPartAbilityPtr> abilities) {
+    auto list = orvik::collection::TypedList<ShipPartAbility>::create();
+    for (const auto& a : abilities) list->add(a);
+    return std::make_shared<ShipPart>(name, list);
+}
+
+}  // namespace
+
+// A part's share is kept on the part, but every change of a blueprint's
+// slots or lists shows in the next query, whichever way it is made.
+TEST_F(ShipTest, StatisticsFollowEveryChangeOfTheBlueprint) {
+    auto cannon = partOf("c", {std::make_shared<CannonShipPartAbility>(1), std::make_shared<ComputerShipPartAbility>(1)});
+    auto shield = partOf("s", {std::make_shared<ShieldShipPartAbility>(2)});
+    auto hull = partOf("h", {std::make_shared<HullShipPartAbility>(1), std::make_shared<HullShipPartAbility>(1)});
+    auto fixed = partOf("i", {std::make_shared<InitiativeBonusShipPartAbility>(3)});
+    auto printed = ArrayList::create();
+    printed->add(cannon);
+    printed->add(hull);
+    auto fixedParts = ArrayList::create();
+    fixedParts->add(fixed);
+    auto ship = std::make_shared<Ship>();
+    ship->initialize("Cruiser", 0, 3, fixedParts, printed);
+
+    struct Stats {
+        int32_t computers, shields, hull, initiative, cannons;
+        bool operator==(const Stats&) const = default;
+    };
+    auto stats = [&] {
+        auto cannons = ship->filterCannonAbilities();
+        EXPECT_EQ(ship->hasCannonAbilities(), cannons != nullptr);
+        return Stats{ship->computers(), ship->shields(), ship->hull(), ship->initiative(),
+                     cannons ? cannons->size() : 0};
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Stats expected;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {1, 0, 2, 3, 1}},
+        {"a shield upgraded over the cannon", [&] { ship->setShipPart(shield, 0); }, {0, 2, 2, 3, 0}},
+        {"the hull placed in a second slot", [&] { ship->setShipPart(hull, 2); }, {0, 2, 4, 3, 0}},
+        {"the shield withdrawn", [&] { ship->setShipPart(nullptr, 0); }, {1, 0, 4, 3, 1}},
+        {"a printed part taken out of the list itself", [&] { ship->basicShipParts()->set(1, nullptr); },
+         {1, 0, 2, 3, 1}},
+        {"the fixed parts cleared", [&] { ship->immutableShipParts()->clear(); }, {1, 0, 2, 0, 1}},
+        {"the cannon listed as an upgrade too", [&] { ship->setShipPart(cannon, 1); }, {2, 0, 2, 0, 2}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(stats(), step.expected) << step.change;
+    }
+    // The parts' own shares never changed: another blueprint reads them alike.
+    auto other = std::make_shared<Ship>();
+    auto again = ArrayList::create();
+    again->add(hull);
+    again->add(shield);
+    other->initialize("Cruiser", 0, 2, nullptr, again);
+    EXPECT_EQ(other->hull(), 2);
+    EXPECT_EQ(other->shields(), 2);
+    EXPECT_EQ(other->computers(), 0);
+}
+
+// A part without an ability list fails every query, not only the first.
+TEST_F(ShipTest, APartWithoutAbilityListFailsEveryTime) {
+    auto ship = blueprint(ShipType::Interceptor());
+    ship->setShipPart(std::make_shared<ShipPart>("empty"), 3);
+    for (int32_t round = 0; round < 2; ++round) {
+        EXPECT_ERROR(ship->hull(), runtime::error::TypeError, "ship part 'empty' has no ability list");
+        EXPECT_ERROR(ship->hasCannonAbilities(), runtime::error::TypeError, "ship part 'empty' has no ability list");
+        EXPECT_ERROR(ship->filterWeaponAbilities(), runtime::error::TypeError, "ship part 'empty' has no ability list");
+    }
 }

@@ -51,7 +51,8 @@ runtime::Value CasualtiesStateNode::execute() {
     auto rules = requireGameRules();
     auto& target = RulesSupport::present(_fleetTarget);
     const auto& targetColor = target.ownerColor();
-    for (const runtime::Value& v : *target.allFleetUnits()) snapshot.push_back(v.as<model::combat::FleetUnit>());
+    target.forEachFleetUnit(
+        [](model::combat::FleetUnit& unit) { snapshot.push_back(FleetUnitPtr(unit.self(), &unit)); });
     auto& battleResult = RulesSupport::present(gameModel->lastBattleResult());
     const std::string& species = RulesSupport::present(gameModel->speciesProfileForPlayerColor(targetColor)).name();
     // A hull is a walk over the design's parts: one per type of the fleet.
