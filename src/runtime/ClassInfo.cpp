@@ -9,6 +9,11 @@ ClassInfo::ClassInfo(ClassSpec spec) : _spec(std::move(spec)) {
     const std::string& q = _spec.qualifiedName;
     size_t pos = q.rfind("::");
     _name = pos == std::string::npos ? q : q.substr(pos + 2);
+    if (const ClassInfo* super = _spec.superclass) {
+        _chain = super->_chain;
+    }
+    _depth = _chain.size();
+    _chain.push_back(this);
 }
 
 ObjectPtr ClassInfo::create() const {

@@ -74,6 +74,12 @@ public:
     bool isInstance(const Value& v) const noexcept;
     // This class is `other`, derives from it or implements it.
     bool isSubclassOf(const ClassInfo& other) const noexcept;
+    // This class is `other` or derives from it (interfaces not counted): one
+    // look-up at `other`'s depth in this class's chain of superclasses, since
+    // casts by the registered chain ask it for every state, request and salvo.
+    bool isInSuperclassChain(const ClassInfo& other) const noexcept {
+        return other._depth < _chain.size() && _chain[other._depth] == &other;
+    }
 
     const ProtocolTable& protocols() const noexcept { return _spec.protocols; }
 
@@ -95,6 +101,10 @@ public:
 private:
     ClassSpec _spec;
     std::string _name;
+    // The superclasses from the root down, this class last; its depth is
+    // its place there. A superclass is complete before its subclasses.
+    std::vector<const ClassInfo*> _chain;
+    size_t _depth = 0;
 };
 
 }  // namespace runtime

@@ -43,12 +43,7 @@ thread_local size_t tDeferredCount = 0;
 }  // namespace
 
 bool isInRegisteredChain(const Object& object, const ClassInfo& wanted) noexcept {
-    for (const ClassInfo* c = &object.getClass(); c; c = c->superclass()) {
-        if (c == &wanted) {
-            return true;
-        }
-    }
-    return false;
+    return object.getClass().isInSuperclassChain(wanted);
 }
 
 void Value::releaseObject() noexcept {

@@ -37,7 +37,9 @@ bool isInRegisteredChain(const Object& object, const ClassInfo& wanted) noexcept
 template <class T, class U>
 T* objectCast(U* object) noexcept {
     if constexpr (detail::ChainCastable<T, U>) {
-        if (object && isInRegisteredChain(*object, T::staticClass())) {
+        // Kept: the class's metadata is made once and never moves.
+        static const ClassInfo& wanted = T::staticClass();
+        if (object && isInRegisteredChain(*object, wanted)) {
             return static_cast<T*>(object);
         }
     }
@@ -47,7 +49,8 @@ T* objectCast(U* object) noexcept {
 template <class T, class U>
 std::shared_ptr<T> objectPointerCast(const std::shared_ptr<U>& object) noexcept {
     if constexpr (detail::ChainCastable<T, U>) {
-        if (object && isInRegisteredChain(*object, T::staticClass())) {
+        static const ClassInfo& wanted = T::staticClass();
+        if (object && isInRegisteredChain(*object, wanted)) {
             return std::static_pointer_cast<T>(object);
         }
     }

@@ -122,3 +122,61 @@ TEST(Value, CastsAgreeWithDynamicCast) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deeper than the casts above: the look-up at a class's depth must agree
+// with the walk up the chain at every depth, both ways.
+class ChainA : public runtime::Object {
+    ORVIK_CLASS(ChainA)
+};
+class ChainB : public ChainA {
+    ORVIK_CLASS(ChainB)
+};
+class ChainC : public ChainB {
+    ORVIK_CLASS(ChainC)
+};
+class ChainSide : public ChainA {
+    ORVIK_CLASS(ChainSide)
+};
+
+}  // namespace
+
+ORVIK_DEFINE_CLASS(ChainA, "runtime.tests::ChainA", runtime::Object)
+ORVIK_DEFINE_CLASS(ChainB, "runtime.tests::ChainB", ChainA)
+ORVIK_DEFINE_CLASS(ChainC, "runtime.tests::ChainC", ChainB)
+ORVIK_DEFINE_CLASS(ChainSide, "runtime.tests::ChainSide", ChainA)
+
+namespace {
+
+bool walkedChain(const runtime::ClassInfo& from, const runtime::ClassInfo& wanted) {
+    for (const runtime::ClassInfo* c = &from; c; c = c->superclass()) {
+        if (c == &wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Value, RegisteredChainIsLookedUpAtTheWantedDepth) {
+    const runtime::ClassInfo* classes[] = {&runtime::Object::staticClass(), &ChainA::staticClass(),
+                                           &ChainB::staticClass(),          &ChainC::staticClass(),
+                                           &ChainSide::staticClass(),       &CastDerived::staticClass(),
+                                           &ICast::staticClass()};
+    const std::shared_ptr<runtime::Object> objects[] = {std::make_shared<ChainA>(), std::make_shared<ChainB>(),
+                                                        std::make_shared<ChainC>(), std::make_shared<ChainSide>(),
+                                                        std::make_shared<CastImplementer>()};
+    for (const auto& object : objects) {
+        for (const runtime::ClassInfo* wanted : classes) {
+            EXPECT_EQ(runtime::isInRegisteredChain(*object, *wanted), walkedChain(object->getClass(), *wanted))
+                << object->getClass().qualifiedName() << " in " << wanted->qualifiedName();
+        }
+    }
+    EXPECT_TRUE(ChainC::staticClass().isInSuperclassChain(ChainA::staticClass()));
+    EXPECT_FALSE(ChainA::staticClass().isInSuperclassChain(ChainC::staticClass()));
+    EXPECT_FALSE(ChainSide::staticClass().isInSuperclassChain(ChainB::staticClass()));
+    // Interfaces are not in the chain of superclasses.
+    EXPECT_FALSE(CastImplementer::staticClass().isInSuperclassChain(ICast::staticClass()));
+}
+
+}  // namespace

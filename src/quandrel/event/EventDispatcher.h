@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,13 +79,35 @@ private:
     class TypeKey {
     public:
         explicit TypeKey(const std::string& type);
+        // Word by word, without a library call: every addition, removal and
+        // dispatch compares a few of these, mostly of 16 to 21 characters.
         bool operator==(const std::string& type) const noexcept {
-            return type.size() == _size && std::char_traits<char>::compare(data(), type.data(), _size) == 0;
+            const size_t n = _size;
+            if (type.size() != n) {
+                return false;
+            }
+            const char* a = data();
+            const char* b = type.data();
+            if (n < sizeof(uint64_t)) {
+                return std::memcmp(a, b, n) == 0;
+            }
+            // The last word overlaps the one before it when n is no multiple of 8.
+            for (size_t i = 0; i + sizeof(uint64_t) < n; i += sizeof(uint64_t)) {
+                if (word(a + i) != word(b + i)) {
+                    return false;
+                }
+            }
+            return word(a + n - sizeof(uint64_t)) == word(b + n - sizeof(uint64_t));
         }
         const char* data() const noexcept { return _size <= kInline ? _inline : _long.data(); }
         size_t size() const noexcept { return _size; }
 
     private:
+        static uint64_t word(const char* p) noexcept {
+            uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        }
         static constexpr size_t kInline = 39;
         size_t _size = 0;
         char _inline[kInline + 1] = {};

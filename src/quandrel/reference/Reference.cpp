@@ -34,26 +34,6 @@ Reference::~Reference() = default;
 
 void Reference::dispose() {}
 
-const std::string& Reference::addedToParentType() {
-    static const std::string type = event::Event::ADDED_TO_PARENT;
-    return type;
-}
-
-const std::string& Reference::removedFromParentType() {
-    static const std::string type = event::Event::REMOVED_FROM_PARENT;
-    return type;
-}
-
-const std::string& Reference::addedToSceneType() {
-    static const std::string type = event::Event::ADDED_TO_SCENE;
-    return type;
-}
-
-const std::string& Reference::removedFromSceneType() {
-    static const std::string type = event::Event::REMOVED_FROM_SCENE;
-    return type;
-}
-
 void Reference::tellHandlers(bool isSet) {
     const std::string& name = _declaration->propertyName;
     for (const auto& handler : QuandrelInternal::referenceHandlers(*_referencing)) {

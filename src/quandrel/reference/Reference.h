@@ -5,6 +5,7 @@
 #include <string>
 
 #include "quandrel/QuandrelInternal.h"
+#include "quandrel/event/Event.h"
 #include "quandrel/event/EventDispatcher.h"
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassDecl.h"
@@ -93,10 +94,23 @@ protected:
     // The tree events' types as texts made once: references start and stop
     // listening whenever their node moves, and a text made from the constant
     // on each call would be allocated on each call.
-    static const std::string& addedToParentType();
-    static const std::string& removedFromParentType();
-    static const std::string& addedToSceneType();
-    static const std::string& removedFromSceneType();
+    // Inline, so that each use costs only the check that the text is made.
+    static const std::string& addedToParentType() {
+        static const std::string type = event::Event::ADDED_TO_PARENT;
+        return type;
+    }
+    static const std::string& removedFromParentType() {
+        static const std::string type = event::Event::REMOVED_FROM_PARENT;
+        return type;
+    }
+    static const std::string& addedToSceneType() {
+        static const std::string type = event::Event::ADDED_TO_SCENE;
+        return type;
+    }
+    static const std::string& removedFromSceneType() {
+        static const std::string type = event::Event::REMOVED_FROM_SCENE;
+        return type;
+    }
 
     // Tells each of the node's handlers that observe the property, in order.
     void refreshReferenceHandlers(bool isSet) {

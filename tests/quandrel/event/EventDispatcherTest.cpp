@@ -541,3 +541,28 @@ TEST(EventDispatcher, ListenerNeedsSomethingToCall) {
     EXPECT_THROW(Listener::of(none, &Counter::onEvent), runtime::error::TypeError);
     EXPECT_THROW(Listener::of(noFunction), runtime::error::TypeError);
 }
+
+// Types are told apart by every character, whatever their length: short
+// ones, ones of whole words and of words and a rest, and ones too long to be
+// held inline, each against the same type with one character changed.
+TEST(EventDispatcher, TypesDifferingInOneCharacterAreDifferentTypes) {
+    for (size_t length : {1u, 7u, 8u, 9u, 16u, 20u, 21u, 39u, 40u, 57u}) {
+        for (size_t changed = 0; changed < length; ++changed) {
+            const std::string type(length, 'e');
+            std::string other = type;
+            other[changed] = 'x';
+            auto d = std::make_shared<EventDispatcher>();
+            Counter c;
+            d->addEventListener(type, Listener::of(&c, &Counter::onEvent));
+            Event e(other);
+            d->dispatchEvent(e);
+            EXPECT_EQ(c.calls, 0) << length << " " << changed;
+            EXPECT_FALSE(d->hasEventListener(other)) << length << " " << changed;
+            Event same(type);
+            d->dispatchEvent(same);
+            EXPECT_EQ(c.calls, 1) << length << " " << changed;
+            d->removeEventListener(other, Listener::of(&c, &Counter::onEvent));
+            EXPECT_TRUE(d->hasEventListener(type)) << length << " " << changed;
+        }
+    }
+}
