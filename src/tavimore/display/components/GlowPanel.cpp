@@ -1,5 +1,6 @@
 #include "tavimore/display/components/GlowPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,8 @@
 #include "orvik/geom/GeomUtil.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/error/ArgumentError.h"
+#include "runtime/error/Error.h"
+#include "runtime/error/RangeError.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
 
 namespace tavimore::display::components {
@@ -25,21 +28,29 @@ using runtime::geom::Matrix;
 
 namespace {
 
-// The vertices keep straight alpha and the textures premultiplied colours:
-// the program premultiplies the vertex colour, so the panel blends like
-// everything else the engine draws.
+// Each pixel of a panel is written once: the fragment holds the stripes
+// over the gradient (premultiplied "over"), which the normal blend then lays
+// over the page, the same as drawing the two layers in turn but for one
+// rounding to the framebuffer's bytes instead of two. A software renderer
+// pays for every blended pixel, and the HUD's windows cover much of the screen.
+// The textures keep premultiplied colours, the vertices the layers' alphas.
 const engine::render::ProgramSource& programSource() {
     static const engine::render::ProgramSource source = [] {
         engine::render::ProgramSource s;
         s.vertexShader =
-            "attribute vec3 aPosition;\nattribute vec4 aColor;\nattribute vec2 aTexCoords;\n"
-            "uniform mat4 uMvp;\nvarying vec4 vColor;\nvarying vec2 vTexCoords;\n"
-            "void main() {\n  gl_Position = uMvp * vec4(aPosition, 1.0);\n"
-            "  vColor = vec4(aColor.rgb * aColor.a, aColor.a);\n  vTexCoords = aTexCoords;\n}\n";
+            "attribute vec2 aPosition;\nattribute vec2 aAlphas;\nattribute vec2 aTexCoords;\n"
+            "attribute vec2 aStripesCoords;\n"
+            "uniform mat4 uMvp;\nvarying vec2 vAlphas;\nvarying vec2 vTexCoords;\nvarying vec2 vStripesCoords;\n"
+            "void main() {\n  gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);\n"
+            "  vAlphas = aAlphas;\n  vTexCoords = aTexCoords;\n  vStripesCoords = aStripesCoords;\n}\n";
         s.fragmentShader =
             "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n"
-            "varying vec4 vColor;\nvarying vec2 vTexCoords;\nuniform sampler2D uTexture;\n"
-            "void main() {\n  gl_FragColor = texture2D(uTexture, vTexCoords) * vColor;\n}\n";
+            "varying vec2 vAlphas;\nvarying vec2 vTexCoords;\nvarying vec2 vStripesCoords;\n"
+            "uniform sampler2D uTexture;\n"
+            "void main() {\n  vec4 gradient = texture2D(uTexture, vTexCoords) * vAlphas.x;\n"
+            "  vec4 stripes = texture2D(uTexture, vStripesCoords) * vAlphas.y;\n"
+            "  gl_FragColor = stripes + gradient * (1.0 - stripes.a);\n}\n";
+        s.attributes = {"aPosition", "aAlphas", "aTexCoords", "aStripesCoords"};
         return s;
     }();
     return source;
@@ -230,7 +241,7 @@ void GlowPanel::renderBackground(engine::render::RenderState& state, const engin
     engine::render::DrawCall call;
     call.program = state.program(PROGRAM_NAME, programSource());
     call.vertexBuffer = &vertexBuffer;
-    call.layout = &engine::render::VertexLayout::mesh();
+    call.layout = &backgroundLayout();
     call.indexBuffer = &indexBuffer;
     call.indexCount = indexCount;
     call.texture = &texture.root().gpuHandle(renderer);
@@ -246,17 +257,66 @@ void GlowPanel::renderBackground(engine::render::RenderState& state, const engin
     state.popMatrix();
 }
 
+const engine::render::VertexLayout& GlowPanel::backgroundLayout() noexcept {
+    static const engine::render::VertexLayout layout = [] {
+        using engine::render::VertexAttribute;
+        engine::render::VertexLayout l;
+        l.attributes[0] = {"aPosition", 2, VertexAttribute::Kind::Float, 0};
+        l.attributes[1] = {"aAlphas", 2, VertexAttribute::Kind::Float, 8};
+        l.attributes[2] = {"aTexCoords", 2, VertexAttribute::Kind::Float, 16};
+        l.attributes[3] = {"aStripesCoords", 2, VertexAttribute::Kind::Float, 24};
+        l.count = 4;
+        l.stride = kBackgroundFloatsPerVertex * static_cast<int32_t>(sizeof(float));
+        return l;
+    }();
+    return layout;
+}
+
 void GlowPanel::copyBackgroundBatched(size_t startVertexIndex, std::vector<float>& outputVertices,
                                       size_t startIndexIndex, std::vector<uint16_t>& outputIndices,
                                       const Matrix* matrix) const {
+    // Both fills are the same outline, so they share their points and their
+    // triangles; only the alphas and the texture coordinates differ.
+    constexpr size_t inFill = BatchableFill::kFloatsPerVertex;
+    constexpr size_t out = kBackgroundFloatsPerVertex;
+    const std::vector<float>& gradient = _gradientFill->vertexData();
+    const std::vector<float>& stripes = _stripesFill->vertexData();
+    const std::vector<uint16_t>& indices = _gradientFill->indexData();
+    const size_t count = gradient.size() / inFill;
+    if (stripes.size() != gradient.size()) {
+        throw runtime::error::Error("the glow panel's layers do not share their outline");
+    }
+    const size_t offset = startVertexIndex / out;
+    if (count > 0 && offset + count > 65536) {
+        throw runtime::error::RangeError("merged meshes hold at most 65536 vertices");
+    }
     Matrix m;
     if (matrix) {
         m = _gradientFill->getTransformationMatrix(this).then(*matrix);
     }
-    const Matrix* applied = matrix ? &m : nullptr;
-    _gradientFill->copyBatched(startVertexIndex, outputVertices, startIndexIndex, outputIndices, applied);
-    _stripesFill->copyBatched(startVertexIndex + _gradientFill->vertexData().size(), outputVertices,
-                              startIndexIndex + _gradientFill->indexData().size(), outputIndices, applied);
+    outputVertices.resize(std::max(outputVertices.size(), startVertexIndex + count * out));
+    for (size_t k = 0; k < count; ++k) {
+        const float* g = gradient.data() + k * inFill;
+        const float* s = stripes.data() + k * inFill;
+        float* v = outputVertices.data() + startVertexIndex + k * out;
+        if (matrix) {
+            v[0] = static_cast<float>(m.transformX(g[0], g[1]));
+            v[1] = static_cast<float>(m.transformY(g[0], g[1]));
+        } else {
+            v[0] = g[0];
+            v[1] = g[1];
+        }
+        v[2] = g[6];
+        v[3] = s[6];
+        v[4] = g[7];
+        v[5] = g[8];
+        v[6] = s[7];
+        v[7] = s[8];
+    }
+    outputIndices.resize(std::max(outputIndices.size(), startIndexIndex + indices.size()));
+    for (size_t i = 0; i < indices.size(); ++i) {
+        outputIndices[startIndexIndex + i] = static_cast<uint16_t>(indices[i] + offset);
+    }
 }
 
 void GlowPanel::copyFrameBatched(engine::displaylist::QuadBatch& outputBatch, const Matrix* matrix) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/displaylist/QuadBatch.h"
 #include "engine/displaylist/Sprite.h"
 #include "engine/render/GpuHandle.h"
+#include "engine/render/VertexLayout.h"
 #include "engine/texture/Texture.h"
 #include "orvik/geom/Polygon2D.h"
 #include "runtime/geom/Point.h"
@@ -30,10 +32,11 @@ namespace tavimore::display::components {
 // answers touches as one object (never through its children); an invisible
 // or untouchable panel takes no touches.
 //
-// The background is two meshes (gradient, then stripes) in GPU buffers of
-// the panel's own, drawn in one call with the program "GLOW_PANEL_BG" at
-// the alphas given at construction (the panel's own and inherited alpha dim
-// only the border). The gradient samples its texture inset by one texel,
+// The background is one mesh over the outline in GPU buffers of the
+// panel's own, drawn in one call with the program "GLOW_PANEL_BG", which
+// lays the stripes over the gradient in the fragment and so writes each
+// pixel once, at the alphas given at construction (the panel's own and
+// inherited alpha dim only the border). The gradient samples its texture inset by one texel,
 // stretched over the mesh's bounds; the stripes sample one texel column of
 // theirs, one texel per point of height from the mesh's top, so the
 // stripes texture must be at least as tall as the tallest panel (below it
@@ -53,6 +56,10 @@ class GlowPanel : public engine::displaylist::Sprite {
 public:
     static constexpr uint32_t DEFAULT_COLOR = 0x87D9F8;
     static constexpr const char* PROGRAM_NAME = "GLOW_PANEL_BG";
+    // Background vertices: x, y, the gradient's and the stripes' alphas
+    // (straight), the gradient's u, v, the stripes' u, v (all floats).
+    static constexpr size_t kBackgroundFloatsPerVertex = 8;
+    static const engine::render::VertexLayout& backgroundLayout() noexcept;
 
     // The border's texture with its three-slice split (texture points): the
     // first region stays, the second stretches, the rest stays.
@@ -75,7 +82,8 @@ public:
     bool renderContents() const noexcept { return _renderContents; }
     double declaredWidth() const noexcept { return _declaredWidth; }
     double declaredHeight() const noexcept { return _declaredHeight; }
-    // The meshes and the border's layer with its edge images, in order.
+    // The layers' fills (the background's mesh takes its points, alphas and
+    // texture coordinates from them) and the border's layer with its edge images.
     const BatchableFill& gradientFill() const noexcept { return *_gradientFill; }
     const BatchableFill& stripesFill() const noexcept { return *_stripesFill; }
     const engine::displaylist::Sprite& frameLayer() const noexcept { return *_frameLayer; }
@@ -87,8 +95,8 @@ public:
     // at parentAlpha × the panel's alpha; nothing at all without renderContents.
     void render(engine::render::RenderState& state, double parentAlpha) override;
 
-    // Draws background buffers in the mesh layout (nine floats per vertex,
-    // triangles of 16-bit indices) with "GLOW_PANEL_BG" bound to the page of
+    // Draws background buffers in the background layout (triangles of
+    // 16-bit indices) with "GLOW_PANEL_BG" bound to the page of
     // `texture`, in one call, after what the render state has queued. The
     // render state's matrix and blend mode are as before afterwards. The
     // missing-context error without a graphics context.
@@ -96,9 +104,11 @@ public:
                                  const engine::render::GpuHandle& vertexBuffer,
                                  const engine::render::GpuHandle& indexBuffer, int32_t indexCount);
 
-    // The gradient's and then the stripes' mesh appended to the arrays from
-    // the given positions (their current lengths), indices shifted by the
-    // vertices already there; x and y through the meshes' transformation in
+    // The background's mesh (one vertex per outline point, the triangles of
+    // the gradient's fill) in the background layout appended to the arrays
+    // from the given positions (their current lengths, in floats and
+    // indices), indices shifted by the vertices already there (a range error
+    // past 65536 vertices); x and y through the meshes' transformation in
     // the panel and then `matrix` (the panel's space into the owner's) when
     // one is given. The caller's matrix is not changed.
     void copyBackgroundBatched(size_t startVertexIndex, std::vector<float>& outputVertices, size_t startIndexIndex,

@@ -10,9 +10,11 @@
 #include "engine/displaylist/QuadBatch.h"
 #include "engine/displaylist/Sprite.h"
 #include "engine/render/MissingContextError.h"
+#include "engine/render/VertexLayout.h"
 #include "engine/support/RenderTestSupport.h"
 #include "engine/ui/SliceImage.h"
 #include "runtime/error/ArgumentError.h"
+#include "runtime/error/RangeError.h"
 #include "support/ExpectError.h"
 #include "tavimore/display/components/GlowPanel.h"
 #include "tavimore/display/support/PanelTextures.h"
@@ -73,11 +75,11 @@ TEST(GlowPanel, DrawsItsBackgroundInOneCallAndItsBorderAsOneBatch) {
     frame.draw(*panel);
     EXPECT_EQ(frame.renderer.drawLog(),
               (std::vector<std::string>{
-                  "draw GLOW_PANEL_BG glow panel background texture=panels blend=normal triangles=6",
+                  "draw GLOW_PANEL_BG glow panel background texture=panels blend=normal triangles=3",
                   "draw engine.image texture=panels blend=add triangles=30"}));
-    // The mesh: the outline's five points shifted by half the anchor, once per layer.
+    // The mesh: the outline's five points shifted by half the anchor, once for both layers.
     const auto& background = frame.renderer.draws()[0].positions;
-    ASSERT_EQ(background.size(), 10u);
+    ASSERT_EQ(background.size(), 5u);
     double minX = 1e9, minY = 1e9;
     for (const auto& p : background) {
         minX = std::min(minX, p.x);
@@ -89,39 +91,59 @@ TEST(GlowPanel, DrawsItsBackgroundInOneCallAndItsBorderAsOneBatch) {
     EXPECT_NE(std::find(programs.begin(), programs.end(), "GLOW_PANEL_BG"), programs.end());
 }
 
-TEST(GlowPanel, TheBackgroundMeshesFollowEachOtherWithTheirAlphasAndTextureCoordinates) {
+TEST(GlowPanel, EachBackgroundVertexCarriesBothLayersAlphasAndTextureCoordinates) {
     Fixture f;
     auto panel = f.panel(kBox);
     std::vector<float> v;
     std::vector<uint16_t> i;
     panel->copyBackgroundBatched(0, v, 0, i);
-    ASSERT_EQ(v.size(), 8u * 9);
-    ASSERT_EQ(i.size(), 12u);
-    EXPECT_EQ(v[6], 0.75f);       // gradient alpha
-    EXPECT_EQ(v[36 + 6], 0.4f);   // stripes alpha
-    for (size_t k = 6; k < 12; ++k) EXPECT_GE(i[k], 4);  // the stripes' indices follow the gradient's vertices
+    constexpr size_t n = GlowPanel::kBackgroundFloatsPerVertex;
+    ASSERT_EQ(v.size(), 4u * n);
+    ASSERT_EQ(i.size(), 6u);
+    for (uint16_t k : i) EXPECT_LT(k, 4);
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(v[k * n + 2], 0.75f);  // gradient alpha
+        EXPECT_EQ(v[k * n + 3], 0.4f);   // stripes alpha
+    }
     // Gradient: the mesh's 100 × 50 from its corner (2, 2.75) over the region
-    // inset by a texel, (17, 1, 6, 32) on the 64 × 256 page. The vertex (52, 52.75):
-    EXPECT_EQ(v[3 * 9], 2);
-    EXPECT_EQ(v[3 * 9 + 1], 52.75);
-    EXPECT_FLOAT_EQ(v[3 * 9 + 7], static_cast<float>(17.0 / 64));
-    EXPECT_FLOAT_EQ(v[3 * 9 + 8], static_cast<float>(33.0 / 256));
-    EXPECT_FLOAT_EQ(v[2 * 9 + 7], static_cast<float>(23.0 / 64));
+    // inset by a texel, (17, 1, 6, 32) on the 64 × 256 page. The vertex (2, 52.75):
+    EXPECT_EQ(v[3 * n], 2);
+    EXPECT_EQ(v[3 * n + 1], 52.75);
+    EXPECT_FLOAT_EQ(v[3 * n + 4], static_cast<float>(17.0 / 64));
+    EXPECT_FLOAT_EQ(v[3 * n + 5], static_cast<float>(33.0 / 256));
+    EXPECT_FLOAT_EQ(v[2 * n + 4], static_cast<float>(23.0 / 64));
     // Stripes: one texel column at x 33, one texel per point of height.
-    EXPECT_FLOAT_EQ(v[36 + 2 * 9 + 7], static_cast<float>(34.0 / 64));
-    EXPECT_FLOAT_EQ(v[36 + 2 * 9 + 8], static_cast<float>(50.0 / 256));
-    EXPECT_FLOAT_EQ(v[36 + 1 * 9 + 8], 0.0f);
+    EXPECT_FLOAT_EQ(v[2 * n + 6], static_cast<float>(34.0 / 64));
+    EXPECT_FLOAT_EQ(v[2 * n + 7], static_cast<float>(50.0 / 256));
+    EXPECT_FLOAT_EQ(v[1 * n + 7], 0.0f);
+
+    // The layout the program reads: four pairs of floats.
+    const engine::render::VertexLayout& layout = GlowPanel::backgroundLayout();
+    EXPECT_EQ(layout.count, 4);
+    EXPECT_EQ(layout.stride, static_cast<int32_t>(n * sizeof(float)));
+    EXPECT_EQ(std::string(layout.attributes[3].name), "aStripesCoords");
+    EXPECT_EQ(layout.attributes[3].offset, 24);
 
     // Appended behind what the arrays hold: indices grow by the vertices there.
-    std::vector<float> more(90, 0);
+    std::vector<float> more(10 * n, 0);
     std::vector<uint16_t> moreIndices(40, 0);
     runtime::geom::Matrix shift(1, 0, 0, 1, 1000, 0);
     const runtime::geom::Matrix before = shift;
-    panel->copyBackgroundBatched(90, more, 40, moreIndices, &shift);
+    panel->copyBackgroundBatched(more.size(), more, 40, moreIndices, &shift);
     EXPECT_EQ(shift, before);  // the caller's matrix stays as it was
-    ASSERT_EQ(moreIndices.size(), 52u);
-    for (size_t k = 0; k < 12; ++k) EXPECT_EQ(moreIndices[40 + k], i[k] + 10);
-    EXPECT_EQ(more[90], 1002);
+    ASSERT_EQ(moreIndices.size(), 46u);
+    for (size_t k = 0; k < 6; ++k) EXPECT_EQ(moreIndices[40 + k], i[k] + 10);
+    EXPECT_EQ(more[10 * n], 1002);
+    EXPECT_EQ(more[10 * n + 2], 0.75f);
+}
+
+TEST(GlowPanel, AMergedMeshPastSixteenBitIndicesIsARangeError) {
+    Fixture f;
+    auto panel = f.panel(kBox);
+    std::vector<float> v((65536 - 3) * GlowPanel::kBackgroundFloatsPerVertex, 0);
+    std::vector<uint16_t> i;
+    EXPECT_ERROR(panel->copyBackgroundBatched(v.size(), v, 0, i), runtime::error::RangeError,
+                 "merged meshes hold at most 65536 vertices");
 }
 
 TEST(GlowPanel, EveryEdgeOfTheOutlineGetsAStretchedImageRunningAlongIt) {
@@ -177,7 +199,7 @@ TEST(GlowPanel, WithoutRenderContentsItDrawsNothingButStillLaysOutAndCopies) {
     std::vector<float> v;
     std::vector<uint16_t> i;
     panel->copyBackgroundBatched(0, v, 0, i);
-    EXPECT_EQ(v.size(), 72u);
+    EXPECT_EQ(v.size(), 4 * GlowPanel::kBackgroundFloatsPerVertex);
     engine::displaylist::QuadBatch borders;
     runtime::geom::Matrix moved(1, 0, 0, 1, 50, 0);
     panel->copyFrameBatched(borders, &moved);
