@@ -89,7 +89,7 @@ std::shared_ptr<ExecutionPhase> ExecuteStatePhase::interpretResult(ArbiterNode& 
 
 void ExecuteStatePhase::deactivate() {
     _state.reset();
-    _result = runtime::Value();
+    ArbiterInternal::releaseResult(_result);
     _executed = false;
 }
 
