@@ -131,19 +131,17 @@ constexpr std::size_t kLongestKeptText = 64;
 
 }  // namespace
 
-runtime::Value ArbiterInternal::stateToken(const char* token) {
-    std::string text;
-    text.swap(tSpareTokenText);
-    text.assign(token);
+runtime::Value ArbiterInternal::stateToken(std::string_view token) {
+    std::string& text = tSpareTokenText;
+    text.assign(token.data(), token.size());
+    // Moved out, the spare is left empty for the next text handed back.
     return runtime::Value(std::move(text));
 }
 
 void ArbiterInternal::releaseResult(runtime::Value& result) noexcept {
-    std::string text;
-    if (result.takeString(text)) {
-        if (text.capacity() > tSpareTokenText.capacity() && text.capacity() <= kLongestKeptText) {
-            tSpareTokenText.swap(text);
-        }
+    if (result.isString() && result.string().capacity() <= kLongestKeptText) {
+        result.takeString(tSpareTokenText);
+        return;
     }
     result = runtime::Value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "runtime/Value.h"
 
@@ -80,7 +81,7 @@ public:
     // A state token's text, made in the storage of the last text result
     // that the execute phases let go of on this thread: a state returns a
     // token for nearly every step, and each would allocate a fresh text.
-    static runtime::Value stateToken(const char* token);
+    static runtime::Value stateToken(std::string_view token);
     // Drops a phase's result; a text gives its storage to the next token.
     static void releaseResult(runtime::Value& result) noexcept;
 };
