@@ -169,6 +169,7 @@ private:
         static const ::runtime::ClassInfo info{::runtime::ClassBuilder<T, SUPER>(QNAME) __VA_ARGS__.build()}; \
         return info;                                                                          \
     }                                                                                         \
+    const ::runtime::ClassInfo* const T::orvikKnownClass = &T::staticClass();                 \
     namespace {                                                                               \
     const ::runtime::ClassRegistrar ORVIK_CONCAT(orvikClassRegistrar_, __LINE__){&T::staticClass}; \
     }

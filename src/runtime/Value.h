@@ -146,6 +146,16 @@ public:
         return as<T>() != nullptr;
     }
 
+    // Moves a text out into `out` (its storage goes with it) and leaves no
+    // value; false, and nothing changed, for a value of another kind.
+    bool takeString(std::string& out) noexcept {
+        auto* s = std::get_if<std::string>(&_v);
+        if (!s) return false;
+        out = std::move(*s);
+        _v = std::monostate{};
+        return true;
+    }
+
     // Raw pointer to the object, or null.
     Object* get() const noexcept {
         auto* p = std::get_if<ObjectPtr>(&_v);

@@ -180,3 +180,49 @@ TEST(Value, RegisteredChainIsLookedUpAtTheWantedDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+// getClass of an object made before its class's file has kept the
+// metadata's address (here, while this file initialises) still gives the
+// class, by asking the accessor.
+class EarlyMade : public runtime::Object {
+    ORVIK_CLASS(EarlyMade)
+};
+
+const runtime::ClassInfo* const gClassOfEarlyObject = &std::make_shared<EarlyMade>()->getClass();
+
+}  // namespace
+
+ORVIK_DEFINE_CLASS(EarlyMade, "runtime.tests::EarlyMade", runtime::Object)
+
+namespace {
+
+TEST(Value, AnObjectMadeBeforeItsClassFileInitialisesKnowsItsClass) {
+    EXPECT_EQ(gClassOfEarlyObject, &EarlyMade::staticClass());
+    EXPECT_EQ(&std::make_shared<EarlyMade>()->getClass(), &EarlyMade::staticClass());
+    EXPECT_EQ(&std::make_shared<ChainC>()->getClass(), &ChainC::staticClass());
+    EXPECT_EQ(&std::make_shared<CastImplementer>()->getClass(), &CastImplementer::staticClass());
+}
+
+TEST(Value, TakeStringMovesOnlyAText) {
+    Value text("a text longer than the small-buffer storage");
+    const char* storage = text.string().data();
+    std::string out = "old";
+    EXPECT_TRUE(text.takeString(out));
+    EXPECT_EQ(out, "a text longer than the small-buffer storage");
+    EXPECT_EQ(out.data(), storage);
+    EXPECT_TRUE(text.isUndefined());
+
+    const Value others[] = {Value(), Value(nullptr), Value(true), Value(3), Value(std::make_shared<ChainA>()),
+                            Value(ChainA::staticClass())};
+    for (const Value& other : others) {
+        Value value = other;
+        std::string kept = "kept";
+        EXPECT_FALSE(value.takeString(kept)) << other.toString();
+        EXPECT_EQ(kept, "kept");
+        EXPECT_TRUE(Value::same(value, other)) << other.toString();
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "quandrel/arbiter/ArbiterInternal.h"
 
+#include <string>
 #include <utility>
 
 #include "quandrel/arbiter/ArbiterNode.h"
@@ -119,6 +120,30 @@ void ArbiterInternal::dispatchWillProcessRequest(ArbiterNode& arbiter, std::shar
 void ArbiterInternal::dispatchDidProcessRequest(ArbiterNode& arbiter, std::shared_ptr<player::PlayerNode> player,
                                                 std::shared_ptr<request::Request> response) {
     arbiter.dispatchPlayerEvent(arbiter._didSendRequestEvent, std::move(player), std::move(response));
+}
+
+namespace {
+
+// Per thread: the engines of the computer opponents' estimates run on worker
+// threads. A text longer than any token is not kept.
+thread_local std::string tSpareTokenText;
+constexpr std::size_t kLongestKeptText = 64;
+
+}  // namespace
+
+runtime::Value ArbiterInternal::stateToken(std::string_view token) {
+    std::string& text = tSpareTokenText;
+    text.assign(token.data(), token.size());
+    // Moved out, the spare is left empty for the next text handed back.
+    return runtime::Value(std::move(text));
+}
+
+void ArbiterInternal::releaseResult(runtime::Value& result) noexcept {
+    if (result.isString() && result.string().capacity() <= kLongestKeptText) {
+        result.takeString(tSpareTokenText);
+        return;
+    }
+    result = runtime::Value();
 }
 
 }  // namespace quandrel::arbiter

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+
+#include "runtime/Value.h"
 
 namespace quandrel::arbiter::phase {
 class ExecutionPhase;
@@ -74,6 +77,13 @@ public:
                                            std::shared_ptr<request::Request> request);
     static void dispatchDidProcessRequest(ArbiterNode& arbiter, std::shared_ptr<player::PlayerNode> player,
                                           std::shared_ptr<request::Request> response);
+
+    // A state token's text, made in the storage of the last text result
+    // that the execute phases let go of on this thread: a state returns a
+    // token for nearly every step, and each would allocate a fresh text.
+    static runtime::Value stateToken(std::string_view token);
+    // Drops a phase's result; a text gives its storage to the next token.
+    static void releaseResult(runtime::Value& result) noexcept;
 };
 
 }  // namespace quandrel::arbiter

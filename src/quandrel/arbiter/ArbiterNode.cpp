@@ -42,6 +42,18 @@ ArbiterNode::ArbiterNode(std::string name)
 
 ArbiterNode::~ArbiterNode() = default;
 
+runtime::Value ArbiterNode::stopExecutionResult() {
+    return ArbiterInternal::stateToken(STOP_EXECUTION_RESULT);
+}
+
+runtime::Value ArbiterNode::executeCurrentStateResult() {
+    return ArbiterInternal::stateToken(EXECUTE_CURRENT_STATE_RESULT);
+}
+
+runtime::Value ArbiterNode::executePreviousStateResult() {
+    return ArbiterInternal::stateToken(EXECUTE_PREVIOUS_STATE_RESULT);
+}
+
 std::shared_ptr<request::Request> ArbiterNode::sendRequestResult(std::shared_ptr<request::Request> request,
                                                                  const std::shared_ptr<player::PlayerNode>& player) {
     if (!request) {

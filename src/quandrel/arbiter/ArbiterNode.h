@@ -74,9 +74,10 @@ public:
     // is current then.
     virtual void beginExecution();
 
-    static runtime::Value stopExecutionResult() { return runtime::Value(STOP_EXECUTION_RESULT); }
-    static runtime::Value executeCurrentStateResult() { return runtime::Value(EXECUTE_CURRENT_STATE_RESULT); }
-    static runtime::Value executePreviousStateResult() { return runtime::Value(EXECUTE_PREVIOUS_STATE_RESULT); }
+    // Each a text of its own (the storage may be one the engine has let go of).
+    static runtime::Value stopExecutionResult();
+    static runtime::Value executeCurrentStateResult();
+    static runtime::Value executePreviousStateResult();
     // The state itself: push it (or move it to the top) and execute it.
     static std::shared_ptr<state::StateNode> executeStateResult(std::shared_ptr<state::StateNode> state) noexcept {
         return state;

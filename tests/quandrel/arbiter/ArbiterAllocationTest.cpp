@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/ArbiterPlayerEvent.h"
@@ -63,6 +64,62 @@ public:
 };
 ORVIK_DEFINE_CLASS(AnsweringPlayer, "tests.arbiter.allocation::AnsweringPlayer", PlayerNode)
 
+// Runs itself again and again through the arbiter's token, noting the
+// allocations between rounds 10 and 110.
+class RerunningState : public StateNode {
+    ORVIK_CLASS(RerunningState)
+public:
+    RerunningState() : StateNode("Rerunning") {}
+    Value execute() override {
+        if (round == 10) {
+            before = tavimore::test::allocationCount();
+        } else if (round == 110) {
+            after = tavimore::test::allocationCount();
+            return arbiter()->stopExecutionResult();
+        }
+        ++round;
+        return arbiter()->executeCurrentStateResult();
+    }
+    int round = 0;
+    long before = 0;
+    long after = -1;
+};
+ORVIK_DEFINE_CLASS(RerunningState, "tests.arbiter.allocation::RerunningState", StateNode)
+
+// Pushes its child five times, then stops.
+class PushingState : public StateNode {
+    ORVIK_CLASS(PushingState)
+public:
+    PushingState() : StateNode("Pushing") {}
+    Value execute() override {
+        if (pushes == 5) return arbiter()->stopExecutionResult();
+        ++pushes;
+        return Value(arbiter()->executeStateResult(child));
+    }
+    std::shared_ptr<StateNode> child;
+    int pushes = 0;
+};
+ORVIK_DEFINE_CLASS(PushingState, "tests.arbiter.allocation::PushingState", StateNode)
+
+// Runs itself once, then returns to the state below; keeps every token it
+// returned.
+class ReturningState : public StateNode {
+    ORVIK_CLASS(ReturningState)
+public:
+    ReturningState() : StateNode("Returning") {}
+    Value execute() override {
+        if (early.isUndefined()) early = arbiter()->executePreviousStateResult();
+        rerun = !rerun;
+        Value token = rerun ? arbiter()->executeCurrentStateResult() : arbiter()->executePreviousStateResult();
+        returned.push_back(token);
+        return token;
+    }
+    bool rerun = false;
+    Value early;
+    std::vector<Value> returned;
+};
+ORVIK_DEFINE_CLASS(ReturningState, "tests.arbiter.allocation::ReturningState", StateNode)
+
 struct Calls : runtime::Object {
     int count = 0;
     void onEvent(quandrel::event::Event&) { ++count; }
@@ -91,4 +148,48 @@ TEST(ArbiterAllocation, AQuestionAndItsAnswerAllocateNothingInTheEngine) {
     EXPECT_TRUE(arbiter->isStopped());
     EXPECT_EQ(state->after - state->before, 0);
     EXPECT_EQ(calls->count, 110 * 5 + 1);
+}
+
+TEST(ArbiterAllocation, RunningAStateAgainAllocatesNothingInTheEngine) {
+    auto root = Node::create<quandrel::core::ContainerNode>("GameRoot");
+    auto states = Node::create<StateContainerNode>();
+    auto arbiter = Node::create<ArbiterNode>();
+    root->addNode(states);
+    root->addNode(Node::create<PlayerContainerNode>());
+    root->addNode(arbiter);
+    auto state = Node::create<RerunningState>();
+    states->pushState(state);
+    arbiter->beginExecution();
+    EXPECT_TRUE(arbiter->isStopped());
+    EXPECT_EQ(state->after - state->before, 0);
+}
+
+// The engine makes a token's text in storage it let go of: every token a
+// state kept, returned or not, stays its own whatever tokens come after it.
+TEST(ArbiterAllocation, TokensKeptByStatesKeepTheirText) {
+    auto root = Node::create<quandrel::core::ContainerNode>("GameRoot");
+    auto states = Node::create<StateContainerNode>();
+    auto arbiter = Node::create<ArbiterNode>();
+    root->addNode(states);
+    root->addNode(Node::create<PlayerContainerNode>());
+    root->addNode(arbiter);
+    auto bottom = Node::create<PushingState>();
+    auto top = Node::create<ReturningState>();
+    bottom->child = top;
+    states->pushState(bottom);
+    arbiter->beginExecution();
+
+    EXPECT_EQ(bottom->pushes, 5);
+    ASSERT_EQ(top->returned.size(), 10u);
+    for (std::size_t i = 0; i < top->returned.size(); ++i) {
+        EXPECT_EQ(top->returned[i].string(),
+                  i % 2 == 0 ? ArbiterNode::EXECUTE_CURRENT_STATE_RESULT : ArbiterNode::EXECUTE_PREVIOUS_STATE_RESULT)
+            << i;
+    }
+    // Taken before the first run and never returned: no later token reuses it.
+    ASSERT_TRUE(top->early.isString());
+    EXPECT_EQ(top->early.string(), "executePreviousState");
+    EXPECT_EQ(ArbiterNode::executePreviousStateResult().string(), "executePreviousState");
+    EXPECT_EQ(ArbiterNode::executeCurrentStateResult().string(), "executeCurrentState");
+    EXPECT_EQ(ArbiterNode::stopExecutionResult().string(), "stopExecutionResult");
 }

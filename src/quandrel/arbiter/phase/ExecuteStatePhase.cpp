@@ -1,5 +1,7 @@
 #include "quandrel/arbiter/phase/ExecuteStatePhase.h"
 
+#include <string_view>
+
 #include "quandrel/arbiter/ArbiterInternal.h"
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/arbiter/phase/ChangeStatePhase.h"
@@ -63,16 +65,17 @@ runtime::Value ExecuteStatePhase::executeState(ArbiterNode& arbiter, state::Stat
 std::shared_ptr<ExecutionPhase> ExecuteStatePhase::interpretResult(ArbiterNode& arbiter) {
     const std::shared_ptr<ChangeStatePhase>& change = ArbiterInternal::changeStatePhase(arbiter);
     if (_result.isString()) {
-        const std::string& token = _result.string();
-        if (token == ArbiterNode::STOP_EXECUTION_RESULT) {
+        // Compared as views: the lengths tell most tokens apart first.
+        const std::string_view token = _result.string();
+        if (token == std::string_view(ArbiterNode::STOP_EXECUTION_RESULT)) {
             ArbiterInternal::internalStop(arbiter);
             return nullptr;
         }
-        if (token == ArbiterNode::EXECUTE_CURRENT_STATE_RESULT) {
+        if (token == std::string_view(ArbiterNode::EXECUTE_CURRENT_STATE_RESULT)) {
             change->setStates(_state, _state);
             return change;
         }
-        if (token == ArbiterNode::EXECUTE_PREVIOUS_STATE_RESULT) {
+        if (token == std::string_view(ArbiterNode::EXECUTE_PREVIOUS_STATE_RESULT)) {
             change->setStates(_state, ArbiterInternal::requireStates(arbiter)->previousState());
             return change;
         }
@@ -89,7 +92,7 @@ std::shared_ptr<ExecutionPhase> ExecuteStatePhase::interpretResult(ArbiterNode& 
 
 void ExecuteStatePhase::deactivate() {
     _state.reset();
-    _result = runtime::Value();
+    ArbiterInternal::releaseResult(_result);
     _executed = false;
 }
 

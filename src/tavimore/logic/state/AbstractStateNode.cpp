@@ -35,40 +35,44 @@ namespace {
 
 // The root a state was last given on this thread and its generator
 // interface: every push and pop of a state sets the reference again, and
-// the cross-cast to the interface is dear. Held weakly, so a root that is
-// gone is never answered for a new one at the same address.
+// the cross-cast to the interface is dear. The node is held weakly, so a
+// root that is gone is never answered for a new one at the same address;
+// while it lives, its address tells it without taking a count, and the
+// interface (the same object) lives as long.
 struct LastRoot {
+    const runtime::Object* address = nullptr;
     std::weak_ptr<runtime::Object> node;
     std::weak_ptr<IGameRoot> root;
+    IGameRoot* rootAddress = nullptr;
 };
-
-std::shared_ptr<IGameRoot> gameRootOf(const runtime::Value& value) {
-    thread_local LastRoot last;
-    const runtime::Object* node = value.isObject() ? value.get() : nullptr;
-    if (node) {
-        auto known = last.node.lock();
-        if (known.get() == node) {
-            if (auto root = last.root.lock()) return root;
-        }
-    }
-    // A root that cannot give the generator is the runtime's coercion error,
-    // as any reference to a node of the wrong class.
-    std::shared_ptr<IGameRoot> root = value.cast<IGameRoot>();
-    if (node && root) {
-        last.node = value.object();
-        last.root = root;
-    }
-    return root;
-}
 
 }  // namespace
 
 void AbstractStateNode::setGameRootValue(const runtime::Value& value) {
-    std::shared_ptr<IGameRoot> root = gameRootOf(value);
-    _gameRoot = root;
-    _gameRootNode = value.as<runtime::Object>();
-    _random = root ? root->logicRandom() : nullptr;
-    _statePool = root ? root->statePool() : nullptr;
+    if (!value.isObject()) {
+        // Null or no value clears; another kind is the runtime's coercion error.
+        (void)value.cast<IGameRoot>();
+        _gameRoot.reset();
+        _gameRootNode.reset();
+        _random = nullptr;
+        _statePool = nullptr;
+        return;
+    }
+    thread_local LastRoot last;
+    const runtime::ObjectPtr& node = value.object();
+    if (node.get() != last.address || last.node.expired()) {
+        // A root that cannot give the generator is the runtime's coercion
+        // error, as any reference to a node of the wrong class.
+        std::shared_ptr<IGameRoot> root = value.cast<IGameRoot>();
+        last.address = node.get();
+        last.node = node;
+        last.root = root;
+        last.rootAddress = root.get();
+    }
+    _gameRoot = last.root;
+    _gameRootNode = node;
+    _random = last.rootAddress->logicRandom();
+    _statePool = last.rootAddress->statePool();
 }
 
 runtime::Value AbstractStateNode::gameRootValue() const {

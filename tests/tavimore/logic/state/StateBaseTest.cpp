@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "quandrel/arbiter/ArbiterNode.h"
 #include "quandrel/core/Node.h"
@@ -70,6 +71,28 @@ TEST(AbstractStateNode, ReachesTheRootsModelRulesAndGeneratorWhileUnderTheRoot) 
     EXPECT_EQ(probe->gameRules(), nullptr);
     EXPECT_EQ(probe->random(), nullptr);
     EXPECT_EQ(probe->gameRoot(), nullptr);
+}
+
+// A state's root is known again from the last one seen on the thread: a
+// state moved between live roots, or under a root made after another is
+// gone, reaches the root it is under.
+TEST(AbstractStateNode, ReachesTheGeneratorOfEachRootItIsRunUnder) {
+    std::vector<std::unique_ptr<TestGame>> games;
+    for (int i = 0; i < 3; ++i) games.push_back(std::make_unique<TestGame>(game_model_test_support::firstSeats(2)));
+    auto probe = quandrel::core::Node::create<ProbeState>();
+    for (int at : {0, 1, 1, 0, -1, 2, 1}) {
+        if (at < 0) {
+            // The first root is dropped; a new one may take its place in memory.
+            games[0] = nullptr;
+            games[0] = std::make_unique<TestGame>(game_model_test_support::firstSeats(2));
+            at = 0;
+        }
+        probe->sawRandom = nullptr;
+        games[static_cast<std::size_t>(at)]->run(probe);
+        EXPECT_EQ(probe->sawRandom, games[static_cast<std::size_t>(at)]->root->logicRandom()) << at;
+        EXPECT_EQ(probe->sawModel, games[static_cast<std::size_t>(at)]->model) << at;
+        EXPECT_EQ(probe->random(), nullptr);
+    }
 }
 
 TEST(AbstractStateNode, OutsideAGameRootTheRequiredPartsAreNullReferenceErrors) {
