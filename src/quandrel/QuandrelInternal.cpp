@@ -26,7 +26,7 @@ void QuandrelInternal::appendReferenceEventListener(event::EventDispatcher& disp
     for (auto& entry : dispatcher._referenceEventListeners) {
         if (entry.first == type) {
             // A running dispatch took the length before: it never sees the newcomer.
-            entry.second->items.emplace_back(std::move(listener));
+            entry.second->items.push_back(event::EventDispatcher::ListenerEntry{std::move(listener)});
             return;
         }
     }
