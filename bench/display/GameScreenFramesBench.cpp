@@ -8,6 +8,7 @@
 #include "LateGameScreen.h"
 #include "ScreenFrames.h"
 #include "engine/platform/MemoryPlatform.h"
+#include "tavimore/display/components/ParallaxBackgroundDisplay.h"
 #include "tavimore/display/navigation/screens/game/controllers/PopupVisibilityHandler.h"
 #include "tavimore/display/navigation/screens/game/controllers/ZoomHandler.h"
 
@@ -208,5 +209,40 @@ void BM_LateGameHeldPopupRevealOnSoftwareGL(benchmark::State& state) {
     state.counters["drawCalls"] = s->engine->lastDrawCalls();
 }
 BENCHMARK(BM_LateGameHeldPopupRevealOnSoftwareGL)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// The late game's sky alone on software GL, scrolled a little every frame
+// as a pan or the zoom's cross-fade scrolls it (so it is never drawn from
+// its picture): the board stacks and the HUD hidden. The argument is a
+// mask of the layers shown, bottom up (15: all four).
+void BM_LateGameSkyScrollOnSoftwareGL(benchmark::State& state) {
+    auto s = onSoftwareGL(state);
+    if (!s) return;
+    auto& sprite = s->sprite();
+    sprite.uiLayer()->setVisible(false);
+    sprite.normalStack()->setVisible(false);
+    sprite.smallStack()->setVisible(false);
+    auto& sky = *sprite.background();
+    const int64_t mask = state.range(0);
+    sky.galaxyLayer()->setVisible((mask & 1) != 0);
+    sky.nebulaLayer()->setVisible((mask & 2) != 0);
+    sky.smallStarsLayer()->setVisible((mask & 4) != 0);
+    sky.bigStarsLayer()->setVisible((mask & 8) != 0);
+    const double from = sprite.horizontalScrollPosition();
+    double step = 0;
+    s->frame();
+    benchdisplay::WorstFrame worst;
+    for (auto _ : state) {
+        step = step >= 40 ? 0 : step + 1;
+        sprite.setHorizontalScrollPosition(from + step * 3);
+        worst.time([&s] { s->frame(); });
+    }
+    worst.report(state);
+    state.counters["drawCalls"] = s->engine->lastDrawCalls();
+}
+BENCHMARK(BM_LateGameSkyScrollOnSoftwareGL)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

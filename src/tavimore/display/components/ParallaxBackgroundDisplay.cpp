@@ -6,6 +6,9 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/displaylist/QuadBatch.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Renderer.h"
+#include "engine/texture/ConcreteTexture.h"
 #include "orvik/random/Random.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Trace.h"
@@ -27,6 +30,40 @@ FixedSizeSpritePtr layer(double w, double h) {
     auto result = std::make_shared<FixedSizeSprite>(w, h, true);
     result->setTouchable(false);
     return result;
+}
+
+// The nebula "over" the galaxy, both premultiplied, written with blending
+// off: what drawing the opaque galaxy and then the nebula with the normal
+// blend gives, but for one rounding to the framebuffer's bytes instead of two.
+const engine::render::ProgramSource& tilesProgramSource() {
+    static const engine::render::ProgramSource source = [] {
+        engine::render::ProgramSource s;
+        s.vertexShader =
+            "attribute vec2 aPosition;\nattribute vec2 aAlphas;\nattribute vec2 aGalaxyCoords;\n"
+            "attribute vec2 aNebulaCoords;\n"
+            "uniform mat4 uMvp;\nvarying vec2 vAlphas;\nvarying vec2 vGalaxyCoords;\nvarying vec2 vNebulaCoords;\n"
+            "void main() {\n  gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);\n"
+            "  vAlphas = aAlphas;\n  vGalaxyCoords = aGalaxyCoords;\n  vNebulaCoords = aNebulaCoords;\n}\n";
+        s.fragmentShader =
+            "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n"
+            "varying vec2 vAlphas;\nvarying vec2 vGalaxyCoords;\nvarying vec2 vNebulaCoords;\n"
+            "uniform sampler2D uTexture;\n"
+            "void main() {\n  vec4 galaxy = texture2D(uTexture, vGalaxyCoords) * vAlphas.x;\n"
+            "  vec4 nebula = texture2D(uTexture, vNebulaCoords) * vAlphas.y;\n"
+            "  gl_FragColor = nebula + galaxy * (1.0 - nebula.a);\n}\n";
+        s.attributes = {"aPosition", "aAlphas", "aGalaxyCoords", "aNebulaCoords"};
+        return s;
+    }();
+    return source;
+}
+
+// Adds a cut to an ascending list inside (low, high), once.
+void addCut(std::vector<double>& cuts, double value, double low, double high) {
+    if (!(value > low && value < high)) return;
+    size_t i = cuts.size();
+    while (i > 0 && cuts[i - 1] > value) --i;
+    if (i > 0 && cuts[i - 1] == value) return;
+    cuts.insert(cuts.begin() + static_cast<std::ptrdiff_t>(i), value);
 }
 
 }  // namespace
@@ -200,15 +237,186 @@ void ParallaxBackgroundDisplay::cloneHorizontally() {
     updateSize();
 }
 
+const engine::render::VertexLayout& ParallaxBackgroundDisplay::tileLayout() noexcept {
+    static const engine::render::VertexLayout layout = [] {
+        using engine::render::VertexAttribute;
+        engine::render::VertexLayout l;
+        l.attributes[0] = {"aPosition", 2, VertexAttribute::Kind::Float, 0};
+        l.attributes[1] = {"aAlphas", 2, VertexAttribute::Kind::Float, 8};
+        l.attributes[2] = {"aGalaxyCoords", 2, VertexAttribute::Kind::Float, 16};
+        l.attributes[3] = {"aNebulaCoords", 2, VertexAttribute::Kind::Float, 24};
+        l.count = 4;
+        l.stride = kTileFloatsPerVertex * static_cast<int32_t>(sizeof(float));
+        return l;
+    }();
+    return layout;
+}
+
 void ParallaxBackgroundDisplay::render(engine::render::RenderState& state, double parentAlpha) {
     for (FixedSizeSprite* l : layers()) {
         if (!l->isFlattened()) l->flatten();
     }
-    FixedSizeSprite::render(state, parentAlpha);
+    const double alpha = parentAlpha * this->alpha();
+    if (!renderComposedTiles(state, alpha)) {
+        FixedSizeSprite::render(state, parentAlpha);
+        return;
+    }
+    // The rest as the container draws its children.
+    const engine::render::BlendMode before = state.blendMode();
+    for (int32_t i = 0; i < numChildren(); ++i) {
+        engine::displaylist::DisplayObjectPtr child = getChildAt(i);
+        if (child == _background || child == _nebulas || !child->hasVisibleArea()) continue;
+        const engine::render::BlendMode mode = child->blendMode();
+        if (mode != engine::render::BlendMode::Auto) state.setBlendMode(mode);
+        state.pushMatrix();
+        state.prependMatrix(child->transformationMatrix());
+        child->render(state, alpha);
+        state.popMatrix();
+        if (mode != engine::render::BlendMode::Auto) state.setBlendMode(before);
+    }
+}
+
+bool ParallaxBackgroundDisplay::collectTiles(const FixedSizeSprite& layer, engine::render::BlendMode blendMode,
+                                             const engine::texture::ConcreteTexture*& page, std::vector<Tile>& tiles) {
+    tiles.clear();
+    const runtime::geom::Matrix toSky = layer.transformationMatrix();
+    for (int32_t i = 0; i < layer.numChildren(); ++i) {
+        const auto* tile = dynamic_cast<const Image*>(layer.getChildAt(i).get());
+        if (!tile || !tile->texture() || tile->blendMode() != blendMode) return false;
+        if (!tile->hasVisibleArea()) continue;
+        const engine::texture::Texture& texture = *tile->texture();
+        if (page && page != &texture.root()) return false;
+        page = &texture.root();
+        const runtime::geom::Matrix m = tile->transformationMatrix().then(toSky);
+        const double w = texture.width(), h = texture.height();
+        const double x0 = m.transformX(0, 0), y0 = m.transformY(0, 0);
+        const double x1 = m.transformX(w, h), y1 = m.transformY(w, h);
+        const runtime::geom::Matrix normalized(1 / texture.width(), 0, 0, 1 / texture.height(), 0, 0);
+        tiles.push_back({std::fmin(x0, x1), std::fmin(y0, y1), std::fmax(x0, x1), std::fmax(y0, y1),
+                         m.inverted().then(normalized).then(texture.transformationMatrixToRoot()), tile->alpha()});
+    }
+    return true;
+}
+
+bool ParallaxBackgroundDisplay::renderComposedTiles(engine::render::RenderState& state, double alpha) {
+    using engine::render::BlendMode;
+    FixedSizeSprite& galaxy = *_background;
+    FixedSizeSprite& nebulas = *_nebulas;
+    engine::render::Renderer& renderer = state.renderer();
+    if (!renderer.hasContext() || state.blendMode() != BlendMode::Normal) return false;
+    if (getChildIndex(_background.get()) != 0 || getChildIndex(_nebulas.get()) != 1) return false;
+    for (const FixedSizeSprite* l : {&galaxy, &nebulas}) {
+        const runtime::geom::Matrix m = l->transformationMatrix();
+        if (!l->hasVisibleArea() || l->blendMode() != BlendMode::Auto || m.b != 0 || m.c != 0 || m.a <= 0 ||
+            m.d <= 0) {
+            return false;
+        }
+    }
+    // The screen's part of the backdrop, in its space.
+    const runtime::geom::Matrix& toStage = state.modelviewMatrix();
+    if (toStage.b != 0 || toStage.c != 0 || toStage.a <= 0 || toStage.d <= 0) return false;
+    const runtime::geom::Rectangle screen =
+        state.hasClipRect() ? state.clipRect() : runtime::geom::Rectangle(0, 0, state.stageWidth(), state.stageHeight());
+    const double sx0 = (screen.x - toStage.tx) / toStage.a, sx1 = (screen.x + screen.width - toStage.tx) / toStage.a;
+    const double sy0 = (screen.y - toStage.ty) / toStage.d, sy1 = (screen.y + screen.height - toStage.ty) / toStage.d;
+    // Each layer's box (its clip) there.
+    const runtime::geom::Matrix gm = galaxy.transformationMatrix(), nm = nebulas.transformationMatrix();
+    const double gx0 = std::fmax(gm.tx, sx0), gx1 = std::fmin(gm.tx + galaxy.w() * gm.a, sx1);
+    const double gy0 = std::fmax(gm.ty, sy0), gy1 = std::fmin(gm.ty + galaxy.h() * gm.d, sy1);
+    const double nx0 = std::fmax(nm.tx, sx0), nx1 = std::fmin(nm.tx + nebulas.w() * nm.a, sx1);
+    const double ny0 = std::fmax(nm.ty, sy0), ny1 = std::fmin(nm.ty + nebulas.h() * nm.d, sy1);
+    if (!(gx0 < gx1 && gy0 < gy1)) return false;
+    if (nx0 < nx1 && ny0 < ny1 && (nx0 < gx0 || nx1 > gx1 || ny0 < gy0 || ny1 > gy1)) return false;
+
+    const engine::texture::ConcreteTexture* page = nullptr;
+    if (!collectTiles(galaxy, BlendMode::None, page, _galaxyTiles) ||
+        !collectTiles(nebulas, BlendMode::Auto, page, _nebulaTiles) || !page) {
+        return false;
+    }
+
+    _cutsX.clear();
+    _cutsY.clear();
+    _cutsX.push_back(gx0);
+    _cutsY.push_back(gy0);
+    for (const std::vector<Tile>* tiles : {&_galaxyTiles, &_nebulaTiles}) {
+        for (const Tile& t : *tiles) {
+            addCut(_cutsX, t.left, gx0, gx1);
+            addCut(_cutsX, t.right, gx0, gx1);
+            addCut(_cutsY, t.top, gy0, gy1);
+            addCut(_cutsY, t.bottom, gy0, gy1);
+        }
+    }
+    addCut(_cutsX, nx0, gx0, gx1);
+    addCut(_cutsX, nx1, gx0, gx1);
+    addCut(_cutsY, ny0, gy0, gy1);
+    addCut(_cutsY, ny1, gy0, gy1);
+    _cutsX.push_back(gx1);
+    _cutsY.push_back(gy1);
+
+    const double galaxyAlpha = alpha * galaxy.alpha(), nebulaAlpha = alpha * nebulas.alpha();
+    auto find = [](const std::vector<Tile>& tiles, double x, double y) -> const Tile* {
+        for (const Tile& t : tiles) {
+            if (x >= t.left && x < t.right && y >= t.top && y < t.bottom) return &t;
+        }
+        return nullptr;
+    };
+    _tileVertices.clear();
+    for (size_t row = 0; row + 1 < _cutsY.size(); ++row) {
+        const double top = _cutsY[row], bottom = _cutsY[row + 1], my = (top + bottom) / 2;
+        for (size_t column = 0; column + 1 < _cutsX.size(); ++column) {
+            const double left = _cutsX[column], right = _cutsX[column + 1], mx = (left + right) / 2;
+            const Tile* g = find(_galaxyTiles, mx, my);
+            if (!g) continue;
+            const bool inNebulas = mx >= nx0 && mx < nx1 && my >= ny0 && my < ny1;
+            const Tile* n = inNebulas ? find(_nebulaTiles, mx, my) : nullptr;
+            const float ga = static_cast<float>(galaxyAlpha * g->alpha);
+            const float na = n ? static_cast<float>(nebulaAlpha * n->alpha) : 0.0f;
+            for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+                _tileVertices.push_back(static_cast<float>(x));
+                _tileVertices.push_back(static_cast<float>(y));
+                _tileVertices.push_back(ga);
+                _tileVertices.push_back(na);
+                _tileVertices.push_back(static_cast<float>(g->toPage.transformX(x, y)));
+                _tileVertices.push_back(static_cast<float>(g->toPage.transformY(x, y)));
+                _tileVertices.push_back(n ? static_cast<float>(n->toPage.transformX(x, y)) : 0.0f);
+                _tileVertices.push_back(n ? static_cast<float>(n->toPage.transformY(x, y)) : 0.0f);
+            }
+        }
+    }
+    const auto quads = static_cast<int32_t>(_tileVertices.size() / (4 * kTileFloatsPerVertex));
+    // The render state's quad indices reach this far.
+    if (quads > 16383) return false;
+    state.finishQuadBatch();
+    if (quads == 0) return true;
+    if (!_tileBuffer.isValidIn(renderer)) {
+        renderer.createBuffer(_tileBuffer, engine::render::GpuHandle::Kind::VertexBuffer);
+        _uploadedVertices.clear();
+    }
+    if (_uploadedVertices != _tileVertices) {
+        renderer.uploadBuffer(_tileBuffer, _tileVertices.data(), _tileVertices.size() * sizeof(float));
+        _uploadedVertices = _tileVertices;
+    }
+    engine::render::DrawCall call;
+    call.program = state.program(TILES_PROGRAM_NAME, tilesProgramSource());
+    call.vertexBuffer = &_tileBuffer;
+    call.layout = &tileLayout();
+    call.indexBuffer = &state.quadIndexBuffer();
+    call.indexCount = quads * 6;
+    call.texture = &page->gpuHandle(renderer);
+    call.smoothing = engine::render::TextureSmoothing::Bilinear;
+    call.repeat = false;
+    call.blendMode = BlendMode::None;
+    call.blend = engine::render::blendFactors(BlendMode::None, true);
+    call.mvp = state.mvpMatrix();
+    call.modelview = toStage;
+    call.label = "parallax sky tiles";
+    state.draw(call);
+    return true;
 }
 
 void ParallaxBackgroundDisplay::dispose() {
     runtime::Trace::line("ParallaxBackgroundDisplay: disposed");
+    _tileBuffer = engine::render::GpuHandle();
     FixedSizeSprite::dispose();
 }
 

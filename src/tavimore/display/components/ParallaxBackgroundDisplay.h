@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "engine/displaylist/Image.h"
+#include "engine/render/GpuHandle.h"
+#include "engine/render/VertexLayout.h"
 #include "engine/texture/Texture.h"
 #include "tavimore/display/components/FixedSizeSprite.h"
 
 namespace engine::assets {
 class AssetStore;
+}
+namespace engine::texture {
+class ConcreteTexture;
 }
 namespace orvik::random {
 class Random;
@@ -35,6 +40,19 @@ namespace tavimore::display::components {
 // Tile layers are declared at their size before their scale (4.25 and 5), so
 // they may draw far beyond the backdrop's declared size. The backdrop does
 // not clip and takes no touches; each layer clips to its own box.
+//
+// The two tile layers are drawn in one opaque pass where that looks the
+// same: the galaxy is drawn with blending off, so a nebula over it is only
+// "nebula over galaxy", which the program "PARALLAX_TILES" works out in the
+// fragment. Where both show on screen, the galaxy's box is cut along both
+// layers' tile edges into rectangles that each lie in one galaxy tile and at
+// most one nebula tile, and every rectangle samples both tiles (the nebula at
+// alpha 0 outside its layer). Each covered pixel is then written once, not
+// once and then blended again, which is most of what the sky costs a
+// software renderer while it moves. The layers are drawn one after the other
+// as before when a nebula would show outside the galaxy's box, when either
+// tile layer is hidden, blended, turned or scaled against the screen, when
+// the tiles are on different atlas pages, or without a graphics context.
 class ParallaxBackgroundDisplay : public FixedSizeSprite {
     ORVIK_CLASS(ParallaxBackgroundDisplay)
 public:
@@ -76,6 +94,12 @@ public:
     // array" when none is.
     static int32_t stampIndex(double number, const std::array<double, 4>& probabilities);
 
+    static constexpr const char* TILES_PROGRAM_NAME = "PARALLAX_TILES";
+    // Composed tile vertices: x, y, the galaxy's and the nebula's alphas, the
+    // galaxy's u, v, the nebula's u, v (all floats).
+    static constexpr size_t kTileFloatsPerVertex = 8;
+    static const engine::render::VertexLayout& tileLayout() noexcept;
+
     void render(engine::render::RenderState& state, double parentAlpha) override;
     void dispose() override;
 
@@ -86,6 +110,20 @@ private:
                                      orvik::random::Random& random);
     std::array<FixedSizeSprite*, 4> layers() const noexcept;
     void updateSize();
+    // Draws the galaxy and the nebulae in one pass; false (nothing drawn)
+    // where that would not look the same.
+    bool renderComposedTiles(engine::render::RenderState& state, double alpha);
+    // A shown tile: its rectangle in the backdrop's space, the map from
+    // there into its page's texture coordinates, its own alpha.
+    struct Tile {
+        double left, top, right, bottom;
+        runtime::geom::Matrix toPage;
+        double alpha;
+    };
+    // A tile layer's shown tiles into `tiles`; false when one is not an
+    // image of `blendMode` on `page` (set by the first tile when null).
+    static bool collectTiles(const FixedSizeSprite& layer, engine::render::BlendMode blendMode,
+                             const engine::texture::ConcreteTexture*& page, std::vector<Tile>& tiles);
 
     std::shared_ptr<const engine::assets::AssetStore> _assets;
     std::array<engine::displaylist::ImagePtr, 4> _stamps;
@@ -95,6 +133,15 @@ private:
     FixedSizeSpritePtr _bigStars;
     double _horizontalAlign = 0;
     double _verticalAlign = 0;
+    // The composed pass's scratch, kept from frame to frame (a moving sky
+    // allocates nothing), and what its vertex buffer holds.
+    std::vector<Tile> _galaxyTiles;
+    std::vector<Tile> _nebulaTiles;
+    std::vector<double> _cutsX;
+    std::vector<double> _cutsY;
+    std::vector<float> _tileVertices;
+    std::vector<float> _uploadedVertices;
+    engine::render::GpuHandle _tileBuffer;
 };
 
 }  // namespace tavimore::display::components

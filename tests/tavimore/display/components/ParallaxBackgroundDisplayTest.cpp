@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,6 +246,96 @@ TEST(ParallaxBackgroundDisplay, TheWholeSkyIsAHandfulOfDrawCalls) {
     EXPECT_ERROR(ParallaxBackgroundDisplay(10, 10, 10, 10, 10, 10, 10, 10,
                                            std::make_shared<engine::assets::AssetStore>(), random),
                  runtime::error::ArgumentError, "the parallax background needs four textures under background/stars/");
+}
+
+// A 2560 × 1440 sky from the test art: two galaxy tiles of 1280 by one, two
+// nebula tiles of 1088 by one, all from the top left corner.
+TEST(ParallaxBackgroundDisplay, TheTileLayersAreOneOpaquePassCutAlongBothGrids) {
+    auto backdrop = sky(2560, 1440, 9);
+    enginetest::RecordedFrame frame(1280, 720, 2560, 1440);
+    frame.draw(*backdrop);
+    const auto& draws = frame.renderer.draws();
+    ASSERT_EQ(draws.size(), 3u);  // the tiles, then both star layers
+    EXPECT_EQ(draws[0].program, ParallaxBackgroundDisplay::TILES_PROGRAM_NAME);
+    EXPECT_EQ(draws[0].label, "parallax sky tiles");
+    EXPECT_EQ(draws[0].blendMode, engine::render::BlendMode::None);
+    EXPECT_NE(draws[1].program, ParallaxBackgroundDisplay::TILES_PROGRAM_NAME);
+    // Cut at 1088, 1280 and 2176 across and 1088 down: eight rectangles that
+    // cover the galaxy's box once, none across a galaxy tile's edge.
+    EXPECT_EQ(draws[0].triangles, 16);
+    ASSERT_EQ(draws[0].positions.size(), 32u);
+    double area = 0;
+    for (size_t q = 0; q < 8; ++q) {
+        const auto& tl = draws[0].positions[4 * q];
+        const auto& br = draws[0].positions[4 * q + 3];
+        area += (br.x - tl.x) * (br.y - tl.y);
+        EXPECT_TRUE(br.x <= 1280 || tl.x >= 1280) << tl.x << ".." << br.x;
+        EXPECT_TRUE(br.x <= 1088 || tl.x >= 1088) << tl.x << ".." << br.x;
+        EXPECT_TRUE(br.y <= 1088 || tl.y >= 1088) << tl.y << ".." << br.y;
+    }
+    EXPECT_DOUBLE_EQ(area, 2560.0 * 1280);
+
+    // Only the screen's part is drawn, wherever the sky has moved.
+    backdrop->setX(-500);
+    frame.draw(*backdrop);
+    double left = 1e9, right = -1e9;
+    for (const auto& p : frame.renderer.draws().at(0).positions) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 2060);
+}
+
+TEST(ParallaxBackgroundDisplay, TheTileLayersAreDrawnInTurnWhereOnePassWouldNotLookTheSame) {
+    struct Case {
+        const char* what;
+        void (*change)(ParallaxBackgroundDisplay&);
+        size_t draws;
+    };
+    const Case cases[] = {
+        {"nebulae hidden", [](ParallaxBackgroundDisplay& b) { b.nebulaLayer()->setVisible(false); }, 3},
+        {"nebulae added",
+         [](ParallaxBackgroundDisplay& b) { b.nebulaLayer()->setBlendMode(engine::render::BlendMode::Add); }, 4},
+        {"nebulae above the galaxy", [](ParallaxBackgroundDisplay& b) { b.galaxyLayer()->setY(300); }, 4},
+        {"galaxy turned", [](ParallaxBackgroundDisplay& b) { b.galaxyLayer()->setRotation(0.1); }, 4},
+        {"sky turned", [](ParallaxBackgroundDisplay& b) { b.setRotation(0.1); }, 4},
+    };
+    for (const Case& c : cases) {
+        auto backdrop = sky(2560, 1440, 9);
+        c.change(*backdrop);
+        enginetest::RecordedFrame frame(1280, 720, 2560, 1440);
+        frame.draw(*backdrop);
+        EXPECT_EQ(frame.renderer.draws().size(), c.draws) << c.what;
+        for (const auto& d : frame.renderer.draws()) {
+            EXPECT_NE(d.program, ParallaxBackgroundDisplay::TILES_PROGRAM_NAME) << c.what;
+        }
+    }
+}
+
+// The one pass against the layers drawn in turn (the nebula layer's own
+// normal blend mode asks for that), over several turned and mirrored tiles
+// of the game's art: the same within a rounding.
+TEST(ParallaxBackgroundDisplay, OnePassLooksLikeTheLayersDrawnInTurn) {
+    enginetest::PixelScene scene(960, 540, 0x000000);
+    if (!scene.available()) GTEST_SKIP() << scene.why();
+    orvik::random::Random random(5);
+    auto backdrop = std::make_shared<ParallaxBackgroundDisplay>(3840, 2160, 3840, 2160, 4400, 3300, 5200, 4000,
+                                                                displaytest::cardArtAssets(), random);
+    backdrop->setHorizontalAlign(0.4);
+    backdrop->setVerticalAlign(0.6);
+    backdrop->setScale(0.25);
+    backdrop->setPosition(-30, -20);
+    scene.root->addChild(backdrop);
+    const auto onePass = scene.capture();
+    backdrop->nebulaLayer()->setBlendMode(engine::render::BlendMode::Normal);
+    const auto inTurn = scene.capture();
+    ASSERT_EQ(onePass.rgba.size(), inTurn.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < onePass.rgba.size(); ++i) {
+        worst = std::max(worst, std::abs(int(onePass.rgba[i]) - int(inTurn.rgba[i])));
+    }
+    EXPECT_LE(worst, 1);
 }
 
 // The game's sky: look at tests/tavimore/display/reference/parallax_sky.png.
