@@ -214,35 +214,35 @@ BENCHMARK(BM_LateGameHeldPopupRevealOnSoftwareGL)->Unit(benchmark::kMillisecond)
 
 namespace {
 
-// The late game's sky alone on software GL, scrolled a little every frame
-// as a pan or the zoom's cross-fade scrolls it (so it is never drawn from
-// its picture): the board stacks and the HUD hidden. The argument is a
-// mask of the layers shown, bottom up (15: all four).
-void BM_LateGameSkyScrollOnSoftwareGL(benchmark::State& state) {
+// Frames whose sky moves, as a pan or the zoom's cross-fade moves it (so it
+// is never drawn from its picture), on software GL: the view scrolls a
+// little every frame. 0: the sky alone (the board stacks and the HUD
+// hidden); 1: the whole screen held at the cross-fade's middle, the
+// heaviest frame of a zoom, which the wall-clock animation above times only
+// a few of.
+void BM_LateGameMovingSkyOnSoftwareGL(benchmark::State& state) {
     auto s = onSoftwareGL(state);
     if (!s) return;
     auto& sprite = s->sprite();
-    sprite.uiLayer()->setVisible(false);
-    sprite.normalStack()->setVisible(false);
-    sprite.smallStack()->setVisible(false);
-    auto& sky = *sprite.background();
-    const int64_t mask = state.range(0);
-    sky.galaxyLayer()->setVisible((mask & 1) != 0);
-    sky.nebulaLayer()->setVisible((mask & 2) != 0);
-    sky.smallStarsLayer()->setVisible((mask & 4) != 0);
-    sky.bigStarsLayer()->setVisible((mask & 8) != 0);
+    if (state.range(0) == 0) {
+        sprite.uiLayer()->setVisible(false);
+        sprite.normalStack()->setVisible(false);
+        sprite.smallStack()->setVisible(false);
+    } else {
+        sprite.setSmallLayersVisibility(0.5);
+    }
     const double from = sprite.horizontalScrollPosition();
-    double step = 0;
+    int32_t step = 0;
     s->frame();
     benchdisplay::WorstFrame worst;
     for (auto _ : state) {
-        step = step >= 40 ? 0 : step + 1;
+        step = (step + 1) % 40;
         sprite.setHorizontalScrollPosition(from + step * 3);
         worst.time([&s] { s->frame(); });
     }
     worst.report(state);
     state.counters["drawCalls"] = s->engine->lastDrawCalls();
 }
-BENCHMARK(BM_LateGameSkyScrollOnSoftwareGL)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LateGameMovingSkyOnSoftwareGL)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

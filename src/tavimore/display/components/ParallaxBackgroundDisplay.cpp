@@ -325,8 +325,13 @@ bool ParallaxBackgroundDisplay::renderComposedTiles(engine::render::RenderState&
     const double gy0 = std::fmax(gm.ty, sy0), gy1 = std::fmin(gm.ty + galaxy.h() * gm.d, sy1);
     const double nx0 = std::fmax(nm.tx, sx0), nx1 = std::fmin(nm.tx + nebulas.w() * nm.a, sx1);
     const double ny0 = std::fmax(nm.ty, sy0), ny1 = std::fmin(nm.ty + nebulas.h() * nm.d, sy1);
-    if (!(gx0 < gx1 && gy0 < gy1)) return false;
-    if (nx0 < nx1 && ny0 < ny1 && (nx0 < gx0 || nx1 > gx1 || ny0 < gy0 || ny1 > gy1)) return false;
+    const bool galaxyShows = gx0 < gx1 && gy0 < gy1, nebulasShow = nx0 < nx1 && ny0 < ny1;
+    if (!galaxyShows && !nebulasShow) return false;
+    // What either box shows.
+    const double x0 = galaxyShows ? (nebulasShow ? std::fmin(gx0, nx0) : gx0) : nx0;
+    const double x1 = galaxyShows ? (nebulasShow ? std::fmax(gx1, nx1) : gx1) : nx1;
+    const double y0 = galaxyShows ? (nebulasShow ? std::fmin(gy0, ny0) : gy0) : ny0;
+    const double y1 = galaxyShows ? (nebulasShow ? std::fmax(gy1, ny1) : gy1) : ny1;
 
     const engine::texture::ConcreteTexture* page = nullptr;
     if (!collectTiles(galaxy, BlendMode::None, page, _galaxyTiles) ||
@@ -336,58 +341,69 @@ bool ParallaxBackgroundDisplay::renderComposedTiles(engine::render::RenderState&
 
     _cutsX.clear();
     _cutsY.clear();
-    _cutsX.push_back(gx0);
-    _cutsY.push_back(gy0);
+    _cutsX.push_back(x0);
+    _cutsY.push_back(y0);
     for (const std::vector<Tile>* tiles : {&_galaxyTiles, &_nebulaTiles}) {
         for (const Tile& t : *tiles) {
-            addCut(_cutsX, t.left, gx0, gx1);
-            addCut(_cutsX, t.right, gx0, gx1);
-            addCut(_cutsY, t.top, gy0, gy1);
-            addCut(_cutsY, t.bottom, gy0, gy1);
+            addCut(_cutsX, t.left, x0, x1);
+            addCut(_cutsX, t.right, x0, x1);
+            addCut(_cutsY, t.top, y0, y1);
+            addCut(_cutsY, t.bottom, y0, y1);
         }
     }
-    addCut(_cutsX, nx0, gx0, gx1);
-    addCut(_cutsX, nx1, gx0, gx1);
-    addCut(_cutsY, ny0, gy0, gy1);
-    addCut(_cutsY, ny1, gy0, gy1);
-    _cutsX.push_back(gx1);
-    _cutsY.push_back(gy1);
+    for (double x : {gx0, gx1, nx0, nx1}) addCut(_cutsX, x, x0, x1);
+    for (double y : {gy0, gy1, ny0, ny1}) addCut(_cutsY, y, y0, y1);
+    _cutsX.push_back(x1);
+    _cutsY.push_back(y1);
 
     const double galaxyAlpha = alpha * galaxy.alpha(), nebulaAlpha = alpha * nebulas.alpha();
-    auto find = [](const std::vector<Tile>& tiles, double x, double y) -> const Tile* {
+    auto find = [](const std::vector<Tile>& tiles, bool shows, double x0, double x1, double y0, double y1, double x,
+                   double y) -> const Tile* {
+        if (!shows || x < x0 || x >= x1 || y < y0 || y >= y1) return nullptr;
         for (const Tile& t : tiles) {
             if (x >= t.left && x < t.right && y >= t.top && y < t.bottom) return &t;
         }
         return nullptr;
     };
+    auto addQuad = [](std::vector<float>& out, double left, double top, double right, double bottom, float ga,
+                      float na, const Tile* g, const Tile* n) {
+        for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+            out.push_back(static_cast<float>(x));
+            out.push_back(static_cast<float>(y));
+            out.push_back(ga);
+            out.push_back(na);
+            out.push_back(g ? static_cast<float>(g->toPage.transformX(x, y)) : 0.0f);
+            out.push_back(g ? static_cast<float>(g->toPage.transformY(x, y)) : 0.0f);
+            out.push_back(n ? static_cast<float>(n->toPage.transformX(x, y)) : 0.0f);
+            out.push_back(n ? static_cast<float>(n->toPage.transformY(x, y)) : 0.0f);
+        }
+    };
+    // The galaxy's rectangles first, then those of nebulae alone, drawn
+    // blended over what lies beneath.
     _tileVertices.clear();
+    _nebulaVertices.clear();
     for (size_t row = 0; row + 1 < _cutsY.size(); ++row) {
         const double top = _cutsY[row], bottom = _cutsY[row + 1], my = (top + bottom) / 2;
         for (size_t column = 0; column + 1 < _cutsX.size(); ++column) {
             const double left = _cutsX[column], right = _cutsX[column + 1], mx = (left + right) / 2;
-            const Tile* g = find(_galaxyTiles, mx, my);
-            if (!g) continue;
-            const bool inNebulas = mx >= nx0 && mx < nx1 && my >= ny0 && my < ny1;
-            const Tile* n = inNebulas ? find(_nebulaTiles, mx, my) : nullptr;
-            const float ga = static_cast<float>(galaxyAlpha * g->alpha);
+            const Tile* g = find(_galaxyTiles, galaxyShows, gx0, gx1, gy0, gy1, mx, my);
+            const Tile* n = find(_nebulaTiles, nebulasShow, nx0, nx1, ny0, ny1, mx, my);
             const float na = n ? static_cast<float>(nebulaAlpha * n->alpha) : 0.0f;
-            for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
-                _tileVertices.push_back(static_cast<float>(x));
-                _tileVertices.push_back(static_cast<float>(y));
-                _tileVertices.push_back(ga);
-                _tileVertices.push_back(na);
-                _tileVertices.push_back(static_cast<float>(g->toPage.transformX(x, y)));
-                _tileVertices.push_back(static_cast<float>(g->toPage.transformY(x, y)));
-                _tileVertices.push_back(n ? static_cast<float>(n->toPage.transformX(x, y)) : 0.0f);
-                _tileVertices.push_back(n ? static_cast<float>(n->toPage.transformY(x, y)) : 0.0f);
+            if (g) {
+                addQuad(_tileVertices, left, top, right, bottom, static_cast<float>(galaxyAlpha * g->alpha), na, g, n);
+            } else if (n) {
+                addQuad(_nebulaVertices, left, top, right, bottom, 0.0f, na, nullptr, n);
             }
         }
     }
-    const auto quads = static_cast<int32_t>(_tileVertices.size() / (4 * kTileFloatsPerVertex));
+    constexpr size_t perQuad = 4 * kTileFloatsPerVertex;
+    const auto opaqueQuads = static_cast<int32_t>(_tileVertices.size() / perQuad);
+    const auto blendedQuads = static_cast<int32_t>(_nebulaVertices.size() / perQuad);
     // The render state's quad indices reach this far.
-    if (quads > 16383) return false;
+    if (opaqueQuads + blendedQuads > 16383) return false;
+    _tileVertices.insert(_tileVertices.end(), _nebulaVertices.begin(), _nebulaVertices.end());
     state.finishQuadBatch();
-    if (quads == 0) return true;
+    if (_tileVertices.empty()) return true;
     if (!_tileBuffer.isValidIn(renderer)) {
         renderer.createBuffer(_tileBuffer, engine::render::GpuHandle::Kind::VertexBuffer);
         _uploadedVertices.clear();
@@ -401,16 +417,26 @@ bool ParallaxBackgroundDisplay::renderComposedTiles(engine::render::RenderState&
     call.vertexBuffer = &_tileBuffer;
     call.layout = &tileLayout();
     call.indexBuffer = &state.quadIndexBuffer();
-    call.indexCount = quads * 6;
     call.texture = &page->gpuHandle(renderer);
     call.smoothing = engine::render::TextureSmoothing::Bilinear;
     call.repeat = false;
-    call.blendMode = BlendMode::None;
-    call.blend = engine::render::blendFactors(BlendMode::None, true);
     call.mvp = state.mvpMatrix();
     call.modelview = toStage;
-    call.label = "parallax sky tiles";
-    state.draw(call);
+    if (opaqueQuads > 0) {
+        call.indexCount = opaqueQuads * 6;
+        call.blendMode = BlendMode::None;
+        call.blend = engine::render::blendFactors(BlendMode::None, true);
+        call.label = "parallax sky tiles";
+        state.draw(call);
+    }
+    if (blendedQuads > 0) {
+        call.firstIndex = opaqueQuads * 6;
+        call.indexCount = blendedQuads * 6;
+        call.blendMode = BlendMode::Normal;
+        call.blend = engine::render::blendFactors(BlendMode::Normal, true);
+        call.label = "parallax sky nebulae";
+        state.draw(call);
+    }
     return true;
 }
 

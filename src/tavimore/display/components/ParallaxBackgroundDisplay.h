@@ -49,10 +49,12 @@ namespace tavimore::display::components {
 // most one nebula tile, and every rectangle samples both tiles (the nebula at
 // alpha 0 outside its layer). Each covered pixel is then written once, not
 // once and then blended again, which is most of what the sky costs a
-// software renderer while it moves. The layers are drawn one after the other
-// as before when a nebula would show outside the galaxy's box, when either
-// tile layer is hidden, blended, turned or scaled against the screen, when
-// the tiles are on different atlas pages, or without a graphics context.
+// software renderer while it moves. Nebulae beyond the galaxy's box are cut
+// the same way and drawn next, blended over what lies beneath. Only the
+// screen's part (the clip in force) is drawn. The layers are drawn one after
+// the other as before when either tile layer is hidden, has a blend mode of
+// its own or is turned, when the sky is turned or mirrored on the screen,
+// when the tiles are on different atlas pages, or without a graphics context.
 class ParallaxBackgroundDisplay : public FixedSizeSprite {
     ORVIK_CLASS(ParallaxBackgroundDisplay)
 public:
@@ -140,6 +142,7 @@ private:
     std::vector<double> _cutsX;
     std::vector<double> _cutsY;
     std::vector<float> _tileVertices;
+    std::vector<float> _nebulaVertices;
     std::vector<float> _uploadedVertices;
     engine::render::GpuHandle _tileBuffer;
 };

@@ -285,6 +285,23 @@ TEST(ParallaxBackgroundDisplay, TheTileLayersAreOneOpaquePassCutAlongBothGrids) 
     }
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 2060);
+
+    // Nebulae beyond the galaxy's box come next, blended over what lies beneath.
+    backdrop->setX(0);
+    backdrop->galaxyLayer()->setY(300);
+    frame.draw(*backdrop);
+    ASSERT_EQ(frame.renderer.draws().size(), 4u);
+    const auto& nebulae = frame.renderer.draws()[1];
+    EXPECT_EQ(nebulae.program, ParallaxBackgroundDisplay::TILES_PROGRAM_NAME);
+    EXPECT_EQ(nebulae.label, "parallax sky nebulae");
+    EXPECT_EQ(nebulae.blendMode, engine::render::BlendMode::Normal);
+    double top = 1e9, bottom = -1e9;
+    for (const auto& p : nebulae.positions) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(bottom, 300);
 }
 
 TEST(ParallaxBackgroundDisplay, TheTileLayersAreDrawnInTurnWhereOnePassWouldNotLookTheSame) {
@@ -297,7 +314,6 @@ TEST(ParallaxBackgroundDisplay, TheTileLayersAreDrawnInTurnWhereOnePassWouldNotL
         {"nebulae hidden", [](ParallaxBackgroundDisplay& b) { b.nebulaLayer()->setVisible(false); }, 3},
         {"nebulae added",
          [](ParallaxBackgroundDisplay& b) { b.nebulaLayer()->setBlendMode(engine::render::BlendMode::Add); }, 4},
-        {"nebulae above the galaxy", [](ParallaxBackgroundDisplay& b) { b.galaxyLayer()->setY(300); }, 4},
         {"galaxy turned", [](ParallaxBackgroundDisplay& b) { b.galaxyLayer()->setRotation(0.1); }, 4},
         {"sky turned", [](ParallaxBackgroundDisplay& b) { b.setRotation(0.1); }, 4},
     };
@@ -327,15 +343,25 @@ TEST(ParallaxBackgroundDisplay, OnePassLooksLikeTheLayersDrawnInTurn) {
     backdrop->setScale(0.25);
     backdrop->setPosition(-30, -20);
     scene.root->addChild(backdrop);
-    const auto onePass = scene.capture();
-    backdrop->nebulaLayer()->setBlendMode(engine::render::BlendMode::Normal);
-    const auto inTurn = scene.capture();
-    ASSERT_EQ(onePass.rgba.size(), inTurn.rgba.size());
-    int worst = 0;
-    for (size_t i = 0; i < onePass.rgba.size(); ++i) {
-        worst = std::max(worst, std::abs(int(onePass.rgba[i]) - int(inTurn.rgba[i])));
+    // Then with the galaxy moved down and right, so that nebulae show beyond it.
+    for (double galaxyAt : {0.0, 600.0}) {
+        backdrop->galaxyLayer()->setPosition(galaxyAt, galaxyAt);
+        backdrop->nebulaLayer()->setBlendMode(engine::render::BlendMode::Auto);
+        const auto onePass = scene.capture();
+        const int32_t onePassCalls = scene.engine->lastDrawCalls();
+        backdrop->nebulaLayer()->setBlendMode(engine::render::BlendMode::Normal);
+        const auto inTurn = scene.capture();
+        // Over the galaxy, the nebulae cost no draw of their own.
+        if (galaxyAt == 0) {
+            EXPECT_LT(onePassCalls, scene.engine->lastDrawCalls());
+        }
+        ASSERT_EQ(onePass.rgba.size(), inTurn.rgba.size());
+        int worst = 0;
+        for (size_t i = 0; i < onePass.rgba.size(); ++i) {
+            worst = std::max(worst, std::abs(int(onePass.rgba[i]) - int(inTurn.rgba[i])));
+        }
+        EXPECT_LE(worst, 1) << galaxyAt;
     }
-    EXPECT_LE(worst, 1);
 }
 
 // The game's sky: look at tests/tavimore/display/reference/parallax_sky.png.
