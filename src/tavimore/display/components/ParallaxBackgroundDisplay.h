@@ -41,20 +41,20 @@ namespace tavimore::display::components {
 // they may draw far beyond the backdrop's declared size. The backdrop does
 // not clip and takes no touches; each layer clips to its own box.
 //
-// The two tile layers are drawn in one opaque pass where that looks the
-// same: the galaxy is drawn with blending off, so a nebula over it is only
-// "nebula over galaxy", which the program "PARALLAX_TILES" works out in the
-// fragment. Where both show on screen, the galaxy's box is cut along both
-// layers' tile edges into rectangles that each lie in one galaxy tile and at
-// most one nebula tile, and every rectangle samples both tiles (the nebula at
-// alpha 0 outside its layer). Each covered pixel is then written once, not
-// once and then blended again, which is most of what the sky costs a
-// software renderer while it moves. Nebulae beyond the galaxy's box are cut
-// the same way and drawn next, blended over what lies beneath. Only the
-// screen's part (the clip in force) is drawn. The layers are drawn one after
-// the other as before when either tile layer is hidden, has a blend mode of
-// its own or is turned, when the sky is turned or mirrored on the screen,
-// when the tiles are on different atlas pages, or without a graphics context.
+// The two tile layers are drawn in one pass where that looks the same: the
+// galaxy is drawn with blending off, so a nebula over it is only "nebula
+// over galaxy", which the program "PARALLAX_TILES" works out in the
+// fragment. The screen's part (the clip in force) of the two layers' boxes
+// is cut along both layers' tile edges into rectangles of at most one galaxy
+// tile and one nebula tile; the galaxy's rectangles sample both tiles (the
+// nebula at alpha 0 outside its layer) and are written with blending off,
+// then those of nebulae alone are blended over what lies beneath. Each pixel
+// under the galaxy is written once instead of written and then blended
+// again, which is most of what the sky costs a software renderer while it
+// moves. The layers are drawn one after the other as before when either tile
+// layer is hidden, has a blend mode of its own or is turned, when the sky is
+// turned or mirrored on the screen, when the tiles are on different atlas
+// pages, or without a graphics context.
 class ParallaxBackgroundDisplay : public FixedSizeSprite {
     ORVIK_CLASS(ParallaxBackgroundDisplay)
 public:
