@@ -5,6 +5,7 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/core/plugin/ScenePlugin.h"
+#include "quandrel/event/Event.h"
 #include "quandrel/event/EventDispatcher.h"
 #include "quandrel/reference/Reference.h"
 #include "quandrel/reference/ReferenceHandler.h"
@@ -23,8 +24,9 @@ void QuandrelInternal::appendReferenceEventListener(event::EventDispatcher& disp
     if (!listener) {
         return;
     }
+    const uint8_t tree = event::Event::treeNumberAt(type);
     for (auto& entry : dispatcher._referenceEventListeners) {
-        if (entry.first == type) {
+        if (entry.first.matches(type, tree)) {
             // A running dispatch took the length before: it never sees the newcomer.
             entry.second->items.push_back(event::EventDispatcher::ListenerEntry{std::move(listener)});
             return;
@@ -37,6 +39,10 @@ void QuandrelInternal::appendReferenceEventListener(event::EventDispatcher& disp
 void QuandrelInternal::removeReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
                                                     const event::Listener& listener) {
     event::EventDispatcher::removeFrom(dispatcher._referenceEventListeners, type, listener);
+}
+
+bool QuandrelInternal::isNode(const event::EventDispatcher& dispatcher) noexcept {
+    return dispatcher._isNode;
 }
 
 bool QuandrelInternal::isBeingRemoved(const core::Node& node) noexcept {

@@ -77,7 +77,10 @@ protected:
         Link() noexcept = default;
         explicit Link(T* object) noexcept : _raw(object) {
             if (object) {
-                _alive = static_cast<const runtime::Object*>(object)->weak_from_this();
+                // Of the object's own (non-const) kind: a weak link to a
+                // const object is made by locking the object, and a link is
+                // made at every set of a reference.
+                _alive = const_cast<runtime::Object*>(static_cast<const runtime::Object*>(object))->weak_from_this();
                 _owned = !_alive.expired();
             }
         }
@@ -87,30 +90,17 @@ protected:
 
     private:
         T* _raw = nullptr;
-        std::weak_ptr<const runtime::Object> _alive;
+        std::weak_ptr<runtime::Object> _alive;
         bool _owned = false;
     };
 
-    // The tree events' types as texts made once: references start and stop
-    // listening whenever their node moves, and a text made from the constant
-    // on each call would be allocated on each call.
-    // Inline, so that each use costs only the check that the text is made.
-    static const std::string& addedToParentType() {
-        static const std::string type = event::Event::ADDED_TO_PARENT;
-        return type;
-    }
-    static const std::string& removedFromParentType() {
-        static const std::string type = event::Event::REMOVED_FROM_PARENT;
-        return type;
-    }
-    static const std::string& addedToSceneType() {
-        static const std::string type = event::Event::ADDED_TO_SCENE;
-        return type;
-    }
-    static const std::string& removedFromSceneType() {
-        static const std::string type = event::Event::REMOVED_FROM_SCENE;
-        return type;
-    }
+    // The tree events' types as the texts made once that dispatchers tell
+    // by their place: references start and stop listening whenever their
+    // node moves.
+    static const std::string& addedToParentType() { return event::Event::addedToParentType(); }
+    static const std::string& removedFromParentType() { return event::Event::removedFromParentType(); }
+    static const std::string& addedToSceneType() { return event::Event::addedToSceneType(); }
+    static const std::string& removedFromSceneType() { return event::Event::removedFromSceneType(); }
 
     // Tells each of the node's handlers that observe the property, in order.
     void refreshReferenceHandlers(bool isSet) {
