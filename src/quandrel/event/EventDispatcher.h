@@ -57,6 +57,12 @@ protected:
     // Called by the nodes' constructor, so that the framework tells a node
     // from another dispatcher without a look at its class.
     void markAsNode() noexcept { _isNode = true; }
+    // Whether a dispatch of `event`, which must not bubble, here would get
+    // past its first step: this dispatcher has an ordinary or a reference
+    // list for the event's type (one that may be empty).
+    bool hasListFor(const Event& event) const noexcept {
+        return mayListenTo(event) && (find(_referenceEventListeners, event) || find(_eventListeners, event));
+    }
 
 private:
     friend class ::quandrel::QuandrelInternal;
