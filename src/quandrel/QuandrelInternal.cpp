@@ -5,7 +5,6 @@
 #include "quandrel/core/Node.h"
 #include "quandrel/core/SceneNode.h"
 #include "quandrel/core/plugin/ScenePlugin.h"
-#include "quandrel/event/Event.h"
 #include "quandrel/event/EventDispatcher.h"
 #include "quandrel/reference/Reference.h"
 #include "quandrel/reference/ReferenceHandler.h"
@@ -24,9 +23,8 @@ void QuandrelInternal::appendReferenceEventListener(event::EventDispatcher& disp
     if (!listener) {
         return;
     }
-    const uint8_t tree = event::Event::treeNumberAt(type);
     for (auto& entry : dispatcher._referenceEventListeners) {
-        if (entry.first.matches(type, tree)) {
+        if (entry.first == type) {
             // A running dispatch took the length before: it never sees the newcomer.
             entry.second->items.push_back(event::EventDispatcher::ListenerEntry{std::move(listener)});
             return;

@@ -12,10 +12,10 @@ Event::Event(std::string type, bool bubbles)
     : _type(std::move(type)), _typeBit(bitOf(_type)), _treeNumber(treeNumberOf(_type)), _bubbles(bubbles) {}
 
 uint8_t Event::treeNumberOf(std::string_view type) noexcept {
-    const TreeTypes& texts = treeTypes();
-    for (uint8_t n = ADDED_TO_PARENT_NUMBER; n <= REMOVED_FROM_SCENE_NUMBER; ++n) {
-        if (type == texts[n]) {
-            return n;
+    static constexpr const char* kTypes[] = {ADDED_TO_PARENT, REMOVED_FROM_PARENT, ADDED_TO_SCENE, REMOVED_FROM_SCENE};
+    for (uint8_t n = 0; n < 4; ++n) {
+        if (type == kTypes[n]) {
+            return static_cast<uint8_t>(n + 1);
         }
     }
     return 0;

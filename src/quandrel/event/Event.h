@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,15 +28,6 @@ public:
     static constexpr const char* REMOVED_FROM_SCENE = "removedFromSceneNode";
 
     explicit Event(std::string type, bool bubbles = false);
-
-    // The four node-tree types as texts made once and kept for the program's
-    // life: the framework's references start and stop listening with them on
-    // every move of their node, and a dispatcher tells these very texts by
-    // their place, with no look at their characters.
-    static const std::string& addedToParentType() { return treeTypes()[ADDED_TO_PARENT_NUMBER]; }
-    static const std::string& removedFromParentType() { return treeTypes()[REMOVED_FROM_PARENT_NUMBER]; }
-    static const std::string& addedToSceneType() { return treeTypes()[ADDED_TO_SCENE_NUMBER]; }
-    static const std::string& removedFromSceneType() { return treeTypes()[REMOVED_FROM_SCENE_NUMBER]; }
 
     // The remaining listeners of the current dispatcher run, then the event
     // goes no further.
@@ -81,31 +71,10 @@ private:
     // from the text alone (types may share a bit; never from an address).
     static uint64_t bitOf(std::string_view type) noexcept;
 
-    // A node-tree type's number (1 to 4) from its text; 0 for any other type.
+    // A node-tree type's number (1 to 4) from its text; 0 for any other
+    // type. Kept by events and listener maps, so that a dispatch of a tree
+    // event compares a number, not the characters.
     static uint8_t treeNumberOf(std::string_view type) noexcept;
-    // The number of a text that is one of the kept tree texts themselves
-    // (told by its address among them); 0 for any other string, whatever it
-    // holds.
-    static uint8_t treeNumberAt(const std::string& type) noexcept {
-        const auto& texts = treeTypes();
-        const auto at = reinterpret_cast<std::uintptr_t>(&type);
-        const auto first = reinterpret_cast<std::uintptr_t>(texts.data());
-        if (at < first || at >= first + sizeof texts) {
-            return 0;
-        }
-        const std::uintptr_t offset = at - first;
-        return offset % sizeof(std::string) == 0 ? static_cast<uint8_t>(offset / sizeof(std::string)) : 0;
-    }
-    static constexpr uint8_t ADDED_TO_PARENT_NUMBER = 1;
-    static constexpr uint8_t REMOVED_FROM_PARENT_NUMBER = 2;
-    static constexpr uint8_t ADDED_TO_SCENE_NUMBER = 3;
-    static constexpr uint8_t REMOVED_FROM_SCENE_NUMBER = 4;
-    // Index 0 is no type (its number, 0, is "any other type").
-    using TreeTypes = std::array<std::string, 5>;
-    static const TreeTypes& treeTypes() {
-        static const TreeTypes texts{"", ADDED_TO_PARENT, REMOVED_FROM_PARENT, ADDED_TO_SCENE, REMOVED_FROM_SCENE};
-        return texts;
-    }
 
     void setTarget(EventDispatcher* target) noexcept;
     void setCurrentTarget(IEventDispatcher* target) noexcept { _currentTarget = target; }

@@ -151,19 +151,13 @@ EventDispatcher::~EventDispatcher() {
 }
 
 const std::shared_ptr<EventDispatcher::ListenerList>* EventDispatcher::find(const ListenerMap& map,
-                                                                          const std::string& type,
-                                                                          uint8_t tree) noexcept {
+                                                                          const std::string& type) noexcept {
     for (const auto& entry : map) {
-        if (entry.first.matches(type, tree)) {
+        if (entry.first == type) {
             return &entry.second;
         }
     }
     return nullptr;
-}
-
-const std::shared_ptr<EventDispatcher::ListenerList>* EventDispatcher::find(const ListenerMap& map,
-                                                                          const Event& event) noexcept {
-    return find(map, event.type(), event._treeNumber);
 }
 
 bool EventDispatcher::holdsAny(const ListenerMap& map, const std::string& type) noexcept {
@@ -175,9 +169,8 @@ void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener 
     if (!listener) {
         return;
     }
-    const uint8_t tree = Event::treeNumberAt(type);
     for (auto& entry : map) {
-        if (!entry.first.matches(type, tree)) {
+        if (entry.first != type) {
             continue;
         }
         ListenerList& list = *entry.second;
@@ -201,9 +194,8 @@ void EventDispatcher::addTo(ListenerMap& map, const std::string& type, Listener 
 }
 
 void EventDispatcher::removeFrom(ListenerMap& map, const std::string& type, const Listener& listener) {
-    const uint8_t tree = Event::treeNumberAt(type);
     for (auto& entry : map) {
-        if (!entry.first.matches(type, tree)) {
+        if (entry.first != type) {
             continue;
         }
         ListenerList& list = *entry.second;

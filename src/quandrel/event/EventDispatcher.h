@@ -89,10 +89,9 @@ private:
     class TypeKey {
     public:
         explicit TypeKey(const std::string& type);
-        // Whether the key is the type; `tree` is the type's tree number when
-        // the caller knows it (Event::treeNumberAt, an event's own), else 0.
-        // The four tree types, which nearly every look-up asks for, are told
-        // by their numbers alone.
+        // Whether the key is the event's type: a tree type's key (see
+        // Event::treeNumberOf) is told by its number alone, which the
+        // framework's own events, the most dispatched, carry.
         bool matches(const std::string& type, uint8_t tree) const noexcept {
             return tree != 0 ? _tree == tree : *this == type;
         }
@@ -163,13 +162,16 @@ private:
 
     static void addTo(ListenerMap& map, const std::string& type, Listener listener);
     static void removeFrom(ListenerMap& map, const std::string& type, const Listener& listener);
-    // `tree` as for TypeKey::matches.
-    static const std::shared_ptr<ListenerList>* find(const ListenerMap& map, const std::string& type,
-                                                     uint8_t tree) noexcept;
-    static const std::shared_ptr<ListenerList>* find(const ListenerMap& map, const std::string& type) noexcept {
-        return find(map, type, Event::treeNumberAt(type));
+    static const std::shared_ptr<ListenerList>* find(const ListenerMap& map, const std::string& type) noexcept;
+    // The list for the event's type, told by its tree number when it has one.
+    static const std::shared_ptr<ListenerList>* find(const ListenerMap& map, const Event& event) noexcept {
+        for (const auto& entry : map) {
+            if (entry.first.matches(event._type, event._treeNumber)) {
+                return &entry.second;
+            }
+        }
+        return nullptr;
     }
-    static const std::shared_ptr<ListenerList>* find(const ListenerMap& map, const Event& event) noexcept;
     static bool holdsAny(const ListenerMap& map, const std::string& type) noexcept;
 
     ListenerMap _eventListeners;

@@ -94,13 +94,26 @@ protected:
         bool _owned = false;
     };
 
-    // The tree events' types as the texts made once that dispatchers tell
-    // by their place: references start and stop listening whenever their
-    // node moves.
-    static const std::string& addedToParentType() { return event::Event::addedToParentType(); }
-    static const std::string& removedFromParentType() { return event::Event::removedFromParentType(); }
-    static const std::string& addedToSceneType() { return event::Event::addedToSceneType(); }
-    static const std::string& removedFromSceneType() { return event::Event::removedFromSceneType(); }
+    // The tree events' types as texts made once: references start and stop
+    // listening whenever their node moves, and a text made from the constant
+    // on each call would be allocated on each call.
+    // Inline, so that each use costs only the check that the text is made.
+    static const std::string& addedToParentType() {
+        static const std::string type = event::Event::ADDED_TO_PARENT;
+        return type;
+    }
+    static const std::string& removedFromParentType() {
+        static const std::string type = event::Event::REMOVED_FROM_PARENT;
+        return type;
+    }
+    static const std::string& addedToSceneType() {
+        static const std::string type = event::Event::ADDED_TO_SCENE;
+        return type;
+    }
+    static const std::string& removedFromSceneType() {
+        static const std::string type = event::Event::REMOVED_FROM_SCENE;
+        return type;
+    }
 
     // Tells each of the node's handlers that observe the property, in order.
     void refreshReferenceHandlers(bool isSet) {
