@@ -39,6 +39,10 @@ void QuandrelInternal::removeReferenceEventListener(event::EventDispatcher& disp
     event::EventDispatcher::removeFrom(dispatcher._referenceEventListeners, type, listener);
 }
 
+bool QuandrelInternal::isNode(const event::EventDispatcher& dispatcher) noexcept {
+    return dispatcher._isNode;
+}
+
 bool QuandrelInternal::isBeingRemoved(const core::Node& node) noexcept {
     return node._beingRemoved;
 }

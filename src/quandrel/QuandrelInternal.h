@@ -44,6 +44,8 @@ public:
     static void appendReferenceEventListener(event::EventDispatcher& dispatcher, const std::string& type,
                                              event::Listener listener);
 
+    // Whether the dispatcher is a node (of any class).
+    static bool isNode(const event::EventDispatcher& dispatcher) noexcept;
     // True while the node's own removal events are delivered.
     static bool isBeingRemoved(const core::Node& node) noexcept;
     static const std::vector<std::shared_ptr<reference::Reference>>& references(const core::Node& node) noexcept;

@@ -98,28 +98,41 @@ const std::shared_ptr<ArbiterPlayerEvent>& ArbiterInternal::didSendRequestEvent(
     return arbiter._didSendRequestEvent;
 }
 
-void ArbiterInternal::dispatchWillSwitchState(ArbiterNode& arbiter, std::shared_ptr<state::StateNode> currentState,
-                                              std::shared_ptr<state::StateNode> newState) {
-    arbiter.dispatchStateEvent(arbiter._willSwitchStateEvent, std::move(currentState), std::move(newState));
+void ArbiterInternal::dispatchWillSwitchState(ArbiterNode& arbiter,
+                                              const std::shared_ptr<state::StateNode>& currentState,
+                                              const std::shared_ptr<state::StateNode>& newState) {
+    if (!arbiter.reachesNoList(*arbiter._willSwitchStateEvent)) {
+        arbiter.dispatchStateEvent(arbiter._willSwitchStateEvent, currentState, newState);
+    }
 }
 
-void ArbiterInternal::dispatchDidExecuteState(ArbiterNode& arbiter, std::shared_ptr<state::StateNode> state) {
-    arbiter.dispatchStateEvent(arbiter._didExecuteStateEvent, std::move(state), nullptr);
+void ArbiterInternal::dispatchDidExecuteState(ArbiterNode& arbiter, state::StateNode& state) {
+    if (!arbiter.reachesNoList(*arbiter._didExecuteStateEvent)) {
+        // The state is a StateNode: no cast needed to name it.
+        arbiter.dispatchStateEvent(arbiter._didExecuteStateEvent,
+                                   std::static_pointer_cast<state::StateNode>(state.self()), nullptr);
+    }
 }
 
-void ArbiterInternal::dispatchDidExecuteStateWithResponse(ArbiterNode& arbiter,
-                                                          std::shared_ptr<state::StateNode> state) {
-    arbiter.dispatchStateEvent(arbiter._didExecuteStateWithResponseEvent, std::move(state), nullptr);
+void ArbiterInternal::dispatchDidExecuteStateWithResponse(ArbiterNode& arbiter, state::StateNode& state) {
+    if (!arbiter.reachesNoList(*arbiter._didExecuteStateWithResponseEvent)) {
+        arbiter.dispatchStateEvent(arbiter._didExecuteStateWithResponseEvent,
+                                   std::static_pointer_cast<state::StateNode>(state.self()), nullptr);
+    }
 }
 
-void ArbiterInternal::dispatchWillProcessRequest(ArbiterNode& arbiter, std::shared_ptr<player::PlayerNode> player,
-                                                 std::shared_ptr<request::Request> request) {
-    arbiter.dispatchPlayerEvent(arbiter._willSendRequestEvent, std::move(player), std::move(request));
+void ArbiterInternal::dispatchWillProcessRequest(ArbiterNode& arbiter,
+                                                 const std::shared_ptr<request::Request>& request) {
+    if (!arbiter.reachesNoList(*arbiter._willSendRequestEvent)) {
+        arbiter.dispatchPlayerEvent(arbiter._willSendRequestEvent, request->player(), request);
+    }
 }
 
-void ArbiterInternal::dispatchDidProcessRequest(ArbiterNode& arbiter, std::shared_ptr<player::PlayerNode> player,
-                                                std::shared_ptr<request::Request> response) {
-    arbiter.dispatchPlayerEvent(arbiter._didSendRequestEvent, std::move(player), std::move(response));
+void ArbiterInternal::dispatchDidProcessRequest(ArbiterNode& arbiter, const request::Request& request,
+                                                const std::shared_ptr<request::Request>& response) {
+    if (!arbiter.reachesNoList(*arbiter._didSendRequestEvent)) {
+        arbiter.dispatchPlayerEvent(arbiter._didSendRequestEvent, request.player(), response);
+    }
 }
 
 namespace {

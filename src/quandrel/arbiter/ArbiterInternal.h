@@ -68,15 +68,17 @@ public:
     static const std::shared_ptr<ArbiterPlayerEvent>& didSendRequestEvent(const ArbiterNode& arbiter) noexcept;
 
     // Reset, dispatch on the arbiter and release the payload of the kept
-    // event (a fresh one when the kept one is being delivered already).
-    static void dispatchWillSwitchState(ArbiterNode& arbiter, std::shared_ptr<state::StateNode> currentState,
-                                        std::shared_ptr<state::StateNode> newState);
-    static void dispatchDidExecuteState(ArbiterNode& arbiter, std::shared_ptr<state::StateNode> state);
-    static void dispatchDidExecuteStateWithResponse(ArbiterNode& arbiter, std::shared_ptr<state::StateNode> state);
-    static void dispatchWillProcessRequest(ArbiterNode& arbiter, std::shared_ptr<player::PlayerNode> player,
-                                           std::shared_ptr<request::Request> request);
-    static void dispatchDidProcessRequest(ArbiterNode& arbiter, std::shared_ptr<player::PlayerNode> player,
-                                          std::shared_ptr<request::Request> response);
+    // event (a fresh one when the kept one is being delivered already). The
+    // payload is made only when the arbiter has a list for the event's type;
+    // without one the kept event is only reset.
+    static void dispatchWillSwitchState(ArbiterNode& arbiter, const std::shared_ptr<state::StateNode>& currentState,
+                                        const std::shared_ptr<state::StateNode>& newState);
+    static void dispatchDidExecuteState(ArbiterNode& arbiter, state::StateNode& state);
+    static void dispatchDidExecuteStateWithResponse(ArbiterNode& arbiter, state::StateNode& state);
+    // The request's seat as it is at the dispatch.
+    static void dispatchWillProcessRequest(ArbiterNode& arbiter, const std::shared_ptr<request::Request>& request);
+    static void dispatchDidProcessRequest(ArbiterNode& arbiter, const request::Request& request,
+                                          const std::shared_ptr<request::Request>& response);
 
     // A state token's text, made in the storage of the last text result
     // that the execute phases let go of on this thread: a state returns a

@@ -151,6 +151,21 @@ void ArbiterNode::runExecutionLoop(std::shared_ptr<phase::ExecutionPhase> phase)
     }
 }
 
+bool ArbiterNode::reachesNoList(event::Event& own) noexcept {
+    // Under a simulation's root nothing listens to the engine, which sends
+    // five of these for every state it runs. The dispatch below goes through
+    // this arbiter's own dispatchEvent, which only marks the delivery.
+    if (hasListFor(own)) {
+        return false;
+    }
+    // A kept event that is being delivered already would have been left
+    // alone (a fresh one would have gone nowhere).
+    if (!own.isDispatching()) {
+        own.reset();
+    }
+    return true;
+}
+
 template <class E, class A, class B>
 void ArbiterNode::dispatchArbiterEvent(const std::shared_ptr<E>& own, A first, B second) {
     // A listener that makes the engine send the same kind of event again

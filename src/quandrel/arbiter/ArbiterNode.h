@@ -133,6 +133,10 @@ protected:
 private:
     friend class ArbiterInternal;
 
+    // True when the kept event would reach no list here (the engine's events
+    // never bubble): it is then only reset, as such a dispatch leaves it,
+    // and its payload is never made. False when it is to be dispatched.
+    bool reachesNoList(event::Event& own) noexcept;
     template <class E, class A, class B>
     void dispatchArbiterEvent(const std::shared_ptr<E>& own, A first, B second);
     void dispatchStateEvent(const std::shared_ptr<ArbiterStateEvent>& own,

@@ -33,6 +33,7 @@ Node::Node(std::string name) : _name(std::move(name)) {
     }
     // Nodes that this node's constructor makes need passes of their own.
     creationPassed = false;
+    markAsNode();
 }
 
 Node::~Node() = default;

@@ -8,7 +8,18 @@ namespace quandrel::event {
 
 ORVIK_DEFINE_CLASS(Event, "quandrel.event::Event", runtime::Object)
 
-Event::Event(std::string type, bool bubbles) : _type(std::move(type)), _typeBit(bitOf(_type)), _bubbles(bubbles) {}
+Event::Event(std::string type, bool bubbles)
+    : _type(std::move(type)), _typeBit(bitOf(_type)), _treeNumber(treeNumberOf(_type)), _bubbles(bubbles) {}
+
+uint8_t Event::treeNumberOf(std::string_view type) noexcept {
+    static constexpr const char* kTypes[] = {ADDED_TO_PARENT, REMOVED_FROM_PARENT, ADDED_TO_SCENE, REMOVED_FROM_SCENE};
+    for (uint8_t n = 0; n < 4; ++n) {
+        if (type == kTypes[n]) {
+            return static_cast<uint8_t>(n + 1);
+        }
+    }
+    return 0;
+}
 
 uint64_t Event::bitOf(std::string_view type) noexcept {
     // FNV-1a, folded to one of 64 bits.

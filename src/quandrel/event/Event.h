@@ -71,6 +71,11 @@ private:
     // from the text alone (types may share a bit; never from an address).
     static uint64_t bitOf(std::string_view type) noexcept;
 
+    // A node-tree type's number (1 to 4) from its text; 0 for any other
+    // type. Kept by events and listener maps, so that a dispatch of a tree
+    // event compares a number, not the characters.
+    static uint8_t treeNumberOf(std::string_view type) noexcept;
+
     void setTarget(EventDispatcher* target) noexcept;
     void setCurrentTarget(IEventDispatcher* target) noexcept { _currentTarget = target; }
     bool stopsPropagation() const noexcept { return _stopsPropagation; }
@@ -82,6 +87,8 @@ private:
     std::string _type;
     // bitOf(_type), kept: the type never changes.
     uint64_t _typeBit = 0;
+    // treeNumberOf(_type), kept.
+    uint8_t _treeNumber = 0;
     bool _bubbles = false;
     bool _stopsPropagation = false;
     bool _stopsImmediatePropagation = false;

@@ -134,7 +134,7 @@ struct DispatchDepth {
 
 }  // namespace
 
-EventDispatcher::TypeKey::TypeKey(const std::string& type) : _size(type.size()) {
+EventDispatcher::TypeKey::TypeKey(const std::string& type) : _size(type.size()), _tree(Event::treeNumberOf(type)) {
     if (_size <= kInline) {
         std::char_traits<char>::copy(_inline, type.data(), _size);
     } else {
@@ -258,9 +258,15 @@ void EventDispatcher::removeReferenceEventListener(const std::string& type, cons
 
 void EventDispatcher::dispatchEvent(Event& event) {
     EventDispatcher* first = this;
+    // For an event that does not bubble: its reference list here, found once.
+    ListenerList* references = nullptr;
     if (!event.bubbles()) {
-        if (!mayListenTo(event) ||
-            (!find(_eventListeners, event.type()) && !find(_referenceEventListeners, event.type()))) {
+        if (!mayListenTo(event)) {
+            return;
+        }
+        if (const auto* found = find(_referenceEventListeners, event)) {
+            references = found->get();
+        } else if (!find(_eventListeners, event)) {
             return;
         }
     } else {
@@ -291,7 +297,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
         if (event.bubbles()) {
             bubbleEvent(event, first);
         } else {
-            invokeEvent(event);
+            invokeEvent(event, references);
         }
     }
     if (earlier) {
@@ -325,8 +331,14 @@ private:
 
 
 bool EventDispatcher::invokeEvent(Event& event) {
-    if (const auto* found = find(_referenceEventListeners, event.type())) {
-        std::shared_ptr<ListenerList> list = *found;
+    const auto* found = find(_referenceEventListeners, event);
+    return invokeEvent(event, found ? found->get() : nullptr);
+}
+
+bool EventDispatcher::invokeEvent(Event& event, ListenerList* references) {
+    // Held without a count: a reference list goes only with its dispatcher,
+    // which the dispatch keeps.
+    if (ListenerList* list = references) {
         const size_t count = list->items.size();
         if (list->listed() > 0) {
             Walk walk(*list);
@@ -343,7 +355,9 @@ bool EventDispatcher::invokeEvent(Event& event) {
             }
         }
     }
-    const auto* found = find(_eventListeners, event.type());
+    // Looked up after the reference listeners ran: they may have given this
+    // dispatcher its list for the type.
+    const auto* found = find(_eventListeners, event);
     if (!found) {
         return false;
     }

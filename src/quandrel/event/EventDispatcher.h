@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "quandrel/event/Event.h"
 #include "quandrel/event/IEventDispatcher.h"
 #include "quandrel/event/Listener.h"
 #include "runtime/ClassDecl.h"
@@ -53,6 +54,15 @@ protected:
     // The next dispatcher up the tree for bubbling events (nodes give their
     // parent); none for a dispatcher that is not in a tree.
     virtual EventDispatcher* bubbleParent() const noexcept { return nullptr; }
+    // Called by the nodes' constructor, so that the framework tells a node
+    // from another dispatcher without a look at its class.
+    void markAsNode() noexcept { _isNode = true; }
+    // Whether a dispatch of `event`, which must not bubble, here would get
+    // past its first step: this dispatcher has an ordinary or a reference
+    // list for the event's type (one that may be empty).
+    bool hasListFor(const Event& event) const noexcept {
+        return mayListenTo(event) && (find(_referenceEventListeners, event) || find(_eventListeners, event));
+    }
 
 private:
     friend class ::quandrel::QuandrelInternal;
@@ -79,6 +89,12 @@ private:
     class TypeKey {
     public:
         explicit TypeKey(const std::string& type);
+        // Whether the key is the event's type: a tree type's key (see
+        // Event::treeNumberOf) is told by its number alone, which the
+        // framework's own events, the most dispatched, carry.
+        bool matches(const std::string& type, uint8_t tree) const noexcept {
+            return tree != 0 ? _tree == tree : *this == type;
+        }
         // Word by word, without a library call: every addition, removal and
         // dispatch compares a few of these, mostly of 16 to 21 characters.
         bool operator==(const std::string& type) const noexcept {
@@ -110,6 +126,8 @@ private:
         }
         static constexpr size_t kInline = 39;
         size_t _size = 0;
+        // Event::treeNumberOf the text.
+        uint8_t _tree = 0;
         char _inline[kInline + 1] = {};
         // Only for a longer type.
         std::string _long;
@@ -132,6 +150,9 @@ private:
 
     // Delivery at this dispatcher alone; true when propagation stops.
     bool invokeEvent(Event& event);
+    // invokeEvent with the reference list for the event's type looked up
+    // already (null for none).
+    bool invokeEvent(Event& event, ListenerList* references);
     // Delivery along the bubble chain from `first` (this dispatcher or an
     // ancestor) to the top.
     void bubbleEvent(Event& event, EventDispatcher* first);
@@ -142,10 +163,20 @@ private:
     static void addTo(ListenerMap& map, const std::string& type, Listener listener);
     static void removeFrom(ListenerMap& map, const std::string& type, const Listener& listener);
     static const std::shared_ptr<ListenerList>* find(const ListenerMap& map, const std::string& type) noexcept;
+    // The list for the event's type, told by its tree number when it has one.
+    static const std::shared_ptr<ListenerList>* find(const ListenerMap& map, const Event& event) noexcept {
+        for (const auto& entry : map) {
+            if (entry.first.matches(event._type, event._treeNumber)) {
+                return &entry.second;
+            }
+        }
+        return nullptr;
+    }
     static bool holdsAny(const ListenerMap& map, const std::string& type) noexcept;
 
     ListenerMap _eventListeners;
     ListenerMap _referenceEventListeners;
+    bool _isNode = false;
 };
 
 }  // namespace quandrel::event

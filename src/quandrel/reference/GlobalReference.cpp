@@ -290,9 +290,8 @@ Node* GlobalReference::findReferencedNode(ContainerNode& container, Node* nodeTo
 
 bool GlobalReference::mayCompletePath(const Event& event, SceneNode& scene) const {
     // Asked for every addition anywhere in the scene by every waiting reference.
-    static const runtime::ClassInfo& nodeClass = Node::staticClass();
     const event::EventDispatcher* target = event.targetDispatcher();
-    if (!target || !runtime::isInRegisteredChain(*target, nodeClass)) {
+    if (!target || !QuandrelInternal::isNode(*target)) {
         return true;
     }
     const Node* added = static_cast<const Node*>(target);

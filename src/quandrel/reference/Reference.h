@@ -77,7 +77,10 @@ protected:
         Link() noexcept = default;
         explicit Link(T* object) noexcept : _raw(object) {
             if (object) {
-                _alive = static_cast<const runtime::Object*>(object)->weak_from_this();
+                // Of the object's own (non-const) kind: a weak link to a
+                // const object is made by locking the object, and a link is
+                // made at every set of a reference.
+                _alive = const_cast<runtime::Object*>(static_cast<const runtime::Object*>(object))->weak_from_this();
                 _owned = !_alive.expired();
             }
         }
@@ -87,7 +90,7 @@ protected:
 
     private:
         T* _raw = nullptr;
-        std::weak_ptr<const runtime::Object> _alive;
+        std::weak_ptr<runtime::Object> _alive;
         bool _owned = false;
     };
 

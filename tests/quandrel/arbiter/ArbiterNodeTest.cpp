@@ -146,6 +146,48 @@ TEST(ArbiterNode, PlaysTheToyGameToItsEnd) {
     EXPECT_EQ(ArbiterInternal::activePhase(*game.arbiter), nullptr);
 }
 
+TEST(ArbiterNode, EventsNoOneListensForAreOnlyResetAndTheGamePlaysTheSame) {
+    SyncGame logged;
+    logged.pushGame();
+    logged.arbiter->beginExecution();
+    std::vector<std::string> expected;
+    for (const std::string& line : logged.log.lines) {
+        if (line.starts_with("didExecuteStateEvent ")) {
+            expected.push_back(line.substr(line.find(' ') + 1));
+        }
+    }
+
+    // Only the states' execution is heard: the other four kinds go nowhere.
+    ToyGame game(false);
+    auto arbiter = game.addArbiter<ArbiterNode>("Arbiter");
+    std::vector<std::string> heard;
+    arbiter->addEventListener(ArbiterStateEvent::DID_EXECUTE_STATE, Listener::keyed(&heard, [&](Event& e) {
+                                  const auto& state = static_cast<ArbiterStateEvent&>(e);
+                                  heard.push_back(state.currentState()->name() + ">" +
+                                                  (state.newState() ? state.newState()->name() : "none"));
+                              }));
+    game.pushGame();
+    arbiter->beginExecution();
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(game.model.picks, logged.model.picks);
+    EXPECT_EQ(game.model.pickers, logged.model.pickers);
+    for (const auto* own : {&ArbiterInternal::willSwitchStateEvent(*arbiter),
+                            &ArbiterInternal::didExecuteStateWithResponseEvent(*arbiter)}) {
+        EXPECT_EQ((*own)->target(), nullptr);
+        EXPECT_EQ((*own)->currentState(), nullptr);
+        EXPECT_EQ((*own)->newState(), nullptr);
+    }
+    for (const auto* own :
+         {&ArbiterInternal::willSendRequestEvent(*arbiter), &ArbiterInternal::didSendRequestEvent(*arbiter)}) {
+        EXPECT_EQ((*own)->target(), nullptr);
+        EXPECT_EQ((*own)->player(), nullptr);
+        EXPECT_EQ((*own)->request(), nullptr);
+    }
+    // The heard kind keeps its target after each delivery and lets go of its payload.
+    EXPECT_EQ(ArbiterInternal::didExecuteStateEvent(*arbiter)->target(), arbiter.get());
+    EXPECT_EQ(ArbiterInternal::didExecuteStateEvent(*arbiter)->currentState(), nullptr);
+}
+
 TEST(ArbiterNode, StateAndSeatHoldArbiterAndRequestOnlyWhileTheyRun) {
     SyncGame game(1);
     std::vector<std::string> seen;

@@ -566,3 +566,32 @@ TEST(EventDispatcher, TypesDifferingInOneCharacterAreDifferentTypes) {
         }
     }
 }
+
+TEST(EventDispatcher, TreeTypesMadeByAnyCodeAreTheTreeTypes) {
+    const std::vector<std::string> tree = {Event::ADDED_TO_PARENT, Event::REMOVED_FROM_PARENT, Event::ADDED_TO_SCENE,
+                                           Event::REMOVED_FROM_SCENE};
+    for (const std::string& type : tree) {
+        // Texts built here, not the framework's own: listeners and events of
+        // the same text meet, and no other tree type reaches them.
+        auto d = std::make_shared<EventDispatcher>();
+        Counter ordinary;
+        Counter reference;
+        d->addEventListener(std::string(type.begin(), type.end()), Listener::of(&ordinary, &Counter::onEvent));
+        QuandrelInternal::addReferenceEventListener(*d, std::string(type), Listener::of(&reference, &Counter::onEvent));
+        for (const std::string& other : tree) {
+            Event e(std::string(other.begin(), other.end()));
+            d->dispatchEvent(e);
+        }
+        EXPECT_EQ(ordinary.seen, std::vector<std::string>{type});
+        EXPECT_EQ(reference.seen, std::vector<std::string>{type});
+        QuandrelInternal::removeReferenceEventListener(*d, std::string(type),
+                                                       Listener::of(&reference, &Counter::onEvent));
+        d->removeEventListener(std::string(type), Listener::of(&ordinary, &Counter::onEvent));
+        Event again(type);
+        d->dispatchEvent(again);
+        EXPECT_EQ(ordinary.calls, 1) << type;
+        EXPECT_EQ(reference.calls, 1) << type;
+        // The lists stay, empty: the dispatch went past its first step.
+        EXPECT_EQ(again.target(), d.get()) << type;
+    }
+}

@@ -57,8 +57,7 @@ runtime::Value ExecuteStatePhase::executeState(ArbiterNode& arbiter, state::Stat
     } clear{state};
     state.setArbiter(ArbiterInternal::shared(arbiter));
     runtime::Value result = state.execute();
-    // The state is a StateNode: no cast needed to name it.
-    ArbiterInternal::dispatchDidExecuteState(arbiter, std::static_pointer_cast<state::StateNode>(state.self()));
+    ArbiterInternal::dispatchDidExecuteState(arbiter, state);
     return result;
 }
 

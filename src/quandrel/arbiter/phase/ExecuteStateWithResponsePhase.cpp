@@ -22,8 +22,7 @@ runtime::Value ExecuteStateWithResponsePhase::executeState(ArbiterNode& arbiter,
     state.setArbiter(ArbiterInternal::shared(arbiter));
     state.setRequest(_response);
     runtime::Value result = state.executeWithResponse();
-    ArbiterInternal::dispatchDidExecuteStateWithResponse(arbiter,
-                                                         std::static_pointer_cast<state::StateNode>(state.self()));
+    ArbiterInternal::dispatchDidExecuteStateWithResponse(arbiter, state);
     return result;
 }
 

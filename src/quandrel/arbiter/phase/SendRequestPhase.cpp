@@ -30,7 +30,7 @@ std::shared_ptr<ExecutionPhase> SendRequestPhase::run(ArbiterNode& arbiter) {
     }
     if (!_willEventSent) {
         _willEventSent = true;
-        ArbiterInternal::dispatchWillProcessRequest(arbiter, request->player(), request);
+        ArbiterInternal::dispatchWillProcessRequest(arbiter, request);
     }
     if (arbiter.isStopped()) {
         return nullptr;
@@ -66,7 +66,7 @@ std::shared_ptr<ExecutionPhase> SendRequestPhase::run(ArbiterNode& arbiter) {
     }
     if (!_didEventSent) {
         _didEventSent = true;
-        ArbiterInternal::dispatchDidProcessRequest(arbiter, request->player(), _response);
+        ArbiterInternal::dispatchDidProcessRequest(arbiter, *request, _response);
     }
     if (arbiter.isStopped()) {
         return nullptr;
