@@ -34,9 +34,10 @@ public:
     const components::FixedSizeSprite& ringAt(int32_t col, int32_t row) const;
     // How often the layer was flattened (each real change of a ring).
     int32_t flattenCount() const noexcept { return _flattenCount; }
-    // A factor on the layer's alpha (1: as it is; 0 leaves the layer out):
-    // the zoom's cross-fade, whose two sizes' rings lie on one another,
-    // draws one size's rings for both. Read at every drawing.
+    // A factor on the layer's alpha (1: as it is; 0 leaves the layer out;
+    // above 1 lights the rings more, up to what a pixel holds): the zoom's
+    // cross-fade, whose two sizes' rings lie on one another, draws one
+    // size's rings for both. Read at every drawing.
     double shareFactor() const noexcept { return _shareFactor; }
     void setShareFactor(double value) noexcept { _shareFactor = value; }
 
