@@ -126,3 +126,23 @@ TEST(HexInfluenceLayerDisplay, OnlyRealChangesFlattenAndHiddenRingsStayOut) {
     layer.dispose();
     EXPECT_EQ(layer.numChildren(), 0);
 }
+
+// The share factor multiplies the layer's alpha at every drawing; at 0 the layer draws nothing.
+TEST(HexInfluenceLayerDisplay, TheShareFactorScalesOrLeavesOutTheDrawing) {
+    NormalHexInfluenceLayerDisplay layer(8, gradient());
+    layer.setHexVisible(0, 0, true);
+    layer.setAlpha(0.25);
+    enginetest::RecordedFrame frame(1024, 768);
+    const double cases[][2] = {{1, 0.25}, {2, 0.5}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        layer.setShareFactor(c[0]);
+        frame.draw(layer);
+        if (c[1] == 0) {
+            EXPECT_TRUE(frame.renderer.draws().empty());
+            continue;
+        }
+        ASSERT_EQ(frame.renderer.draws().size(), 1u);
+        EXPECT_FLOAT_EQ(frame.renderer.draws()[0].alpha, c[1]);
+    }
+}

@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/displaylist/Quad.h"
+#include "engine/texture/Bitmap.h"
+#include "engine/texture/ConcreteTexture.h"
+#include "engine/texture/PngCodec.h"
 #include "engine/support/PixelTestSupport.h"
 #include "engine/support/RenderTestSupport.h"
 #include "runtime/error/ArgumentError.h"
@@ -100,7 +104,7 @@ TEST(HexLayerDisplay, AWholeBoardDrawsInTheBatchedGroups) {
     }
 }
 
-// The tiles' nebulae head the base add group, one quad a tile: with the
+// The tiles' nebulae head the base add group, three quads a tile: with the
 // glow factor at 1 the group is one call; otherwise the nebulae are a call
 // of their own at the layer's alpha times the factor (none at 0) and the
 // rest of the group follows at the layer's alpha.
@@ -113,14 +117,14 @@ TEST(HexLayerDisplay, TheNebulaeHeadTheAddGroupAndTakeTheGlowFactor) {
     frame.draw(*layer);
     const auto whole = frame.renderer.draws();
     ASSERT_FALSE(whole.empty());
-    EXPECT_EQ(layer->glowQuads(), 169);
+    EXPECT_EQ(layer->glowQuads(), 3 * 169);
     const int32_t addQuads = whole.front().triangles / 2;
     ASSERT_GT(addQuads, layer->glowQuads());
-    for (int32_t q = 0; q < layer->glowQuads(); ++q) {
-        // Each nebula is its tile's, centred on it.
+    for (int32_t q = 0; q < 169; ++q) {
+        // Each nebula is its tile's, its middle band centred on it.
         const auto& hex = static_cast<const tavimore::display::game::board::base::HexDisplay&>(*layer->getChildAt(q));
         const auto& p = whole.front().positions;
-        const auto i = static_cast<size_t>(q) * 4;
+        const auto i = static_cast<size_t>(q) * 12;
         EXPECT_NEAR((p[i].x + p[i + 3].x) / 2, hex.x() + HexSize::Normal()->width / 2, 1e-3);
         EXPECT_NEAR((p[i].y + p[i + 3].y) / 2, hex.y() + HexSize::Normal()->height / 2, 1e-3);
     }
@@ -423,4 +427,73 @@ TEST(HexLayerDisplayPixels, ALayerDrawnAfterAnotherSeesNoneOfItsCutOuts) {
     EXPECT_NEAR(static_cast<double>(red(c.x, c.y - h)), 255 * 0.3, 2);
     EXPECT_NEAR(static_cast<double>(red(c.x, c.y + h)), 255 * 0.3 * 0.3, 2);
     EXPECT_EQ(scene.renderer().stencil(), engine::render::StencilState());
+}
+
+// A nebula is drawn as the octagon of its image less the corner triangles:
+// the middle band spans the image's height between the cuts, each side
+// piece reaches the image's edge between them, in the tile's transformation.
+TEST(HexLayerDisplay, ANebulaLeavesOutItsImagesCorners) {
+    displaytest::SectorCatalogue catalogue;
+    auto layer = layerOf(*HexSize::Normal());
+    displaytest::fillWholeBoard(*layer, catalogue);
+    enginetest::RecordedFrame frame(1024, 768);
+    frame.draw(*layer);
+    const auto& hex = static_cast<const tavimore::display::game::board::base::HexDisplay&>(*layer->getChildAt(0));
+    const auto& nebula = *hex.nebulaImage();
+    const runtime::geom::Matrix m = nebula.transformationMatrix().then(hex.transformationMatrix());
+    const double a = HexLayerDisplay::NEBULA_CORNER_X, b = HexLayerDisplay::NEBULA_CORNER_Y;
+    // Fractions of the image across and down, per piece and corner.
+    const double expected[3][4][2] = {
+        {{a, 0}, {1 - a, 0}, {a, 1}, {1 - a, 1}},
+        {{0, b}, {a, 0}, {0, 1 - b}, {a, 1}},
+        {{1 - a, 0}, {1, b}, {1 - a, 1}, {1, 1 - b}},
+    };
+    const runtime::geom::Point o = nebula.vertexPosition(0);
+    const runtime::geom::Point x = nebula.vertexPosition(1);
+    const runtime::geom::Point y = nebula.vertexPosition(2);
+    const auto& p = frame.renderer.draws().front().positions;
+    for (size_t piece = 0; piece < 3; ++piece) {
+        for (size_t v = 0; v < 4; ++v) {
+            SCOPED_TRACE(piece * 4 + v);
+            const double s = expected[piece][v][0], t = expected[piece][v][1];
+            const double lx = o.x + s * (x.x - o.x) + t * (y.x - o.x), ly = o.y + s * (x.y - o.y) + t * (y.y - o.y);
+            EXPECT_NEAR(p[piece * 4 + v].x, m.transformX(lx, ly), 1e-3);
+            EXPECT_NEAR(p[piece * 4 + v].y, m.transformY(lx, ly), 1e-3);
+        }
+    }
+    layer->dispose();
+}
+
+// The game's nebula art, at both scales, leaves the corners the board cuts
+// away empty, with a texel to spare for filtering.
+TEST(HexLayerDisplay, TheNebulaArtLeavesTheCutCornersEmpty) {
+    const double a = HexLayerDisplay::NEBULA_CORNER_X, b = HexLayerDisplay::NEBULA_CORNER_Y;
+    for (const char* scale : {"1x", "2x"}) {
+        SCOPED_TRACE(scale);
+        engine::assets::AssetStore store;
+        store.loadAtlas(std::string(TAVIMORE_BUILT_ASSETS_DIR) + "/" + scale + "/Game.atlas");
+        const auto names = store.textureNames("board/nebula/");
+        ASSERT_GE(names.size(), 10u);
+        for (const auto& name : names) {
+            SCOPED_TRACE(name);
+            const auto texture = store.texture(name);
+            const auto& root = texture->root();
+            const engine::texture::Bitmap page = engine::texture::PngCodec::readFile(root.label());
+            const runtime::geom::Matrix& toRoot = texture->transformationMatrixToRoot();
+            const int32_t x0 = static_cast<int32_t>(std::lround(toRoot.tx * root.pixelWidth()));
+            const int32_t y0 = static_cast<int32_t>(std::lround(toRoot.ty * root.pixelHeight()));
+            const int32_t w = static_cast<int32_t>(std::lround(texture->nativeWidth()));
+            const int32_t h = static_cast<int32_t>(std::lround(texture->nativeHeight()));
+            int32_t lit = 0;
+            for (int32_t y = 0; y < h; ++y) {
+                for (int32_t x = 0; x < w; ++x) {
+                    // Mirrored into the top left corner, a texel and a half nearer to it.
+                    const double s = std::max(std::min(x, w - 1 - x) - 1.5, 0.0) / w;
+                    const double t = std::max(std::min(y, h - 1 - y) - 1.5, 0.0) / h;
+                    if (s / a + t / b < 1 && (page.pixel(x0 + x, y0 + y) & 0xFF) != 0) ++lit;
+                }
+            }
+            EXPECT_EQ(lit, 0);
+        }
+    }
 }

@@ -118,6 +118,13 @@ runtime::geom::Rectangle HexInfluenceLayerDisplay::getBounds(const DisplayObject
                                             result);
 }
 
+void HexInfluenceLayerDisplay::render(engine::render::RenderState& state, double parentAlpha) {
+    if (_shareFactor == 0) {
+        return;
+    }
+    Sprite::render(state, parentAlpha * _shareFactor);
+}
+
 void HexInfluenceLayerDisplay::dispose() {
     _influenceSprites.clear();
     while (numChildren() > 0) {

@@ -34,9 +34,16 @@ public:
     const components::FixedSizeSprite& ringAt(int32_t col, int32_t row) const;
     // How often the layer was flattened (each real change of a ring).
     int32_t flattenCount() const noexcept { return _flattenCount; }
+    // A factor on the layer's alpha (1: as it is; 0 leaves the layer out;
+    // above 1 lights the rings more, up to what a pixel holds): the zoom's
+    // cross-fade, whose two sizes' rings lie on one another, draws one
+    // size's rings for both. Read at every drawing.
+    double shareFactor() const noexcept { return _shareFactor; }
+    void setShareFactor(double value) noexcept { _shareFactor = value; }
 
     // Always (0, 0, W, H) of the board geometry, by the fixed-size bounds rule.
     runtime::geom::Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    void render(engine::render::RenderState& state, double parentAlpha) override;
     void dispose() override;
 
 protected:
@@ -54,6 +61,7 @@ private:
     engine::texture::TexturePtr _texture;
     std::map<std::pair<int32_t, int32_t>, std::shared_ptr<components::FixedSizeSprite>> _influenceSprites;
     int32_t _flattenCount = 0;
+    double _shareFactor = 1;
 };
 
 using HexInfluenceLayerDisplayPtr = std::shared_ptr<HexInfluenceLayerDisplay>;

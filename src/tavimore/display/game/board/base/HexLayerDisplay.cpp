@@ -57,6 +57,40 @@ engine::displaylist::ImagePtr halfHexagon(const engine::texture::TexturePtr& tex
     return quad;
 }
 
+// A nebula as the octagon of its lit texels: a middle band and two
+// trapezoids at its sides, which leave out the image's empty corners (a
+// good seventh of its area, on the board's widest additive fill). Corners and
+// texture coordinates are the image's, so every texel lands where the
+// whole quad puts it. Gives the number of quads added.
+int32_t addNebula(components::MultiQuadBatch& batch, const Image& nebula, const runtime::geom::Matrix& m) {
+    Image piece(nebula.texture());
+    piece.setColor(nebula.color());
+    piece.setAlpha(nebula.alpha());
+    // The image's corners 1 and 2 span it from corner 0, in place and in the texture.
+    runtime::geom::Point p[3], t[3];
+    for (int32_t v = 0; v < 3; ++v) {
+        p[v] = nebula.vertexPosition(v);
+        t[v] = nebula.texCoords(v);
+    }
+    auto corner = [&](int32_t v, double s, double r) {
+        piece.setVertexPosition(v, p[0].x + s * (p[1].x - p[0].x) + r * (p[2].x - p[0].x),
+                                p[0].y + s * (p[1].y - p[0].y) + r * (p[2].y - p[0].y));
+        piece.setTexCoords(v, t[0].x + s * (t[1].x - t[0].x) + r * (t[2].x - t[0].x),
+                           t[0].y + s * (t[1].y - t[0].y) + r * (t[2].y - t[0].y));
+    };
+    const double a = HexLayerDisplay::NEBULA_CORNER_X, b = HexLayerDisplay::NEBULA_CORNER_Y;
+    const double pieces[3][4][2] = {
+        {{a, 0}, {1 - a, 0}, {a, 1}, {1 - a, 1}},
+        {{0, b}, {a, 0}, {0, 1 - b}, {a, 1}},
+        {{1 - a, 0}, {1, b}, {1 - a, 1}, {1, 1 - b}},
+    };
+    for (const auto& quad : pieces) {
+        for (int32_t v = 0; v < 4; ++v) corner(v, quad[v][0], quad[v][1]);
+        batch.addQuad(piece, nullptr, 1, TextureSmoothing::Bilinear, &m, BlendMode::Add);
+    }
+    return 3;
+}
+
 }  // namespace
 
 HexLayerDisplay::HexLayerDisplay(const HexSize& size, int32_t hexRadius,
@@ -214,8 +248,7 @@ void HexLayerDisplay::batchContents(components::MultiQuadBatch& batch) {
             continue;
         }
         const runtime::geom::Matrix m = nebula->transformationMatrix().then(hex->transformationMatrix());
-        batch.addQuad(*nebula, nullptr, 1, TextureSmoothing::Bilinear, &m, BlendMode::Add);
-        ++_glowQuads;
+        _glowQuads += addNebula(batch, *nebula, m);
     }
     for (const auto& child : children()) {
         auto* hex = dynamic_cast<HexDisplay*>(child.get());

@@ -69,8 +69,13 @@ public:
     // another, draws them once instead of twice. Read at every drawing.
     double glowFactor() const noexcept { return _glowFactor; }
     void setGlowFactor(double value) noexcept { _glowFactor = value; }
-    // How many quads of the base add group are nebulae (as last batched).
+    // How many quads of the base add group are nebulae (as last batched):
+    // three a nebula, an octagon that leaves out the image's corners, a
+    // triangle with legs of these fractions of its width and height each,
+    // which the nebula art leaves empty.
     int32_t glowQuads() const noexcept { return _glowQuads; }
+    static constexpr double NEBULA_CORNER_X = 0.27;
+    static constexpr double NEBULA_CORNER_Y = 0.28;
 
     // Keeps the cell's hexagon bright under the overlay. The result is not
     // for showing. A second one for a cell is the argument error

@@ -342,6 +342,30 @@ void GameScreenSprite::shareNebulae() {
     _smallHexes->setGlowFactor(((1 - v) * darkened + v) / v);
 }
 
+void GameScreenSprite::shareInfluence() {
+    const double v = smallLayersVisibility();
+    const bool both = v > 0 && v < 1 && _normalSprite->visible() && _smallSprite->visible() &&
+                      _normalInfluence->visible() && _smallInfluence->visible() &&
+                      _normalInfluence->alpha() == _smallInfluence->alpha();
+    if (!both) {
+        _normalInfluence->setShareFactor(1);
+        _smallInfluence->setShareFactor(1);
+        return;
+    }
+    // A cell's two rings lie on one another like its nebulae (the small
+    // size's band reaches a little further in): the stack that shows more
+    // draws its rings at what both gave, where the normal stack's overlay
+    // darkens the normal half, and the other leaves them out. The band's
+    // width and shading are the drawing stack's, so the rings change from
+    // one size's to the other's at the fade's middle, not at its ends.
+    const double overlay = _normalHexes->visible() ? _normalHexes->alpha() * _normalHexes->overlayAlpha() : 0;
+    const double darkened = 1 - (1 - v) * overlay;
+    const double sum = (1 - v) * darkened + v;
+    const bool small = v >= 0.5;
+    _normalInfluence->setShareFactor(small ? 0 : sum / ((1 - v) * darkened));
+    _smallInfluence->setShareFactor(small ? sum / v : 0);
+}
+
 void GameScreenSprite::render(engine::render::RenderState& state, double parentAlpha) {
     if (!_battleLayer || _battleLayer->alpha() != 1) {
         // The galaxy's tiles are drawn opaque: where their layer lies, the
@@ -357,6 +381,7 @@ void GameScreenSprite::render(engine::render::RenderState& state, double parentA
             _skyPicture->setOpaqueArea(nullptr);
         }
         shareNebulae();
+        shareInfluence();
         BaseScreenSprite::render(state, parentAlpha);
         return;
     }

@@ -161,6 +161,8 @@ private:
 
     // During the zoom's cross-fade the two stacks' nebulae are drawn once.
     void shareNebulae();
+    // And so are their influence rings.
+    void shareInfluence();
     double stackWidth(const components::FixedSizeSprite& stack) const;
     double stackHeight(const components::FixedSizeSprite& stack) const;
     double scrollMin(double initial, double stack, double view) const;

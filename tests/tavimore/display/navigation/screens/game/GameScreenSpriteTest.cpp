@@ -11,6 +11,7 @@
 #include "runtime/error/IllegalOperationError.h"
 #include "support/ExpectError.h"
 #include "tavimore/display/components/ParallaxBackgroundDisplay.h"
+#include "tavimore/display/game/board/base/HexInfluenceLayerDisplay.h"
 #include "tavimore/display/game/board/base/HexLayerDisplay.h"
 #include "tavimore/display/game/ui/UILayerDisplay.h"
 #include "tavimore/display/navigation/screens/game/GameScreenSprite.h"
@@ -320,5 +321,42 @@ TEST(GameScreenSpriteTest, TheCrossFadeDrawsTheNebulaeOfOneStack) {
         frame.draw(*s.sprite);
         EXPECT_DOUBLE_EQ(s.sprite->normalHexLayer()->glowFactor(), c.normalFactor);
         EXPECT_DOUBLE_EQ(s.sprite->smallHexLayer()->glowFactor(), c.smallFactor);
+    }
+}
+
+// The influence rings too are drawn by one stack while both show: the one
+// that shows more, at what both gave where the normal stack's overlay
+// darkens its half; hidden rings leave each stack its own.
+TEST(GameScreenSpriteTest, TheCrossFadeDrawsTheInfluenceRingsOfOneStack) {
+    Sprite s(1366, 768);
+    enginetest::RecordedFrame frame(1366, 768);
+    struct Case {
+        double zoom;
+        double overlay;
+        bool shown;
+        double normalFactor;
+        double smallFactor;
+    };
+    const double kept = 1 - 0.75 * 0.7;  // the overlay at 0.7 × 0.75 on the normal stack at 0.25 zoom
+    const Case cases[] = {
+        {0, 0, true, 1, 1},
+        {1, 1, true, 1, 1},
+        {0.5, 0, false, 1, 1},
+        {0.5, 0, true, 0, 2},
+        {0.8, 0, true, 0, 1.25},
+        {0.25, 0, true, 4.0 / 3, 0},
+        {0.5, 1, true, 0, (0.5 * 0.65 + 0.5) / 0.5},
+        {0.25, 1, true, (0.75 * kept + 0.25) / (0.75 * kept), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        SCOPED_TRACE(c.overlay);
+        s.sprite->normalHexInfluence()->setVisible(c.shown);
+        s.sprite->smallHexInfluence()->setVisible(c.shown);
+        s.sprite->setSmallLayersVisibility(c.zoom);
+        s.sprite->normalHexLayer()->setOverlayVisibility(c.overlay);
+        frame.draw(*s.sprite);
+        EXPECT_DOUBLE_EQ(s.sprite->normalHexInfluence()->shareFactor(), c.normalFactor);
+        EXPECT_DOUBLE_EQ(s.sprite->smallHexInfluence()->shareFactor(), c.smallFactor);
     }
 }
