@@ -28,4 +28,15 @@ const VertexLayout& VertexLayout::mesh() noexcept {
     return layout;
 }
 
+VertexLayout VertexLayout::twoLayers(const char* firstCoords, const char* secondCoords) noexcept {
+    VertexLayout l;
+    l.attributes[0] = {"aPosition", 2, VertexAttribute::Kind::Float, 0};
+    l.attributes[1] = {"aAlphas", 2, VertexAttribute::Kind::Float, 8};
+    l.attributes[2] = {firstCoords, 2, VertexAttribute::Kind::Float, 16};
+    l.attributes[3] = {secondCoords, 2, VertexAttribute::Kind::Float, 24};
+    l.count = 4;
+    l.stride = 32;
+    return l;
+}
+
 }  // namespace engine::render

@@ -258,17 +258,9 @@ void GlowPanel::renderBackground(engine::render::RenderState& state, const engin
 }
 
 const engine::render::VertexLayout& GlowPanel::backgroundLayout() noexcept {
-    static const engine::render::VertexLayout layout = [] {
-        using engine::render::VertexAttribute;
-        engine::render::VertexLayout l;
-        l.attributes[0] = {"aPosition", 2, VertexAttribute::Kind::Float, 0};
-        l.attributes[1] = {"aAlphas", 2, VertexAttribute::Kind::Float, 8};
-        l.attributes[2] = {"aTexCoords", 2, VertexAttribute::Kind::Float, 16};
-        l.attributes[3] = {"aStripesCoords", 2, VertexAttribute::Kind::Float, 24};
-        l.count = 4;
-        l.stride = kBackgroundFloatsPerVertex * static_cast<int32_t>(sizeof(float));
-        return l;
-    }();
+    static const engine::render::VertexLayout layout =
+        engine::render::VertexLayout::twoLayers("aTexCoords", "aStripesCoords");
+    static_assert(kBackgroundFloatsPerVertex * sizeof(float) == 32);
     return layout;
 }
 

@@ -238,17 +238,9 @@ void ParallaxBackgroundDisplay::cloneHorizontally() {
 }
 
 const engine::render::VertexLayout& ParallaxBackgroundDisplay::tileLayout() noexcept {
-    static const engine::render::VertexLayout layout = [] {
-        using engine::render::VertexAttribute;
-        engine::render::VertexLayout l;
-        l.attributes[0] = {"aPosition", 2, VertexAttribute::Kind::Float, 0};
-        l.attributes[1] = {"aAlphas", 2, VertexAttribute::Kind::Float, 8};
-        l.attributes[2] = {"aGalaxyCoords", 2, VertexAttribute::Kind::Float, 16};
-        l.attributes[3] = {"aNebulaCoords", 2, VertexAttribute::Kind::Float, 24};
-        l.count = 4;
-        l.stride = kTileFloatsPerVertex * static_cast<int32_t>(sizeof(float));
-        return l;
-    }();
+    static const engine::render::VertexLayout layout =
+        engine::render::VertexLayout::twoLayers("aGalaxyCoords", "aNebulaCoords");
+    static_assert(kTileFloatsPerVertex * sizeof(float) == 32);
     return layout;
 }
 
