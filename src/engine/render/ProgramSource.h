@@ -14,6 +14,12 @@ struct ProgramSource {
     std::string vertexShader;
     std::string fragmentShader;
     std::vector<std::string> attributes{"aPosition", "aColor", "aTexCoords"};
+
+    // Two layers of one texture page in one pass, for VertexLayout::twoLayers
+    // with the same attribute names: the upper layer "over" the lower one,
+    // both premultiplied and each times its alpha, as drawing them in turn
+    // with the normal blend would give but for one rounding instead of two.
+    static ProgramSource twoLayers(const std::string& lowerCoords, const std::string& upperCoords);
 };
 
 }  // namespace engine::render

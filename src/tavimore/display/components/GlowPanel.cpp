@@ -35,24 +35,8 @@ namespace {
 // pays for every blended pixel, and the HUD's windows cover much of the screen.
 // The textures keep premultiplied colours, the vertices the layers' alphas.
 const engine::render::ProgramSource& programSource() {
-    static const engine::render::ProgramSource source = [] {
-        engine::render::ProgramSource s;
-        s.vertexShader =
-            "attribute vec2 aPosition;\nattribute vec2 aAlphas;\nattribute vec2 aTexCoords;\n"
-            "attribute vec2 aStripesCoords;\n"
-            "uniform mat4 uMvp;\nvarying vec2 vAlphas;\nvarying vec2 vTexCoords;\nvarying vec2 vStripesCoords;\n"
-            "void main() {\n  gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);\n"
-            "  vAlphas = aAlphas;\n  vTexCoords = aTexCoords;\n  vStripesCoords = aStripesCoords;\n}\n";
-        s.fragmentShader =
-            "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n"
-            "varying vec2 vAlphas;\nvarying vec2 vTexCoords;\nvarying vec2 vStripesCoords;\n"
-            "uniform sampler2D uTexture;\n"
-            "void main() {\n  vec4 gradient = texture2D(uTexture, vTexCoords) * vAlphas.x;\n"
-            "  vec4 stripes = texture2D(uTexture, vStripesCoords) * vAlphas.y;\n"
-            "  gl_FragColor = stripes + gradient * (1.0 - stripes.a);\n}\n";
-        s.attributes = {"aPosition", "aAlphas", "aTexCoords", "aStripesCoords"};
-        return s;
-    }();
+    static const engine::render::ProgramSource source =
+        engine::render::ProgramSource::twoLayers("aTexCoords", "aStripesCoords");
     return source;
 }
 

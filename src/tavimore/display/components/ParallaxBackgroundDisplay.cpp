@@ -36,24 +36,8 @@ FixedSizeSpritePtr layer(double w, double h) {
 // off: what drawing the opaque galaxy and then the nebula with the normal
 // blend gives, but for one rounding to the framebuffer's bytes instead of two.
 const engine::render::ProgramSource& tilesProgramSource() {
-    static const engine::render::ProgramSource source = [] {
-        engine::render::ProgramSource s;
-        s.vertexShader =
-            "attribute vec2 aPosition;\nattribute vec2 aAlphas;\nattribute vec2 aGalaxyCoords;\n"
-            "attribute vec2 aNebulaCoords;\n"
-            "uniform mat4 uMvp;\nvarying vec2 vAlphas;\nvarying vec2 vGalaxyCoords;\nvarying vec2 vNebulaCoords;\n"
-            "void main() {\n  gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);\n"
-            "  vAlphas = aAlphas;\n  vGalaxyCoords = aGalaxyCoords;\n  vNebulaCoords = aNebulaCoords;\n}\n";
-        s.fragmentShader =
-            "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n"
-            "varying vec2 vAlphas;\nvarying vec2 vGalaxyCoords;\nvarying vec2 vNebulaCoords;\n"
-            "uniform sampler2D uTexture;\n"
-            "void main() {\n  vec4 galaxy = texture2D(uTexture, vGalaxyCoords) * vAlphas.x;\n"
-            "  vec4 nebula = texture2D(uTexture, vNebulaCoords) * vAlphas.y;\n"
-            "  gl_FragColor = nebula + galaxy * (1.0 - nebula.a);\n}\n";
-        s.attributes = {"aPosition", "aAlphas", "aGalaxyCoords", "aNebulaCoords"};
-        return s;
-    }();
+    static const engine::render::ProgramSource source =
+        engine::render::ProgramSource::twoLayers("aGalaxyCoords", "aNebulaCoords");
     return source;
 }
 
