@@ -12,10 +12,8 @@
 #include "tavimore/display/game/tween/PulseTween.h"
 #include "tavimore/display/support/BatchedImages.h"
 #include "tavimore/display/support/MergedGlowPanels.h"
-#include "tavimore/display/util/PolygonUtil.h"
 
 using namespace tavimore::display::components;
-using tavimore::display::util::PolygonUtil;
 
 namespace {
 
@@ -38,18 +36,8 @@ struct HudScene {
         assets.loadAtlas(folder + "UI.atlas");
         assets.loadFont(folder + "hero_glow_18pt.font");
 
-        auto outline = PolygonUtil::parse(PolygonUtil::parseSVGPath(
-            "M410.928,427.451H374.083L357.5,413.166V392.834l16.584-14.285h36.845l16.582,14.285v20.332Z"));
-        auto panels = std::make_shared<displaytest::MergedGlowPanels>(assets.texture("ui/window_gradient"));
-        for (int i = 0; i < 6; ++i) {
-            auto panel = std::make_shared<GlowPanel>(
-                GlowPanel::EdgeTexture{assets.texture("ui/thin_window_edge")}, runtime::geom::Point(4, 5.5),
-                assets.texture("ui/window_gradient"), assets.texture("ui/window_pattern"),
-                PolygonUtil::scale9Both(*outline, 300, 200, 16.583, 36.846, 14.285, 20.332), GlowPanel::DEFAULT_COLOR,
-                false, false);
-            panel->setPosition(20 + 330.0 * (i % 3), 40 + 360.0 * (i / 3));
-            panels->addPanel(panel);
-        }
+        auto panels = displaytest::MergedGlowPanels::sixWindows(assets, 300, 200, runtime::geom::Point(20, 40),
+                                                                runtime::geom::Point(330, 360));
         root->addChild(panels);
 
         images = std::make_shared<displaytest::BatchedImages>();

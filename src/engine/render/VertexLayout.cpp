@@ -28,12 +28,12 @@ const VertexLayout& VertexLayout::mesh() noexcept {
     return layout;
 }
 
-VertexLayout VertexLayout::twoLayers(const char* firstCoords, const char* secondCoords) noexcept {
+VertexLayout VertexLayout::twoLayers(const char* lowerCoords, const char* upperCoords) noexcept {
     VertexLayout l;
     l.attributes[0] = {"aPosition", 2, VertexAttribute::Kind::Float, 0};
     l.attributes[1] = {"aAlphas", 2, VertexAttribute::Kind::Float, 8};
-    l.attributes[2] = {firstCoords, 2, VertexAttribute::Kind::Float, 16};
-    l.attributes[3] = {secondCoords, 2, VertexAttribute::Kind::Float, 24};
+    l.attributes[2] = {lowerCoords, 2, VertexAttribute::Kind::Float, 16};
+    l.attributes[3] = {upperCoords, 2, VertexAttribute::Kind::Float, 24};
     l.count = 4;
     l.stride = 32;
     return l;

@@ -29,10 +29,11 @@ struct VertexLayout {
     // Meshes of polygon fills and custom programs: nine floats per vertex,
     // x, y, z, r, g, b, a, u, v (colours with straight alpha).
     static const VertexLayout& mesh() noexcept;
-    // Two textured layers composed in one pass: x, y, the two layers'
-    // alphas, then each layer's u, v, under the given attribute names (eight
-    // floats). The names must outlive the layout.
-    static VertexLayout twoLayers(const char* firstCoords, const char* secondCoords) noexcept;
+    // Two textured layers composed in one pass (ProgramSource::twoLayers):
+    // x, y, the two layers' alphas, then the lower and the upper layer's
+    // u, v under the given names (eight floats). The names must outlive the
+    // layout.
+    static VertexLayout twoLayers(const char* lowerCoords, const char* upperCoords) noexcept;
 };
 
 }  // namespace engine::render

@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/displaylist/QuadBatch.h"
 #include "engine/displaylist/Sprite.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/Renderer.h"
 #include "tavimore/display/components/GlowPanel.h"
+#include "tavimore/display/util/PolygonUtil.h"
 
 namespace displaytest {
 
@@ -22,6 +24,28 @@ class MergedGlowPanels : public engine::displaylist::Sprite {
 public:
     explicit MergedGlowPanels(engine::texture::TexturePtr gradientTexture)
         : _gradient(std::move(gradientTexture)), _borders(std::make_shared<engine::displaylist::QuadBatch>()) {}
+
+    // Six windows of the HUD's outline and textures from the UI atlas, each
+    // width × height, in two rows of three from `first`, `step` apart.
+    static std::shared_ptr<MergedGlowPanels> sixWindows(const engine::assets::AssetStore& assets, double width,
+                                                        double height, runtime::geom::Point first,
+                                                        runtime::geom::Point step) {
+        using tavimore::display::components::GlowPanel;
+        using tavimore::display::util::PolygonUtil;
+        auto outline = PolygonUtil::parse(PolygonUtil::parseSVGPath(
+            "M410.928,427.451H374.083L357.5,413.166V392.834l16.584-14.285h36.845l16.582,14.285v20.332Z"));
+        auto panels = std::make_shared<MergedGlowPanels>(assets.texture("ui/window_gradient"));
+        for (int i = 0; i < 6; ++i) {
+            auto panel = std::make_shared<GlowPanel>(
+                GlowPanel::EdgeTexture{assets.texture("ui/thin_window_edge")}, runtime::geom::Point(4, 5.5),
+                assets.texture("ui/window_gradient"), assets.texture("ui/window_pattern"),
+                PolygonUtil::scale9Both(*outline, width, height, 16.583, 36.846, 14.285, 20.332),
+                GlowPanel::DEFAULT_COLOR, false, false);
+            panel->setPosition(first.x + step.x * (i % 3), first.y + step.y * (i / 3));
+            panels->addPanel(panel);
+        }
+        return panels;
+    }
 
     void addPanel(const tavimore::display::components::GlowPanelPtr& panel) {
         addChild(panel);
